@@ -1,0 +1,1 @@
+// Graph and Analysis pages, wind making, and the KML and performance-table exports.

@@ -1,0 +1,49 @@
+#pragma once
+// Text files as the race's files are kept: lines in the system's 8-bit code page (CP932 under a
+// Japanese locale, else CP1252), CR LF line ends, no encoding marker. A file that is valid UTF-8
+// is read as UTF-8 and written back the same way. In memory every text is UTF-8.
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace qarvel {
+
+enum class TextEncoding { Utf8, Cp932, Cp1252 };
+
+// CP932 when the regional format is Japanese, else CP1252.
+TextEncoding SystemCodePage();
+
+struct TextFileContent {
+    std::vector<std::string> lines; // UTF-8, without line ends
+    TextEncoding encoding = TextEncoding::Utf8;
+};
+
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The whole file as bytes. Throws FileError when it cannot be read.
+std::string ReadFileBytes(const std::string& path);
+
+// Lines of a text file, decoded. Line ends LF, CR LF or CR. Throws FileError when it cannot be read.
+TextFileContent ReadTextFile(const std::string& path);
+
+// Encoding of bytes: UTF-8 when they are valid UTF-8, else the system code page.
+TextEncoding DetectEncoding(const std::string& bytes);
+
+std::string DecodeText(const std::string& bytes, TextEncoding encoding);
+std::string EncodeText(const std::string& utf8, TextEncoding encoding);
+
+// Joins lines, each ended by CR LF, in the given encoding.
+std::string EncodeLines(const std::vector<std::string>& lines, TextEncoding encoding);
+
+// Writes bytes to a temporary file in the same folder and renames it over the target, so a failure
+// or crash leaves the old file untouched. Throws FileError naming the file on failure.
+void WriteFileAtomically(const std::string& path, const std::string& bytes);
+
+// WriteFileAtomically of EncodeLines.
+void WriteTextFileAtomically(const std::string& path, const std::vector<std::string>& lines, TextEncoding encoding);
+
+} // namespace qarvel

@@ -1,0 +1,32 @@
+#pragma once
+// Classes and boats of the race. The check boxes and small-map dots belong to the window.
+
+#include "racedata/model_bounds.h"
+
+#include <string>
+
+namespace qarvel {
+
+struct TClassTable {
+    int ClassCount = 0;
+    int ClassesOn = 0;
+    int ClassListHeight = 0;
+    Table<std::string, MaxClasses> ClassName{};
+};
+
+struct TBoatTable {
+    int BoatCount = 0;
+    int BoatRows = 0;
+    Table<std::string, MaxBoats> TrackFile{};
+    Table<std::string, MaxBoats> BoatName{};
+    Table<int, MaxBoats> BoatClass{};
+    Table<double, MaxBoats> Handicap{};
+    int HasHandicaps = 0;
+    Table<int, MaxBoats> TimeOffset{};
+    Table<int, MaxBoats> BoatFocused{};
+    int BoatListHeight = 0;
+    Table<TColor, MaxBoats> BoatColor{};
+    Table<std::string, MaxBoats> KmlColor{};
+};
+
+} // namespace qarvel

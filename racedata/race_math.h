@@ -1,0 +1,26 @@
+#pragma once
+// Small helpers shared by the readers, the computations and the chart: seconds between
+// date-times, the bearing of a vector, and range and bearing between two positions.
+
+#include "platform/core/date_time.h"
+#include "racedata/chart_geometry.h"
+
+namespace qarvel {
+
+// Signed whole seconds from reference to time, half a second rounding away from zero;
+// BadTimeSec when the count does not fit a 32-bit integer. Never throws.
+int CalcSecondsFrom(TDateTime reference, TDateTime time);
+
+// Compass bearing in degrees, 0 to below 360, of a vector given east and down (south) components.
+double BearingOfVector(double east, double down);
+
+struct RangeAndBearing {
+    double RbRange = 0;   // metres, flat earth
+    double RbBearing = 0; // magnetic degrees
+};
+
+// From and to positions in minutes of arc; the metre scales come from the chart geometry.
+RangeAndBearing CalcDistanceAndBearing(double fromLat, double fromLon, double toLat, double toLon,
+                                       const TChartGeometry& geometry, double magVariation);
+
+} // namespace qarvel

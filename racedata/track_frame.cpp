@@ -1,0 +1,85 @@
+#include "racedata/track_frame.h"
+
+#include "platform/core/rounding.h"
+#include "racedata/race_math.h"
+
+namespace qarvel {
+
+TrackFrame BeginTrack(RaceModel& model, int n)
+{
+    TrackFrame frame;
+    frame.model = &model;
+    frame.slot = n - model.load.DroppedCount;
+    TBoatTable& boats = model.boats;
+    if (model.load.DroppedCount > 0 && n >= 1 && n <= MaxBoats && frame.slot >= 1) {
+        size_t s = static_cast<size_t>(frame.slot);
+        size_t i = static_cast<size_t>(n);
+        boats.TrackFile[s] = boats.TrackFile[i];
+        boats.BoatName[s] = boats.BoatName[i];
+        boats.BoatClass[s] = boats.BoatClass[i];
+        boats.Handicap[s] = boats.Handicap[i];
+        boats.TimeOffset[s] = boats.TimeOffset[i];
+        boats.BoatFocused[s] = boats.BoatFocused[i];
+    }
+    frame.capacity = 100;
+    SetTrackCapacity(model.tracks, frame.slot, frame.capacity);
+    frame.count = 0;
+    return frame;
+}
+
+bool AddTrackPointSeconds(TrackFrame& frame, int secondsFromStartUtc, double lat, double lon)
+{
+    RaceModel& m = *frame.model;
+    if (frame.slot < 1 || frame.slot > MaxBoats || frame.slot >= static_cast<int>(m.tracks.TrackTime.size())) {
+        return false;
+    }
+    size_t s = static_cast<size_t>(frame.slot);
+    if (secondsFromStartUtc == BadTimeSec) {
+        return false;
+    }
+    double t = static_cast<double>(secondsFromStartUtc) + m.boats.TimeOffset[s];
+    if (!(t > -m.header.PreStartSec - 60)) {
+        return false;
+    }
+    if (m.Is2010()) {
+        double factor = m.header.CTMode > 0 ? m.boats.Handicap[s] : 1.0;
+        if (!(static_cast<double>(Round(t * factor)) < m.header.TimelineEnd + 120)) {
+            return false;
+        }
+    }
+    int i = frame.count + 1;
+    if (i > frame.capacity - 50) {
+        frame.capacity = i + 100;
+        SetTrackCapacity(m.tracks, frame.slot, frame.capacity);
+    }
+    frame.count = i;
+    m.tracks.TrackTime[s][static_cast<size_t>(i)] = t;
+    m.tracks.TrackLat[s][static_cast<size_t>(i)] = lat;
+    m.tracks.TrackLon[s][static_cast<size_t>(i)] = lon;
+    return true;
+}
+
+bool AddTrackPoint(TrackFrame& frame, TDateTime utc, double lat, double lon)
+{
+    return AddTrackPointSeconds(frame, CalcSecondsFrom(frame.model->header.RaceStartUtc, utc), lat, lon);
+}
+
+void EndTrack(TrackFrame& frame, int intervalThreshold)
+{
+    RaceModel& m = *frame.model;
+    if (frame.slot < 1 || frame.slot > MaxBoats || frame.slot >= static_cast<int>(m.tracks.TrackTime.size())) {
+        return;
+    }
+    size_t s = static_cast<size_t>(frame.slot);
+    int n = frame.count;
+    m.tracks.TrackPointCount[s] = n;
+    if (n > intervalThreshold) {
+        const auto& time = m.tracks.TrackTime[s];
+        m.tracks.SampleInterval[s] =
+            static_cast<int>(Round((time[static_cast<size_t>(n - 5)] - time[5]) / (n - 10)));
+    } else {
+        m.tracks.SampleInterval[s] = 30;
+    }
+}
+
+} // namespace qarvel

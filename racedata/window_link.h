@@ -1,0 +1,32 @@
+#pragma once
+// What the race data routines do to the window, and nothing more. The window implements it;
+// tools and tests use the default, which does nothing, or a double that records the calls.
+
+#include <string>
+
+namespace qarvel {
+
+class RaceWindowLink {
+public:
+    virtual ~RaceWindowLink() = default;
+
+    // Race administration file: the ET/CT and orientation buttons, the attachment button.
+    virtual void SetCorrectedTimeButton(bool /*correctedTime*/) {}
+    virtual void SetNorthUpButton(bool /*northUp*/) {}
+    virtual void EnableAttachmentButton(bool /*enabled*/) {}
+    // Race list: the race combo box.
+    virtual void AddRaceListItem(const std::string& /*name*/) {}
+
+    // Track loading: the splash panel and its progress.
+    virtual void HideHintBox() {}
+    virtual void ShowSplashTitle(const std::string& /*title*/, const std::string& /*subtitle*/) {}
+    virtual void ShowLoadingProgress(int /*boat*/, int /*boatCount*/, const std::string& /*text*/) {}
+    // Lets the window handle pending messages during a long read.
+    virtual void ProcessMessages() {}
+    virtual void Beep() {}
+};
+
+// The link that does nothing.
+RaceWindowLink& NoWindowLink();
+
+} // namespace qarvel
