@@ -1,0 +1,21 @@
+#pragma once
+// The race administration file: read it into the model, rewrite it with the present marks,
+// lines, course and wind settings, and list the race files of the program folder.
+
+#include "racedata/race_model.h"
+
+#include <string>
+
+namespace qarvel {
+
+// Reads the race administration file at path (the model's paths.AppDir locates gpsdat/ and
+// attachment/). Throws ConversionError naming the file, line and field on a malformed value.
+void ReadRaceAdminFile(RaceModel& model, const std::string& path);
+
+// Rewrites paths.RaceAdminPath from the present course, mean wind direction and wind file.
+void RewriteRaceAdminFile(RaceModel& model);
+
+// Fills paths.RaceList and RaceCount from raceadmin/*.txt and the race combo box.
+void FillRaceList(RaceModel& model);
+
+} // namespace qarvel
