@@ -1,0 +1,10 @@
+#include "racedata/track_readers.h"
+
+namespace qarvel {
+
+void ReadMpsTrack(RaceModel& model, int n) {
+    (void)model;
+    (void)n;
+}
+
+} // namespace qarvel
