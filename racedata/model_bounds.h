@@ -32,8 +32,7 @@ constexpr double PenUpThreshold = 6000.0;
 constexpr double NoMeanSpeed = 10000.0;
 
 // A fixed-bound table indexed 1..Bound as the algorithms are written; element 0 is unused.
-template <typename T, int Bound>
-using Table = std::array<T, Bound + 1>;
+template <typename T, int Bound> using Table = std::array<T, Bound + 1>;
 
 // Screen colour as 0xRRGGBB.
 using TColor = unsigned int;

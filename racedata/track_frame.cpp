@@ -30,7 +30,8 @@ TrackFrame BeginTrack(RaceModel& model, int n)
 bool AddTrackPointSeconds(TrackFrame& frame, int secondsFromStartUtc, double lat, double lon)
 {
     RaceModel& m = *frame.model;
-    if (frame.slot < 1 || frame.slot > MaxBoats || frame.slot >= static_cast<int>(m.tracks.TrackTime.size())) {
+    if (frame.slot < 1 || frame.slot > MaxBoats ||
+        frame.slot >= static_cast<int>(m.tracks.TrackTime.size())) {
         return false;
     }
     size_t s = static_cast<size_t>(frame.slot);
@@ -67,7 +68,8 @@ bool AddTrackPoint(TrackFrame& frame, TDateTime utc, double lat, double lon)
 void EndTrack(TrackFrame& frame, int intervalThreshold)
 {
     RaceModel& m = *frame.model;
-    if (frame.slot < 1 || frame.slot > MaxBoats || frame.slot >= static_cast<int>(m.tracks.TrackTime.size())) {
+    if (frame.slot < 1 || frame.slot > MaxBoats ||
+        frame.slot >= static_cast<int>(m.tracks.TrackTime.size())) {
         return;
     }
     size_t s = static_cast<size_t>(frame.slot);

@@ -11,9 +11,9 @@ namespace qarvel {
 
 struct TrackFrame {
     RaceModel* model = nullptr;
-    int slot = 0;     // n - DroppedCount
+    int slot = 0; // n - DroppedCount
     int capacity = 0;
-    int count = 0;    // points stored so far
+    int count = 0; // points stored so far
 };
 
 // Boat n (its index in the race administration file) is about to be read: moves its data down to

@@ -7,7 +7,7 @@
 
 namespace qarvel {
 
-bool FileExists(const std::string& path);      // an existing regular file
+bool FileExists(const std::string& path); // an existing regular file
 bool DirectoryExists(const std::string& path);
 
 // Joins a folder and a name with exactly one "/" between them.

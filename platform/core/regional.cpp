@@ -276,7 +276,8 @@ bool ParseTimePart(std::string_view s, double& seconds)
             return false;
         }
         for (size_t i = 0; i < suffix.size(); ++i) {
-            if (std::toupper(static_cast<unsigned char>(body[body.size() - suffix.size() + i])) != suffix[i]) {
+            if (std::toupper(static_cast<unsigned char>(body[body.size() - suffix.size() + i])) !=
+                suffix[i]) {
                 return false;
             }
         }

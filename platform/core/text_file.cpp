@@ -247,7 +247,8 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes)
     }
 }
 
-void WriteTextFileAtomically(const std::string& path, const std::vector<std::string>& lines, TextEncoding encoding)
+void WriteTextFileAtomically(const std::string& path, const std::vector<std::string>& lines,
+                             TextEncoding encoding)
 {
     WriteFileAtomically(path, EncodeLines(lines, encoding));
 }

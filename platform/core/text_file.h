@@ -44,6 +44,7 @@ std::string EncodeLines(const std::vector<std::string>& lines, TextEncoding enco
 void WriteFileAtomically(const std::string& path, const std::string& bytes);
 
 // WriteFileAtomically of EncodeLines.
-void WriteTextFileAtomically(const std::string& path, const std::vector<std::string>& lines, TextEncoding encoding);
+void WriteTextFileAtomically(const std::string& path, const std::vector<std::string>& lines,
+                             TextEncoding encoding);
 
 } // namespace qarvel

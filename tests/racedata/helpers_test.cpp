@@ -86,7 +86,8 @@ TEST(CalcSecondsFrom, RoundsHalfAwayFromZeroAndSigns)
     struct Case {
         double offsetSec;
         int expected;
-    } cases[] = {{1.6, 2}, {-1.6, -2}, {1.4, 1}, {0.0004, 0}, {-0.0004, 0}, {0.51, 1}, {-0.51, -1}, {3600, 3600}};
+    } cases[] = {{1.6, 2},     {-1.6, -2}, {1.4, 1},    {0.0004, 0},
+                 {-0.0004, 0}, {0.51, 1},  {-0.51, -1}, {3600, 3600}};
     for (const auto& c : cases) {
         EXPECT_EQ(CalcSecondsFrom(ref, ref + c.offsetSec / SecondsPerDay), c.expected) << c.offsetSec;
     }
