@@ -3,17 +3,173 @@
 
 namespace qarvel {
 
+// Size of the small overview map, px.
+constexpr int SmallMapSize = 170;
+
 struct TChartGeometry {
+    int SmallMapWidth = SmallMapSize;
+    int SmallMapHeight = SmallMapSize;
+    // Extent of all track points inside the timeline, minutes of arc.
+    double RaceMaxLat = -20000.0;
+    double RaceMinLat = 20000.0;
+    double RaceMaxLon = -20000.0;
+    double RaceMinLon = 20000.0;
+    double RaceCenterLat = 0; // small map's centre, point of the coastline's datum shift
+    double RaceCenterLon = 0;
     double CosCenterLat = 1.0;       // cosine of the centre latitude of all tracks
     double MetresPerMinLat = 1852.0; // set by the per-point and leg computations
     double MetresPerMinLon = 1852.0; // 1852 x CosCenterLat
+    // Spans shown on the small map (extent x 1.2, equal on the ground), minutes.
+    double RaceSpanLat = 0;
+    double RaceSpanLon = 0;
+    double SmallMapPxPerMinLat = 0;
+    double SmallMapPxPerMinLon = 0;
+    // Whole race on the chart at zoom 1, px per minute.
+    double RacePxPerMinLat = 0;
+    double RacePxPerMinLon = 0;
 };
 
+// Rectangle of background fills: right and bottom one past the last pixel.
+struct TRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+};
+
+// The present chart view. The rotation results (RotX, RotY) and the bearing scratch value are
+// returned by the routines that compute them (ScreenOffset, BearingOfVector) instead of kept here.
 struct TChartView {
-    int NorthUp = 0; // above 0: north up, else wind up
-    double TraceZoom = 1.0;
+    int NorthUp = 0;        // above 0: north up, else wind up
+    double TraceZoom = 1.0; // zoom divisor of the following chart, 1 to 10
     int ChartWidth = 0;
     int ChartHeight = 0;
+    TRect ChartRect{};      // (0, 0, ChartWidth + 1, ChartHeight + 1)
+    int FullChartWidth = 0; // chart size of the full-window layout
+    int FullChartHeight = 0;
+    int LayoutWidth = 0; // window size the layout was computed on
+    int LayoutHeight = 0;
+    int WorkAreaWidth = 0;
+    int WorkAreaHeight = 0;
+    int WindowFillsScreen = 0;
+    // View box: extent of the focused boats at the replay time, or the whole race on the fixed chart.
+    double ViewMaxLat = -50000.0;
+    double ViewMinLat = 50000.0;
+    double ViewMaxLon = -50000.0;
+    double ViewMinLon = 50000.0;
+    double DrawCenterLat = 0; // centre of the chart as drawn
+    double DrawCenterLon = 0;
+    double DrawPxPerMinLat = 0; // scale of the chart as drawn
+    double DrawPxPerMinLon = 0;
+    double PxPerKm = 0;
+    double ViewCenterLat = 0; // centre of the fixed chart
+    double ViewCenterLon = 0;
+    double ViewZoom = 1.0;
+    double DrawnHalfWidth = 0; // of the last fixed chart
+    double DrawnHalfHeight = 0;
+    double DrawnAngle = 0; // radians, minus the true mean wind
 };
+
+struct RaceModel;
+
+// Where the logo panel's controls go. A width or height of KeepSize leaves that size as it is.
+constexpr int KeepSize = -1;
+struct ControlPlace {
+    int Left = 0;
+    int Top = 0;
+    int Width = KeepSize;
+    int Height = KeepSize;
+    bool Visible = true;
+};
+struct LogoPanelPlacement {
+    ControlPlace SmallMap;   // Image1
+    ControlPlace Notes;      // Memo1, under the small map
+    ControlPlace Logo;       // imgLOGO, right of the small map
+    ControlPlace LogoNotes;  // Memo14, under the logo
+    ControlPlace HelpButton; // btnHELP, the 2010 edition's "?" button
+};
+
+// The sun and start times the replay clock copies: seconds after local midnight of the race day.
+struct ReplaySunTimes {
+    double Sunrise = 0;
+    double Sunset = 0;
+    double StartTimeOfDay = 0;
+};
+
+struct ChartGeometryResult {
+    ReplaySunTimes sun;
+    LogoPanelPlacement panel;
+};
+
+// The geometry half of the map set-up step: race extent over the timeline, centre, CosCenterLat,
+// spans and scales for a chart of chartWidth x chartHeight px, the sun times, the help file paths
+// (model.paths) and the logo panel's places (logoWidth, logoHeight: size of the logo picture).
+// Beeps through the window link at the end.
+ChartGeometryResult ComputeChartGeometry(RaceModel& model, int chartWidth, int chartHeight, int logoWidth = 0,
+                                         int logoHeight = 0);
+
+// Extent, centre, spans and scales only. A race without any point inside the timeline takes all its
+// points, then its marks and lines; a zero extent gets the minimum spans.
+void ComputeRaceExtent(RaceModel& model, int chartWidth, int chartHeight);
+
+// Places of the logo panel's controls. helpFileExists: either help page is there (2010 edition).
+LogoPanelPlacement PlaceLogoPanel(int logoWidth, int logoHeight, bool is2010, bool helpFileExists);
+
+// Minutes of latitude shown at the least on the small map, so that a race at one point still has a
+// map (185 m); the longitude span follows on the ground.
+constexpr double MinRaceSpanLat = 0.1;
+
+// Sunrise and sunset at a position (minutes of arc, east positive) on a local date, in seconds after
+// local midnight of a zone timeZoneHours east of Greenwich (NOAA general solar position, zenith
+// 90.833 degrees). Polar day: PolarDaySunrise and PolarDaySunset (day all day, no twilight);
+// polar night: both PolarNightSun (night all day).
+constexpr double PolarDaySunrise = -86400.0;
+constexpr double PolarDaySunset = 2 * 86400.0;
+constexpr double PolarNightSun = -2 * 86400.0;
+struct SunTimes {
+    double Sunrise = 0;
+    double Sunset = 0;
+};
+SunTimes CalcSunTimes(double latMin, double lonMin, int year, int month, int day, double timeZoneHours);
+
+// Screen offset in px (x right, y down).
+struct ScreenOffset {
+    double RotX = 0;
+    double RotY = 0;
+};
+
+// Turns a chart offset (x east, y down, px) by angle radians (clockwise on the screen) when the
+// chart is wind up; passes it through when north up.
+ScreenOffset RotateToScreen(const TChartView& view, double x, double y, double angle);
+
+// Offset of a direction (degrees clockwise from the top of the screen) at half the chart height.
+ScreenOffset PolarScreenOffset(const TChartView& view, double direction);
+
+// The orientation buttons. What the window redraws after a change.
+struct OrientationChange {
+    bool Changed = false;          // false: the button found the orientation already set
+    double CompassTurn = 0;        // degrees to turn the compass by
+    bool RedrawFixedChart = false; // Auto Trace off and the Track page shown
+};
+// North up ("Northwd"): acts only when the chart is wind up.
+OrientationChange ApplyNorthUp(TChartView& view, double magVariation, int autoTrace, int pageMode);
+// Wind up ("Windwd"): acts only when the chart is north up.
+OrientationChange ApplyWindUp(TChartView& view, double magVariation, int meanWindDirTrue, int autoTrace,
+                              int pageMode);
+
+// Zoom slider (0..100) to TraceZoom: 10 - position / 10, at least 1.
+double TraceZoomFromSlider(int position);
+
+// Keys: the Shift flag after a key goes down, and the state after any key goes up.
+constexpr int ShiftVirtualKey = 16;
+constexpr double RulerUnsetLat = -6000.0;
+constexpr double RulerUnsetLon = -12000.0;
+int ShiftHeldAfterKeyDown(int virtualKey);
+struct KeyUpState {
+    int ShiftHeld = 0;
+    double RulerLat = RulerUnsetLat;
+    double RulerLon = RulerUnsetLon;
+};
+KeyUpState StateAfterKeyUp();
 
 } // namespace qarvel

@@ -1,0 +1,266 @@
+// The geometry of a race fixed once per load, and the two small screen projections.
+#include "racedata/chart_geometry.h"
+
+#include "platform/core/date_time.h"
+#include "platform/core/files.h"
+#include "racedata/race_model.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qarvel {
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+constexpr double SpanMargin = 1.2; // the small map shows the extent and a tenth more on each side
+constexpr int PanelMargin = 3;
+constexpr int LogoGap = 7;
+constexpr int LogoNotesGap = 8;
+constexpr int HelpButtonGap = 5;
+constexpr int HelpButtonHeight = 25;
+
+struct Extent {
+    double maxLat = -20000.0;
+    double minLat = 20000.0;
+    double maxLon = -20000.0;
+    double minLon = 20000.0;
+    bool any = false;
+
+    void Take(double lat, double lon)
+    {
+        maxLat = std::max(maxLat, lat);
+        minLat = std::min(minLat, lat);
+        maxLon = std::max(maxLon, lon);
+        minLon = std::min(minLon, lon);
+        any = true;
+    }
+};
+
+// Boats from the last down to the first, as the extent has always been taken.
+Extent TrackExtent(const RaceModel& model, bool timelineOnly)
+{
+    Extent e;
+    const TTrackTables& t = model.tracks;
+    for (int b = std::min(model.boats.BoatCount, MaxBoats); b >= 1; --b) {
+        if (b >= static_cast<int>(t.TrackTime.size()) || b >= static_cast<int>(t.TrackLat.size()) ||
+            b >= static_cast<int>(t.TrackLon.size())) {
+            continue;
+        }
+        const auto& time = t.TrackTime[b];
+        const auto& lat = t.TrackLat[b];
+        const auto& lon = t.TrackLon[b];
+        int n = std::min<int>(t.TrackPointCount[b],
+                              static_cast<int>(std::min({time.size(), lat.size(), lon.size()})) - 1);
+        for (int i = 1; i <= n; ++i) {
+            if (timelineOnly &&
+                (time[i] < model.header.TimelineStart || time[i] > model.header.TimelineEnd)) {
+                continue;
+            }
+            e.Take(lat[i], lon[i]);
+        }
+    }
+    return e;
+}
+
+Extent CourseExtent(const TCourse& c)
+{
+    Extent e;
+    for (int m = 1; m <= std::min(c.MarkCount, MaxMarks); ++m) {
+        e.Take(c.MarkLat[m], c.MarkLon[m]);
+    }
+    for (int l = 1; l <= std::min(c.LineCount, MaxLines); ++l) {
+        e.Take(c.LineLat1[l], c.LineLon1[l]);
+        if (c.LineLat2[l] != 0) { // 0: the second end is not set yet
+            e.Take(c.LineLat2[l], c.LineLon2[l]);
+        }
+    }
+    return e;
+}
+
+int DayOfYear(int year, int month, int day)
+{
+    return static_cast<int>(DaysFromCivil(year, month, day) - DaysFromCivil(year, 1, 1)) + 1;
+}
+
+bool IsLeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+} // namespace
+
+void ComputeRaceExtent(RaceModel& model, int chartWidth, int chartHeight)
+{
+    TChartGeometry& g = model.geometry;
+    g.SmallMapWidth = SmallMapSize;
+    g.SmallMapHeight = SmallMapSize;
+
+    // Points inside the timeline; when there are none, any point, then the marks and lines, so that
+    // the map still shows the race's place.
+    Extent e = TrackExtent(model, true);
+    if (!e.any) {
+        e = TrackExtent(model, false);
+    }
+    if (!e.any) {
+        e = CourseExtent(model.course);
+    }
+    if (!e.any) {
+        e.Take(0, 0);
+    }
+    g.RaceMaxLat = e.maxLat;
+    g.RaceMinLat = e.minLat;
+    g.RaceMaxLon = e.maxLon;
+    g.RaceMinLon = e.minLon;
+
+    g.RaceCenterLat = (g.RaceMaxLat + g.RaceMinLat) / 2;
+    g.RaceCenterLon = (g.RaceMaxLon + g.RaceMinLon) / 2;
+    g.CosCenterLat = std::cos(g.RaceCenterLat / 60 * Pi / 180);
+
+    // Equal on the ground, and never below the minimum span (a race at one point).
+    g.RaceSpanLat = std::max((g.RaceMaxLat - g.RaceMinLat) * SpanMargin, MinRaceSpanLat);
+    g.RaceSpanLon = (g.RaceMaxLon - g.RaceMinLon) * SpanMargin;
+    if (g.RaceSpanLon * g.CosCenterLat >= g.RaceSpanLat) {
+        g.RaceSpanLat = g.RaceSpanLon * g.CosCenterLat;
+    } else {
+        g.RaceSpanLon = g.RaceSpanLat / g.CosCenterLat;
+    }
+
+    g.SmallMapPxPerMinLat = g.SmallMapHeight / g.RaceSpanLat;
+    g.SmallMapPxPerMinLon = g.SmallMapWidth / g.RaceSpanLon;
+    double m = chartWidth > chartHeight ? chartHeight : chartWidth;
+    g.RacePxPerMinLat = m / g.RaceSpanLat;
+    g.RacePxPerMinLon = m / g.RaceSpanLon;
+}
+
+SunTimes CalcSunTimes(double latMin, double lonMin, int year, int month, int day, double timeZoneHours)
+{
+    // Fractional year at local noon, radians.
+    double daysInYear = IsLeapYear(year) ? 366.0 : 365.0;
+    double noonUtcHour = 12.0 - timeZoneHours;
+    double gamma = 2 * Pi / daysInYear * (DayOfYear(year, month, day) - 1 + (noonUtcHour - 12) / 24);
+    double eqTime = 229.18 * (0.000075 + 0.001868 * std::cos(gamma) - 0.032077 * std::sin(gamma) -
+                              0.014615 * std::cos(2 * gamma) - 0.040849 * std::sin(2 * gamma)); // minutes
+    double decl = 0.006918 - 0.399912 * std::cos(gamma) + 0.070257 * std::sin(gamma) -
+                  0.006758 * std::cos(2 * gamma) + 0.000907 * std::sin(2 * gamma) -
+                  0.002697 * std::cos(3 * gamma) + 0.00148 * std::sin(3 * gamma); // radians
+
+    double lat = latMin / 60 * Pi / 180;
+    double lonDeg = lonMin / 60;
+    constexpr double zenith = 90.833 * Pi / 180; // refraction and the sun's radius
+    double cosHa = std::cos(zenith) / (std::cos(lat) * std::cos(decl)) - std::tan(lat) * std::tan(decl);
+    if (std::isnan(cosHa) || cosHa > 1) {
+        return {PolarNightSun, PolarNightSun};
+    }
+    if (cosHa < -1) {
+        return {PolarDaySunrise, PolarDaySunset};
+    }
+    double haDeg = std::acos(cosHa) * 180 / Pi;
+    double zoneMinutes = timeZoneHours * 60;
+    double sunriseMin = 720 - 4 * (lonDeg + haDeg) - eqTime + zoneMinutes;
+    double sunsetMin = 720 - 4 * (lonDeg - haDeg) - eqTime + zoneMinutes;
+    return {sunriseMin * 60, sunsetMin * 60};
+}
+
+LogoPanelPlacement PlaceLogoPanel(int logoWidth, int logoHeight, bool is2010, bool helpFileExists)
+{
+    LogoPanelPlacement p;
+    p.SmallMap = {PanelMargin, PanelMargin, SmallMapSize, SmallMapSize, true};
+    p.Notes = {PanelMargin, p.SmallMap.Top + SmallMapSize + PanelMargin, SmallMapSize, KeepSize, true};
+    p.Logo = {p.SmallMap.Left + SmallMapSize + LogoGap, PanelMargin, KeepSize, KeepSize, true};
+    p.LogoNotes = {p.Logo.Left, p.Logo.Top + logoHeight + LogoNotesGap, KeepSize, KeepSize, true};
+    // The current edition reaches its help through a label; its button stays hidden.
+    p.HelpButton = {p.Logo.Left, p.Logo.Top + logoHeight + HelpButtonGap, logoWidth, HelpButtonHeight,
+                    is2010 && helpFileExists};
+    return p;
+}
+
+ChartGeometryResult ComputeChartGeometry(RaceModel& model, int chartWidth, int chartHeight, int logoWidth,
+                                         int logoHeight)
+{
+    ChartGeometryResult r;
+    model.paths.HelpFileJapanese = model.paths.AppDir + "help/index.html";
+    model.paths.HelpFileEnglish = model.paths.AppDir + "help-e/index.html";
+    bool helpExists = FileExists(model.paths.HelpFileJapanese) || FileExists(model.paths.HelpFileEnglish);
+    r.panel = PlaceLogoPanel(logoWidth, logoHeight, model.Is2010(), helpExists);
+
+    ComputeRaceExtent(model, chartWidth, chartHeight);
+
+    CivilDate date;
+    TimeOfDay time;
+    DecodeDateTime(model.header.RaceStartLocal, date, time);
+    SunTimes sun = CalcSunTimes(model.geometry.RaceCenterLat, model.geometry.RaceCenterLon, date.year,
+                                date.month, date.day, model.header.TimeZoneHours);
+    r.sun.Sunrise = sun.Sunrise;
+    r.sun.Sunset = sun.Sunset;
+    r.sun.StartTimeOfDay = time.hour * 3600.0 + time.minute * 60.0 + time.second;
+
+    model.Window().Beep();
+    return r;
+}
+
+ScreenOffset RotateToScreen(const TChartView& view, double x, double y, double angle)
+{
+    if (view.NorthUp > 0) {
+        return {x, y};
+    }
+    return {x * std::cos(angle) - y * std::sin(angle), x * std::sin(angle) + y * std::cos(angle)};
+}
+
+ScreenOffset PolarScreenOffset(const TChartView& view, double direction)
+{
+    double r = view.ChartHeight / 2.0;
+    if (direction < -180) {
+        direction += 360;
+    }
+    if (direction > 360) {
+        direction -= 360;
+    }
+    double a = direction * Pi / 180;
+    return {std::sin(a) * r, -std::cos(a) * r};
+}
+
+OrientationChange ApplyNorthUp(TChartView& view, double magVariation, int autoTrace, int pageMode)
+{
+    OrientationChange c;
+    if (view.NorthUp != 0) {
+        return c;
+    }
+    view.NorthUp = 1;
+    c.Changed = true;
+    c.CompassTurn = magVariation;
+    c.RedrawFixedChart = autoTrace < 1 && pageMode == 1;
+    return c;
+}
+
+OrientationChange ApplyWindUp(TChartView& view, double magVariation, int meanWindDirTrue, int autoTrace,
+                              int pageMode)
+{
+    OrientationChange c;
+    if (view.NorthUp <= 0) {
+        return c;
+    }
+    view.NorthUp = 0;
+    c.Changed = true;
+    c.CompassTurn = magVariation - meanWindDirTrue;
+    c.RedrawFixedChart = autoTrace < 1 && pageMode == 1;
+    return c;
+}
+
+double TraceZoomFromSlider(int position)
+{
+    double zoom = 10 - position / 10.0;
+    return zoom < 1 ? 1.0 : zoom;
+}
+
+int ShiftHeldAfterKeyDown(int virtualKey)
+{
+    return virtualKey == ShiftVirtualKey ? 1 : 0;
+}
+
+KeyUpState StateAfterKeyUp()
+{
+    return {};
+}
+
+} // namespace qarvel
