@@ -7,6 +7,7 @@
 #include "racedata/coastline.h"
 #include "racedata/course.h"
 #include "racedata/edition.h"
+#include "racedata/graph_scale.h"
 #include "racedata/load_state.h"
 #include "racedata/race_header.h"
 #include "racedata/race_results.h"
@@ -31,6 +32,7 @@ struct RaceModel {
     TLightTable lights;
     TChartGeometry geometry;
     TChartView view;
+    TGraphScale graphScale;
     TLoadState load;
     TFilePaths paths;
     RaceWindowLink* link = &NoWindowLink();

@@ -7,14 +7,24 @@
 namespace qarvel {
 
 struct TWindSeries {
-    int MeanWindDirMag = 0;  // WD: mean wind direction, magnetic
-    int MeanWindDirTrue = 0; // Round(MagVariation) + MeanWindDirMag, not wrapped
-    std::string WindFileName; // WF: file in winddat/
+    int MeanWindDirMag = 0;   // WD: mean wind direction, magnetic; the wind when there are no samples
+    int MeanWindDirTrue = 0;  // Round(MagVariation) + MeanWindDirMag, not wrapped
+    std::string WindFileName; // WF: file in winddat/; empty = no wind data
     int WindCount = 0;
-    // Samples 1..WindCount (index 0 unused).
-    std::vector<double> WindTime;  // seconds from RaceStartLocal
-    std::vector<double> WindDir;   // degrees, magnetic
-    std::vector<double> WindSpeed; // knots
+    // Samples 1..WindCount (index 0 unused); each table holds at least WindCount + 1 elements
+    // (WindCount + 2 after a file is read).
+    std::vector<double> WindTime;  // whole seconds from RaceStartLocal (wind times are local)
+    std::vector<int> WindDir;      // whole degrees, magnetic
+    std::vector<double> WindSpeed; // knots; 0 for made samples
+    double MaxWindSpeed = 0;       // largest WindSpeed of the file; above 0: speed curves are drawn
+    // Search position and wind at the replay time.
+    int WindCursor = 0;
+    int CurWindDirTrue = 0;
+    int CurWindDirMag = 0;
+    double CurWindSpeed = 0;
+    // Smoothed wind shown on the chart.
+    double SmoothWindDir = 0;
+    double SmoothWindSpeed = 0;
 };
 
 } // namespace qarvel
