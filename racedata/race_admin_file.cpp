@@ -1,0 +1,579 @@
+#include "racedata/race_admin_file.h"
+
+#include "platform/core/conversion_error.h"
+#include "platform/core/date_time.h"
+#include "platform/core/files.h"
+#include "platform/core/regional.h"
+#include "platform/core/rounding.h"
+#include "platform/core/text_file.h"
+#include "racedata/race_math.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qarvel {
+
+namespace {
+
+// Window caption before the race's own title: the product name and two blanks.
+constexpr const char* ProductTitlePrefix = "qarvel  ";
+// Rows of the boat list are 14 pixels high; the list and the class boxes have a margin.
+constexpr int ListRowHeight = 14;
+constexpr int BoatListMargin = 25;
+constexpr int ClassListMargin = 10;
+
+// The first and last day a date-time may fall on (years 1 to 9999).
+const double FirstValidDay = static_cast<double>(DaysFromCivil(1, 1, 1));
+const double EndOfValidDays = static_cast<double>(DaysFromCivil(10000, 1, 1));
+
+std::string UpperAscii(std::string s)
+{
+    for (char& c : s) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return s;
+}
+
+// Characters, not bytes, of a UTF-8 text: a one-letter Japanese title is one character.
+size_t CharacterCount(const std::string& s)
+{
+    size_t n = 0;
+    for (unsigned char c : s) {
+        if ((c & 0xC0) != 0x80) {
+            ++n;
+        }
+    }
+    return n;
+}
+
+int SaturateToInt(int64_t v)
+{
+    return static_cast<int>(
+        std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// Every field after the keyword, split at commas without the 20-field limit, trimmed, an empty
+// field reading "0" as the field splitter does.
+std::vector<std::string> ItemsAfterKeyword(std::string_view line)
+{
+    std::vector<std::string> items;
+    size_t p = line.find(',');
+    while (p != std::string_view::npos) {
+        line = line.substr(p + 1);
+        size_t next = line.find(',');
+        std::string_view field = TrimText(line.substr(0, next));
+        items.emplace_back(field.empty() ? std::string("0") : std::string(field));
+        p = next;
+    }
+    return items;
+}
+
+// Lines that a full table made the reader skip, reported once at the end of the read.
+struct IgnoredLines {
+    const char* what = "";
+    int bound = 0;
+    int count = 0;
+    long firstLine = 0;
+
+    void Add(long line)
+    {
+        if (count == 0) {
+            firstLine = line;
+        }
+        ++count;
+    }
+};
+
+class AdminFileReader {
+public:
+    AdminFileReader(RaceModel& model, const std::string& path) : m_(model), path_(path) {}
+
+    void ReadLines(const std::vector<std::string>& lines)
+    {
+        for (const std::string& line : lines) {
+            ++lineNo_;
+            ApplyLine(line);
+        }
+    }
+
+    void CheckUtcStart() const
+    {
+        const TRaceHeader& h = m_.header;
+        if (!(h.RaceStartUtc >= FirstValidDay && h.RaceStartUtc < EndOfValidDays)) {
+            throw ConversionError("ST " + stText_ + " less TD " + std::to_string(h.TimeZoneHours) + " hours",
+                                  "date-time")
+                .At(path_, 0, "race start in UTC");
+        }
+    }
+
+    // One message naming every table that was full, or empty when none was.
+    std::string IgnoredMessage() const
+    {
+        std::string message;
+        for (const IgnoredLines* ignored :
+             {&boats_, &classes_, &marks_, &lines_, &refLines_, &items_, &attachments_}) {
+            if (ignored->count == 0) {
+                continue;
+            }
+            message += (message.empty() ? "" : "\n") + FileNameOf(path_) + ": only " +
+                       std::to_string(ignored->bound) + " " + ignored->what + " can be shown; " +
+                       std::to_string(ignored->count) + " more from line " +
+                       std::to_string(ignored->firstLine) + " on were ignored.";
+        }
+        return message;
+    }
+
+private:
+    const std::string& Field(int k) const { return f_.Field(k); }
+    bool HasField(int k) const { return f_.SplitFieldCount >= k; }
+
+    double Number(int k, const char* field) const
+    {
+        try {
+            return TextToFloat(Field(k));
+        } catch (ConversionError& e) {
+            e.At(path_, lineNo_, field);
+            throw;
+        }
+    }
+
+    int Integer(int k, const char* field) const
+    {
+        try {
+            return TextToInt(Field(k));
+        } catch (ConversionError& e) {
+            e.At(path_, lineNo_, field);
+            throw;
+        }
+    }
+
+    TDateTime DateTime(int k, const char* field) const
+    {
+        try {
+            return TextToDateTime(Field(k));
+        } catch (ConversionError& e) {
+            e.At(path_, lineNo_, field);
+            throw;
+        }
+    }
+
+    // A mark or line with fewer coordinates than its keyword needs is malformed.
+    void RequireFields(int count, const std::string& line, const char* what) const
+    {
+        if (!HasField(count)) {
+            throw ConversionError(std::string(TrimText(line)), what).At(path_, lineNo_, Field(1) + " line");
+        }
+    }
+
+    void ApplyLine(const std::string& line)
+    {
+        SplitFields(f_, line, ',');
+        const std::string keyword = UpperAscii(Field(1));
+        TRaceHeader& h = m_.header;
+        if (keyword == "NOTE") {
+            h.RaceNote = Field(2);
+        } else if (keyword == "CLSSEP") {
+            m_.classes.ClassesOn = 1;
+        } else if (keyword == "CLSN") {
+            AddClass();
+        } else if (keyword == "BN") {
+            AddBoat();
+        } else if (keyword == "CT") {
+            h.CTMode = Integer(2, "CT mode");
+        } else if (keyword == "MK") {
+            AddMark(line);
+        } else if (keyword == "LN") {
+            AddLine(line);
+        } else if (keyword == "RL") {
+            AddRefLine(line);
+        } else if (keyword == "LL") {
+            h.LaylineUpAngle = Integer(2, "LL up angle");
+            h.LaylineDownAngle = Integer(3, "LL down angle");
+        } else if (keyword == "CRS") {
+            SetCourse(line);
+        } else if (keyword == "AT") {
+            AddAttachment();
+        } else if (keyword == "T1") {
+            h.Title1 = Field(2);
+        } else if (keyword == "T2") {
+            h.Title2 = Field(2);
+        } else if (keyword == "MG") {
+            h.MagVariation = Number(2, "MG magnetic variation");
+        } else if (keyword == "LG") {
+            h.BoatLength = Number(2, "LG boat length");
+        } else if (keyword == "ST") {
+            h.RaceStartLocal = DateTime(2, "ST date-time");
+            stText_ = Field(2);
+        } else if (keyword == "FT") {
+            h.RaceEndLocal = DateTime(2, "FT date-time");
+        } else if (keyword == "TD") {
+            h.TimeZoneHours = Integer(2, "TD time difference");
+        } else if (keyword == "WD") {
+            m_.wind.MeanWindDirMag = Integer(2, "WD wind direction");
+        } else if (keyword == "WF") {
+            m_.wind.WindFileName = Field(2);
+        } else if (keyword == "BT") {
+            h.PreStartSec = SaturateToInt(static_cast<int64_t>(Integer(2, "BT minutes before the gun")) * 60);
+        } else if (keyword == "NU") {
+            m_.view.NorthUp = Integer(2, "NU north up");
+        } else if (keyword == "PS") {
+            h.DefaultReplaySpeed = Number(2, "PS replay speed");
+        }
+        // MAP and FLG lines are known but have no effect; other lines are ignored.
+    }
+
+    void AddClass()
+    {
+        TClassTable& c = m_.classes;
+        if (c.ClassesOn != 1) {
+            return;
+        }
+        if (c.ClassCount >= MaxClasses) {
+            classes_.Add(lineNo_);
+            // Boats of a class that was not kept belong to no class rather than the last one kept.
+            boatClass_ = 0;
+            return;
+        }
+        ++c.ClassCount;
+        c.ClassName[static_cast<size_t>(c.ClassCount)] = Field(2);
+        boatClass_ = c.ClassCount;
+    }
+
+    void AddBoat()
+    {
+        if (!FileExists(ResolveDataFile(m_.paths.AppDir + "gpsdat/", Field(2)))) {
+            return;
+        }
+        TBoatTable& t = m_.boats;
+        if (t.BoatCount >= MaxBoats) {
+            boats_.Add(lineNo_);
+            return;
+        }
+        // Convert first, so a bad number leaves no half-made boat behind.
+        const double handicap = HasField(4) ? Number(4, "BN handicap factor") : 0.0;
+        const int offset = HasField(5) ? Integer(5, "BN time offset") : 0;
+        const auto b = static_cast<size_t>(++t.BoatCount);
+        t.TrackFile[b] = Field(2);
+        t.BoatName[b] = Field(3);
+        t.BoatClass[b] = boatClass_;
+        t.Handicap[b] = handicap;
+        t.TimeOffset[b] = offset;
+        t.BoatFocused[b] = HasField(6) ? 0 : 1;
+    }
+
+    void AddMark(const std::string& line)
+    {
+        RequireFields(3, line, "mark (MK needs a latitude and a longitude)");
+        TCourse& c = m_.course;
+        const double lat = Number(2, "MK latitude");
+        const double lon = Number(3, "MK longitude");
+        if (c.MarkCount >= MaxMarks) {
+            marks_.Add(lineNo_);
+            return;
+        }
+        const auto k = static_cast<size_t>(++c.MarkCount);
+        c.MarkLat[k] = lat;
+        c.MarkLon[k] = lon;
+    }
+
+    struct LineEnds {
+        double lat1, lon1, lat2, lon2;
+    };
+
+    LineEnds ReadLineEnds(const std::string& line, const char* keyword)
+    {
+        RequireFields(5, line, "line (it needs two ends of latitude and longitude)");
+        const std::string k(keyword);
+        return {Number(2, (k + " latitude 1").c_str()), Number(3, (k + " longitude 1").c_str()),
+                Number(4, (k + " latitude 2").c_str()), Number(5, (k + " longitude 2").c_str())};
+    }
+
+    void AddLine(const std::string& line)
+    {
+        const LineEnds e = ReadLineEnds(line, "LN");
+        TCourse& c = m_.course;
+        if (c.LineCount >= MaxLines) {
+            lines_.Add(lineNo_);
+            return;
+        }
+        const auto k = static_cast<size_t>(++c.LineCount);
+        c.LineLat1[k] = e.lat1;
+        c.LineLon1[k] = e.lon1;
+        c.LineLat2[k] = e.lat2;
+        c.LineLon2[k] = e.lon2;
+    }
+
+    void AddRefLine(const std::string& line)
+    {
+        const LineEnds e = ReadLineEnds(line, "RL");
+        TCourse& c = m_.course;
+        if (c.RefLineCount >= MaxRefLines) {
+            refLines_.Add(lineNo_);
+            return;
+        }
+        const auto k = static_cast<size_t>(++c.RefLineCount);
+        c.RefLineLat1[k] = e.lat1;
+        c.RefLineLon1[k] = e.lon1;
+        c.RefLineLat2[k] = e.lat2;
+        c.RefLineLon2[k] = e.lon2;
+    }
+
+    void SetCourse(const std::string& line)
+    {
+        TCourse& c = m_.course;
+        const std::vector<std::string> items = ItemsAfterKeyword(line);
+        std::fill(c.Course.begin(), c.Course.end(), std::string());
+        const size_t kept = std::min<size_t>(items.size(), MaxCourseItems);
+        for (size_t k = 0; k < kept; ++k) {
+            c.Course[k + 1] = items[k];
+        }
+        c.CourseCount = static_cast<int>(kept);
+        // A later course line replaces this one, and with it what this one lost.
+        items_ = IgnoredLines{items_.what, items_.bound, 0, 0};
+        if (items.size() > kept) {
+            items_.count = static_cast<int>(items.size() - kept);
+            items_.firstLine = lineNo_;
+        }
+    }
+
+    void AddAttachment()
+    {
+        if (!FileExists(ResolveDataFile(m_.paths.AppDir + "attachment/", Field(2)))) {
+            return;
+        }
+        TFilePaths& p = m_.paths;
+        if (p.AttachmentCount >= MaxAttachments) {
+            attachments_.Add(lineNo_);
+            return;
+        }
+        p.Attachment[static_cast<size_t>(++p.AttachmentCount)] = Field(2);
+    }
+
+    RaceModel& m_;
+    const std::string& path_;
+    TTextFields f_;
+    long lineNo_ = 0;
+    int boatClass_ = 0;
+    std::string stText_ = "0";
+    IgnoredLines boats_{"boats", MaxBoats};
+    IgnoredLines classes_{"classes", MaxClasses};
+    IgnoredLines marks_{"marks", MaxMarks};
+    IgnoredLines lines_{"lines", MaxLines};
+    IgnoredLines refLines_{"reference lines", MaxRefLines};
+    IgnoredLines items_{"course items (the rest of the course line)", MaxCourseItems};
+    IgnoredLines attachments_{"attachments", MaxAttachments};
+};
+
+// Every value of the file goes back to its default, so nothing of the race read before leaks
+// into a race whose file leaves a line out.
+void ResetRaceValues(RaceModel& m)
+{
+    TRaceHeader& h = m.header;
+    m.classes.ClassCount = 0;
+    m.classes.ClassesOn = 0;
+    h.CTMode = 0;
+    m.lights.LightCount = 0;
+    m.boats.BoatCount = 0;
+    m.course.CourseCount = 0;
+    m.course.MarkCount = 0;
+    m.course.LineCount = 0;
+    m.course.RefLineCount = 0;
+    m.coast.CoastTileCount = 0;
+    m.view.NorthUp = 0;
+    m.paths.AttachmentCount = 0;
+    h.Title1.clear();
+    h.Title2.clear();
+    h.DefaultReplaySpeed = DefaultReplaySpeedFactor;
+    h.RaceNote.clear();
+    m.wind.WindFileName.clear();
+    h.LaylineUpAngle = 0;
+    h.LaylineDownAngle = 0;
+    h.MagVariation = 0;
+    h.BoatLength = 0;
+    h.RaceStartLocal = 0;
+    h.RaceEndLocal = 0;
+    h.TimeZoneHours = 0;
+    m.wind.MeanWindDirMag = 0;
+}
+
+void DeriveListHeights(RaceModel& m)
+{
+    TBoatTable& b = m.boats;
+    TClassTable& c = m.classes;
+    b.BoatRows = RoundToInt((b.BoatCount + 0.6) / 2);
+    b.BoatListHeight = b.BoatRows * ListRowHeight + BoatListMargin;
+    if (c.ClassCount > 0) {
+        c.ClassListHeight = c.ClassCount * ListRowHeight + ClassListMargin;
+        b.BoatListHeight += c.ClassListHeight;
+    } else {
+        c.ClassListHeight = 0;
+    }
+    b.HasHandicaps = b.BoatCount > 0 && b.Handicap[1] > 0 ? 1 : 0;
+}
+
+void DeriveTimeline(RaceModel& m)
+{
+    TRaceHeader& h = m.header;
+    if (h.PreStartSec == 0) {
+        h.PreStartSec = DefaultPreStartSec;
+    }
+    h.TimelineStart = -static_cast<double>(h.PreStartSec) - 10;
+    h.TimelineEnd = CalcSecondsFrom(h.RaceStartLocal, h.RaceEndLocal) + 30.0;
+    h.TimelineLength = RoundToInt(h.TimelineEnd - h.TimelineStart);
+    m.wind.MeanWindDirTrue = SaturateToInt(Round(h.MagVariation) + m.wind.MeanWindDirMag);
+    h.RaceDate = DatePart(h.RaceStartLocal);
+}
+
+void DeriveTitles(RaceModel& m, const std::string& path)
+{
+    TRaceHeader& h = m.header;
+    const bool shortTitle1 = CharacterCount(h.Title1) < 2;
+    const bool shortTitle2 = CharacterCount(h.Title2) < 2;
+    if (m.Is2010() && m.load.HasCover != 0) {
+        // The cover picture carries the race's name.
+        h.RaceTitle.clear();
+        h.RaceSubtitle.clear();
+    } else {
+        h.RaceTitle = ProductTitlePrefix;
+        if (shortTitle1 && shortTitle2) {
+            h.RaceTitle += FileNameOf(path);
+        }
+        if (shortTitle2) {
+            h.RaceSubtitle = DateToText(h.RaceDate);
+        }
+    }
+    if (!shortTitle1) {
+        h.RaceTitle = h.Title1;
+    }
+    if (!shortTitle2) {
+        h.RaceSubtitle = h.Title2;
+    }
+}
+
+} // namespace
+
+void ReadRaceAdminFile(RaceModel& model, const std::string& path)
+{
+    TRaceHeader& h = model.header;
+    model.view.TraceZoom = 1.0;
+    h.PreStartSec = DefaultPreStartSec;
+    model.boats.BoatCount = 0;
+    model.classes.ClassCount = 0;
+    model.course.CourseCount = 0;
+    model.course.MarkCount = 0;
+    model.course.LineCount = 0;
+    h.AdminReadIncomplete = false;
+    if (!FileExists(path)) {
+        return;
+    }
+    ResetRaceValues(model);
+    h.AdminReadIncomplete = true;
+
+    const TextFileContent content = ReadTextFile(path);
+    AdminFileReader reader(model, path);
+    reader.ReadLines(content.lines);
+    h.RaceStartUtc = h.RaceStartLocal - h.TimeZoneHours / 24.0;
+    reader.CheckUtcStart();
+
+    DeriveListHeights(model);
+    RaceWindowLink& window = model.Window();
+    if (model.load.RaceShown == 0) {
+        window.SetCorrectedTimeButton(h.CTMode > 0);
+    }
+    DeriveTimeline(model);
+    DeriveTitles(model, path);
+    model.view.TraceZoom = 1.0;
+    window.SetNorthUpButton(model.view.NorthUp > 0);
+    window.EnableAttachmentButton(model.paths.AttachmentCount > 0);
+    h.AdminReadIncomplete = false;
+
+    const std::string ignored = reader.IgnoredMessage();
+    if (!ignored.empty()) {
+        window.ShowReadWarning(ignored);
+    }
+}
+
+void RewriteRaceAdminFile(RaceModel& model)
+{
+    const std::string& path = model.paths.RaceAdminPath;
+    if (!FileExists(path)) {
+        return;
+    }
+    if (model.header.AdminReadIncomplete) {
+        throw FileError(path + " was not rewritten: the race was not read completely, so its marks, lines "
+                               "and course are not all known. The file was left as it was.");
+    }
+    const TextFileContent content = ReadTextFile(path);
+
+    std::vector<std::string> out;
+    out.reserve(content.lines.size() + 4);
+    TTextFields fields;
+    for (const std::string& line : content.lines) {
+        SplitFields(fields, line, ',');
+        const std::string keyword = UpperAscii(fields.Field(1));
+        if (keyword == "MK" || keyword == "LN" || keyword == "WF" || keyword == "CRS" || keyword == "WD") {
+            continue;
+        }
+        out.push_back(line);
+    }
+
+    const TWindSeries& wind = model.wind;
+    const bool windFileExists =
+        !wind.WindFileName.empty() &&
+        FileExists(ResolveDataFile(model.paths.AppDir + "winddat/", wind.WindFileName));
+    if (wind.WindCount > 0 || windFileExists) {
+        out.push_back("WF," + wind.WindFileName);
+    }
+    out.push_back("WD, " + std::to_string(wind.MeanWindDirMag));
+    const TCourse& c = model.course;
+    for (int k = 1; k <= std::min(c.MarkCount, MaxMarks); ++k) {
+        const auto i = static_cast<size_t>(k);
+        out.push_back("MK," + FloatToDataText(c.MarkLat[i]) + "," + FloatToDataText(c.MarkLon[i]));
+    }
+    for (int k = 1; k <= std::min(c.LineCount, MaxLines); ++k) {
+        const auto i = static_cast<size_t>(k);
+        out.push_back("LN," + FloatToDataText(c.LineLat1[i]) + "," + FloatToDataText(c.LineLon1[i]) + "," +
+                      FloatToDataText(c.LineLat2[i]) + "," + FloatToDataText(c.LineLon2[i]));
+    }
+    if (c.CourseCount > 0) {
+        std::string crs = "CRS";
+        for (int k = 1; k <= std::min(c.CourseCount, MaxCourseItems); ++k) {
+            crs += "," + c.Course[static_cast<size_t>(k)];
+        }
+        out.push_back(crs);
+    }
+
+    try {
+        WriteTextFileAtomically(path, out, content.encoding);
+    } catch (const FileError& e) {
+        throw FileError("The race file could not be rewritten; it was left as it was.\n" +
+                        std::string(e.what()));
+    }
+}
+
+void FillRaceList(RaceModel& model)
+{
+    TFilePaths& p = model.paths;
+    const std::vector<std::string> names = FindFiles(p.AppDir + "raceadmin/", "*.txt");
+    p.RaceCount = 0;
+    for (const std::string& name : names) {
+        if (p.RaceCount >= MaxRaces) {
+            break;
+        }
+        p.RaceList[static_cast<size_t>(++p.RaceCount)] = name;
+        model.Window().AddRaceListItem(name);
+    }
+    if (names.size() > static_cast<size_t>(MaxRaces)) {
+        model.Window().ShowReadWarning("raceadmin: only " + std::to_string(MaxRaces) +
+                                       " race files can be listed; " +
+                                       std::to_string(names.size() - MaxRaces) + " more were left out.");
+    }
+}
+
+} // namespace qarvel
