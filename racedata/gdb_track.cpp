@@ -1,10 +1,38 @@
+#include "racedata/binary_track_file.h"
 #include "racedata/track_readers.h"
 
 namespace qarvel {
 
-void ReadGdbTrack(RaceModel& model, int n) {
-    (void)model;
-    (void)n;
+namespace {
+
+// A MapSource track point is latitude, longitude (semicircles), then a flag byte before each of
+// altitude (double), time (int32), depth and temperature. Pattern A is a point with altitude and
+// time and neither depth nor temperature (24 bytes), after another such point; pattern B the same
+// without altitude (16 bytes). i is the altitude flag in A and the time flag in B.
+PatternHit MatchGdbPoint(const unsigned char* b, int64_t i)
+{
+    if (b[i] != 1) {
+        return {};
+    }
+    if (b[i - 10] == 0 && b[i - 9] == 0 && b[i + 9] == 1 && b[i + 14] == 0 && b[i + 15] == 0) {
+        return {24, -8, -4, 10};
+    }
+    if (b[i - 1] == 0 && b[i - 11] == 0 && b[i - 10] == 0 && b[i + 5] == 0 && b[i + 6] == 0) {
+        return {16, -9, -5, 1};
+    }
+    return {};
+}
+
+} // namespace
+
+void ReadGdbTrack(RaceModel& model, int n)
+{
+    BeepWhenDone beep(model.Window());
+    TrackFrame frame = BeginTrack(model, n);
+    const std::string bytes = ReadBinaryTrackFile(frame, BinaryIntervalThreshold);
+    MessagePump pump(model.Window());
+    ScanTrackPatterns(frame, bytes, pump, MatchGdbPoint);
+    EndTrack(frame, BinaryIntervalThreshold);
 }
 
 } // namespace qarvel

@@ -1,10 +1,36 @@
+#include "racedata/binary_track_file.h"
 #include "racedata/track_readers.h"
 
 namespace qarvel {
 
-void ReadMpsTrack(RaceModel& model, int n) {
-    (void)model;
-    (void)n;
+namespace {
+
+// A MapSource .mps track point: latitude, longitude (semicircles), altitude flag and altitude,
+// time flag and time, depth flag and depth, all always present. i is the altitude flag; the
+// depth flag and depth must be 0, and so must the last two bytes of the point before.
+PatternHit MatchMpsPoint(const unsigned char* b, int64_t i)
+{
+    if (b[i] > 1 || b[i + 9] != 1 || b[i - 10] != 0 || b[i - 9] != 0) {
+        return {};
+    }
+    for (int k = 14; k <= 22; ++k) {
+        if (b[i + k] != 0) {
+            return {};
+        }
+    }
+    return {24, -8, -4, 10};
+}
+
+} // namespace
+
+void ReadMpsTrack(RaceModel& model, int n)
+{
+    BeepWhenDone beep(model.Window());
+    TrackFrame frame = BeginTrack(model, n);
+    const std::string bytes = ReadBinaryTrackFile(frame, BinaryIntervalThreshold);
+    MessagePump pump(model.Window());
+    ScanTrackPatterns(frame, bytes, pump, MatchMpsPoint);
+    EndTrack(frame, BinaryIntervalThreshold);
 }
 
 } // namespace qarvel
