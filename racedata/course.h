@@ -7,6 +7,11 @@
 
 namespace qarvel {
 
+// Points of sail of a leg.
+constexpr int LegUp = 1;
+constexpr int LegDown = 2;
+constexpr int LegReach = 3;
+
 struct TCourse {
     int MarkCount = 0;
     Table<double, MaxMarks> MarkLat{};
@@ -25,12 +30,12 @@ struct TCourse {
     int CourseCount = 0;
     Table<double, 2> FinishLat{};
     Table<double, 2> FinishLon{};
-    // Leg geometry (filled by the course-leg computation).
-    Table<double, MaxCourseItems> LegBearing{};
-    Table<double, MaxCourseItems> LegLength{};
-    Table<double, MaxCourseItems> CoursePointLat{};
+    // Leg geometry, filled by the course-leg computation. Leg k runs from item k to item k + 1.
+    Table<double, MaxCourseItems> LegBearing{};     // true bearing, 0 to 360, not rounded
+    Table<double, MaxCourseItems + 1> LegLength{};  // metres; element CourseCount = the sum
+    Table<int, MaxCourseItems> LegPointOfSail{};    // LegUp, LegDown or LegReach
+    Table<double, MaxCourseItems> CoursePointLat{}; // the mark, or the middle of the line
     Table<double, MaxCourseItems> CoursePointLon{};
-    Table<int, MaxCourseItems> LegPointOfSail{};
 };
 
 } // namespace qarvel

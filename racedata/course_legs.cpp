@@ -1,0 +1,497 @@
+#include "racedata/course_legs.h"
+
+#include "platform/core/conversion_error.h"
+#include "platform/core/regional.h"
+#include "platform/core/rounding.h"
+#include "racedata/race_math.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace qarvel {
+
+namespace {
+
+// A boat within this many minutes of arc of a mark (or of a line's first end) has reached it.
+constexpr double ReachRadiusMin = 0.2;
+// Once reached, the approach search ends where the boat is this much farther than its best.
+constexpr double LeaveMarginMin = 0.1;
+// The start line is searched only up to this share of the timeline.
+constexpr double StartSearchShare = 0.2;
+// Finish times from a week on are not taken as the latest finish.
+constexpr double LatestFinishLimit = 604800.0;
+// The replay ends this long after the latest finish.
+constexpr double AfterFinishSec = 60.0;
+// A leg with a passing time above this has no sailed distance.
+constexpr double LegTimeLimit = 900000.0;
+constexpr double MetresPerNauticalMile = 1852.0;
+// Points of sail: closer to the wind than this is upwind, farther than 180 minus it downwind.
+constexpr double UpwindLimitDeg = 45.0;
+constexpr double DownwindLimitDeg = 135.0;
+
+struct Position {
+    double Lat = 0;
+    double Lon = 0;
+};
+
+int BoatCountOf(const RaceModel& model)
+{
+    return std::clamp(model.boats.BoatCount, 0, MaxBoats);
+}
+
+int CourseItemsOf(const TCourse& course)
+{
+    return std::clamp(course.CourseCount, 0, MaxCourseItems);
+}
+
+// The points of boat b that the tables really hold (a count beyond the tables is cut there).
+int PointCountOf(const TTrackTables& tracks, int b)
+{
+    if (b < 0 || b >= static_cast<int>(tracks.TrackTime.size()) ||
+        b >= static_cast<int>(tracks.TrackLat.size()) || b >= static_cast<int>(tracks.TrackLon.size())) {
+        return 0;
+    }
+    int held = static_cast<int>(std::min(
+                   {tracks.TrackTime[b].size(), tracks.TrackLat[b].size(), tracks.TrackLon[b].size()})) -
+               1;
+    return std::clamp(tracks.TrackPointCount[b], 0, std::max(held, 0));
+}
+
+Position MarkPosition(const TCourse& course, int mark)
+{
+    return {course.MarkLat[mark], course.MarkLon[mark]};
+}
+
+Position LineFirstEnd(const TCourse& course, int line)
+{
+    return {course.LineLat1[line], course.LineLon1[line]};
+}
+
+Position LineMiddle(const TCourse& course, int line)
+{
+    return {(course.LineLat1[line] + course.LineLat2[line]) / 2,
+            (course.LineLon1[line] + course.LineLon2[line]) / 2};
+}
+
+CourseItemRef ItemAt(const RaceModel& model, int c)
+{
+    try {
+        return ParseCourseItem(model.course.Course[c]);
+    } catch (ConversionError& e) {
+        e.At(model.paths.RaceAdminPath, 0, "CRS item " + std::to_string(c));
+        throw;
+    }
+}
+
+// Distance in minutes of arc, longitude not scaled: the passing rules are written in it.
+double MinutesApart(double lat1, double lon1, double lat2, double lon2)
+{
+    return std::sqrt((lat2 - lat1) * (lat2 - lat1) + (lon2 - lon1) * (lon2 - lon1));
+}
+
+// Searches boat b's track for its crossing of line item c. Ends at the first crossing within the
+// line's ends; a crossing of the line's extension leaves the item not passed and goes on.
+void SearchLineCrossing(RaceModel& model, int c, int line, Table<int, MaxBoats>& searchFrom)
+{
+    const TCourse& course = model.course;
+    const TTrackTables& tracks = model.tracks;
+    const double lat1 = course.LineLat1[line];
+    const double lon1 = course.LineLon1[line];
+    const double lat2 = course.LineLat2[line];
+    const double lon2 = course.LineLon2[line];
+    const double length = MinutesApart(lat1, lon1, lat2, lon2);
+    double m = 0;
+    double q = 0;
+    if (lon2 != lon1) {
+        m = (lat2 - lat1) / (lon2 - lon1);
+        q = lat1 - m * lon1;
+    }
+    auto offset = [&](double y, double x) {
+        if (m != 0 || q != 0) {
+            return m * x + q - y;
+        }
+        return lon2 == lon1 ? x - lon1 : y - lat1;
+    };
+    const bool keepPreGun = model.Is2010();
+    const double startSearchEnd = StartSearchShare * model.header.TimelineEnd;
+
+    for (int b = 1; b <= BoatCountOf(model); ++b) {
+        const int n = PointCountOf(tracks, b);
+        const auto& t = tracks.TrackTime[b];
+        const auto& y = tracks.TrackLat[b];
+        const auto& x = tracks.TrackLon[b];
+        double& markTime = model.results.MarkTime[b][c];
+        int first = 0;
+        int last = 0;
+        if (c == 1) {
+            // First half of the track only, so a late re-crossing is not taken as the start.
+            searchFrom[b] = 1;
+            first = 1;
+            last = static_cast<int>(Round(n / 2.0));
+        } else {
+            first = searchFrom[b] + 1;
+            last = n;
+        }
+        for (int i = first; i <= last - 1; ++i) {
+            const double d1 = offset(y[i], x[i]);
+            const double d2 = offset(y[i + 1], x[i + 1]);
+            if (d1 * d2 <= 0) {
+                double f = d1 != d2 ? std::fabs(d1 / (d2 - d1)) : 0.0;
+                if (f > 1) {
+                    f = 0;
+                }
+                const double crossTime = t[i] + (t[i + 1] - t[i]) * f;
+                if (crossTime >= 0 || keepPreGun) {
+                    markTime = crossTime;
+                }
+                searchFrom[b] = i + 1;
+                const double pLat = y[i] + f * (y[i + 1] - y[i]);
+                const double pLon = x[i] + f * (x[i + 1] - x[i]);
+                if (MinutesApart(pLat, pLon, lat1, lon1) < length &&
+                    MinutesApart(pLat, pLon, lat2, lon2) < length) {
+                    break; // within the ends: this is the passing, timed or (before the gun) not
+                }
+                markTime = NotPassedTime;
+            }
+            if (c == 1 && t[i] > startSearchEnd) {
+                break;
+            }
+        }
+    }
+}
+
+// Times boat b at item c by its nearest approach to the reference point, once it came within
+// ReachRadiusMin of it.
+void SearchNearestApproach(RaceModel& model, int c, Position ref, int b, Table<int, MaxBoats>& searchFrom)
+{
+    const TTrackTables& tracks = model.tracks;
+    const int n = PointCountOf(tracks, b);
+    const auto& t = tracks.TrackTime[b];
+    const auto& y = tracks.TrackLat[b];
+    const auto& x = tracks.TrackLon[b];
+    double& markTime = model.results.MarkTime[b][c];
+    int first = 1;
+    int last = 0;
+    if (c == 1) {
+        last = static_cast<int>(Round(n / 2.0));
+    } else {
+        if (model.results.MarkTime[b][c - 1] > NotPassedLimit) {
+            searchFrom[b] = 1; // the previous item was missed: look from the start of the track
+        }
+        first = searchFrom[b];
+        last = n - 1;
+    }
+    double best = ReachRadiusMin;
+    for (int i = first; i <= last; ++i) {
+        const double d = MinutesApart(ref.Lat, ref.Lon, y[i], x[i]);
+        if (d < best) {
+            best = d;
+            markTime = RoundHalfEven(t[i]);
+            searchFrom[b] = i + 1;
+        }
+        if (best < ReachRadiusMin && d > best + LeaveMarginMin) {
+            break;
+        }
+    }
+}
+
+// Position of boat b at time tm within segment i (t_i <= tm <= t_(i+1), t_i < t_(i+1)).
+Position PositionInSegment(const TTrackTables& tracks, int b, int i, double tm)
+{
+    const auto& t = tracks.TrackTime[b];
+    const double f = (tm - t[i]) / (t[i + 1] - t[i]);
+    return {tracks.TrackLat[b][i] + f * (tracks.TrackLat[b][i + 1] - tracks.TrackLat[b][i]),
+            tracks.TrackLon[b][i] + f * (tracks.TrackLon[b][i + 1] - tracks.TrackLon[b][i])};
+}
+
+double StepMetres(const TChartGeometry& g, Position a, Position b)
+{
+    const double east = (b.Lon - a.Lon) * g.MetresPerMinLon;
+    const double north = (b.Lat - a.Lat) * g.MetresPerMinLat;
+    return std::sqrt(east * east + north * north);
+}
+
+Position PointOf(const TTrackTables& tracks, int b, int i)
+{
+    return {tracks.TrackLat[b][i], tracks.TrackLon[b][i]};
+}
+
+// First segment i, from point `from` on, with t_i <= tm < t_(i+1); 0 when there is none.
+int SegmentAt(const TTrackTables& tracks, int b, int n, int from, double tm)
+{
+    const auto& t = tracks.TrackTime[b];
+    for (int i = std::max(from, 1); i <= n - 1; ++i) {
+        if (t[i] <= tm && tm < t[i + 1]) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+// Metres boat b sailed along its track between times t0 and t1.
+double SailedBetween(const RaceModel& model, int b, double t0, double t1)
+{
+    const TTrackTables& tracks = model.tracks;
+    const TChartGeometry& g = model.geometry;
+    const int n = PointCountOf(tracks, b);
+    if (n < 2 || t1 <= t0) {
+        return 0;
+    }
+    const auto& t = tracks.TrackTime[b];
+    if (t1 <= t[1] || t0 >= t[n]) {
+        return 0; // the window lies before or behind the track
+    }
+    double sum = 0;
+    int a = 1;
+    const int entry = SegmentAt(tracks, b, n, 1, t0);
+    if (entry > 0) {
+        const Position p = PositionInSegment(tracks, b, entry, t0);
+        if (t1 < t[entry + 1]) {
+            // Both ends within one sampling step: the straight line between them.
+            return StepMetres(g, p, PositionInSegment(tracks, b, entry, t1));
+        }
+        sum = StepMetres(g, p, PointOf(tracks, b, entry + 1));
+        a = entry + 1;
+    }
+    int end = n;
+    const int exit = SegmentAt(tracks, b, n, a, t1);
+    if (exit > 0) {
+        sum += StepMetres(g, PointOf(tracks, b, exit), PositionInSegment(tracks, b, exit, t1));
+        end = exit;
+    }
+    for (int i = a; i < end; ++i) {
+        sum += StepMetres(g, PointOf(tracks, b, i), PointOf(tracks, b, i + 1));
+    }
+    return sum;
+}
+
+// Angle between a true bearing and the true mean wind, folded into 0 to 180.
+double AngleOffWind(double trueBearing, double trueWind)
+{
+    double a = std::fmod(trueBearing - trueWind, 360.0);
+    if (a > 180) {
+        a -= 360;
+    } else if (a < -180) {
+        a += 360;
+    }
+    return std::fabs(a);
+}
+
+} // namespace
+
+CourseItemRef ParseCourseItem(const std::string& item)
+{
+    CourseItemRef ref;
+    ref.IsLine = item.find('L') != std::string::npos;
+    const std::string_view text(item);
+    const std::string_view digits = text.substr(std::min<size_t>(ref.IsLine ? 1 : 2, text.size()));
+    int number = 0;
+    if (!TryTextToInt(digits, number)) {
+        throw ConversionError(item, "course item (MK and a mark number, or L and a line number)");
+    }
+    const int bound = ref.IsLine ? MaxLines : MaxMarks;
+    if (number < 1 || number > bound) {
+        throw ConversionError(item, ref.IsLine ? "course item (line number 1 to 10)"
+                                               : "course item (mark number 1 to 20)");
+    }
+    ref.Number = number;
+    return ref;
+}
+
+int TimedItemCount(const TCourse& course)
+{
+    return std::clamp(course.CourseCount, 0, MaxTimedCourseItems);
+}
+
+void CalcMarkTimes(RaceModel& model)
+{
+    model.view.TraceZoom = 1.0;
+    TCourse& course = model.course;
+    TRaceResults& results = model.results;
+    const int items = CourseItemsOf(course);
+    results.UntimedItemCount = std::max(course.CourseCount - MaxTimedCourseItems, 0);
+    if (items == 0) {
+        return;
+    }
+    const int timed = TimedItemCount(course);
+    const int boats = BoatCountOf(model);
+
+    Table<int, MaxBoats> searchFrom{};
+    for (int b = 1; b <= MaxBoats; ++b) {
+        searchFrom[b] = 1;
+        // Columns of untimed items read as not passed too.
+        for (int c = 1; c <= items; ++c) {
+            results.MarkTime[b][c] = NotPassedTime;
+        }
+    }
+
+    course.FinishLat = {};
+    course.FinishLon = {};
+    const CourseItemRef last = ItemAt(model, items);
+    if (last.IsLine) {
+        course.FinishLat[1] = course.LineLat1[last.Number];
+        course.FinishLon[1] = course.LineLon1[last.Number];
+        course.FinishLat[2] = course.LineLat2[last.Number];
+        course.FinishLon[2] = course.LineLon2[last.Number];
+    }
+
+    for (int c = 1; c <= timed; ++c) {
+        const CourseItemRef item = ItemAt(model, c);
+        results.CourseItemIsLine = item.IsLine ? 1 : 0;
+        const Position ref =
+            item.IsLine ? LineFirstEnd(course, item.Number) : MarkPosition(course, item.Number);
+        if (item.IsLine) {
+            SearchLineCrossing(model, c, item.Number, searchFrom);
+        }
+        // The finish is passed only by crossing its line.
+        if (c < course.CourseCount) {
+            for (int b = 1; b <= boats; ++b) {
+                if (results.MarkTime[b][c] > NotPassedLimit) {
+                    SearchNearestApproach(model, c, ref, b, searchFrom);
+                }
+            }
+        }
+    }
+
+    for (int c = 1; c <= timed; ++c) {
+        double first = NotPassedTime;
+        for (int b = 1; b <= boats; ++b) {
+            first = std::min(first, results.MarkTime[b][c]);
+        }
+        if (first < NotPassedTime) {
+            results.FirstPassTime[c] = first;
+        }
+    }
+
+    // The finish column; past the timed items it reads not passed for every boat.
+    auto finish = [&](int b) { return results.MarkTime[b][items]; };
+    results.LatestFinish = 0;
+    for (int b = 1; b <= boats; ++b) {
+        int ahead = 0;
+        for (int other = 1; other <= boats; ++other) {
+            if (finish(b) > finish(other)) {
+                ++ahead;
+            }
+        }
+        results.FinishRank[b] = 1 + ahead;
+        if (finish(b) < LatestFinishLimit) {
+            results.LatestFinish = std::max(results.LatestFinish, finish(b));
+        }
+    }
+
+    TRaceHeader& header = model.header;
+    if (results.LatestFinish > 0 && results.LatestFinish + AfterFinishSec < header.TimelineEnd) {
+        header.TimelineEnd = results.LatestFinish + AfterFinishSec;
+    }
+    header.TimelineLength = RoundToInt(header.TimelineEnd - header.TimelineStart);
+}
+
+void CalcLegDistances(RaceModel& model)
+{
+    TChartGeometry& g = model.geometry;
+    g.MetresPerMinLat = 1852.0;
+    g.MetresPerMinLon = 1852.0 * g.CosCenterLat;
+
+    TRaceResults& results = model.results;
+    const int items = CourseItemsOf(model.course);
+    const int boats = BoatCountOf(model);
+    for (int b = 1; b <= boats; ++b) {
+        for (int c = 1; c <= items; ++c) {
+            results.LegSailedDist[b][c] = 0;
+        }
+    }
+    if (items == 0) {
+        return;
+    }
+    for (int b = 1; b <= boats; ++b) {
+        const auto& times = results.MarkTime[b];
+        const double finishTime = times[items];
+        if (!(finishTime < NotPassedLimit)) {
+            continue;
+        }
+        for (int c = 1; c <= items; ++c) {
+            double& dist = results.LegSailedDist[b][c];
+            if (c < items) {
+                if (times[c] > LegTimeLimit || times[c + 1] > LegTimeLimit) {
+                    continue;
+                }
+                // Leg 1 is measured from the gun.
+                dist = SailedBetween(model, b, c == 1 ? 0.0 : times[c], times[c + 1]);
+            } else if (!(finishTime > LegTimeLimit)) {
+                dist = SailedBetween(model, b, 0.0, finishTime);
+            }
+        }
+    }
+}
+
+void CalcCourseLegs(RaceModel& model)
+{
+    TCourse& course = model.course;
+    const TChartGeometry& g = model.geometry;
+    const int items = CourseItemsOf(course);
+    if (items == 0) {
+        return;
+    }
+
+    Table<CourseItemRef, MaxCourseItems> refs{};
+    for (int c = 1; c <= items; ++c) {
+        refs[c] = ItemAt(model, c);
+    }
+
+    double total = 0;
+    for (int k = 1; k <= items - 1; ++k) {
+        // A leg leaves a line at its first end and ends at the middle of a line.
+        const Position a =
+            refs[k].IsLine ? LineFirstEnd(course, refs[k].Number) : MarkPosition(course, refs[k].Number);
+        const Position b = refs[k + 1].IsLine ? LineMiddle(course, refs[k + 1].Number)
+                                              : MarkPosition(course, refs[k + 1].Number);
+        const double east = (b.Lon - a.Lon) * g.MetresPerMinLon;
+        const double down = (a.Lat - b.Lat) * g.MetresPerMinLat;
+        course.LegBearing[k] = BearingOfVector(east, down);
+        course.LegLength[k] = std::sqrt(east * east + down * down);
+        total += course.LegLength[k];
+
+        // Both the leg bearing and the mean wind are true bearings.
+        const double offWind = AngleOffWind(course.LegBearing[k], model.wind.MeanWindDirTrue);
+        if (offWind < UpwindLimitDeg) {
+            course.LegPointOfSail[k] = LegUp;
+        } else if (offWind > DownwindLimitDeg) {
+            course.LegPointOfSail[k] = LegDown;
+        } else {
+            course.LegPointOfSail[k] = LegReach;
+        }
+    }
+    course.LegLength[items] = total;
+
+    for (int c = 1; c <= items; ++c) {
+        const Position p =
+            refs[c].IsLine ? LineMiddle(course, refs[c].Number) : MarkPosition(course, refs[c].Number);
+        course.CoursePointLat[c] = p.Lat;
+        course.CoursePointLon[c] = p.Lon;
+    }
+
+    // Only legs between two timed items count.
+    const int timedLegs = std::max(std::min(items, MaxTimedCourseItems) - 1, 0);
+    TRaceResults& results = model.results;
+    for (int b = 1; b <= BoatCountOf(model); ++b) {
+        results.UpTime[b] = 0;
+        results.DnTime[b] = 0;
+        results.UpDist[b] = 0;
+        results.DnDist[b] = 0;
+        const auto& times = results.MarkTime[b];
+        for (int k = 1; k <= timedLegs; ++k) {
+            const double legTime = k == 1 ? times[2] : times[k + 1] - times[k];
+            const double legMiles = results.LegSailedDist[b][k] / MetresPerNauticalMile;
+            if (course.LegPointOfSail[k] == LegUp) {
+                results.UpTime[b] += legTime;
+                results.UpDist[b] += legMiles;
+            } else if (course.LegPointOfSail[k] == LegDown) {
+                results.DnTime[b] += legTime;
+                results.DnDist[b] += legMiles;
+            }
+        }
+    }
+}
+
+} // namespace qarvel
