@@ -1,0 +1,94 @@
+#pragma once
+// Drawing on a bitmap with a stateful pen, brush and font: each drawing step sets only what it
+// needs, and what it leaves stays on the canvas for the next step. A bitmap is a QImage.
+
+#include "racedata/model_bounds.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPen>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+namespace qarvel {
+
+// 0xRRGGBB as the race model keeps colours.
+QColor ToQColor(TColor color);
+TColor FromQColor(const QColor& color);
+constexpr TColor RGB(int r, int g, int b)
+{
+    return (static_cast<TColor>(r & 0xFF) << 16) | (static_cast<TColor>(g & 0xFF) << 8) |
+           static_cast<TColor>(b & 0xFF);
+}
+
+enum class PenStyle { Solid, Dash, Dot, DashDot, Clear };
+enum class BrushStyle { Solid, Clear };
+
+// A new bitmap of the given size, filled white (a fresh bitmap of the original was white).
+QImage MakeBitmap(int width, int height);
+// Resizes a bitmap keeping what fits; new area white.
+void ResizeBitmap(QImage& bitmap, int width, int height);
+
+class Canvas {
+public:
+    explicit Canvas(QImage& bitmap);
+
+    QImage& Bitmap() { return *bitmap_; }
+
+    // Pen
+    TColor PenColor = 0x000000;
+    int PenWidth = 1;
+    PenStyle PenMode = PenStyle::Solid;
+    // Brush
+    TColor BrushColor = 0xFFFFFF;
+    BrushStyle BrushMode = BrushStyle::Solid;
+    // Font
+    std::string FontName = "MS UI Gothic";
+    int FontSize = 9; // points at 96 dpi: 12 pixels for size 9
+    TColor FontColor = 0x000000;
+    bool FontBold = false;
+
+    QPoint PenPos() const { return penPos_; }
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y); // the end point itself is not drawn, as on the original canvas
+    // Outline with the pen, fill with the brush; right and bottom edges exclusive.
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void Rectangle(const QRect& r) { Rectangle(r.left(), r.top(), r.right() + 1, r.bottom() + 1); }
+    // Brush only; right and bottom edges exclusive.
+    void FillRect(int x1, int y1, int x2, int y2);
+    void Ellipse(int x1, int y1, int x2, int y2);
+    void Polygon(const std::vector<QPoint>& points);
+    void Polyline(const std::vector<QPoint>& points);
+    // Pie and arc of the ellipse in (x1, y1, x2, y2), anticlockwise from the ray through (x3, y3)
+    // to the ray through (x4, y4).
+    void Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    // Text at (x, y) (top left), opaque on the brush colour unless the brush is clear.
+    void TextOut(int x, int y, const std::string& text);
+    int TextWidth(const std::string& text) const;
+    int TextHeight(const std::string& text) const;
+
+    TColor Pixel(int x, int y) const;          // outside the bitmap: 0
+    void SetPixel(int x, int y, TColor color); // outside the bitmap: ignored
+
+    // Copies source rectangle of a bitmap into dest rectangle of this canvas (scaled when the
+    // sizes differ).
+    void CopyRect(const QRect& dest, const QImage& source, const QRect& sourceRect);
+    void Draw(int x, int y, const QImage& source);
+
+    QFont Font() const;
+
+private:
+    QPen Pen() const;
+    QBrush Brush() const;
+    QImage* bitmap_;
+    QPoint penPos_{0, 0};
+};
+
+} // namespace qarvel

@@ -1,0 +1,35 @@
+#pragma once
+// One instance at a time. The first instance listens on a local socket of the guard's name; a
+// later start finds it, asks it to bring its window to the front, and ends.
+
+#include <QLocalServer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace qarvel {
+
+// The name both editions share, so that only one of them runs at a time.
+inline constexpr const char* SingleInstanceName = "TEST_MUTEX";
+
+class SingleInstanceGuard {
+public:
+    explicit SingleInstanceGuard(const QString& name = SingleInstanceName);
+    ~SingleInstanceGuard();
+
+    // True when no other instance runs: this one now holds the name until it is destroyed.
+    // False when another instance answered; it has been asked to come to the front.
+    bool Acquire();
+    bool Held() const { return server_ != nullptr; }
+    // Runs in the first instance when a later start asks it to come to the front.
+    void OnActivateRequest(std::function<void()> handler) { onActivate_ = std::move(handler); }
+
+private:
+    bool AskRunningInstance();
+    QString name_;
+    std::unique_ptr<QLocalServer> server_;
+    std::function<void()> onActivate_;
+};
+
+} // namespace qarvel

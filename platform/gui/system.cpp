@@ -1,0 +1,56 @@
+#include "platform/gui/system.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
+#include <QStandardPaths>
+
+namespace qarvel {
+
+void Beep()
+{
+    QApplication::beep();
+}
+
+std::string DocumentsFolder()
+{
+    std::string path = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+    while (path.size() > 1 && path.back() == '/') {
+        path.pop_back();
+    }
+    return path;
+}
+
+int LocaleIdOfName(const std::string& name)
+{
+    QLocale locale(QString::fromStdString(name));
+    switch (locale.language()) {
+    case QLocale::Japanese:
+        return JapaneseLocaleId;
+    case QLocale::German:
+        return 1031;
+    case QLocale::French:
+        return 1036;
+    case QLocale::English:
+        return locale.territory() == QLocale::UnitedKingdom ? 2057 : 1033;
+    default:
+        return 1033;
+    }
+}
+
+int DefaultLocaleId()
+{
+    return LocaleIdOfName(QLocale::system().name().toStdString());
+}
+
+QRect ScreenWorkArea()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return QRect(0, 0, 1024, 768);
+    }
+    return screen->availableGeometry();
+}
+
+} // namespace qarvel

@@ -1,0 +1,24 @@
+#pragma once
+// Small services of the desktop: beeps, the Documents folder, the default locale id, the screen's
+// work area, and waiting.
+
+#include <QRect>
+
+#include <string>
+
+namespace qarvel {
+
+// The locale id the original compared with: 1041 is Japanese.
+constexpr int JapaneseLocaleId = 1041;
+
+void Beep();
+// The user's Documents folder, without a trailing "/".
+std::string DocumentsFolder();
+// The id of the user's default locale (1041 when it is Japanese).
+int DefaultLocaleId();
+// Locale id of a locale name such as "ja_JP" or "en_US".
+int LocaleIdOfName(const std::string& name);
+// The primary screen's work area (without panels and task bars).
+QRect ScreenWorkArea();
+
+} // namespace qarvel
