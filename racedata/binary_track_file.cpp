@@ -5,17 +5,18 @@
 
 namespace qarvel {
 
-std::string ReadBinaryTrackFile(TrackFrame& frame, int intervalThreshold)
+TrackFileBytes ReadBinaryTrackFile(TrackFrame& frame, int intervalThreshold)
 {
     try {
-        return ReadFileBytes(frame.model->paths.TrackFilePath);
+        std::string bytes = ReadFileBytes(frame.model->paths.TrackFilePath);
+        return TrackFileBytes(bytes.begin(), bytes.end());
     } catch (...) {
         EndTrack(frame, intervalThreshold);
         throw;
     }
 }
 
-void ReadRecordArray(TrackFrame& frame, const std::string& bytes, int recordSize, MessagePump& pump)
+void ReadRecordArray(TrackFrame& frame, const TrackFileBytes& bytes, int recordSize, MessagePump& pump)
 {
     const size_t size = bytes.size();
     const size_t record = static_cast<size_t>(recordSize);

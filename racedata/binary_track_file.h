@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace qarvel {
 
@@ -31,16 +32,19 @@ inline double SemicirclesToMinutes(int32_t value)
     return static_cast<double>(value) * 180.0 / 2147483648.0 * 60.0;
 }
 
+// The whole file, in a buffer of exactly its size.
+using TrackFileBytes = std::vector<unsigned char>;
+
 // Callers have checked that offset + 4 <= bytes.size().
-inline int32_t Int32At(const std::string& bytes, size_t offset)
+inline int32_t Int32At(const TrackFileBytes& bytes, size_t offset)
 {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + offset);
+    const unsigned char* p = bytes.data() + offset;
     uint32_t v = static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
                  (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
     return static_cast<int32_t>(v);
 }
 
-inline float Float32At(const std::string& bytes, size_t offset)
+inline float Float32At(const TrackFileBytes& bytes, size_t offset)
 {
     uint32_t v = static_cast<uint32_t>(Int32At(bytes, offset));
     float f;
@@ -93,11 +97,11 @@ private:
 
 // The whole track file. When it cannot be read the slot is closed with the points it has (none)
 // and the FileError goes on to the race loader.
-std::string ReadBinaryTrackFile(TrackFrame& frame, int intervalThreshold);
+TrackFileBytes ReadBinaryTrackFile(TrackFrame& frame, int intervalThreshold);
 
 // trb and trl: Round(size / recordSize) records of time (int32), latitude and longitude (float
 // degrees). A last record that the file does not hold in full is not read.
-void ReadRecordArray(TrackFrame& frame, const std::string& bytes, int recordSize, MessagePump& pump);
+void ReadRecordArray(TrackFrame& frame, const TrackFileBytes& bytes, int recordSize, MessagePump& pump);
 
 // Where a pattern found a point, relative to the scan position; recordSize 0 when none matched.
 struct PatternHit {
@@ -107,22 +111,26 @@ struct PatternHit {
     int timeAt = 0;
 };
 
-// The scan positions of gdb and mps. Every pattern reads only bytes within ScanMargin of the scan
-// position, so every byte it reads lies inside the file.
-constexpr int ScanMargin = 30;
+// The first scan position of gdb and mps. A point lies behind the file's header and its track's
+// header, which are longer than this, and every pattern reads at most 11 bytes before it.
+constexpr int64_t ScanStart = 30;
 
-// gdb and mps: tests every position from 30 to size - 30 with match(b, i); after a hit the scan
+// gdb and mps: tests every position i from ScanStart on with match(b, i, size), which tests a
+// pattern only when every byte it reads lies inside the file; the scan ends at the last position
+// where the pattern of shortest reach (lastReach bytes after i) still fits. After a hit the scan
 // resumes at i + recordSize - 3, so the bytes of one record do not match again. A point whose time
 // is not above 0 is not stored.
 template <typename Match>
-void ScanTrackPatterns(TrackFrame& frame, const std::string& bytes, MessagePump& pump, Match match)
+void ScanTrackPatterns(TrackFrame& frame, const TrackFileBytes& bytes, int64_t lastReach, MessagePump& pump,
+                       Match match)
 {
-    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
-    const int64_t last = static_cast<int64_t>(bytes.size()) - ScanMargin;
-    int64_t i = ScanMargin;
+    const unsigned char* b = bytes.data();
+    const int64_t size = static_cast<int64_t>(bytes.size());
+    const int64_t last = size - 1 - lastReach;
+    int64_t i = ScanStart;
     while (i <= last) {
         pump.At(static_cast<size_t>(i));
-        PatternHit hit = match(b, i);
+        PatternHit hit = match(b, i, size);
         if (hit.recordSize == 0) {
             ++i;
             continue;

@@ -6,15 +6,21 @@ namespace qarvel {
 namespace {
 
 // A MapSource track point is latitude, longitude (semicircles), then a flag byte before each of
-// altitude (double), time (int32), depth and temperature. Pattern A is a point with altitude and
-// time and neither depth nor temperature (24 bytes), after another such point; pattern B the same
-// without altitude (16 bytes). i is the altitude flag in A and the time flag in B.
-PatternHit MatchGdbPoint(const unsigned char* b, int64_t i)
+// altitude (double), time (int32), depth (double) and temperature (double), the value following
+// only when its flag is 1. Pattern A is a point with altitude and time and neither depth nor
+// temperature (24 bytes); pattern B the same without altitude (16 bytes). The two bytes before
+// either are the flags of the point before, or the high bytes of the track's point count.
+// i is the altitude flag in A and the time flag in B.
+constexpr int64_t ReachA = 15; // temperature flag
+constexpr int64_t ReachB = 6;  // temperature flag
+
+PatternHit MatchGdbPoint(const unsigned char* b, int64_t i, int64_t size)
 {
     if (b[i] != 1) {
         return {};
     }
-    if (b[i - 10] == 0 && b[i - 9] == 0 && b[i + 9] == 1 && b[i + 14] == 0 && b[i + 15] == 0) {
+    if (i + ReachA < size && b[i - 10] == 0 && b[i - 9] == 0 && b[i + 9] == 1 && b[i + 14] == 0 &&
+        b[i + 15] == 0) {
         return {24, -8, -4, 10};
     }
     if (b[i - 1] == 0 && b[i - 11] == 0 && b[i - 10] == 0 && b[i + 5] == 0 && b[i + 6] == 0) {
@@ -29,9 +35,9 @@ void ReadGdbTrack(RaceModel& model, int n)
 {
     BeepWhenDone beep(model.Window());
     TrackFrame frame = BeginTrack(model, n);
-    const std::string bytes = ReadBinaryTrackFile(frame, BinaryIntervalThreshold);
+    const TrackFileBytes bytes = ReadBinaryTrackFile(frame, BinaryIntervalThreshold);
     MessagePump pump(model.Window());
-    ScanTrackPatterns(frame, bytes, pump, MatchGdbPoint);
+    ScanTrackPatterns(frame, bytes, ReachB, pump, MatchGdbPoint);
     EndTrack(frame, BinaryIntervalThreshold);
 }
 

@@ -8,12 +8,14 @@ namespace {
 // A MapSource .mps track point: latitude, longitude (semicircles), altitude flag and altitude,
 // time flag and time, depth flag and depth, all always present. i is the altitude flag; the
 // depth flag and depth must be 0, and so must the last two bytes of the point before.
-PatternHit MatchMpsPoint(const unsigned char* b, int64_t i)
+constexpr int64_t ReachM = 22; // last byte of the depth
+
+PatternHit MatchMpsPoint(const unsigned char* b, int64_t i, int64_t /*size*/)
 {
     if (b[i] > 1 || b[i + 9] != 1 || b[i - 10] != 0 || b[i - 9] != 0) {
         return {};
     }
-    for (int k = 14; k <= 22; ++k) {
+    for (int64_t k = 14; k <= ReachM; ++k) {
         if (b[i + k] != 0) {
             return {};
         }
@@ -27,9 +29,9 @@ void ReadMpsTrack(RaceModel& model, int n)
 {
     BeepWhenDone beep(model.Window());
     TrackFrame frame = BeginTrack(model, n);
-    const std::string bytes = ReadBinaryTrackFile(frame, BinaryIntervalThreshold);
+    const TrackFileBytes bytes = ReadBinaryTrackFile(frame, BinaryIntervalThreshold);
     MessagePump pump(model.Window());
-    ScanTrackPatterns(frame, bytes, pump, MatchMpsPoint);
+    ScanTrackPatterns(frame, bytes, ReachM, pump, MatchMpsPoint);
     EndTrack(frame, BinaryIntervalThreshold);
 }
 

@@ -16,7 +16,7 @@ void ReadTrbTrack(RaceModel& model, int n)
         EndTrack(frame, TrbIntervalThreshold);
         return;
     }
-    const std::string bytes = ReadBinaryTrackFile(frame, TrbIntervalThreshold);
+    const TrackFileBytes bytes = ReadBinaryTrackFile(frame, TrbIntervalThreshold);
     MessagePump pump(model.Window());
     ReadRecordArray(frame, bytes, TrbRecordSize, pump);
     EndTrack(frame, TrbIntervalThreshold);

@@ -14,7 +14,7 @@ constexpr size_t TrlSizeProbeBytes = TrlLongRecord + 4;
 
 // The time of the first record is compared with the time a second record would have under each
 // size; the nearer one decides, a tie gives 20.
-int TrlRecordSize(const std::string& bytes)
+int TrlRecordSize(const TrackFileBytes& bytes)
 {
     int64_t t0 = Int32At(bytes, 0);
     int64_t t16 = Int32At(bytes, TrlShortRecord);
@@ -28,7 +28,7 @@ void ReadTrlTrack(RaceModel& model, int n)
 {
     BeepWhenDone beep(model.Window());
     TrackFrame frame = BeginTrack(model, n);
-    const std::string bytes = ReadBinaryTrackFile(frame, BinaryIntervalThreshold);
+    const TrackFileBytes bytes = ReadBinaryTrackFile(frame, BinaryIntervalThreshold);
     // A file too short to tell the record size holds at most one record: no track.
     if (bytes.size() >= TrlSizeProbeBytes) {
         MessagePump pump(model.Window());
