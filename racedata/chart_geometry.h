@@ -123,9 +123,9 @@ constexpr double MinRaceSpanLat = 0.1;
 // local midnight of a zone timeZoneHours east of Greenwich (NOAA general solar position, zenith
 // 90.833 degrees). Polar day: PolarDaySunrise and PolarDaySunset (day all day, no twilight);
 // polar night: both PolarNightSun (night all day).
-constexpr double PolarDaySunrise = -86400.0;
+constexpr double PolarDaySunrise = -2 * 86400.0;
 constexpr double PolarDaySunset = 2 * 86400.0;
-constexpr double PolarNightSun = -2 * 86400.0;
+constexpr double PolarNightSun = -3 * 86400.0;
 struct SunTimes {
     double Sunrise = 0;
     double Sunset = 0;
