@@ -167,7 +167,8 @@ private:
     void RequireFields(int count, const std::string& line, const char* what) const
     {
         if (!HasField(count)) {
-            throw ConversionError(std::string(TrimText(line)), what).At(path_, lineNo_, Field(1) + " line");
+            throw ConversionError(std::string(TrimText(line)), what)
+                .At(path_, lineNo_, UpperAscii(Field(1)) + " line");
         }
     }
 
@@ -269,7 +270,7 @@ private:
 
     void AddMark(const std::string& line)
     {
-        RequireFields(3, line, "mark (MK needs a latitude and a longitude)");
+        RequireFields(3, line, "mark: a latitude and a longitude are needed");
         TCourse& c = m_.course;
         const double lat = Number(2, "MK latitude");
         const double lon = Number(3, "MK longitude");
@@ -286,9 +287,10 @@ private:
         double lat1, lon1, lat2, lon2;
     };
 
-    LineEnds ReadLineEnds(const std::string& line, const char* keyword)
+    LineEnds ReadLineEnds(const std::string& line, const char* keyword, const char* what)
     {
-        RequireFields(5, line, "line (it needs two ends of latitude and longitude)");
+        RequireFields(5, line,
+                      (std::string(what) + ": two ends of latitude and longitude are needed").c_str());
         const std::string k(keyword);
         return {Number(2, (k + " latitude 1").c_str()), Number(3, (k + " longitude 1").c_str()),
                 Number(4, (k + " latitude 2").c_str()), Number(5, (k + " longitude 2").c_str())};
@@ -296,7 +298,7 @@ private:
 
     void AddLine(const std::string& line)
     {
-        const LineEnds e = ReadLineEnds(line, "LN");
+        const LineEnds e = ReadLineEnds(line, "LN", "line");
         TCourse& c = m_.course;
         if (c.LineCount >= MaxLines) {
             lines_.Add(lineNo_);
@@ -311,7 +313,7 @@ private:
 
     void AddRefLine(const std::string& line)
     {
-        const LineEnds e = ReadLineEnds(line, "RL");
+        const LineEnds e = ReadLineEnds(line, "RL", "reference line");
         TCourse& c = m_.course;
         if (c.RefLineCount >= MaxRefLines) {
             refLines_.Add(lineNo_);
