@@ -27,27 +27,50 @@ TrackFrame BeginTrack(RaceModel& model, int n)
     return frame;
 }
 
-bool AddTrackPointSeconds(TrackFrame& frame, int secondsFromStartUtc, double lat, double lon)
+namespace {
+
+bool SlotInTables(const TrackFrame& frame)
 {
-    RaceModel& m = *frame.model;
-    if (frame.slot < 1 || frame.slot > MaxBoats ||
-        frame.slot >= static_cast<int>(m.tracks.TrackTime.size())) {
+    return frame.slot >= 1 && frame.slot <= MaxBoats &&
+           frame.slot < static_cast<int>(frame.model->tracks.TrackTime.size());
+}
+
+double PointTime(const TrackFrame& frame, int secondsFromStartUtc)
+{
+    return static_cast<double>(secondsFromStartUtc) +
+           frame.model->boats.TimeOffset[static_cast<size_t>(frame.slot)];
+}
+
+} // namespace
+
+bool TrackPointTimeKept(const TrackFrame& frame, int secondsFromStartUtc)
+{
+    if (!SlotInTables(frame) || secondsFromStartUtc == BadTimeSec) {
         return false;
     }
-    size_t s = static_cast<size_t>(frame.slot);
-    if (secondsFromStartUtc == BadTimeSec) {
-        return false;
-    }
-    double t = static_cast<double>(secondsFromStartUtc) + m.boats.TimeOffset[s];
+    const RaceModel& m = *frame.model;
+    double t = PointTime(frame, secondsFromStartUtc);
+    // No earlier than 50 s before the replay's first second.
     if (!(t > -m.header.PreStartSec - 60)) {
         return false;
     }
     if (m.Is2010()) {
-        double factor = m.header.CTMode > 0 ? m.boats.Handicap[s] : 1.0;
+        double factor = m.header.CTMode > 0 ? m.boats.Handicap[static_cast<size_t>(frame.slot)] : 1.0;
         if (!(static_cast<double>(Round(t * factor)) < m.header.TimelineEnd + 120)) {
             return false;
         }
     }
+    return true;
+}
+
+bool AddTrackPointSeconds(TrackFrame& frame, int secondsFromStartUtc, double lat, double lon)
+{
+    if (!TrackPointTimeKept(frame, secondsFromStartUtc)) {
+        return false;
+    }
+    RaceModel& m = *frame.model;
+    size_t s = static_cast<size_t>(frame.slot);
+    double t = PointTime(frame, secondsFromStartUtc);
     int i = frame.count + 1;
     if (i > frame.capacity - 50) {
         frame.capacity = i + 100;
@@ -80,7 +103,7 @@ void EndTrack(TrackFrame& frame, int intervalThreshold)
         m.tracks.SampleInterval[s] =
             static_cast<int>(Round((time[static_cast<size_t>(n - 5)] - time[5]) / (n - 10)));
     } else {
-        m.tracks.SampleInterval[s] = 30;
+        m.tracks.SampleInterval[s] = DefaultSampleInterval;
     }
 }
 

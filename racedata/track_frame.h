@@ -9,6 +9,9 @@
 
 namespace qarvel {
 
+// Seconds between points of a track too short to measure it.
+constexpr int DefaultSampleInterval = 30;
+
 struct TrackFrame {
     RaceModel* model = nullptr;
     int slot = 0; // n - DroppedCount
@@ -28,6 +31,10 @@ bool AddTrackPoint(TrackFrame& frame, TDateTime utc, double lat, double lon);
 // The same with the seconds from RaceStartUtc already counted (CalcSecondsFrom's result, before the
 // boat's TimeOffset is added).
 bool AddTrackPointSeconds(TrackFrame& frame, int secondsFromStartUtc, double lat, double lon);
+
+// Whether AddTrackPointSeconds would keep a point of this time (for readers that convert the
+// position only of the points they keep).
+bool TrackPointTimeKept(const TrackFrame& frame, int secondsFromStartUtc);
 
 // Sets the point count and the sample interval; intervalThreshold is 100 for the gpx, trb,
 // dtr/trk and log readers and 50 for the gdb, mps and trl readers.

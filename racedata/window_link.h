@@ -22,7 +22,12 @@ public:
 
     // Track loading: the splash panel and its progress.
     virtual void HideHintBox() {}
-    virtual void ShowSplashTitle(const std::string& /*title*/, const std::string& /*subtitle*/) {}
+    virtual void ShowSplashPanel() {}
+    virtual void HideCorrectedTimePanel() {}
+    // The splash title memo; the subtitle memo, hidden when the subtitle is empty.
+    virtual void ShowSplashTitle(const std::string& /*title*/) {}
+    virtual void ShowSplashSubtitle(const std::string& /*subtitle*/) {}
+    // The progress line, and the bar filled to boat / boatCount of its width.
     virtual void ShowLoadingProgress(int /*boat*/, int /*boatCount*/, const std::string& /*text*/) {}
     // Lets the window handle pending messages during a long read.
     virtual void ProcessMessages() {}
