@@ -69,11 +69,12 @@ protected:
         }
         model.paths.AppDir = dir_;
         model.link = &link;
+        savedFormat_ = CurrentRegionalFormat();
         SetRegionalFormat(RegionalFormat::Japanese());
     }
     void TearDown() override
     {
-        SetRegionalFormat(RegionalFormat::Japanese());
+        SetRegionalFormat(savedFormat_);
         std::filesystem::remove_all(dir_);
     }
 
@@ -101,6 +102,7 @@ protected:
     }
 
     std::string dir_;
+    RegionalFormat savedFormat_;
     RaceModel model;
     RecordingLink link;
 };
