@@ -9,10 +9,15 @@
 namespace qarvel {
 
 // Reads the race administration file at path (the model's paths.AppDir locates gpsdat/ and
-// attachment/). Throws ConversionError naming the file, line and field on a malformed value.
+// attachment/). Throws ConversionError naming the file, line and field on a malformed value or
+// a mark or line short of coordinates; header.AdminReadIncomplete then stays set. Lines beyond a
+// full table are ignored and reported once through the window link's ShowReadWarning.
 void ReadRaceAdminFile(RaceModel& model, const std::string& path);
 
-// Rewrites paths.RaceAdminPath from the present course, mean wind direction and wind file.
+// Rewrites paths.RaceAdminPath from the present course, mean wind direction and wind file,
+// through a temporary file renamed over the old one, in the file's own encoding with CR LF.
+// Does nothing when the file is missing. Throws FileError, leaving the file as it was, when the
+// write fails or the last read did not complete.
 void RewriteRaceAdminFile(RaceModel& model);
 
 // Fills paths.RaceList and RaceCount from raceadmin/*.txt and the race combo box.
