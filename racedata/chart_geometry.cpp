@@ -185,17 +185,23 @@ ChartGeometryResult ComputeChartGeometry(RaceModel& model, int chartWidth, int c
     r.panel = PlaceLogoPanel(logoWidth, logoHeight, model.Is2010(), helpExists);
 
     ComputeRaceExtent(model, chartWidth, chartHeight);
+    r.sun = CalcReplaySunTimes(model);
 
+    model.Window().Beep();
+    return r;
+}
+
+ReplaySunTimes CalcReplaySunTimes(const RaceModel& model)
+{
     CivilDate date;
     TimeOfDay time;
     DecodeDateTime(model.header.RaceStartLocal, date, time);
     SunTimes sun = CalcSunTimes(model.geometry.RaceCenterLat, model.geometry.RaceCenterLon, date.year,
                                 date.month, date.day, model.header.TimeZoneHours);
-    r.sun.Sunrise = sun.Sunrise;
-    r.sun.Sunset = sun.Sunset;
-    r.sun.StartTimeOfDay = time.hour * 3600.0 + time.minute * 60.0 + time.second;
-
-    model.Window().Beep();
+    ReplaySunTimes r;
+    r.Sunrise = sun.Sunrise;
+    r.Sunset = sun.Sunset;
+    r.StartTimeOfDay = time.hour * 3600.0 + time.minute * 60.0 + time.second;
     return r;
 }
 

@@ -108,6 +108,10 @@ struct ChartGeometryResult {
 ChartGeometryResult ComputeChartGeometry(RaceModel& model, int chartWidth, int chartHeight, int logoWidth = 0,
                                          int logoHeight = 0);
 
+// Sunrise, sunset and the gun's time of day of the race: at the race centre (ComputeRaceExtent
+// first), on the day of RaceStartLocal, in the race's zone.
+ReplaySunTimes CalcReplaySunTimes(const RaceModel& model);
+
 // Extent, centre, spans and scales only. A race without any point inside the timeline takes all its
 // points, then its marks and lines; a zero extent gets the minimum spans.
 void ComputeRaceExtent(RaceModel& model, int chartWidth, int chartHeight);

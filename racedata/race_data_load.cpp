@@ -1,6 +1,8 @@
 #include "racedata/race_data_load.h"
 
 #include "platform/core/files.h"
+#include "racedata/chart_geometry.h"
+#include "racedata/coastline_file.h"
 #include "racedata/race_admin_file.h"
 #include "racedata/track_readers.h"
 #include "racedata/track_tables.h"
@@ -32,8 +34,10 @@ void LoadRaceData(RaceModel& model, const std::string& raceAdminPath, const Race
     // mark passing times (may shorten the replay to the latest finish)
 
     // chart geometry: race extents, centre latitude and scales (the window's map set-up step)
+    ComputeChartGeometry(model, options.ChartWidth, options.ChartHeight);
 
     // coastline
+    LoadCoastline(model);
 
     // per-point headings and speeds
 

@@ -13,6 +13,9 @@ struct RaceDataLoadOptions {
     // What the ET/CT buttons choose for a race with handicaps: -1 leaves the race file's
     // choice, 0 elapsed time, 1 corrected time.
     int CorrectedTime = -1;
+    // Chart size in px the race's scales are computed for; without a window, 1600 x 1000.
+    int ChartWidth = 1600;
+    int ChartHeight = 1000;
 };
 
 // model.paths.AppDir must be set (the program folder, ending with "/"). Throws ConversionError or

@@ -16,5 +16,7 @@ void dump_header(JsonWriter& w, const RaceModel& model, const DumpOptions& optio
 void dump_boats(JsonWriter& w, const RaceModel& model, const DumpOptions& options);
 void dump_course(JsonWriter& w, const RaceModel& model, const DumpOptions& options);
 void dump_wind(JsonWriter& w, const RaceModel& model, const DumpOptions& options);
+void dump_geometry(JsonWriter& w, const RaceModel& model, const DumpOptions& options);
+void dump_coastline(JsonWriter& w, const RaceModel& model, const DumpOptions& options);
 
 } // namespace qarvel

@@ -114,6 +114,8 @@ int main(int argc, char** argv)
     dump_boats(w, model, options);
     dump_course(w, model, options);
     dump_wind(w, model, options);
+    dump_geometry(w, model, options);
+    dump_coastline(w, model, options);
     w.EndObject();
     std::cout << "\n";
     return 0;
