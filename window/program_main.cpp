@@ -1,20 +1,37 @@
 #include "window/program_main.h"
 
+#include "platform/core/files.h"
+#include "platform/gui/single_instance.h"
+#include "window/form1.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 namespace qarvel {
 
 int ProgramMain(int argc, char** argv, Edition edition)
 {
-    (void)edition;
     QApplication app(argc, argv);
+    SingleInstanceGuard guard;
+    if (!guard.Acquire()) {
+        // The running instance has been asked to come to the front.
+        return 0;
+    }
     QApplication::setApplicationName("qarvel");
-    QMainWindow window;
-    window.setWindowTitle("qarvel");
-    window.resize(1024, 600);
-    window.show();
-    return QApplication::exec();
+    QApplication::setApplicationDisplayName("qarvel");
+    FormOptions options;
+    options.programFolder = ProgramFolder();
+    options.edition = edition;
+    TForm1 form(options);
+    guard.OnActivateRequest([&form] {
+        form.showNormal();
+        form.raise();
+        form.activateWindow();
+    });
+    SetHandlerErrorReporter([&form](const std::string& message) { form.Boxes().ShowError(message); });
+    form.show();
+    int result = QApplication::exec();
+    SetHandlerErrorReporter(nullptr);
+    return result;
 }
 
 } // namespace qarvel

@@ -1,0 +1,1362 @@
+#include "window/form1.h"
+
+#include "platform/core/conversion_error.h"
+#include "platform/core/files.h"
+#include "platform/core/rounding.h"
+#include "platform/core/text_file.h"
+#include "platform/gui/jpeg_image.h"
+#include "platform/gui/system.h"
+#include "racedata/chart_geometry.h"
+#include "racedata/coastline_file.h"
+#include "racedata/course_legs.h"
+#include "racedata/headings_speeds.h"
+#include "racedata/race_admin_file.h"
+#include "racedata/track_readers.h"
+#include "racedata/wind_file.h"
+#include "window/design_pictures.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+#include <cctype>
+
+namespace qarvel {
+
+namespace {
+
+std::string Lower(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+std::string TrimBlanks(const std::string& s)
+{
+    size_t b = 0;
+    size_t e = s.size();
+    while (b < e && static_cast<unsigned char>(s[b]) <= ' ') {
+        ++b;
+    }
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') {
+        --e;
+    }
+    return s.substr(b, e - b);
+}
+
+// The part after the last folder separator, at most maxChars characters (bytes of UTF-8 kept whole).
+std::string NameAfterLastSeparator(const std::string& path, size_t maxChars)
+{
+    std::string name = FileNameOf(path);
+    QString q = QString::fromStdString(name);
+    if (static_cast<size_t>(q.size()) > maxChars) {
+        q.truncate(static_cast<qsizetype>(maxChars));
+    }
+    return q.toStdString();
+}
+
+void Place(QWidget* w, int left, int top, int width, int height)
+{
+    w->setGeometry(left, top, width, height);
+}
+
+template <typename T> T* Named(T* control, const char* name)
+{
+    control->setObjectName(name);
+    StopMousePropagation(control);
+    return control;
+}
+
+QRadioButton* Radio(QWidget* parent, const char* name, const char* caption)
+{
+    return Named(new QRadioButton(caption, parent), name);
+}
+
+QCheckBox* Check(QWidget* parent, const char* name, const char* caption)
+{
+    return Named(new QCheckBox(caption, parent), name);
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption)
+{
+    auto* b = Named(new QPushButton(caption, parent), name);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QLabel* Label(QWidget* parent, const char* name, const char* caption)
+{
+    return Named(new QLabel(caption, parent), name);
+}
+
+Panel* MakePanel(QWidget* parent, const char* name)
+{
+    return Named(new Panel(parent), name);
+}
+
+ImageBox* Image(QWidget* parent, const char* name)
+{
+    return Named(new ImageBox(parent), name);
+}
+
+TextBox* Memo(QWidget* parent, const char* name, bool centred = false)
+{
+    return Named(new TextBox(parent, centred), name);
+}
+
+QScrollBar* HScroll(QWidget* parent, const char* name, int min, int max)
+{
+    auto* s = Named(new QScrollBar(Qt::Horizontal, parent), name);
+    s->setRange(min, max);
+    s->setPageStep(1);
+    s->setFocusPolicy(Qt::NoFocus);
+    return s;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Hull outline and the speed slider
+
+void FillHullOutline(TDrawStyle& style, double boatLength, bool narrowLongHulls)
+{
+    // Points 1..8 form the hull polygon (8 repeats 1); point 9 is the reference on the centre line.
+    static constexpr double SlimX[10] = {0, 0, 12, 15, 10, -10, -15, -12, 0, 0};
+    static constexpr double SlimY[10] = {0, -50, -10, 20, 50, 50, 20, -10, -50, -15};
+    static constexpr double WideX[10] = {0, 0, 10, 27, 20, -20, -27, -10, 0, 0};
+    static constexpr double WideY[10] = {0, -50, -50, 10, 50, 50, 10, -50, -50, -20};
+    bool slim = boatLength > 3;
+    for (int i = 1; i <= HullOutlinePoints; ++i) {
+        style.HullX[i] = slim ? SlimX[i] : WideX[i];
+        style.HullY[i] = slim ? SlimY[i] : WideY[i];
+    }
+    if (narrowLongHulls && boatLength > 10) {
+        double factor = 1 - (boatLength - 10) * 0.022;
+        for (int i = 2; i <= 7; ++i) {
+            style.HullX[i] = static_cast<double>(Round(style.HullX[i] * factor));
+        }
+    }
+}
+
+int SpeedSliderPosition(double s)
+{
+    double p;
+    if (s <= 10) {
+        p = s * 4 - 1;
+    } else if (s <= 90) {
+        p = (s / 10 - 1) * 4 + 40;
+    } else {
+        p = (s / 100 - 1) * 4 + 80;
+    }
+    return RoundToInt(p);
+}
+
+double ReplaySpeedOfSlider(int p)
+{
+    if (p < 40) {
+        return static_cast<double>(Trunc(p / 4.0 + 1));
+    }
+    if (p < 80) {
+        return static_cast<double>(Trunc((p - 40) / 4.0 + 1) * 10);
+    }
+    return static_cast<double>(Trunc((p - 80) / 4.0 + 1) * 100);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Construction
+
+TForm1::TForm1(const FormOptions& options, QWidget* parent)
+    : QWidget(parent), surface(*this), Timer1(this, 0, true), Timer2(this, 1000, true),
+      Timer3(this, 1000, true), options_(options)
+{
+    model.edition = options.edition;
+    model.link = this;
+    if (options_.messageBoxes == nullptr) {
+        ownBoxes_ = std::make_unique<QtMessageBoxes>(this);
+        boxes_ = ownBoxes_.get();
+    } else {
+        boxes_ = options_.messageBoxes;
+    }
+    if (options_.shell == nullptr) {
+        ownShell_ = std::make_unique<DesktopShell>();
+        shell_ = ownShell_.get();
+    } else {
+        shell_ = options_.shell;
+    }
+    splashTimer_.setSingleShot(true);
+    connect(&splashTimer_, &QTimer::timeout, this, [this] { RunHandler([this] { HideSplash(); }); });
+
+    setObjectName("Form1");
+    setWindowTitle("qarvel");
+    setMouseTracking(true);
+    CreateControls();
+    ConnectHandlers();
+    RunHandler([this] { FormCreate(); });
+}
+
+TForm1::~TForm1()
+{
+    model.link = &NoWindowLink();
+}
+
+void TForm1::CreateControls()
+{
+    QFont f = font();
+    f.setPixelSize(12);
+    setFont(f);
+    resize(1024, 740);
+
+    // Chart-side controls first, so the side panels and the splash lie above them.
+    Panel1 = MakePanel(this, "Panel1");
+    Place(Panel1, 5, 5, 100, 120);
+    compasst = Image(Panel1, "compasst");
+    Place(compasst, 0, 0, 100, 120);
+    compasst->FitPicture();
+    Memo3 = Memo(Panel1, "Memo3", true);
+    Place(Memo3, 30, 50, 40, 18);
+    compasss = Image(this, "compasss");
+    compasss->SetPicture(DesignCompassRose(), true);
+    compasss->hide();
+    PnlWindGr = MakePanel(this, "PnlWindGr");
+    Place(PnlWindGr, 5, 130, 100, 100);
+    PnlWindGr->hide();
+    Image10 = Image(PnlWindGr, "Image10");
+    Place(Image10, 0, 0, 100, 120);
+    Image10->FitPicture();
+
+    pnlFLAG = MakePanel(this, "pnlFLAG");
+    blue_p = Image(pnlFLAG, "blue_p");
+    blue_p->SetPicture(DesignPFlag(), true);
+    vlmlogo = Image(pnlFLAG, "vlmlogo");
+    vlmlogo->SetPicture(DesignFlagLogo(), true);
+    pnlFLAG->resize(blue_p->size());
+    pnlFLAG->hide();
+
+    pnlScore = MakePanel(this, "pnlScore");
+    Place(pnlScore, 400, 5, 200, 200);
+    Image5 = Image(pnlScore, "Image5");
+    Place(Image5, 0, 0, 200, 200);
+    Image6 = Image(pnlScore, "Image6");
+    Place(Image6, 0, 0, 200, 200);
+    Image6->hide();
+    pnlScore->hide();
+    pnlScore2 = MakePanel(this, "pnlScore2");
+    Place(pnlScore2, 2, 2, 200, 150);
+    Image4 = Image(pnlScore2, "Image4");
+    Place(Image4, 0, 0, 200, 150);
+    pnlScore2->hide();
+
+    pnlCT = MakePanel(this, "pnlCT");
+    Place(pnlCT, 400, 700, 180, 24);
+    RadioButton10 = Radio(pnlCT, "RadioButton10", "ET mode");
+    Place(RadioButton10, 4, 3, 80, 18);
+    RadioButton11 = Radio(pnlCT, "RadioButton11", "CT mode");
+    Place(RadioButton11, 92, 3, 80, 18);
+    RadioButton10->setChecked(true);
+
+    pnlUsize = MakePanel(this, "pnlUsize");
+    Place(pnlUsize, 100, 520, 560, 28);
+    pnlUsize->hide();
+    RadioButton4 = Radio(pnlUsize, "RadioButton4", "800 x 600");
+    Place(RadioButton4, 4, 5, 80, 18);
+    RadioButton7 = Radio(pnlUsize, "RadioButton7", "800 x 480");
+    Place(RadioButton7, 86, 5, 80, 18);
+    RadioButton5 = Radio(pnlUsize, "RadioButton5", "640 x 480");
+    Place(RadioButton5, 168, 5, 80, 18);
+    RadioButton6 = Radio(pnlUsize, "RadioButton6", "480 x 320");
+    Place(RadioButton6, 250, 5, 80, 18);
+    RadioButton8 = Radio(pnlUsize, "RadioButton8", "Preferance");
+    Place(RadioButton8, 332, 5, 84, 18);
+    ComboBox2 = Named(new QComboBox(pnlUsize), "ComboBox2");
+    ComboBox2->setEditable(true);
+    Place(ComboBox2, 420, 3, 64, 20);
+    ComboBox3 = Named(new QComboBox(pnlUsize), "ComboBox3");
+    ComboBox3->setEditable(true);
+    Place(ComboBox3, 488, 3, 64, 20);
+
+    btnStopWatch = Button(this, "btnStopWatch", "TIMER/ON");
+    Place(btnStopWatch, 600, 560, 73, 20);
+    btnStopWatch->hide();
+    Memo8 = Memo(this, "Memo8", true);
+    Place(Memo8, 600, 538, 73, 20);
+    Memo8->hide();
+    btnExcell = Button(this, "btnExcell", "Excell Table");
+    Place(btnExcell, 5, 5, 100, 22);
+    btnExcell->hide();
+    Memo6 = Memo(this, "Memo6");
+    Place(Memo6, 0, 0, 200, 18);
+    Memo6->hide();
+    Memo10 = Memo(this, "Memo10");
+    Memo10->hide();
+    Memo11 = Memo(this, "Memo11");
+    Memo11->hide();
+    Memo12 = Memo(this, "Memo12");
+    Memo12->hide();
+    Memo13 = Memo(this, "Memo13");
+    Place(Memo13, 5, 5, 140, 18);
+    Memo13->hide();
+    UraMap = Image(this, "UraMap");
+    UraMap->hide();
+
+    // Edit panels (edit mode only).
+    pnlEDIT1 = MakePanel(this, "pnlEDIT1");
+    Place(pnlEDIT1, 120, 5, 300, 170);
+    pnlEDIT1->SetColor(RGB(255, 255, 225));
+    optMK = Radio(pnlEDIT1, "optMK", "Mark Pos Setting");
+    Place(optMK, 5, 4, 140, 18);
+    optLINE = Radio(pnlEDIT1, "optLINE", "Line Pos Setting");
+    Place(optLINE, 5, 24, 140, 18);
+    RadioButton9 = Radio(pnlEDIT1, "RadioButton9", "Course Setting");
+    Place(RadioButton9, 5, 44, 140, 18);
+    Edit1 = Named(new QLineEdit(pnlEDIT1), "Edit1");
+    Place(Edit1, 150, 4, 145, 18);
+    Edit2 = Named(new QLineEdit(pnlEDIT1), "Edit2");
+    Place(Edit2, 150, 24, 145, 18);
+    Edit3 = Named(new QLineEdit(pnlEDIT1), "Edit3");
+    Place(Edit3, 150, 44, 145, 18);
+    Button7 = Button(pnlEDIT1, "Button7", "Reset Course");
+    Place(Button7, 150, 66, 145, 20);
+    LabelWindDir = Label(pnlEDIT1, "LabelWindDir", " Mean Wind Direction (Mag)");
+    Place(LabelWindDir, 5, 92, 200, 16);
+    Edit4 = Named(new QLineEdit(pnlEDIT1), "Edit4");
+    Place(Edit4, 5, 112, 60, 20);
+    UpDown1 = Named(new QSpinBox(pnlEDIT1), "UpDown1");
+    UpDown1->setRange(0, 360);
+    Place(UpDown1, 66, 112, 18, 20);
+    Button8 = Button(pnlEDIT1, "Button8", "Wind Direction OK");
+    Place(Button8, 5, 140, 145, 22);
+    pnlEDIT1->hide();
+
+    pnlEDIT2 = MakePanel(this, "pnlEDIT2");
+    Place(pnlEDIT2, 5, 5, 160, 80);
+    pnlEDIT2->SetColor(RGB(255, 255, 225));
+    CheckBox5 = Check(pnlEDIT2, "CheckBox5", "Make Wind Data");
+    Place(CheckBox5, 5, 4, 150, 18);
+    Button9 = Button(pnlEDIT2, "Button9", "Save Wind Data");
+    Place(Button9, 5, 26, 150, 22);
+    Button9->setEnabled(false);
+    Button6 = Button(pnlEDIT2, "Button6", "Clear Wind Data");
+    Place(Button6, 5, 52, 150, 22);
+    Button6->setVisible(Is2010());
+    pnlEDIT2->hide();
+
+    // Time bar column.
+    pnlTimeBar = MakePanel(this, "pnlTimeBar");
+    Place(pnlTimeBar, 709, 0, 50, 740);
+    pnlTimeBar->SetColor(RGB(0, 0, 64));
+    BackTimeBar = Image(pnlTimeBar, "BackTimeBar");
+    Place(BackTimeBar, 0, 0, 50, 740);
+    BackTimeBar->Stretch = true;
+    TimePointer = Image(pnlTimeBar, "TimePointer");
+    Place(TimePointer, 1, 28, 48, 3);
+    TimeBar = Image(pnlTimeBar, "TimeBar");
+    Place(TimeBar, 11, 29, 30, 680);
+    TimeBar->Stretch = true;
+
+    // Boat list, logo and control panels.
+    pnlBOATlist = MakePanel(this, "pnlBOATlist");
+    Place(pnlBOATlist, 759, 200, 265, 285);
+    Label1 = Label(pnlBOATlist, "Label1", "     Boat Name                      Boat Name");
+    Place(Label1, 5, 2, 247, 14);
+
+    pnlLOGO = MakePanel(this, "pnlLOGO");
+    Place(pnlLOGO, 759, 0, 265, 200);
+    Image1 = Image(pnlLOGO, "Image1");
+    Place(Image1, 3, 3, 170, 170);
+    Image1->FitPicture();
+    Memo1 = Memo(pnlLOGO, "Memo1");
+    Place(Memo1, 3, 176, 170, 20);
+    imgLOGO = Image(pnlLOGO, "imgLOGO");
+    imgLOGO->SetPicture(DesignLogo(), true);
+    imgLOGO->move(180, 3);
+    Memo14 = Memo(pnlLOGO, "Memo14");
+    Place(Memo14, 180, imgLOGO->height() + 11, 80, 18);
+    Shape1 = Named(new ShapeBox(pnlLOGO, ShapeBox::Kind::Rectangle), "Shape1");
+    Shape2 = Named(new ShapeBox(pnlLOGO, ShapeBox::Kind::Rectangle), "Shape2");
+    Shape3 = Named(new ShapeBox(pnlLOGO, ShapeBox::Kind::Rectangle), "Shape3");
+    Shape4 = Named(new ShapeBox(pnlLOGO, ShapeBox::Kind::Rectangle), "Shape4");
+    for (ShapeBox* s : {Shape1, Shape2, Shape3, Shape4}) {
+        s->SetColors(RGB(255, 0, 0), RGB(255, 0, 0));
+        Place(s, 0, 0, 1, 1);
+        s->hide();
+    }
+    btnHELP = Button(pnlLOGO, "btnHELP", "?");
+    btnHELP->hide();
+
+    pnlCTRL = MakePanel(this, "pnlCTRL");
+    Place(pnlCTRL, 759, 485, 265, 255);
+    Label5 = Label(pnlCTRL, "Label5", "Race File Name");
+    Place(Label5, 12, 12, 126, 12);
+    ComboBox1 = Named(new QComboBox(pnlCTRL), "ComboBox1");
+    ComboBox1->setEditable(true);
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    Place(ComboBox1, 11, 28, 167, 20);
+    chkAutoNext = Check(pnlCTRL, "chkAutoNext", "AutoNext");
+    Place(chkAutoNext, 182, 7, 72, 16);
+    Label12 = Label(pnlCTRL, "Label12", "?");
+    Place(Label12, 154, 9, 20, 14);
+    Label12->hide();
+    Button1 = Button(pnlCTRL, "Button1", "EXIT");
+    Place(Button1, 207, 195, 44, 49);
+    Button4 = Button(pnlCTRL, "Button4", "SHOW");
+    Place(Button4, 183, 28, 73, 19);
+    GroupBox2 = Named(new QGroupBox(pnlCTRL), "GroupBox2");
+    Place(GroupBox2, 12, 56, 65, 55);
+    RadioButton1 = Radio(GroupBox2, "RadioButton1", "Track");
+    Place(RadioButton1, 6, 4, 58, 16);
+    RadioButton2 = Radio(GroupBox2, "RadioButton2", "Graph");
+    Place(RadioButton2, 6, 20, 58, 16);
+    RadioButton3 = Radio(GroupBox2, "RadioButton3", "Anlss");
+    Place(RadioButton3, 6, 36, 58, 16);
+    GroupBox1 = Named(new QGroupBox("Orientation", pnlCTRL), "GroupBox1");
+    Place(GroupBox1, 83, 56, 71, 45);
+    RadioN = Radio(GroupBox1, "RadioN", "NorthWd");
+    Place(RadioN, 4, 14, 66, 14);
+    RadioW = Radio(GroupBox1, "RadioW", "WindWd");
+    Place(RadioW, 4, 29, 66, 14);
+    CheckBox1 = Check(pnlCTRL, "CheckBox1", "Auto Trace");
+    chkLL = Check(pnlCTRL, "chkLL", "Layline");
+    ChkRefLine = Check(pnlCTRL, "ChkRefLine", "Comp Ht");
+    CheckBox2 = Check(pnlCTRL, "CheckBox2", "Boat Name");
+    ChkBigBoat = Check(pnlCTRL, "ChkBigBoat", "Boat Size");
+    CheckBox4 = Check(pnlCTRL, "CheckBox4", "Small Scr");
+    Button3 = Button(pnlCTRL, "Button3", "Google Earth");
+    Button2 = Button(pnlCTRL, "Button2", "Attachment");
+    {
+        // One column with a pitch of 17 pixels from top 51.
+        QWidget* column[] = {CheckBox1,  chkLL,     ChkRefLine, CheckBox2,
+                             ChkBigBoat, CheckBox4, Button3,    Button2};
+        int top = 51;
+        for (QWidget* w : column) {
+            Place(w, 169, top, qobject_cast<QPushButton*>(w) ? 85 : 86, 16);
+            top += 17;
+        }
+    }
+    ListBox1 = Named(new QListWidget(pnlCTRL), "ListBox1");
+    Place(ListBox1, 100, 170 - 73 - 3, 153, 73);
+    ListBox1->hide();
+    pnlDIR = MakePanel(pnlCTRL, "pnlDIR");
+    Place(pnlDIR, 10, 116, 69, 72);
+    up_f = Image(pnlDIR, "up_f");
+    stop_f = Image(pnlDIR, "stop_f");
+    dn_f = Image(pnlDIR, "dn_f");
+    up_t = Image(pnlDIR, "up_t");
+    stop_t = Image(pnlDIR, "stop_t");
+    dn_t = Image(pnlDIR, "dn_t");
+    plus = Image(pnlDIR, "plus");
+    minus = Image(pnlDIR, "minus");
+    up_f->SetPicture(DesignReplayButton(ReplayButtonKind::Forward, false), true);
+    up_t->SetPicture(DesignReplayButton(ReplayButtonKind::Forward, true), true);
+    stop_f->SetPicture(DesignReplayButton(ReplayButtonKind::Stop, false), true);
+    stop_t->SetPicture(DesignReplayButton(ReplayButtonKind::Stop, true), true);
+    dn_f->SetPicture(DesignReplayButton(ReplayButtonKind::Backward, false), true);
+    dn_t->SetPicture(DesignReplayButton(ReplayButtonKind::Backward, true), true);
+    plus->SetPicture(DesignReplayButton(ReplayButtonKind::StepForward, false), true);
+    minus->SetPicture(DesignReplayButton(ReplayButtonKind::StepBackward, false), true);
+    up_t->hide();
+    stop_t->hide();
+    dn_t->hide();
+    GroupBox4 = Named(new QGroupBox("Sea Color", pnlCTRL), "GroupBox4");
+    Place(GroupBox4, 83, 109, 71, 78);
+    CheckBox3 = Check(GroupBox4, "CheckBox3", "AUTO");
+    Place(CheckBox3, 6, 18, 60, 16);
+    ScrollBar3 = HScroll(GroupBox4, "ScrollBar3", 0, 100);
+    Place(ScrollBar3, 6, 44, 60, 16);
+    Label3 = Label(pnlCTRL, "Label3", "ZOOM");
+    Place(Label3, 11, 198, 32, 12);
+    ScrollBar2 = HScroll(pnlCTRL, "ScrollBar2", 0, 100);
+    Place(ScrollBar2, 48, 197, 106, 16);
+    usa = Image(pnlCTRL, "usa");
+    usa->SetPicture(DesignFlag(false), false);
+    Place(usa, 165, 194, 34, 23);
+    jpn = Image(pnlCTRL, "jpn");
+    jpn->SetPicture(DesignFlag(true), false);
+    Place(jpn, 165, 194, 34, 23);
+    Label2 = Label(pnlCTRL, "Label2", "SPEED");
+    Place(Label2, 9, 226, 36, 12);
+    ScrollBar1 = HScroll(pnlCTRL, "ScrollBar1", 0, Is2010() ? 100 : 136);
+    Place(ScrollBar1, 48, 225, 106, 16);
+    Memo2 = Memo(pnlCTRL, "Memo2");
+    Place(Memo2, 162, 224, Is2010() ? 29 : 42, 19);
+
+    // The tips box and the splash panel cover everything else.
+    hintbox = Memo(this, "hintbox", true);
+    hintbox->SetColor(RGB(255, 255, 0));
+    hintbox->hide();
+
+    pnlSPLITE = MakePanel(this, "pnlSPLITE");
+    Place(pnlSPLITE, 0, 0, width(), height());
+    pnlSPLITE->SetColor(RGB(0, 0, 64));
+    Image2 = Image(pnlSPLITE, "Image2");
+    Image2->SetPicture(DesignSplashPicture(), true);
+    Image3 = Image(pnlSPLITE, "Image3");
+    Place(Image3, 0, 0, 300, 18);
+    Image3->FitPicture();
+    memo4 = Memo(pnlSPLITE, "memo4", true);
+    memo5 = Memo(pnlSPLITE, "memo5", true);
+    Memo7 = Memo(pnlSPLITE, "Memo7", true);
+    for (TextBox* m : {memo4, memo5, Memo7}) {
+        m->SetFontColor(RGB(255, 255, 255));
+    }
+    memo5->SetFontSize(16);
+    Memo7->SetFontSize(14);
+    Label8 = Label(pnlSPLITE, "Label8", "qarvel v11.3");
+    Label9 = Label(pnlSPLITE, "Label9", "Powered by");
+    Label10 = Label(pnlSPLITE, "Label10", "qarvel project");
+    for (QLabel* l : {Label8, Label9, Label10}) {
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, Qt::white);
+        l->setPalette(pal);
+        l->adjustSize();
+    }
+}
+
+void TForm1::ConnectHandlers()
+{
+    // Requests that start a load wait while a load or a frame runs.
+    OnButtonClick(Button4, [this] { RunOrDefer([this] { Button4Click(); }); });
+    connect(ComboBox1, &QComboBox::activated, this,
+            [this](int) { RunHandler([this] { ComboBox1Change(); }); });
+    OnRadioClick(RadioButton10, [this] { RunOrDefer([this] { RadioButton10Click(); }); });
+    OnRadioClick(RadioButton11, [this] { RunOrDefer([this] { RadioButton11Click(); }); });
+    OnButtonClick(Button1, [this] { Button1Click(); });
+
+    OnScrollChange(ScrollBar1, [this] { ScrollBar1Change(); });
+    OnScrollChange(ScrollBar2, [this] { ScrollBar2Change(); });
+    OnScrollChange(ScrollBar3, [this] { ScrollBar3Change(); });
+    OnCheckBoxClick(chkAutoNext, [this] { chkAutoNextClick(); });
+    OnCheckBoxClick(CheckBox1, [this] { CheckBox1Click(); });
+    OnCheckBoxClick(CheckBox2, [this] { CheckBox2Click(); });
+    OnCheckBoxClick(CheckBox3, [this] { CheckBox3Click(); });
+    OnCheckBoxClick(CheckBox4, [this] { CheckBox4Click(); });
+    OnRadioClick(RadioN, [this] { RadioNClick(); });
+    OnRadioClick(RadioW, [this] { RadioWClick(); });
+    OnRadioClick(RadioButton1, [this] { RadioButton1Click(); });
+
+    Timer1.OnTimer([this] { Timer1Timer(); });
+    Timer2.OnTimer([this] { Timer2Timer(); });
+    Timer3.OnTimer([this] { Timer3Timer(); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Window creation
+
+void TForm1::FormCreate()
+{
+    auto& paths = model.paths;
+    paths.DocumentsDir = options_.documentsDir.empty() ? DocumentsFolder() : options_.documentsDir;
+    model.load.RaceShown = 0;
+    ProcessMessages();
+    paths.AppDir = options_.programFolder.empty() ? ProgramFolder() : options_.programFolder;
+    if (paths.AppDir.empty() || paths.AppDir.back() != '/') {
+        paths.AppDir += '/';
+    }
+    gunSound.LoadResource(GunResource);
+    FillRaceList(model);
+    paths.EditFilePath = paths.AppDir + "ctrl/editfile.edt";
+    paths.RaceAdminPath.clear();
+    ChooseFirstRace();
+    clock.TickInterval = ReplayTickMs;
+    ScrollBar3->setValue(100);
+    settings.SeaColorAuto = 1;
+    CheckBox3->setChecked(true);
+    LoadFirstRace();
+}
+
+void TForm1::ChooseFirstRace()
+{
+    auto& paths = model.paths;
+    std::string raceAdminFolder = paths.AppDir + "raceadmin/";
+    std::string editFile = ResolveDataFile(paths.AppDir + "ctrl", "editfile.edt");
+    if (FileExists(editFile)) {
+        paths.EditFilePath = editFile;
+        // Every line names the race; the last one counts.
+        for (const std::string& line : ReadTextFile(editFile).lines) {
+            paths.RaceAdminPath = raceAdminFolder + line;
+        }
+        ui.EditMode = 1;
+        return;
+    }
+    ui.EditMode = 0;
+    std::string raceFileSt = ResolveDataFile(paths.AppDir + "raceadmin", "racefile.st");
+    if (FileExists(raceFileSt)) {
+        TextFileContent content = ReadTextFile(raceFileSt);
+        if (!content.lines.empty()) {
+            paths.RaceAdminPath = raceAdminFolder + content.lines.front();
+        }
+    }
+    if (paths.RaceAdminPath.empty() ||
+        !FileExists(ResolveDataFile(paths.AppDir + "raceadmin", FileNameOf(paths.RaceAdminPath)))) {
+        std::vector<std::string> races = FindFiles(paths.AppDir + "raceadmin", "*.txt");
+        if (!races.empty()) {
+            paths.RaceAdminPath = raceAdminFolder + races.front();
+        }
+    } else {
+        paths.RaceAdminPath = ResolveDataFile(paths.AppDir + "raceadmin", FileNameOf(paths.RaceAdminPath));
+    }
+    std::string lowerPath = Lower(paths.RaceAdminPath);
+    for (int i = 1; i <= std::min(paths.RaceCount, MaxRaces); ++i) {
+        if (!paths.RaceList[i].empty() && lowerPath.find(Lower(paths.RaceList[i])) != std::string::npos) {
+            paths.RaceIndex = i;
+            break;
+        }
+    }
+}
+
+void TForm1::LoadFirstRace()
+{
+    LoadRace();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The race loader
+
+void TForm1::RunOrDefer(std::function<void()> request)
+{
+    if (Busy()) {
+        pending_ = std::move(request); // the last request wins
+        return;
+    }
+    RunHandler(request);
+    RunPendingRequests();
+}
+
+void TForm1::EndFrame()
+{
+    if (frameDepth_ > 0) {
+        --frameDepth_;
+    }
+    RunPendingRequests();
+}
+
+void TForm1::RunPendingRequests()
+{
+    while (!Busy() && pending_) {
+        std::function<void()> request = std::move(pending_);
+        pending_ = nullptr;
+        RunHandler(request);
+    }
+}
+
+void TForm1::LoadRace()
+{
+    if (Busy()) {
+        pending_ = [this] { LoadRace(); };
+        return;
+    }
+    ++loadDepth_;
+    loadFailed_ = false;
+    std::string error;
+    try {
+        LoadRaceSteps();
+    } catch (const ConversionError& e) {
+        error = e.Message();
+    } catch (const FileError& e) {
+        error = e.what();
+    } catch (const std::exception& e) {
+        error = std::string("Error while loading ") + model.paths.RaceAdminPath + ": " + e.what();
+    }
+    --loadDepth_;
+    ++loadCount_;
+    if (!error.empty()) {
+        ReportLoadError(error);
+    }
+    RunPendingRequests();
+}
+
+void TForm1::ReportLoadError(const std::string& message)
+{
+    loadFailed_ = true;
+    // The later steps did not run and the one-second timer stays off; give the window back to the
+    // user so that another race can be chosen and shown.
+    HideSplash();
+    ShowSidePanels();
+    ComboBox1->setEnabled(true);
+    Button4->setEnabled(true);
+    setWindowTitle(
+        QString::fromStdString(model.header.RaceTitle.empty() ? "qarvel" : model.header.RaceTitle));
+    boxes_->ShowError(message);
+}
+
+void TForm1::LoadRaceSteps()
+{
+    auto& paths = model.paths;
+    auto& view = model.view;
+    const bool is2010 = Is2010();
+
+    // 1. No repeat span survives a load.
+    if (!is2010) {
+        clock.RepeatSpanOn = 0;
+    }
+    // 2. Cover picture.
+    std::string cover = ResolveDataFile(paths.AppDir + "raceadmin", "cover.jpg");
+    model.load.HasCover = 0;
+    if (FileExists(cover)) {
+        try {
+            Image2->SetPicture(LoadJpegFile(cover), true);
+            model.load.HasCover = 1;
+        } catch (const FileError& e) {
+            // A broken picture keeps the old one; the race itself still loads.
+            ShowReadWarning(e.what());
+        }
+    }
+    // 3. The window takes the work area.
+    QRect workArea = options_.workArea.isEmpty() ? ScreenWorkArea() : options_.workArea;
+    view.WorkAreaWidth = workArea.width();
+    view.WorkAreaHeight = workArea.height();
+    const bool lowWorkArea = view.WorkAreaHeight < LowWorkAreaHeight;
+    auto fitWorkArea = [&] {
+        int frameW = isVisible() ? frameGeometry().width() - width() : 0;
+        int frameH = isVisible() ? frameGeometry().height() - height() : 0;
+        resize(std::max(1, view.WorkAreaWidth - frameW), std::max(1, view.WorkAreaHeight - frameH));
+        move(workArea.left(), workArea.top());
+        FormResize(); // the original's resize handler runs at once
+    };
+    fitWorkArea();
+    // 4. Splash panel over the window.
+    Place(pnlSPLITE, 0, 0, ClientWidth(), ClientHeight());
+    hintbox->hide();
+    pnlSPLITE->show();
+    pnlSPLITE->raise();
+    // 5. Edit panels.
+    pnlEDIT1->move(120, 5);
+    pnlEDIT2->move(5, 5);
+    // 6. The window font keeps 12 pixels at any display setting.
+    {
+        QFont f = font();
+        f.setPixelSize(12);
+        setFont(f);
+    }
+    // 7. AutoNext and orientation.
+    if (ui.EditMode > 0) {
+        settings.AutoNext = 0;
+        RadioW->setChecked(true);
+        view.NorthUp = 0;
+    } else {
+        settings.AutoNext = 1;
+    }
+    chkAutoNext->setChecked(settings.AutoNext > 0);
+    // 8.
+    settings.TipsOn = 1;
+    settings.CrLf = "\r\n";
+    // 9.
+    view.DrawPxPerMinLat = 1.0;
+    view.DrawPxPerMinLon = 1.0;
+    // 10. Language, anew at every load.
+    settings.LocaleId = options_.localeId != 0 ? options_.localeId : DefaultLocaleId();
+    if (settings.LocaleId == JapaneseLocaleId) {
+        settings.Language = LanguageJapanese;
+        jpn->hide();
+        usa->show();
+        usa->move(jpn->pos());
+    } else {
+        settings.Language = LanguageEnglishLocale;
+        jpn->hide();
+        usa->hide();
+    }
+    // 11. Both replay timers stop until the load is done.
+    Timer1.SetEnabled(false);
+    Timer2.SetEnabled(false);
+    splashTimer_.stop();
+    splashWaitStarted_ = false;
+    if (is2010) {
+        fitWorkArea();
+    }
+    // 12.
+    FreeRaceObjects();
+    ResetRaceState();
+    // 13.
+    ProcessMessages();
+    // 14.
+    PlaceSplash(lowWorkArea);
+    // 15.
+    btnExcell->move(5, 5);
+    memo4->SetText("");
+    pnlSPLITE->repaint();
+    // 16. The page bitmaps (the 2010 edition has two and the hidden UraMap picture).
+    bitmaps.ChartBitmap = MakeBitmap(0, 0);
+    if (!is2010) {
+        bitmaps.StaticChartBitmap = MakeBitmap(0, 0);
+        bitmaps.HighlightBitmap = MakeBitmap(0, 0);
+    }
+    bitmaps.PageBitmap = MakeBitmap(0, 0);
+    // 17.
+    CheckBox4->setChecked(false);
+    // 18. Chart sizes.
+    view.FullChartWidth = view.LayoutWidth - pnlLOGO->width() - pnlTimeBar->width();
+    view.FullChartHeight = view.LayoutHeight;
+    ui.SmallScreenMode = CheckBox4->isChecked() ? 1 : 0;
+    view.ChartWidth = view.FullChartWidth;
+    view.ChartHeight = view.FullChartHeight;
+    ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
+    if (!is2010) {
+        ResizeBitmap(bitmaps.StaticChartBitmap, view.ChartWidth, view.ChartHeight);
+        ResizeBitmap(bitmaps.HighlightBitmap, view.ChartWidth, view.ChartHeight);
+    } else {
+        UraMap->resize(std::max(0, view.ChartWidth), std::max(0, view.ChartHeight));
+        UraMap->FitPicture();
+    }
+    ResizeBitmap(bitmaps.PageBitmap, view.ChartWidth, view.ChartHeight);
+    view.ChartRect = TRect{0, 0, view.ChartWidth + 1, view.ChartHeight + 1};
+    // 19. Flag panel.
+    pnlFLAG->resize(blue_p->size());
+    blue_p->move(0, 0);
+    vlmlogo->move(0, 0);
+    pnlFLAG->move(view.ChartWidth - pnlFLAG->width() - 5, 5);
+    pnlFLAG->hide();
+    Memo13->hide();
+    // 20.
+    view.TraceZoom = 1.0;
+    ui.PageMode = TrackPage;
+    exports.UnfocusedCount = 0;
+    RadioButton1->setChecked(true);
+    CheckBox2->setChecked(true);
+    clock.PlayDirection = 1;
+    ScrollBar2->setValue(ScrollBar2->maximum());
+    clock.TimeStep = InitialTimeStep;
+    Beep();
+    // 21.
+    ShowSidePanels();
+    // 22. Finish panels.
+    pnlScore->move(pnlTimeBar->x() - pnlScore->width() - 5, 5);
+    pnlScore->hide();
+    pnlScore2->move(2, 2);
+    pnlScore2->hide();
+    // 23.
+    ReadRaceAdminFile(model, paths.RaceAdminPath);
+    // 24.
+    auto showTitles = [&](bool splashLines) {
+        ComboBox1->setEditText(QString::fromStdString(FileNameOf(paths.RaceAdminPath)));
+        setWindowTitle(QString::fromStdString(model.header.RaceTitle));
+        if (splashLines) {
+            memo5->SetText(model.header.RaceTitle);
+            Memo7->SetText(model.header.RaceSubtitle);
+        }
+    };
+    if (!is2010) {
+        showTitles(true);
+    }
+    // 25. Corrected time: the file decides at the first load, the ET/CT buttons afterwards.
+    if (model.boats.HasHandicaps > 0 && model.load.RaceShown > 0) {
+        model.header.CTMode = RadioButton11->isChecked() ? 1 : 0;
+    }
+    if (model.boats.HasHandicaps < 1) {
+        pnlCT->hide();
+    }
+    // 26.
+    paths.RaceAdminName = NameAfterLastSeparator(paths.RaceAdminPath, 50);
+    // 27.
+    show();
+    setWindowTitle(QString::fromStdString(model.header.RaceTitle));
+    // 28. No track file at all: the program ends once this load has run to its end.
+    if (model.boats.BoatCount < 1) {
+        boxes_->ShowMessage("GPS file not exists.", "qarvel");
+        if (options_.terminate) {
+            options_.terminate();
+        } else {
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        }
+    }
+    // 29. - 32.
+    LoadWindFile(model);
+    model.tracks.Clear();
+    AllocateTrackTables(model.tracks, model.boats.BoatCount);
+    LoadAllTracks(model);
+    CalcMarkTimes(model);
+    // 33. - 36.
+    SetupColors();
+    SetsMap();
+    LoadCoastline(model);
+    DrawSmallMap();
+    // 37. Qt paints into its own back buffer; nothing to switch.
+    // 38. - 39.
+    CalcHeadingsAndSpeeds(model);
+    Beep();
+    if (model.course.CourseCount > 1) {
+        TrimTracksAfterFinish(model);
+    }
+    // 40. - 42.
+    DrawResultList();
+    ArrangeReplayButtons();
+    ResetReplayButtons();
+    up_t->show();
+    ApplyLanguage();
+    // 43.
+    FillHullOutlineForRace();
+    // 44. - 45.
+    clock.ReplayTime = model.header.TimelineStart;
+    showTitles(!is2010);
+    // 46.
+    CalcLegDistances(model);
+    CalcCourseLegs(model);
+    // 47.
+    SetReplaySpeedSlider();
+    // 48. - 50.
+    if (!model.wind.WindFileName.empty()) {
+        DrawWindGraph();
+    }
+    ArrangeLayout();
+    DrawGraphPage();
+    // 51. - 52.
+    clock.ReplayTime = model.header.TimelineStart;
+    Timer2.SetInterval(1000);
+    Timer2.SetEnabled(true);
+    btnStopWatch->show();
+    model.load.RaceShown = 1;
+    // 53. - 54.
+    if (!is2010) {
+        if (model.view.NorthUp > 0) {
+            RadioN->setChecked(true);
+        } else {
+            RadioW->setChecked(true);
+        }
+        if (ui.EditMode > 0) {
+            CheckBox1->setChecked(false);
+            ui.AutoTrace = 0;
+            ShowCourseEditLists();
+        } else {
+            CheckBox1->setChecked(true);
+            ui.AutoTrace = 1;
+        }
+    } else if (ui.EditMode > 0) {
+        ShowCourseEditLists();
+    }
+}
+
+void TForm1::PlaceSplash(bool lowWorkArea)
+{
+    const int screenWidth = options_.workArea.isEmpty() ? (screen() ? screen()->geometry().width() : width())
+                                                        : options_.workArea.width();
+    const bool is2010 = Is2010();
+    Image2->move(RoundToInt((pnlSPLITE->width() - Image2->width()) / 2.0),
+                 RoundToInt((pnlSPLITE->height() - Image2->height()) / 2.0));
+    Image2->show();
+    Place(Image3, RoundToInt((pnlSPLITE->width() - 300) / 2.0), Image2->y() + Image2->height() + 45, 300, 18);
+    Image3->FitPicture();
+    {
+        Canvas c(Image3->Picture());
+        c.BrushColor = RGB(255, 255, 0);
+        c.BrushMode = BrushStyle::Solid;
+        c.PenColor = RGB(0, 0, 0);
+        c.PenMode = PenStyle::Solid;
+        c.PenWidth = 1;
+        c.Rectangle(0, 0, Image3->width(), Image3->height());
+        Image3->Changed();
+    }
+    pnlSPLITE->SetColor(RGB(0, 0, 64));
+    for (TextBox* m : {memo4, memo5, Memo7}) {
+        m->SetColor(pnlSPLITE->Color());
+    }
+    Place(memo4, RoundToInt((screenWidth - 500) / 2.0), Image2->y() + Image2->height() + 20, 500, 18);
+    Place(memo5, RoundToInt((screenWidth - 900) / 2.0), std::max(Image2->y() - 70, 110), 900,
+          is2010 ? 60 : 30);
+    Place(Memo7, RoundToInt((screenWidth - 900) / 2.0), std::max(Image2->y() - 130, 50), 900, 28);
+    Label10->adjustSize();
+    Label9->adjustSize();
+    Label8->adjustSize();
+    Label10->move(RoundToInt((screenWidth - Label10->width()) / 2.0), ClientHeight() - 35);
+    Label9->move(RoundToInt((width() - Label9->width()) / 2.0), ClientHeight() - 51);
+    Label8->move(RoundToInt((width() - Label8->width()) / 2.0), ClientHeight() - 75);
+    if (lowWorkArea && !is2010) {
+        Label8->hide();
+        Label9->hide();
+        Label10->hide();
+        Memo7->hide();
+        memo5->move(memo5->x(), RoundToInt((Image2->y() - 20) / 2.0));
+    }
+}
+
+void TForm1::HideSplash()
+{
+    splashTimer_.stop();
+    pnlSPLITE->hide();
+}
+
+void TForm1::FreeRaceObjects()
+{
+    // Frees what the previous load made, whatever step it reached; a load that ended by an error
+    // may have read its boat count without creating the boats' controls.
+    for (int b = 1; b <= MaxBoats; ++b) {
+        delete BoatDot[b];
+        BoatDot[b] = nullptr;
+        delete BoatCheckBox[b];
+        BoatCheckBox[b] = nullptr;
+    }
+    bitmaps = TPageBitmaps{};
+    for (int c = 1; c <= MaxClasses; ++c) {
+        delete ClassCheckBox[c];
+        ClassCheckBox[c] = nullptr;
+    }
+}
+
+void TForm1::ResetRaceState()
+{
+    model.header.Title1.clear();
+    model.header.Title2.clear();
+    model.header.RaceNote.clear();
+    model.wind.WindFileName.clear();
+    ui.AutoTrace = 1;
+    model.coast.CoastTileCount = 0;
+    model.coast.CoastPointCount = 0;
+    model.results.FinisherCount = 0;
+    model.wind.WindTime.clear();
+    ui.HighlightBoat = 0;
+}
+
+void TForm1::FillHullOutlineForRace()
+{
+    qarvel::FillHullOutline(style, model.header.BoatLength, !Is2010());
+}
+
+void TForm1::SetReplaySpeedSlider()
+{
+    clock.ReplaySpeed = model.header.DefaultReplaySpeed;
+    int position =
+        std::clamp(SpeedSliderPosition(clock.ReplaySpeed), ScrollBar1->minimum(), ScrollBar1->maximum());
+    ScrollBar1->setValue(position); // the handler runs only when the position changes
+}
+
+// ---------------------------------------------------------------------------------------------
+// Handlers that start or end a load
+
+void TForm1::Button4Click()
+{
+    auto& paths = model.paths;
+    std::string text = ComboBox1->currentText().toStdString();
+    std::string path = paths.AppDir + "raceadmin/" + TrimBlanks(text);
+    if (paths.RaceAdminPath.find(text) != std::string::npos) {
+        boxes_->ShowMessage("Already shown.", "qarvel");
+        return;
+    }
+    paths.RaceAdminPath = path;
+    paths.RaceIndex = paths.SelectedRaceIndex;
+    Beep();
+    LoadRace();
+}
+
+void TForm1::ComboBox1Change()
+{
+    model.paths.SelectedRaceIndex = ComboBox1->currentIndex() + 1;
+}
+
+void TForm1::RadioButton11Click()
+{
+    if (RadioButton11->isChecked() && model.header.CTMode == 0) {
+        Beep();
+        LoadRace();
+    }
+}
+
+void TForm1::RadioButton10Click()
+{
+    if (RadioButton10->isChecked() && model.header.CTMode > 0) {
+        Beep();
+        LoadRace();
+    }
+}
+
+void TForm1::Button1Click()
+{
+    Timer1.SetInterval(0);
+    Timer2.SetInterval(0);
+    try {
+        RewriteRaceAdminFile(model);
+    } catch (const std::exception& e) {
+        // The file was not rewritten; say so, and close all the same.
+        boxes_->ShowError(e.what());
+    }
+    close();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (!closing_) {
+        closing_ = true;
+        RunHandler([this] { FormClose(); });
+    }
+    event->accept();
+}
+
+void TForm1::FormClose()
+{
+    // The whole-race export stays in the Documents folder; nothing outside it is deleted.
+    if (ui.EditMode > 0 && boxes_->AskYesNo("Rewrite File? (instead of old data)", "Race Admin Data")) {
+        try {
+            RewriteRaceAdminFile(model);
+        } catch (const std::exception& e) {
+            boxes_->ShowError(e.what());
+        }
+    }
+    gunSound.Free();
+    if (Is2010() && FileExists(model.paths.EditFilePath)) {
+        std::remove(model.paths.EditFilePath.c_str());
+    }
+    Beep();
+}
+
+void TForm1::FormResize()
+{
+    ArrangeLayout();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Steps of other parts of the window
+
+void TForm1::ArrangeLayout()
+{
+    // The window's size for the layout; the placement of the panels follows with the layout.
+    model.view.LayoutWidth = isVisible() ? frameGeometry().width() : width();
+    model.view.LayoutHeight = height() + 4;
+    model.view.WindowFillsScreen = model.view.WorkAreaHeight - 20 < model.view.LayoutHeight ? 1 : 0;
+}
+
+void TForm1::ShowSidePanels()
+{
+    pnlLOGO->show();
+    pnlCTRL->show();
+}
+
+void TForm1::ApplyLanguage() {}
+void TForm1::SetupColors() {}
+
+void TForm1::SetsMap()
+{
+    ArrangeLayout();
+    ChartGeometryResult result = ComputeChartGeometry(model, model.view.ChartWidth, model.view.ChartHeight,
+                                                      imgLOGO->width(), imgLOGO->height());
+    auto apply = [](QWidget* w, const ControlPlace& p) {
+        w->move(p.Left, p.Top);
+        if (p.Width != KeepSize || p.Height != KeepSize) {
+            w->resize(p.Width == KeepSize ? w->width() : p.Width,
+                      p.Height == KeepSize ? w->height() : p.Height);
+        }
+    };
+    apply(Image1, result.panel.SmallMap);
+    apply(Memo1, result.panel.Notes);
+    apply(imgLOGO, result.panel.Logo);
+    apply(Memo14, result.panel.LogoNotes);
+    apply(btnHELP, result.panel.HelpButton);
+    btnHELP->setVisible(Is2010() && result.panel.HelpButton.Visible);
+    Image1->FitPicture();
+    {
+        Canvas c(Image1->Picture());
+        c.BrushColor = settings.SeaColor;
+        c.BrushMode = BrushStyle::Solid;
+        c.Rectangle(0, 0, model.geometry.SmallMapWidth, model.geometry.SmallMapHeight);
+        Image1->Changed();
+    }
+    clock.Sunrise = result.sun.Sunrise;
+    clock.Sunset = result.sun.Sunset;
+    clock.StartTimeOfDay = result.sun.StartTimeOfDay;
+}
+
+void TForm1::DrawSmallMap() {}
+void TForm1::DrawResultList() {}
+void TForm1::ArrangeReplayButtons() {}
+void TForm1::ResetReplayButtons() {}
+void TForm1::DrawWindGraph() {}
+void TForm1::DrawGraphPage() {}
+void TForm1::ShowCourseEditLists() {}
+
+// ---------------------------------------------------------------------------------------------
+// Small handlers
+
+void TForm1::ScrollBar1Change()
+{
+    clock.ReplaySpeed = ReplaySpeedOfSlider(ScrollBar1->value());
+    Memo2->SetText(std::to_string(Round(clock.ReplaySpeed)) + "X");
+}
+
+void TForm1::ScrollBar2Change()
+{
+    model.view.TraceZoom = TraceZoomFromSlider(ScrollBar2->value());
+}
+
+void TForm1::ScrollBar3Change()
+{
+    int p = ScrollBar3->value();
+    settings.SeaLevel = p;
+    int r = std::min(255, RoundToInt(1.1 * p));
+    int g = std::min(255, RoundToInt(1.6 * p));
+    int b = std::min(255, RoundToInt(3.25 * p + 70));
+    settings.SeaColor = RGB(r, g, b);
+    if (p > 50) {
+        settings.GridColor = RGB(std::max(0, r - 50), std::max(0, g - 50), b);
+    } else {
+        settings.GridColor = RGB(std::min(255, r + 80), std::min(255, g + 80), std::min(255, b + 80));
+    }
+}
+
+void TForm1::chkAutoNextClick()
+{
+    settings.AutoNext = chkAutoNext->isChecked() ? 1 : 0;
+}
+
+void TForm1::CheckBox1Click()
+{
+    Beep();
+}
+
+void TForm1::CheckBox2Click()
+{
+    ui.NameLevel = CheckBox2->isChecked() ? 1 : 0;
+}
+
+void TForm1::CheckBox3Click()
+{
+    settings.SeaColorAuto = CheckBox3->isChecked() ? 1 : 0;
+}
+
+void TForm1::CheckBox4Click() {}
+
+void TForm1::RadioNClick()
+{
+    model.view.NorthUp = 1;
+}
+
+void TForm1::RadioWClick()
+{
+    model.view.NorthUp = 0;
+}
+
+void TForm1::RadioButton1Click()
+{
+    ui.PageMode = TrackPage;
+}
+
+void TForm1::Timer1Timer()
+{
+    // A frame never runs inside a load: the tables are being rebuilt.
+    if (Loading()) {
+        return;
+    }
+}
+
+void TForm1::Timer2Timer()
+{
+    if (Loading() || ui.PageMode != TrackPage) {
+        return;
+    }
+    Timer1.SetInterval(clock.TickInterval);
+    Timer1.SetEnabled(true);
+    if (pnlSPLITE->isVisible() && !splashWaitStarted_) {
+        // The splash panel stays until 6 s after the tracks began to load; a single-shot timer
+        // hides it, so nothing waits in a loop.
+        splashWaitStarted_ = true;
+        double elapsedMs = (Now() - model.load.LoadStartTime) * 86400000.0;
+        int remaining = std::clamp(static_cast<int>(SplashMinimumMs - elapsedMs), 0, SplashMinimumMs);
+        splashTimer_.start(remaining);
+    }
+}
+
+void TForm1::Timer3Timer() {}
+
+// ---------------------------------------------------------------------------------------------
+// What the race data routines do to the window
+
+void TForm1::SetCorrectedTimeButton(bool correctedTime)
+{
+    if (correctedTime) {
+        RadioButton11->setChecked(true);
+    } else {
+        RadioButton10->setChecked(true);
+    }
+}
+
+void TForm1::SetNorthUpButton(bool northUp)
+{
+    if (northUp) {
+        RadioN->setChecked(true);
+    } else {
+        RadioW->setChecked(true);
+    }
+}
+
+void TForm1::EnableAttachmentButton(bool enabled)
+{
+    Button2->setEnabled(enabled);
+}
+
+void TForm1::ShowReadWarning(const std::string& message)
+{
+    boxes_->ShowMessage(message, "qarvel");
+}
+
+void TForm1::AddRaceListItem(const std::string& name)
+{
+    ComboBox1->addItem(QString::fromStdString(name));
+}
+
+void TForm1::HideHintBox()
+{
+    hintbox->hide();
+}
+
+void TForm1::ShowSplashPanel()
+{
+    pnlSPLITE->show();
+    pnlSPLITE->raise();
+}
+
+void TForm1::HideCorrectedTimePanel()
+{
+    pnlCT->hide();
+}
+
+void TForm1::ShowSplashTitle(const std::string& title)
+{
+    memo5->SetText(title);
+}
+
+void TForm1::ShowSplashSubtitle(const std::string& subtitle)
+{
+    Memo7->SetText(subtitle);
+    Memo7->setVisible(!subtitle.empty());
+}
+
+void TForm1::ShowLoadingProgress(int boat, int boatCount, const std::string& text)
+{
+    memo4->show();
+    if (boatCount > 0) {
+        Canvas c(Image3->Picture());
+        c.BrushColor = RGB(0, 0, 255);
+        c.BrushMode = BrushStyle::Solid;
+        c.Rectangle(0, 0, RoundToInt(static_cast<double>(Image3->width()) * boat / boatCount),
+                    Image3->height());
+        Image3->Changed();
+    }
+    memo4->SetText(text);
+}
+
+void TForm1::ProcessMessages()
+{
+    QCoreApplication::processEvents();
+}
+
+void TForm1::Beep()
+{
+    qarvel::Beep();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Painting
+
+void TForm1::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.drawImage(0, 0, surface.Image());
+}
+
+void TForm1::resizeEvent(QResizeEvent* /*event*/)
+{
+    surface.Resize(width(), height());
+    if (!Loading()) {
+        RunHandler([this] { FormResize(); });
+    }
+}
+
+} // namespace qarvel

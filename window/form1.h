@@ -1,0 +1,333 @@
+#pragma once
+// The main window: every control of the form, the window's state groups, window creation with
+// the choice of the first race, and the race loader.
+
+#include "platform/gui/canvas.h"
+#include "platform/gui/controls.h"
+#include "platform/gui/dialogs.h"
+#include "platform/gui/gun_sound.h"
+#include "platform/gui/timer.h"
+#include "platform/gui/window_surface.h"
+#include "racedata/boat_frame.h"
+#include "racedata/race_model.h"
+#include "racedata/window_link.h"
+#include "window/draw_style.h"
+#include "window/export_state.h"
+#include "window/page_bitmaps.h"
+#include "window/replay_clock.h"
+#include "window/settings.h"
+#include "window/ui_state.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRect>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace qarvel {
+
+// The work area below which the splash panel drops its lower lines.
+constexpr int LowWorkAreaHeight = 610;
+// The one-second tick keeps the splash panel up until this long after the tracks began to load.
+constexpr int SplashMinimumMs = 6000;
+// Name of the "GUN" wave in the program's resources.
+inline constexpr const char* GunResource = ":/GUN.wav";
+
+// How the window is started. ProgramMain passes the program folder and the edition; tests also
+// replace the message boxes, the shell, the folders, the locale and the screen.
+struct FormOptions {
+    std::string programFolder; // the program folder (AppDir); empty: the executable's folder
+    Edition edition = Edition::Current;
+    MessageBoxes* messageBoxes = nullptr; // null: real message boxes
+    Shell* shell = nullptr;               // null: the desktop's "open"
+    std::string documentsDir;             // empty: the user's Documents folder
+    int localeId = 0;                     // 0: the user's default locale id
+    QRect workArea;                       // empty: the primary screen's work area
+    // Ends the program when a race has no track file; null: the application quits.
+    std::function<void()> terminate;
+};
+
+class TForm1 : public QWidget, public RaceWindowLink {
+public:
+    explicit TForm1(const FormOptions& options, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // ---- State ----
+    RaceModel model;
+    TPageBitmaps bitmaps;
+    TSettings settings;
+    TUiState ui;
+    TReplayClock clock;
+    TDrawStyle style;
+    TBoatFrame frame;
+    TExportState exports;
+    GunSound gunSound; // TFilePaths' GunSound
+    WindowSurface surface;
+
+    bool Is2010() const { return model.Is2010(); }
+    MessageBoxes& Boxes() { return *boxes_; }
+    Shell& ShellOpen() { return *shell_; }
+
+    // ---- Start-up and the race loader ----
+    void FormCreate();
+    void LoadFirstRace();
+    // Loads the race RaceAdminPath names. Never starts while a load or a chart frame runs: the
+    // request then waits until that returns (the last request wins).
+    void LoadRace();
+    void FreeRaceObjects();
+    void ResetRaceState();
+    // True while a load or a chart frame runs.
+    bool Busy() const { return loadDepth_ > 0 || frameDepth_ > 0; }
+    bool Loading() const { return loadDepth_ > 0; }
+    // Runs a request now, or once the running load or frame returns.
+    void RunOrDefer(std::function<void()> request);
+    // A chart frame marks itself busy with this, so no load frees what it draws.
+    void BeginFrame() { ++frameDepth_; }
+    void EndFrame();
+    // The load ended by an error (the error box was shown); cleared by the next load.
+    bool LoadFailed() const { return loadFailed_; }
+    int LoadCount() const { return loadCount_; }
+
+    // ---- Handlers of this window ----
+    void Button4Click();    // "SHOW"
+    void ComboBox1Change(); // race combo box
+    void ComboBox1DropDown() {}
+    void RadioButton10Click(); // "ET mode"
+    void RadioButton11Click(); // "CT mode"
+    void Button1Click();       // "EXIT"
+    void FormClose();
+    void FormResize();
+
+    // ---- Steps owned by other parts of the window; they do nothing yet ----
+    void ArrangeLayout();
+    void ShowSidePanels();
+    void ApplyLanguage();
+    void SetupColors();
+    void SetsMap();
+    void DrawSmallMap();
+    void DrawResultList();
+    void ArrangeReplayButtons();
+    void ResetReplayButtons();
+    void DrawWindGraph();
+    void DrawGraphPage();
+    void ShowCourseEditLists();
+
+    // ---- Small handlers the load relies on ----
+    void ScrollBar1Change(); // "SPEED"
+    void ScrollBar2Change(); // "ZOOM"
+    void ScrollBar3Change(); // "Sea Color"
+    void chkAutoNextClick();
+    void CheckBox1Click(); // "Auto Trace"
+    void CheckBox2Click(); // "Show Name"
+    void CheckBox3Click(); // "AUTO" sea colour
+    void CheckBox4Click(); // "Small Scr"
+    void RadioNClick();
+    void RadioWClick();
+    void RadioButton1Click(); // "Track"
+    void Timer1Timer();
+    void Timer2Timer();
+    void Timer3Timer();
+
+    // ---- RaceWindowLink ----
+    void SetCorrectedTimeButton(bool correctedTime) override;
+    void SetNorthUpButton(bool northUp) override;
+    void EnableAttachmentButton(bool enabled) override;
+    void ShowReadWarning(const std::string& message) override;
+    void AddRaceListItem(const std::string& name) override;
+    void HideHintBox() override;
+    void ShowSplashPanel() override;
+    void HideCorrectedTimePanel() override;
+    void ShowSplashTitle(const std::string& title) override;
+    void ShowSplashSubtitle(const std::string& subtitle) override;
+    void ShowLoadingProgress(int boat, int boatCount, const std::string& text) override;
+    void ProcessMessages() override;
+    void Beep() override;
+
+    // ---- Controls of the form ----
+    // Splash panel
+    Panel* pnlSPLITE;
+    ImageBox* Image2; // cover picture
+    ImageBox* Image3; // loading progress bar
+    TextBox* memo4;   // progress line
+    TextBox* memo5;   // title
+    TextBox* Memo7;   // subtitle
+    QLabel* Label8;   // "qarvel v11.3"
+    QLabel* Label9;   // "Powered by"
+    QLabel* Label10;  // the maker's name
+    // Logo panel
+    Panel* pnlLOGO;
+    ImageBox* Image1; // small map
+    ImageBox* imgLOGO;
+    TextBox* Memo1;  // clock
+    TextBox* Memo14; // window size readout
+    ShapeBox* Shape1;
+    ShapeBox* Shape2;
+    ShapeBox* Shape3;
+    ShapeBox* Shape4;
+    QPushButton* btnHELP;
+    // Control panel
+    Panel* pnlCTRL;
+    QLabel* Label5;
+    QComboBox* ComboBox1;
+    QCheckBox* chkAutoNext;
+    QLabel* Label12;            // "?"
+    QPushButton* Button1;       // "EXIT"
+    QPushButton* Button4;       // "SHOW"
+    QGroupBox* GroupBox2;       // pages
+    QRadioButton* RadioButton1; // "Track"
+    QRadioButton* RadioButton2; // "Graph"
+    QRadioButton* RadioButton3; // "Anlss"
+    QGroupBox* GroupBox1;       // orientation
+    QRadioButton* RadioN;
+    QRadioButton* RadioW;
+    QCheckBox* CheckBox1; // "Auto Trace"
+    QCheckBox* chkLL;
+    QCheckBox* ChkRefLine;
+    QCheckBox* CheckBox2; // "Boat Name"
+    QCheckBox* ChkBigBoat;
+    QCheckBox* CheckBox4; // "Small Scr"
+    QPushButton* Button3; // "Google Earth"
+    QPushButton* Button2; // "Attachment"
+    QListWidget* ListBox1;
+    Panel* pnlDIR;
+    ImageBox* up_f;
+    ImageBox* stop_f;
+    ImageBox* dn_f;
+    ImageBox* up_t;
+    ImageBox* stop_t;
+    ImageBox* dn_t;
+    ImageBox* plus;
+    ImageBox* minus;
+    QGroupBox* GroupBox4; // "Sea Color"
+    QCheckBox* CheckBox3; // "AUTO"
+    QScrollBar* ScrollBar3;
+    QLabel* Label3; // "ZOOM"
+    QScrollBar* ScrollBar2;
+    ImageBox* usa;
+    ImageBox* jpn;
+    QLabel* Label2; // "SPEED"
+    QScrollBar* ScrollBar1;
+    TextBox* Memo2;
+    // Boat list
+    Panel* pnlBOATlist;
+    QLabel* Label1;
+    Table<QCheckBox*, MaxBoats> BoatCheckBox{};
+    Table<QCheckBox*, MaxClasses> ClassCheckBox{};
+    Table<ShapeBox*, MaxBoats> BoatDot{};
+    // Time bar
+    Panel* pnlTimeBar;
+    ImageBox* BackTimeBar;
+    ImageBox* TimePointer;
+    ImageBox* TimeBar;
+    // On the chart
+    Panel* pnlFLAG;
+    ImageBox* blue_p;
+    ImageBox* vlmlogo;
+    Panel* Panel1; // compass
+    ImageBox* compasst;
+    TextBox* Memo3;
+    ImageBox* compasss; // hidden source of the compass rose
+    Panel* PnlWindGr;
+    ImageBox* Image10; // wind graph
+    Panel* pnlScore;
+    ImageBox* Image5; // finish list
+    ImageBox* Image6; // full-window results
+    Panel* pnlScore2;
+    ImageBox* Image4; // class finish lists
+    Panel* pnlCT;
+    QRadioButton* RadioButton10; // "ET mode"
+    QRadioButton* RadioButton11; // "CT mode"
+    Panel* pnlUsize;
+    QRadioButton* RadioButton4;
+    QRadioButton* RadioButton5;
+    QRadioButton* RadioButton6;
+    QRadioButton* RadioButton7;
+    QRadioButton* RadioButton8;
+    QComboBox* ComboBox2;
+    QComboBox* ComboBox3;
+    QPushButton* btnStopWatch;
+    QPushButton* btnExcell;
+    TextBox* Memo6;  // ruler and mark readout
+    TextBox* Memo8;  // stopwatch
+    TextBox* Memo10; // corrected-time banner
+    TextBox* Memo11; // small-screen title
+    TextBox* Memo12; // small-screen "CT mode"
+    TextBox* Memo13; // small-screen speed
+    TextBox* hintbox;
+    ImageBox* UraMap; // the 2010 edition's fixed-chart picture
+    // Edit panels
+    Panel* pnlEDIT1;
+    QRadioButton* optMK;
+    QRadioButton* optLINE;
+    QRadioButton* RadioButton9;
+    QLineEdit* Edit1;
+    QLineEdit* Edit2;
+    QLineEdit* Edit3;
+    QLabel* LabelWindDir;
+    QLineEdit* Edit4;
+    QSpinBox* UpDown1;
+    QPushButton* Button7; // "Reset Course"
+    QPushButton* Button8; // "Wind Direction OK"
+    Panel* pnlEDIT2;
+    QCheckBox* CheckBox5; // "Make Wind Data"
+    QPushButton* Button9; // "Save Wind Data"
+    QPushButton* Button6; // "Clear Wind Data" (2010 edition)
+    // Timers
+    Timer Timer1; // replay, 50 ms
+    Timer Timer2; // one second
+    Timer Timer3; // lights
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateControls();
+    void ConnectHandlers();
+    void LoadRaceSteps();
+    void ReportLoadError(const std::string& message);
+    void RunPendingRequests();
+    void ChooseFirstRace();
+    void FillHullOutlineForRace();
+    void SetReplaySpeedSlider();
+    void PlaceSplash(bool lowWorkArea);
+    void HideSplash();
+    int ClientHeight() const { return height(); }
+    int ClientWidth() const { return width(); }
+
+    FormOptions options_;
+    std::unique_ptr<QtMessageBoxes> ownBoxes_;
+    std::unique_ptr<DesktopShell> ownShell_;
+    MessageBoxes* boxes_;
+    Shell* shell_;
+    int loadDepth_ = 0;
+    int frameDepth_ = 0;
+    bool loadFailed_ = false;
+    int loadCount_ = 0;
+    bool closing_ = false;
+    bool splashWaitStarted_ = false;
+    QTimer splashTimer_; // single shot: hides the splash panel 6 s after the tracks began to load
+    std::function<void()> pending_;
+};
+
+// The hull outline for a boat length, as the loader fills TDrawStyle's HullX and HullY.
+void FillHullOutline(TDrawStyle& style, double boatLength, bool narrowLongHulls);
+// Position of the "SPEED" slider for a replay speed.
+int SpeedSliderPosition(double replaySpeed);
+// Replay speed of a "SPEED" slider position.
+double ReplaySpeedOfSlider(int position);
+
+} // namespace qarvel

@@ -1,0 +1,27 @@
+#pragma once
+// The user's settings for the run; none of them is stored between runs.
+
+#include "racedata/model_bounds.h"
+
+#include <string>
+
+namespace qarvel {
+
+// Values of TSettings::Language.
+constexpr int LanguageJapanese = 0;
+constexpr int LanguageEnglishChosen = 1; // with the usa flag
+constexpr int LanguageEnglishLocale = 2; // the user's locale is not Japanese
+
+struct TSettings {
+    int Language = LanguageEnglishLocale; // below 1: Japanese
+    int LocaleId = 0;                     // the user's default locale id, read at every load
+    int TipsOn = 1;
+    int AutoNext = 0;
+    int SeaColorAuto = 0;
+    TColor SeaColor = 0x6EA0FF; // slider at 100: (110, 160, 255)
+    TColor GridColor = 0x3C6EFF;
+    double SeaLevel = 100;
+    std::string CrLf = "\r\n";
+};
+
+} // namespace qarvel

@@ -1,0 +1,56 @@
+#pragma once
+// The window's modes, hover state and mouse-driven switches.
+
+#include "racedata/chart_geometry.h"
+
+namespace qarvel {
+
+// Values of TUiState::PageMode.
+constexpr int TrackPage = 1;
+constexpr int GraphPage = 2;
+constexpr int AnalysisPage = 3;
+
+// Values of TUiState::EditState.
+constexpr int EditNone = 0;
+constexpr int EditPlacingMarks = 1;
+constexpr int EditLineFirstEnd = 2;
+constexpr int EditLineSecondEnd = 3;
+constexpr int EditBuildingCourse = 4;
+constexpr int EditMakingWind = 5;
+
+struct TUiState {
+    int PageMode = 0;
+    int AutoTrace = 0;
+    int EditMode = 0;
+    int EditState = EditNone;
+    int HoverMark = 0;
+    int HoverLine = 0;
+    int ShiftHeld = 0;
+    double RulerLat = 0;
+    double RulerLon = 0;
+    int RulerX = 0;
+    int RulerY = 0;
+    double RbFromLat = 0;
+    double RbFromLon = 0;
+    double RbToLat = 0;
+    double RbToLon = 0;
+    double RbRange = 0;
+    double RbBearing = 0;
+    int NameLevel = 0;
+    int UnfocusedHullsOn = 0;
+    int WindVanesOn = 0;
+    int RedWakesOn = 0;
+    int BlinkNamesOn = 0;
+    int HoverBoat = 0;
+    int HighlightBoat = 0;
+    int LastMouseX = 0;
+    int LastMouseY = 0;
+    int TimeBarHover = 0;
+    int HintX = 0;
+    int HintY = 0;
+    int SmallScreenMode = 0;
+    int SmallMapOn = 0;
+    int SailsOn = 0;
+};
+
+} // namespace qarvel
