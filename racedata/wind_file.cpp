@@ -41,16 +41,16 @@ void ReadWindSample(RaceModel& model, const std::string& line, int k)
     if (f.SplitFieldCount < WindFieldsNeeded) {
         throw ConversionError(line, "wind sample of date-time, speed and direction");
     }
-    std::string field = "date-time";
+    std::string field = "field 1, sample time";
     try {
         TDateTime when = TextToDateTime(f.Field(1));
         w.WindTime[k] = CalcSecondsFrom(model.header.RaceStartLocal, when);
-        field = "wind speed";
+        field = "field 2, wind speed";
         w.WindSpeed[k] = TextToFloat(f.Field(2));
         if (!model.Is2010() && w.WindSpeed[k] > w.MaxWindSpeed) {
             w.MaxWindSpeed = w.WindSpeed[k];
         }
-        field = "wind direction";
+        field = "field 3, wind direction";
         w.WindDir[k] = RoundToInt(TextToFloat(f.Field(3)));
     } catch (ConversionError& e) {
         e.At({}, 0, field);

@@ -143,7 +143,7 @@ TEST_F(WindFileTest, MalformedLineNamesFileAndLine)
     } cases[] = {
         {"2009/06/21 10:02:00,fast,10", "wind speed"},
         {"2009/06/21 10:02:00,5,north", "wind direction"},
-        {"21st of June,5,10", "date-time"},
+        {"21st of June,5,10", "sample time"},
         {"2009/06/21 10:02:00,5", "wind sample"},
         {"", "wind sample"}, // an empty line after the header
     };
