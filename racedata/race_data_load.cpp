@@ -3,9 +3,11 @@
 #include "platform/core/files.h"
 #include "racedata/chart_geometry.h"
 #include "racedata/coastline_file.h"
+#include "racedata/headings_speeds.h"
 #include "racedata/race_admin_file.h"
 #include "racedata/track_readers.h"
 #include "racedata/track_tables.h"
+#include "racedata/wind_file.h"
 
 namespace qarvel {
 
@@ -26,6 +28,7 @@ void LoadRaceData(RaceModel& model, const std::string& raceAdminPath, const Race
     model.paths.RaceAdminName = FileNameOf(raceAdminPath).substr(0, MaxRaceAdminNameLength);
 
     // wind file
+    LoadWindFile(model);
 
     model.tracks.Clear();
     AllocateTrackTables(model.tracks, model.boats.BoatCount);
@@ -40,8 +43,12 @@ void LoadRaceData(RaceModel& model, const std::string& raceAdminPath, const Race
     LoadCoastline(model);
 
     // per-point headings and speeds
+    CalcHeadingsAndSpeeds(model);
 
     // trimming of the tracks after the finish, when the course has more than one item
+    if (model.course.CourseCount > 1) {
+        TrimTracksAfterFinish(model);
+    }
 
     // leg distances, then course legs
 }

@@ -116,6 +116,7 @@ int main(int argc, char** argv)
     dump_wind(w, model, options);
     dump_geometry(w, model, options);
     dump_coastline(w, model, options);
+    dump_speeds(w, model, options);
     w.EndObject();
     std::cout << "\n";
     return 0;
