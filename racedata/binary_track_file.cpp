@@ -3,13 +3,45 @@
 #include "platform/core/rounding.h"
 #include "platform/core/text_file.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
 namespace qarvel {
+
+namespace {
+
+// Read in one go into a buffer of the file's size (no copy, and a read past the end of the data
+// is a read past the end of the buffer, which the sanitizer build reports).
+TrackFileBytes ReadWholeFile(const std::string& path)
+{
+    std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!f) {
+        throw FileError(path + ": cannot open (" + std::strerror(errno) + ")");
+    }
+    long size = -1;
+    if (std::fseek(f.get(), 0, SEEK_END) == 0) {
+        size = std::ftell(f.get());
+    }
+    if (size < 0 || std::fseek(f.get(), 0, SEEK_SET) != 0) {
+        throw FileError(path + ": cannot read (" + std::strerror(errno) + ")");
+    }
+    TrackFileBytes bytes(static_cast<size_t>(size));
+    size_t got = bytes.empty() ? 0 : std::fread(bytes.data(), 1, bytes.size(), f.get());
+    if (std::ferror(f.get()) != 0) {
+        throw FileError(path + ": read error");
+    }
+    bytes.resize(got); // a file that shrank meanwhile
+    return bytes;
+}
+
+} // namespace
 
 TrackFileBytes ReadBinaryTrackFile(TrackFrame& frame, int intervalThreshold)
 {
     try {
-        std::string bytes = ReadFileBytes(frame.model->paths.TrackFilePath);
-        return TrackFileBytes(bytes.begin(), bytes.end());
+        return ReadWholeFile(frame.model->paths.TrackFilePath);
     } catch (...) {
         EndTrack(frame, intervalThreshold);
         throw;

@@ -14,7 +14,7 @@ namespace {
 constexpr int64_t ReachA = 15; // temperature flag
 constexpr int64_t ReachB = 6;  // temperature flag
 
-PatternHit MatchGdbPoint(const unsigned char* b, int64_t i, int64_t size)
+inline PatternHit MatchGdbPoint(const unsigned char* b, int64_t i, int64_t size)
 {
     if (b[i] != 1) {
         return {};
@@ -37,7 +37,9 @@ void ReadGdbTrack(RaceModel& model, int n)
     TrackFrame frame = BeginTrack(model, n);
     const TrackFileBytes bytes = ReadBinaryTrackFile(frame, BinaryIntervalThreshold);
     MessagePump pump(model.Window());
-    ScanTrackPatterns(frame, bytes, ReachB, pump, MatchGdbPoint);
+    ScanTrackPatterns(frame, bytes, ReachB, pump, [](const unsigned char* b, int64_t i, int64_t size) {
+        return MatchGdbPoint(b, i, size);
+    });
     EndTrack(frame, BinaryIntervalThreshold);
 }
 

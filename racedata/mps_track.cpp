@@ -10,7 +10,7 @@ namespace {
 // depth flag and depth must be 0, and so must the last two bytes of the point before.
 constexpr int64_t ReachM = 22; // last byte of the depth
 
-PatternHit MatchMpsPoint(const unsigned char* b, int64_t i, int64_t /*size*/)
+inline PatternHit MatchMpsPoint(const unsigned char* b, int64_t i, int64_t /*size*/)
 {
     if (b[i] > 1 || b[i + 9] != 1 || b[i - 10] != 0 || b[i - 9] != 0) {
         return {};
@@ -31,7 +31,9 @@ void ReadMpsTrack(RaceModel& model, int n)
     TrackFrame frame = BeginTrack(model, n);
     const TrackFileBytes bytes = ReadBinaryTrackFile(frame, BinaryIntervalThreshold);
     MessagePump pump(model.Window());
-    ScanTrackPatterns(frame, bytes, ReachM, pump, MatchMpsPoint);
+    ScanTrackPatterns(frame, bytes, ReachM, pump, [](const unsigned char* b, int64_t i, int64_t size) {
+        return MatchMpsPoint(b, i, size);
+    });
     EndTrack(frame, BinaryIntervalThreshold);
 }
 
