@@ -84,6 +84,18 @@ CourseItemRef ItemAt(const RaceModel& model, int c)
     }
 }
 
+// Where each boat's search for the next course item begins: From is the point behind the last
+// passing; AfterCrossing tells whether that passing was a line crossing (From is then the first
+// point behind the crossing) or a nearest approach (From - 1 is the passing point itself).
+struct SearchState {
+    Table<int, MaxBoats> From{};
+    Table<bool, MaxBoats> AfterCrossing{};
+
+    // First segment of a line search: the one that starts at the passing point, so a line
+    // crossed right after a mark (a finish line at the last mark) is not skipped.
+    int LineSearchStart(int b) const { return AfterCrossing[b] ? From[b] : std::max(From[b] - 1, 1); }
+};
+
 // Distance in minutes of arc, longitude not scaled: the passing rules are written in it.
 double MinutesApart(double lat1, double lon1, double lat2, double lon2)
 {
@@ -92,7 +104,7 @@ double MinutesApart(double lat1, double lon1, double lat2, double lon2)
 
 // Searches boat b's track for its crossing of line item c. Ends at the first crossing within the
 // line's ends; a crossing of the line's extension leaves the item not passed and goes on.
-void SearchLineCrossing(RaceModel& model, int c, int line, Table<int, MaxBoats>& searchFrom)
+void SearchLineCrossing(RaceModel& model, int c, int line, SearchState& search)
 {
     const TCourse& course = model.course;
     const TTrackTables& tracks = model.tracks;
@@ -126,11 +138,12 @@ void SearchLineCrossing(RaceModel& model, int c, int line, Table<int, MaxBoats>&
         int last = 0;
         if (c == 1) {
             // First half of the track only, so a late re-crossing is not taken as the start.
-            searchFrom[b] = 1;
+            search.From[b] = 1;
+            search.AfterCrossing[b] = false;
             first = 1;
             last = static_cast<int>(Round(n / 2.0));
         } else {
-            first = searchFrom[b] + 1;
+            first = search.LineSearchStart(b);
             last = n;
         }
         for (int i = first; i <= last - 1; ++i) {
@@ -145,7 +158,8 @@ void SearchLineCrossing(RaceModel& model, int c, int line, Table<int, MaxBoats>&
                 if (crossTime >= 0 || keepPreGun) {
                     markTime = crossTime;
                 }
-                searchFrom[b] = i + 1;
+                search.From[b] = i + 1;
+                search.AfterCrossing[b] = true;
                 const double pLat = y[i] + f * (y[i + 1] - y[i]);
                 const double pLon = x[i] + f * (x[i + 1] - x[i]);
                 if (MinutesApart(pLat, pLon, lat1, lon1) < length &&
@@ -163,7 +177,7 @@ void SearchLineCrossing(RaceModel& model, int c, int line, Table<int, MaxBoats>&
 
 // Times boat b at item c by its nearest approach to the reference point, once it came within
 // ReachRadiusMin of it.
-void SearchNearestApproach(RaceModel& model, int c, Position ref, int b, Table<int, MaxBoats>& searchFrom)
+void SearchNearestApproach(RaceModel& model, int c, Position ref, int b, SearchState& search)
 {
     const TTrackTables& tracks = model.tracks;
     const int n = PointCountOf(tracks, b);
@@ -177,9 +191,11 @@ void SearchNearestApproach(RaceModel& model, int c, Position ref, int b, Table<i
         last = static_cast<int>(Round(n / 2.0));
     } else {
         if (model.results.MarkTime[b][c - 1] > NotPassedLimit) {
-            searchFrom[b] = 1; // the previous item was missed: look from the start of the track
+            // The previous item was missed: look from the start of the track.
+            search.From[b] = 1;
+            search.AfterCrossing[b] = false;
         }
-        first = searchFrom[b];
+        first = search.From[b];
         last = n - 1;
     }
     double best = ReachRadiusMin;
@@ -188,7 +204,8 @@ void SearchNearestApproach(RaceModel& model, int c, Position ref, int b, Table<i
         if (d < best) {
             best = d;
             markTime = RoundHalfEven(t[i]);
-            searchFrom[b] = i + 1;
+            search.From[b] = i + 1;
+            search.AfterCrossing[b] = false;
         }
         if (best < ReachRadiusMin && d > best + LeaveMarginMin) {
             break;
@@ -317,9 +334,9 @@ void CalcMarkTimes(RaceModel& model)
     const int timed = TimedItemCount(course);
     const int boats = BoatCountOf(model);
 
-    Table<int, MaxBoats> searchFrom{};
+    SearchState search;
     for (int b = 1; b <= MaxBoats; ++b) {
-        searchFrom[b] = 1;
+        search.From[b] = 1;
         // Columns of untimed items read as not passed too.
         for (int c = 1; c <= items; ++c) {
             results.MarkTime[b][c] = NotPassedTime;
@@ -342,13 +359,13 @@ void CalcMarkTimes(RaceModel& model)
         const Position ref =
             item.IsLine ? LineFirstEnd(course, item.Number) : MarkPosition(course, item.Number);
         if (item.IsLine) {
-            SearchLineCrossing(model, c, item.Number, searchFrom);
+            SearchLineCrossing(model, c, item.Number, search);
         }
         // The finish is passed only by crossing its line.
         if (c < course.CourseCount) {
             for (int b = 1; b <= boats; ++b) {
                 if (results.MarkTime[b][c] > NotPassedLimit) {
-                    SearchNearestApproach(model, c, ref, b, searchFrom);
+                    SearchNearestApproach(model, c, ref, b, search);
                 }
             }
         }
