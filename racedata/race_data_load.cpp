@@ -3,6 +3,7 @@
 #include "platform/core/files.h"
 #include "racedata/chart_geometry.h"
 #include "racedata/coastline_file.h"
+#include "racedata/course_legs.h"
 #include "racedata/headings_speeds.h"
 #include "racedata/race_admin_file.h"
 #include "racedata/track_readers.h"
@@ -35,6 +36,7 @@ void LoadRaceData(RaceModel& model, const std::string& raceAdminPath, const Race
     LoadAllTracks(model);
 
     // mark passing times (may shorten the replay to the latest finish)
+    CalcMarkTimes(model);
 
     // chart geometry: race extents, centre latitude and scales (the window's map set-up step)
     ComputeChartGeometry(model, options.ChartWidth, options.ChartHeight);
@@ -51,6 +53,8 @@ void LoadRaceData(RaceModel& model, const std::string& raceAdminPath, const Race
     }
 
     // leg distances, then course legs
+    CalcLegDistances(model);
+    CalcCourseLegs(model);
 }
 
 } // namespace qarvel

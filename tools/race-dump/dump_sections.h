@@ -19,5 +19,6 @@ void dump_wind(JsonWriter& w, const RaceModel& model, const DumpOptions& options
 void dump_geometry(JsonWriter& w, const RaceModel& model, const DumpOptions& options);
 void dump_coastline(JsonWriter& w, const RaceModel& model, const DumpOptions& options);
 void dump_speeds(JsonWriter& w, const RaceModel& model, const DumpOptions& options);
+void dump_results(JsonWriter& w, const RaceModel& model, const DumpOptions& options);
 
 } // namespace qarvel

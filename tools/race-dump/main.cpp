@@ -117,6 +117,7 @@ int main(int argc, char** argv)
     dump_geometry(w, model, options);
     dump_coastline(w, model, options);
     dump_speeds(w, model, options);
+    dump_results(w, model, options);
     w.EndObject();
     std::cout << "\n";
     return 0;
