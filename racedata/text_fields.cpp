@@ -2,19 +2,6 @@
 
 namespace qarvel {
 
-std::string_view TrimText(std::string_view s)
-{
-    size_t b = 0;
-    size_t e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= ' ') {
-        ++b;
-    }
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') {
-        --e;
-    }
-    return s.substr(b, e - b);
-}
-
 const std::string& TTextFields::Field(int k) const
 {
     static const std::string empty;

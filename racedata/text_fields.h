@@ -1,6 +1,7 @@
 #pragma once
 // Scratch values of the text readers, and the field splitter they share.
 
+#include "platform/core/text_util.h"
 #include "racedata/model_bounds.h"
 
 #include <string>
@@ -26,8 +27,5 @@ struct TTextFields {
 // with a blank as separator runs of blanks count as one. A line of more than 20 fields keeps its
 // rest, unsplit, in field 20.
 void SplitFields(TTextFields& fields, std::string_view line, char separator);
-
-// Leading and trailing blanks and control characters removed.
-std::string_view TrimText(std::string_view s);
 
 } // namespace qarvel

@@ -1,6 +1,7 @@
 #include "platform/core/regional.h"
 
 #include "platform/core/conversion_error.h"
+#include "platform/core/text_util.h"
 
 #include <cctype>
 #include <charconv>
@@ -127,19 +128,6 @@ void ReadDateFormat(const char* fmt, RegionalFormat& f)
     if (sep != 0) {
         f.dateSeparator = sep;
     }
-}
-
-std::string_view Trim(std::string_view s)
-{
-    size_t b = 0;
-    size_t e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= ' ') {
-        ++b;
-    }
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') {
-        --e;
-    }
-    return s.substr(b, e - b);
 }
 
 std::string FormatGeneral(double value, char decimal)
@@ -285,10 +273,10 @@ bool ParseTimePart(std::string_view s, double& seconds)
     };
     if (endsWithCi("PM")) {
         pm = true;
-        body = Trim(body.substr(0, body.size() - 2));
+        body = TrimText(body.substr(0, body.size() - 2));
     } else if (endsWithCi("AM")) {
         am = true;
-        body = Trim(body.substr(0, body.size() - 2));
+        body = TrimText(body.substr(0, body.size() - 2));
     }
     std::vector<std::string_view> parts;
     size_t start = 0;
@@ -392,7 +380,7 @@ void SetRegionalFormat(const RegionalFormat& format)
 
 bool TryTextToFloat(std::string_view text, double& value)
 {
-    std::string_view t = Trim(text);
+    std::string_view t = TrimText(text);
     if (t.empty() || t.size() > 300) {
         return false;
     }
@@ -431,7 +419,7 @@ double TextToFloat(std::string_view text)
 
 bool TryTextToInt(std::string_view text, int& value)
 {
-    std::string_view t = Trim(text);
+    std::string_view t = TrimText(text);
     if (!t.empty() && t[0] == '+') {
         t.remove_prefix(1);
     }
@@ -458,7 +446,7 @@ int TextToInt(std::string_view text)
 
 bool TryTextToDateTime(std::string_view text, TDateTime& value)
 {
-    std::string_view t = Trim(text);
+    std::string_view t = TrimText(text);
     if (t.empty()) {
         return false;
     }
@@ -468,7 +456,7 @@ bool TryTextToDateTime(std::string_view text, TDateTime& value)
     size_t blank = t.find(' ');
     if (blank != std::string_view::npos) {
         datePart = t.substr(0, blank);
-        timePart = Trim(t.substr(blank + 1));
+        timePart = TrimText(t.substr(blank + 1));
     } else if (t.find(':') != std::string_view::npos) {
         timePart = t;
     } else {
