@@ -1,0 +1,128 @@
+// Loading a race's data without a window, and race-dump's output of it.
+#include "platform/core/conversion_error.h"
+#include "platform/core/files.h"
+#include "racedata/race_data_load.h"
+#include "track_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace qarvel {
+namespace {
+
+using namespace testing_tracks;
+
+void WriteRaceFile(const TrackFolder& folder, const std::string& name, const std::string& text)
+{
+    std::filesystem::create_directories(folder.AppDir() + "raceadmin");
+    std::ofstream(folder.AppDir() + "raceadmin/" + name, std::ios::binary) << text;
+}
+
+const char* RaceText = "ST,2009/06/21 10:00:00\r\n"
+                       "FT,2009/06/21 11:00:00\r\n"
+                       "TD,9\r\n"
+                       "BN,a.gpx,Alpha,0.5\r\n"
+                       "BN,short.gpx,Short\r\n"
+                       "BN,c.gpx,Charlie,1,30\r\n";
+
+void WriteRace(const TrackFolder& folder)
+{
+    WriteRaceFile(folder, "race1.txt", RaceText);
+    folder.Write("a.gpx", GpxTrackOf(200, 0, 2));
+    folder.Write("short.gpx", GpxTrackOf(10));
+    folder.Write("c.gpx", GpxTrackOf(150));
+}
+
+TEST(LoadRaceData, ReadsTheRaceFileAndEveryTrack)
+{
+    TrackFolder folder;
+    WriteRace(folder);
+    RaceModel m;
+    m.paths.AppDir = folder.AppDir();
+    LoadRaceData(m, folder.AppDir() + "raceadmin/race1.txt");
+    EXPECT_EQ(m.paths.RaceAdminName, "race1.txt");
+    ASSERT_EQ(m.boats.BoatCount, 2);
+    EXPECT_EQ(m.boats.BoatName[2], "Charlie");
+    EXPECT_EQ(m.tracks.TrackPointCount[2], 150);
+    EXPECT_EQ(m.tracks.TrackTime[2][1], 30); // its time offset
+    EXPECT_EQ(m.tracks.TrackTime[1][200], 398);
+}
+
+TEST(LoadRaceData, TheCorrectedTimeChoiceComesBeforeTheTracks)
+{
+    TrackFolder folder;
+    WriteRace(folder);
+    RaceModel m;
+    m.paths.AppDir = folder.AppDir();
+    LoadRaceData(m, folder.AppDir() + "raceadmin/race1.txt", RaceDataLoadOptions{1});
+    EXPECT_EQ(m.header.CTMode, 1);
+    EXPECT_EQ(m.tracks.TrackTime[1][200], 199); // 398 x 0.5
+}
+
+// Runs race-dump and gives its exit code, its standard output and its error output.
+struct DumpRun {
+    int code = -1;
+    std::string out, err;
+};
+
+DumpRun RaceDump(const std::string& arguments, const std::string& errFile)
+{
+    DumpRun run;
+    std::string command = std::string(QARVEL_BIN_DIR) + "/race-dump " + arguments + " 2>" + errFile;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) {
+        return run;
+    }
+    std::array<char, 4096> buffer;
+    std::size_t n = 0;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+        run.out.append(buffer.data(), n);
+    }
+    int status = pclose(pipe);
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(errFile);
+    run.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return run;
+}
+
+TEST(RaceDump, PrintsTheModelAsJson)
+{
+    if (!FileExists(std::string(QARVEL_BIN_DIR) + "/race-dump")) {
+        GTEST_SKIP() << "race-dump is not built";
+    }
+    TrackFolder folder;
+    WriteRace(folder);
+    DumpRun run = RaceDump(folder.AppDir() + " --ct --points", folder.AppDir() + "err.txt");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out.front(), '{');
+    EXPECT_NE(run.out.find("\"CTMode\": 1"), std::string::npos);
+    EXPECT_NE(run.out.find("\"BoatCount\": 2"), std::string::npos);
+    EXPECT_NE(run.out.find("\"BoatName\": \"Charlie\""), std::string::npos);
+    EXPECT_NE(run.out.find("\"TrackPointCount\": 150"), std::string::npos);
+    EXPECT_NE(run.out.find("\"points\": [[0, 2100, 8340], [1, "), std::string::npos) << run.out.substr(0, 2000);
+    EXPECT_NE(run.out.find("\"course\""), std::string::npos);
+    EXPECT_NE(run.out.find("\"wind\""), std::string::npos);
+}
+
+TEST(RaceDump, ALoadErrorGoesToStandardErrorWithExitCode1)
+{
+    if (!FileExists(std::string(QARVEL_BIN_DIR) + "/race-dump")) {
+        GTEST_SKIP() << "race-dump is not built";
+    }
+    TrackFolder folder;
+    WriteRace(folder);
+    folder.Write("c.gpx",
+                 "<gpx><trk><trkseg>\n<trkpt lat=\"35,5x\" lon=\"1\"><time>2009-06-21T01:00:00Z</time>"
+                 "</trkpt>\n</trkseg></trk></gpx>\n");
+    DumpRun run = RaceDump(folder.AppDir() + " race1.txt", folder.AppDir() + "err.txt");
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("c.gpx, line 2"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("35,5x"), std::string::npos) << run.err;
+}
+
+} // namespace
+} // namespace qarvel
