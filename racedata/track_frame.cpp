@@ -1,5 +1,7 @@
 #include "racedata/track_frame.h"
 
+#include <algorithm>
+
 #include "platform/core/rounding.h"
 #include "racedata/race_math.h"
 
@@ -72,8 +74,9 @@ bool AddTrackPointSeconds(TrackFrame& frame, int secondsFromStartUtc, double lat
     size_t s = static_cast<size_t>(frame.slot);
     double t = PointTime(frame, secondsFromStartUtc);
     int i = frame.count + 1;
-    if (i > frame.capacity - 50) {
-        frame.capacity = i + 100;
+    // The second test keeps a stale frame safe: tables emptied under a reader are sized anew.
+    if (i > frame.capacity - 50 || static_cast<size_t>(i) >= m.tracks.TrackTime[s].size()) {
+        frame.capacity = std::max(frame.capacity, i + 100);
         SetTrackCapacity(m.tracks, frame.slot, frame.capacity);
     }
     frame.count = i;
