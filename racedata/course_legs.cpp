@@ -162,9 +162,13 @@ void SearchLineCrossing(RaceModel& model, int c, int line, SearchState& search)
                 search.AfterCrossing[b] = true;
                 const double pLat = y[i] + f * (y[i + 1] - y[i]);
                 const double pLon = x[i] + f * (x[i + 1] - x[i]);
-                if (MinutesApart(pLat, pLon, lat1, lon1) < length &&
-                    MinutesApart(pLat, pLon, lat2, lon2) < length) {
-                    break; // within the ends: this is the passing, timed or (before the gun) not
+                const bool withinEnds = MinutesApart(pLat, pLon, lat1, lon1) < length &&
+                                        MinutesApart(pLat, pLon, lat2, lon2) < length;
+                // A crossing before the gun (a boat on the line at the gun, or back from
+                // being early) is not the passing: the one after the gun is. The 2010
+                // edition takes the first crossing within the ends, before the gun or not.
+                if (withinEnds && (crossTime >= 0 || keepPreGun)) {
+                    break;
                 }
                 markTime = NotPassedTime;
             }
