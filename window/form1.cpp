@@ -517,7 +517,12 @@ void TForm1::CreateControls()
 void TForm1::ConnectHandlers()
 {
     // Requests that start a load wait while a load or a frame runs.
-    OnButtonClick(Button4, [this] { RunOrDefer([this] { Button4Click(); }); });
+    // "SHOW" takes the race chosen at the click, even when it has to wait for a running load.
+    OnButtonClick(Button4, [this] {
+        std::string text = ComboBox1->currentText().toStdString();
+        int selected = model.paths.SelectedRaceIndex;
+        RunOrDefer([this, text, selected] { ShowRace(text, selected); });
+    });
     connect(ComboBox1, &QComboBox::activated, this,
             [this](int) { RunHandler([this] { ComboBox1Change(); }); });
     OnRadioClick(RadioButton10, [this] { RunOrDefer([this] { RadioButton10Click(); }); });
@@ -1024,15 +1029,19 @@ void TForm1::SetReplaySpeedSlider()
 
 void TForm1::Button4Click()
 {
+    ShowRace(ComboBox1->currentText().toStdString(), model.paths.SelectedRaceIndex);
+}
+
+void TForm1::ShowRace(const std::string& text, int selectedRaceIndex)
+{
     auto& paths = model.paths;
-    std::string text = ComboBox1->currentText().toStdString();
     std::string path = paths.AppDir + "raceadmin/" + TrimBlanks(text);
     if (paths.RaceAdminPath.find(text) != std::string::npos) {
         boxes_->ShowMessage("Already shown.", "qarvel");
         return;
     }
     paths.RaceAdminPath = path;
-    paths.RaceIndex = paths.SelectedRaceIndex;
+    paths.RaceIndex = selectedRaceIndex;
     Beep();
     LoadRace();
 }

@@ -101,7 +101,9 @@ public:
     int LoadCount() const { return loadCount_; }
 
     // ---- Handlers of this window ----
-    void Button4Click();    // "SHOW"
+    void Button4Click(); // "SHOW"
+    // "SHOW" with the combo box text and chosen entry of the click.
+    void ShowRace(const std::string& comboText, int selectedRaceIndex);
     void ComboBox1Change(); // race combo box
     void ComboBox1DropDown() {}
     void RadioButton10Click(); // "ET mode"

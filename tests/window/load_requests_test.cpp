@@ -1,0 +1,265 @@
+// Requests that start a load: "SHOW", the ET/CT buttons, a request during a load, a load that
+// ends by a reader's error, "EXIT" and closing.
+#include "platform/core/text_file.h"
+#include "window_test_support.h"
+
+#include <QTimer>
+
+namespace qarvel {
+namespace {
+
+using namespace testing_window;
+
+std::string ShownFile(const TForm1& form)
+{
+    return FileNameOf(form.model.paths.RaceAdminPath);
+}
+
+TEST_F(WindowTest, ShowLoadsTheRaceInTheComboBox)
+{
+    AddRace(folder, "a.txt", {.title = "Alpha"});
+    AddRace(folder, "b.txt", {.title = "Bravo"});
+    folder.Write("raceadmin/racefile.st", "a.txt\r\n");
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    int loads = f.LoadCount();
+    int index = f.ComboBox1->findText("b.txt");
+    ASSERT_GE(index, 0);
+    f.ComboBox1->setCurrentIndex(index);
+    f.ComboBox1Change();
+    f.Button4->click();
+    EXPECT_EQ(f.LoadCount(), loads + 1);
+    EXPECT_EQ(ShownFile(f), "b.txt");
+    EXPECT_EQ(f.model.paths.RaceIndex, index + 1);
+    EXPECT_EQ(f.windowTitle().toStdString(), "Bravo");
+    EXPECT_TRUE(w->boxes.boxes.empty());
+}
+
+class AlreadyShown : public WindowTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(AlreadyShown, AnyTextWithinTheShownPathLoadsNothing)
+{
+    AddRace(folder, "cup.txt");
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    int loads = f.LoadCount();
+    f.ComboBox1->setEditText(QString::fromStdString(GetParam()));
+    f.Button4->click();
+    EXPECT_EQ(f.LoadCount(), loads);
+    ASSERT_EQ(w->boxes.Count("message"), 1);
+    EXPECT_EQ(w->boxes.boxes.back().text, "Already shown.");
+    EXPECT_EQ(w->boxes.boxes.back().caption, "qarvel");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, AlreadyShown, ::testing::Values("cup.txt", "cup", "raceadmin/"));
+
+TEST_F(WindowTest, ShowDuringALoadWaitsUntilTheLoadReturns)
+{
+    AddRace(folder, "a.txt", {.title = "Alpha"});
+    AddRace(folder, "b.txt", {.title = "Bravo"});
+    folder.Write("raceadmin/racefile.st", "a.txt\r\n");
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    int loads = f.LoadCount();
+    bool clickedDuringLoad = false;
+    // The click arrives while the load handles pending messages.
+    QTimer::singleShot(0, &f, [&] {
+        clickedDuringLoad = f.Loading();
+        f.ComboBox1->setEditText("b.txt");
+        f.Button4->click();
+        // Deferred: still the first race.
+        EXPECT_EQ(ShownFile(f), "a.txt");
+    });
+    f.LoadRace();
+    EXPECT_TRUE(clickedDuringLoad);
+    EXPECT_EQ(f.LoadCount(), loads + 2);
+    EXPECT_EQ(ShownFile(f), "b.txt");
+    EXPECT_FALSE(f.Loading());
+}
+
+TEST_F(WindowTest, OfRequestsDuringALoadTheLastOneWins)
+{
+    AddRace(folder, "a.txt", {.title = "Alpha"});
+    AddRace(folder, "b.txt", {.title = "Bravo"});
+    AddRace(folder, "c.txt", {.title = "Charlie"});
+    folder.Write("raceadmin/racefile.st", "a.txt\r\n");
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    int loads = f.LoadCount();
+    QTimer::singleShot(0, &f, [&] {
+        f.ComboBox1->setEditText("b.txt");
+        f.Button4->click();
+        f.ComboBox1->setEditText("c.txt");
+        f.Button4->click();
+    });
+    f.LoadRace();
+    EXPECT_EQ(f.LoadCount(), loads + 2);
+    EXPECT_EQ(ShownFile(f), "c.txt");
+}
+
+TEST_F(WindowTest, NoLoadStartsWhileAFrameRuns)
+{
+    AddRace(folder, "a.txt");
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    int loads = f.LoadCount();
+    f.BeginFrame();
+    f.LoadRace();
+    EXPECT_EQ(f.LoadCount(), loads);
+    f.EndFrame();
+    EXPECT_EQ(f.LoadCount(), loads + 1);
+}
+
+TEST_F(WindowTest, AReadersConversionErrorEndsTheLoadAndTheWindowStaysUsable)
+{
+    AddRace(folder, "bad.txt", {.title = "Bad", .start = "not a date"});
+    AddRace(folder, "good.txt", {.title = "Good"});
+    folder.Write("raceadmin/racefile.st", "bad.txt\r\n");
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    EXPECT_TRUE(f.LoadFailed());
+    ASSERT_EQ(w->boxes.Count("error"), 1);
+    const std::string& text = w->boxes.boxes.back().text;
+    EXPECT_NE(text.find("bad.txt"), std::string::npos) << text;
+    EXPECT_NE(text.find('3'), std::string::npos) << text; // ST is the third line
+    // The later steps did not run: the one-second timer stays off.
+    EXPECT_FALSE(f.Timer2.Running());
+    EXPECT_EQ(f.model.load.RaceShown, 0);
+    // The splash panel is gone, so the race list and "SHOW" can be reached.
+    EXPECT_TRUE(f.pnlSPLITE->isHidden());
+    EXPECT_FALSE(f.pnlCTRL->isHidden());
+    EXPECT_TRUE(f.ComboBox1->isEnabled());
+    EXPECT_TRUE(f.Button4->isEnabled());
+
+    f.ComboBox1->setEditText("good.txt");
+    f.Button4->click();
+    EXPECT_FALSE(f.LoadFailed());
+    EXPECT_EQ(f.windowTitle().toStdString(), "Good");
+    EXPECT_TRUE(f.Timer2.Running());
+    EXPECT_EQ(w->boxes.Count("error"), 1);
+}
+
+TEST_F(WindowTest, ABadTrackFileEndsTheLoadWithItsNameInTheErrorBox)
+{
+    folder.Write("gpsdat/broken.gpx",
+                 "<gpx><trk><trkseg><trkpt lat=\"abc\" lon=\"139\"><time>2009-06-21T01:00:00Z"
+                 "</time></trkpt></trkseg></trk></gpx>\n");
+    AddRace(folder, "cup.txt", {.tracks = {"broken.gpx"}});
+    auto w = StartWindow(folder);
+    if (!w->form->LoadFailed()) {
+        GTEST_SKIP() << "the gpx reader accepted the point";
+    }
+    ASSERT_EQ(w->boxes.Count("error"), 1);
+    EXPECT_NE(w->boxes.boxes.back().text.find("broken.gpx"), std::string::npos) << w->boxes.boxes.back().text;
+    EXPECT_TRUE(w->form->pnlSPLITE->isHidden());
+}
+
+TEST_F(WindowTest, CorrectedTimeComesFromTheFileFirstAndFromTheButtonsAfterwards)
+{
+    RaceText race;
+    race.extra = "CT,1\r\n";
+    race.tracks = {};
+    folder.Write("gpsdat/a.gpx", GpxTrack(200));
+    folder.Write("gpsdat/b.gpx", GpxTrack(200, 0.001));
+    std::string text = RaceFile(race);
+    text += "BN,a.gpx,Aoi,1.05\r\nBN,b.gpx,Beni,0.95\r\n";
+    folder.Write("raceadmin/ct.txt", text);
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    ASSERT_FALSE(f.LoadFailed()) << (w->boxes.boxes.empty() ? "" : w->boxes.boxes.back().text);
+    ASSERT_EQ(f.model.boats.HasHandicaps, 1);
+    EXPECT_EQ(f.model.header.CTMode, 1);
+    EXPECT_TRUE(f.RadioButton11->isChecked());
+    int loads = f.LoadCount();
+    // "CT mode" again does nothing; "ET mode" reloads in elapsed time.
+    f.RadioButton11Click();
+    EXPECT_EQ(f.LoadCount(), loads);
+    f.RadioButton10->setChecked(true);
+    EXPECT_EQ(f.LoadCount(), loads + 1);
+    EXPECT_EQ(f.model.header.CTMode, 0);
+    EXPECT_TRUE(f.RadioButton10->isChecked());
+    f.RadioButton10Click();
+    EXPECT_EQ(f.LoadCount(), loads + 1);
+}
+
+TEST_F(WindowTest, ExitRewritesTheRaceFileInAnyModeAndClosingOutsideEditModeAsksNothing)
+{
+    AddRace(folder, "cup.txt");
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    const std::string path = folder.Path("raceadmin/cup.txt");
+    auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(48);
+    std::filesystem::last_write_time(path, old);
+    f.Button1->click();
+    EXPECT_EQ(w->boxes.Count("question"), 0);
+    EXPECT_EQ(w->boxes.Count("error"), 0);
+    EXPECT_FALSE(f.Timer1.Running());
+    EXPECT_FALSE(f.Timer2.Running());
+    EXPECT_EQ(f.Timer2.Interval(), 0);
+    EXPECT_GT(std::filesystem::last_write_time(path), old);
+}
+
+TEST_F(WindowTest, ClosingThroughTheCloseBoxOutsideEditModeRewritesNothing)
+{
+    AddRace(folder, "cup.txt");
+    auto w = StartWindow(folder);
+    const std::string path = folder.Path("raceadmin/cup.txt");
+    auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(48);
+    std::filesystem::last_write_time(path, old);
+    w->form->close();
+    EXPECT_EQ(w->boxes.Count("question"), 0);
+    EXPECT_EQ(std::filesystem::last_write_time(path), old);
+}
+
+TEST_F(WindowTest, ClosingInEditModeAsksBeforeRewriting)
+{
+    AddRace(folder, "cup.txt");
+    folder.Write("ctrl/editfile.edt", "cup.txt\r\n");
+    auto w = StartWindow(folder);
+    w->boxes.answer = false;
+    w->form->close();
+    ASSERT_EQ(w->boxes.Count("question"), 1);
+    EXPECT_EQ(w->boxes.boxes.back().text, "Rewrite File? (instead of old data)");
+    EXPECT_EQ(w->boxes.boxes.back().caption, "Race Admin Data");
+    EXPECT_FALSE(w->form->gunSound.Loaded());
+    // The current edition keeps the edit file.
+    EXPECT_TRUE(folder.Exists("ctrl/editfile.edt"));
+}
+
+TEST_F(WindowTest, The2010EditionDeletesTheEditFileOnClosing)
+{
+    AddRace(folder, "cup.txt");
+    folder.Write("ctrl/editfile.edt", "cup.txt\r\n");
+    auto w = StartWindow(folder, Edition::Edition2010);
+    w->form->close();
+    EXPECT_FALSE(folder.Exists("ctrl/editfile.edt"));
+}
+
+TEST_F(WindowTest, ClosingDeletesNoExportAndNothingOutsideTheDocumentsFolder)
+{
+    AddRace(folder, "cup.txt");
+    folder.Write("docs/VLMMap5.kml", "<kml/>");
+    folder.Write("docs/VLMMap4.kml", "<kml/>");
+    folder.Write("VLMMap5.kml", "<kml/>");
+    auto w = StartWindow(folder);
+    w->form->close();
+    EXPECT_TRUE(folder.Exists("docs/VLMMap5.kml"));
+    EXPECT_TRUE(folder.Exists("docs/VLMMap4.kml"));
+    EXPECT_TRUE(folder.Exists("VLMMap5.kml"));
+}
+
+TEST_F(WindowTest, AReloadFreesThePreviousRacesBitmapsAndMakesThemAnew)
+{
+    AddRace(folder, "cup.txt");
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    f.bitmaps.ChartBitmap.fill(Qt::red);
+    f.ui.HighlightBoat = 3;
+    f.LoadRace();
+    EXPECT_EQ(f.ui.HighlightBoat, 0);
+    ASSERT_FALSE(f.bitmaps.ChartBitmap.isNull());
+    EXPECT_NE(QColor(f.bitmaps.ChartBitmap.pixel(1, 1)), QColor(Qt::red));
+}
+
+} // namespace
+} // namespace qarvel

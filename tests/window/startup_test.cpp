@@ -1,0 +1,286 @@
+// Window creation: which race is loaded in each start-up case and what the load shows.
+#include "window_test_support.h"
+
+namespace qarvel {
+namespace {
+
+using namespace testing_window;
+
+std::string ShownFile(const TForm1& form)
+{
+    return FileNameOf(form.model.paths.RaceAdminPath);
+}
+
+TEST_F(WindowTest, RaceFileStNamesTheRaceAndItsPlaceInTheListIsLookedUp)
+{
+    AddRace(folder, "alpha.txt", {.title = "Alpha"});
+    AddRace(folder, "bravo.txt", {.title = "Bravo"});
+    folder.Write("raceadmin/racefile.st", "bravo.txt\r\nalpha.txt\r\n");
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    EXPECT_EQ(ShownFile(f), "bravo.txt");
+    ASSERT_GE(f.model.paths.RaceIndex, 1);
+    EXPECT_EQ(f.model.paths.RaceList[f.model.paths.RaceIndex], "bravo.txt");
+    EXPECT_EQ(f.ui.EditMode, 0);
+    EXPECT_FALSE(f.LoadFailed());
+}
+
+TEST_F(WindowTest, WithoutRaceFileStTheFirstFileOfTheFolderSearchIsLoaded)
+{
+    AddRace(folder, "one.txt", {.title = "One"});
+    AddRace(folder, "two.txt", {.title = "Two"});
+    std::vector<std::string> order = FindFiles(folder.Path("raceadmin"), "*.txt");
+    ASSERT_EQ(order.size(), 2u);
+    auto w = StartWindow(folder);
+    EXPECT_EQ(ShownFile(*w->form), order.front());
+    EXPECT_EQ(w->form->model.paths.RaceIndex, 1);
+}
+
+TEST_F(WindowTest, RaceFileStNamingAMissingFileFallsBackToTheFolderSearch)
+{
+    AddRace(folder, "only.txt");
+    folder.Write("raceadmin/racefile.st", "gone.txt\r\n");
+    auto w = StartWindow(folder);
+    EXPECT_EQ(ShownFile(*w->form), "only.txt");
+    EXPECT_FALSE(w->form->LoadFailed());
+}
+
+TEST_F(WindowTest, EditFileWithThreeLinesLoadsTheThirdInEditMode)
+{
+    AddRace(folder, "r1.txt", {.title = "R1"});
+    AddRace(folder, "r2.txt", {.title = "R2"});
+    AddRace(folder, "r3.txt", {.title = "R3"});
+    folder.Write("raceadmin/racefile.st", "r1.txt\r\n");
+    folder.Write("ctrl/editfile.edt", "r1.txt\r\nr2.txt\r\nr3.txt\r\n");
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    EXPECT_EQ(ShownFile(f), "r3.txt");
+    EXPECT_EQ(f.ui.EditMode, 1);
+    EXPECT_EQ(f.model.paths.RaceIndex, 0); // not looked up in edit mode
+    EXPECT_EQ(f.settings.AutoNext, 0);
+    EXPECT_FALSE(f.chkAutoNext->isChecked());
+    EXPECT_EQ(f.ui.AutoTrace, 0);
+    EXPECT_FALSE(f.CheckBox1->isChecked());
+    EXPECT_EQ(f.windowTitle().toStdString(), "R3");
+}
+
+TEST_F(WindowTest, EmptyEditFileMeansEditModeWithoutARaceAndTheProgramEnds)
+{
+    AddRace(folder, "r1.txt");
+    folder.Write("raceadmin/racefile.st", "r1.txt\r\n");
+    folder.Write("ctrl/editfile.edt", "");
+    auto w = StartWindow(folder);
+    EXPECT_EQ(w->form->ui.EditMode, 1);
+    EXPECT_EQ(w->boxes.Count("message"), 1);
+    ASSERT_FALSE(w->boxes.boxes.empty());
+    EXPECT_EQ(w->boxes.boxes.front().text, "GPS file not exists.");
+    EXPECT_EQ(w->boxes.boxes.front().caption, "qarvel");
+    EXPECT_EQ(w->terminations, 1);
+}
+
+TEST_F(WindowTest, RaceWithoutAnyTrackFileSaysSoAndEndsTheProgramAfterTheLoad)
+{
+    folder.Write("raceadmin/empty.txt", RaceFile({.tracks = {"missing1.gpx", "missing2.gpx"}}));
+    auto w = StartWindow(folder);
+    EXPECT_EQ(w->boxes.Count("message"), 1);
+    EXPECT_EQ(w->terminations, 1);
+    // The load ran to its end all the same.
+    EXPECT_EQ(w->form->model.load.RaceShown, 1);
+}
+
+TEST_F(WindowTest, LoadShowsTitlesComboTextAndStartsTheOneSecondTimer)
+{
+    AddRace(folder, "cup.txt", {.title = "Spring Cup", .subtitle = "Day 2", .northUp = 1});
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    ASSERT_FALSE(f.LoadFailed()) << (w->boxes.boxes.empty() ? "" : w->boxes.boxes.back().text);
+    EXPECT_TRUE(w->boxes.boxes.empty());
+    EXPECT_EQ(f.windowTitle().toStdString(), f.model.header.RaceTitle);
+    EXPECT_EQ(f.memo5->Text(), f.model.header.RaceTitle);
+    EXPECT_EQ(f.Memo7->Text(), f.model.header.RaceSubtitle);
+    EXPECT_NE(f.model.header.RaceTitle.find("Spring Cup"), std::string::npos);
+    EXPECT_EQ(f.ComboBox1->currentText().toStdString(), "cup.txt");
+    EXPECT_EQ(f.model.paths.RaceAdminName, "cup.txt");
+    EXPECT_EQ(f.settings.AutoNext, 1);
+    EXPECT_TRUE(f.chkAutoNext->isChecked());
+    EXPECT_TRUE(f.RadioN->isChecked());
+    EXPECT_EQ(f.model.view.NorthUp, 1);
+    EXPECT_TRUE(f.CheckBox1->isChecked());
+    EXPECT_EQ(f.ui.AutoTrace, 1);
+    EXPECT_TRUE(f.RadioButton1->isChecked());
+    EXPECT_EQ(f.ui.PageMode, TrackPage);
+    EXPECT_TRUE(f.CheckBox2->isChecked());
+    EXPECT_EQ(f.ui.NameLevel, 1);
+    EXPECT_EQ(f.ScrollBar2->value(), 100);
+    EXPECT_EQ(f.model.view.TraceZoom, 1.0);
+    EXPECT_EQ(f.clock.TimeStep, 0.03);
+    EXPECT_EQ(f.clock.ReplayTime, f.model.header.TimelineStart);
+    EXPECT_TRUE(f.Timer2.Running());
+    EXPECT_EQ(f.Timer2.Interval(), 1000);
+    EXPECT_FALSE(f.Timer1.Running());
+    EXPECT_EQ(f.model.load.RaceShown, 1);
+    EXPECT_EQ(f.model.boats.BoatCount, 2);
+    EXPECT_FALSE(f.pnlSPLITE->isHidden()); // until the one-second tick's wait is over
+    EXPECT_EQ(f.settings.TipsOn, 1);
+    EXPECT_EQ(f.settings.SeaColorAuto, 1);
+    EXPECT_TRUE(f.CheckBox3->isChecked());
+    EXPECT_EQ(f.clock.TickInterval, 50);
+    EXPECT_EQ(f.model.view.ChartWidth, f.model.view.FullChartWidth);
+    EXPECT_GT(f.model.view.ChartWidth, 0);
+    EXPECT_EQ(f.bitmaps.ChartBitmap.width(), f.model.view.ChartWidth);
+    EXPECT_EQ(f.bitmaps.PageBitmap.height(), f.model.view.ChartHeight);
+    EXPECT_FALSE(f.bitmaps.StaticChartBitmap.isNull());
+    EXPECT_FALSE(f.bitmaps.HighlightBitmap.isNull());
+}
+
+TEST_F(WindowTest, WindUpRaceChecksWindwd)
+{
+    AddRace(folder, "cup.txt", {.northUp = 0});
+    auto w = StartWindow(folder);
+    EXPECT_TRUE(w->form->RadioW->isChecked());
+    EXPECT_EQ(w->form->model.view.NorthUp, 0);
+}
+
+TEST_F(WindowTest, TheOneSecondTickHidesTheSplashWithASingleShotTimerNotALoop)
+{
+    AddRace(folder, "cup.txt");
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    ASSERT_FALSE(f.pnlSPLITE->isHidden());
+    // A tick right after the load returns at once (no waiting loop) with the splash still up and the
+    // replay timer on.
+    f.model.load.LoadStartTime = Now();
+    f.Timer2.Fire();
+    EXPECT_FALSE(f.pnlSPLITE->isHidden());
+    EXPECT_TRUE(f.Timer1.Running());
+    // Once 6 s have passed the single-shot timer hides it; pretend the load began long ago.
+    f.model.load.LoadStartTime = Now() - 10.0 / 86400.0;
+    f.LoadRace();
+    f.model.load.LoadStartTime = Now() - 10.0 / 86400.0;
+    f.Timer2.Fire();
+    WaitMs(50);
+    EXPECT_TRUE(f.pnlSPLITE->isHidden());
+}
+
+struct SpeedCase {
+    std::string ps;
+    int slider;
+    double speed; // when the slider stood elsewhere before
+};
+
+class ReplaySpeedFromFile : public WindowTest, public ::testing::WithParamInterface<SpeedCase> {};
+
+TEST_P(ReplaySpeedFromFile, MovesTheSpeedSlider)
+{
+    AddRace(folder, "cup.txt", {.speed = GetParam().ps});
+    auto w = StartWindow(folder);
+    EXPECT_EQ(w->form->ScrollBar1->value(), GetParam().slider);
+    EXPECT_DOUBLE_EQ(w->form->clock.ReplaySpeed, GetParam().speed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ReplaySpeedFromFile,
+                         ::testing::Values(SpeedCase{"5", 19, 5}, SpeedCase{"2.5", 9, 3},
+                                           SpeedCase{"100", 80, 100}, SpeedCase{"1500", 136, 1500}));
+
+TEST_F(WindowTest, SpeedKeepsTheFilesValueWhenTheSliderDoesNotMove)
+{
+    AddRace(folder, "a.txt", {.speed = "3"});   // slider 11
+    AddRace(folder, "b.txt", {.speed = "2.9"}); // Round(10.6) = 11 again
+    folder.Write("raceadmin/racefile.st", "a.txt\r\n");
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    ASSERT_EQ(f.ScrollBar1->value(), 11);
+    f.ComboBox1->setEditText("b.txt");
+    f.Button4->click();
+    EXPECT_EQ(ShownFile(f), "b.txt");
+    EXPECT_EQ(f.ScrollBar1->value(), 11);
+    EXPECT_DOUBLE_EQ(f.clock.ReplaySpeed, 2.9);
+}
+
+struct WorkAreaCase {
+    int height;
+    bool labelsShown;
+};
+
+class SplashOnWorkArea : public WindowTest, public ::testing::WithParamInterface<WorkAreaCase> {};
+
+TEST_P(SplashOnWorkArea, LowWorkAreaHidesTheLowerSplashLines)
+{
+    AddRace(folder, "cup.txt");
+    static int height;
+    height = GetParam().height;
+    auto w =
+        StartWindow(folder, Edition::Current, [](FormOptions& o) { o.workArea = QRect(0, 0, 1024, height); });
+    TForm1& f = *w->form;
+    EXPECT_EQ(f.model.view.WorkAreaHeight, GetParam().height);
+    for (QWidget* label : {static_cast<QWidget*>(f.Label8), static_cast<QWidget*>(f.Label9),
+                           static_cast<QWidget*>(f.Label10), static_cast<QWidget*>(f.Memo7)}) {
+        EXPECT_EQ(!label->isHidden(), GetParam().labelsShown) << label->objectName().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SplashOnWorkArea,
+                         ::testing::Values(WorkAreaCase{609, false}, WorkAreaCase{610, true}));
+
+TEST_F(WindowTest, The2010EditionKeepsTheSplashLinesOnALowWorkArea)
+{
+    AddRace(folder, "cup.txt");
+    auto w = StartWindow(folder, Edition::Edition2010,
+                         [](FormOptions& o) { o.workArea = QRect(0, 0, 1024, 600); });
+    EXPECT_FALSE(w->form->Label8->isHidden());
+    EXPECT_TRUE(w->form->bitmaps.StaticChartBitmap.isNull());
+    EXPECT_FALSE(w->form->bitmaps.PageBitmap.isNull());
+}
+
+TEST_F(WindowTest, JapaneseLocaleShowsOnlyTheUsaFlagInTheJpnFlagsPlace)
+{
+    AddRace(folder, "cup.txt");
+    auto w = StartWindow(folder, Edition::Current, [](FormOptions& o) { o.localeId = 1041; });
+    TForm1& f = *w->form;
+    EXPECT_EQ(f.settings.Language, 0);
+    EXPECT_EQ(f.settings.LocaleId, 1041);
+    EXPECT_TRUE(f.jpn->isHidden());
+    EXPECT_FALSE(f.usa->isHidden());
+    EXPECT_EQ(f.usa->pos(), f.jpn->pos());
+}
+
+TEST_F(WindowTest, OtherLocaleHidesBothFlags)
+{
+    AddRace(folder, "cup.txt");
+    auto w = StartWindow(folder);
+    EXPECT_EQ(w->form->settings.Language, 2);
+    EXPECT_TRUE(w->form->jpn->isHidden());
+    EXPECT_TRUE(w->form->usa->isHidden());
+}
+
+TEST_F(WindowTest, EveryControlCarriesItsName)
+{
+    AddRace(folder, "cup.txt");
+    auto w = StartWindow(folder);
+    for (const char* name :
+         {"pnlSPLITE",    "Image2",       "Image3",        "memo4",         "memo5",     "Memo7",
+          "Label8",       "Label9",       "Label10",       "pnlLOGO",       "Image1",    "imgLOGO",
+          "Memo1",        "Memo14",       "Shape1",        "Shape4",        "btnHELP",   "pnlCTRL",
+          "Label5",       "ComboBox1",    "chkAutoNext",   "Label12",       "Button1",   "Button4",
+          "GroupBox2",    "RadioButton1", "RadioButton2",  "RadioButton3",  "GroupBox1", "RadioN",
+          "RadioW",       "CheckBox1",    "chkLL",         "ChkRefLine",    "CheckBox2", "ChkBigBoat",
+          "CheckBox4",    "Button3",      "Button2",       "ListBox1",      "pnlDIR",    "up_f",
+          "stop_f",       "dn_f",         "up_t",          "stop_t",        "dn_t",      "plus",
+          "minus",        "GroupBox4",    "CheckBox3",     "ScrollBar3",    "Label3",    "ScrollBar2",
+          "usa",          "jpn",          "Label2",        "ScrollBar1",    "Memo2",     "pnlBOATlist",
+          "Label1",       "pnlTimeBar",   "BackTimeBar",   "TimePointer",   "TimeBar",   "pnlFLAG",
+          "blue_p",       "vlmlogo",      "Panel1",        "compasst",      "Memo3",     "compasss",
+          "PnlWindGr",    "Image10",      "pnlScore",      "Image5",        "Image6",    "pnlScore2",
+          "Image4",       "pnlCT",        "RadioButton10", "RadioButton11", "pnlUsize",  "RadioButton4",
+          "RadioButton5", "RadioButton6", "RadioButton7",  "RadioButton8",  "ComboBox2", "ComboBox3",
+          "btnStopWatch", "btnExcell",    "Memo6",         "Memo8",         "Memo10",    "Memo11",
+          "Memo12",       "Memo13",       "hintbox",       "UraMap",        "pnlEDIT1",  "optMK",
+          "optLINE",      "RadioButton9", "Edit1",         "Edit2",         "Edit3",     "Edit4",
+          "UpDown1",      "Button7",      "Button8",       "pnlEDIT2",      "CheckBox5", "Button9",
+          "Button6"}) {
+        EXPECT_NE(w->form->findChild<QWidget*>(name), nullptr) << name;
+    }
+}
+
+} // namespace
+} // namespace qarvel
