@@ -17,8 +17,8 @@ std::string ShownFile(const TForm1& form)
 
 TEST_F(WindowTest, ShowLoadsTheRaceInTheComboBox)
 {
-    AddRace(folder, "a.txt", {.title = "Alpha"});
-    AddRace(folder, "b.txt", {.title = "Bravo"});
+    AddRace(folder, "a.txt", RaceText().Title("Alpha"));
+    AddRace(folder, "b.txt", RaceText().Title("Bravo"));
     folder.Write("raceadmin/racefile.st", "a.txt\r\n");
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
@@ -55,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, AlreadyShown, ::testing::Values("cup.txt", "cup"
 
 TEST_F(WindowTest, ShowDuringALoadWaitsUntilTheLoadReturns)
 {
-    AddRace(folder, "a.txt", {.title = "Alpha"});
-    AddRace(folder, "b.txt", {.title = "Bravo"});
+    AddRace(folder, "a.txt", RaceText().Title("Alpha"));
+    AddRace(folder, "b.txt", RaceText().Title("Bravo"));
     folder.Write("raceadmin/racefile.st", "a.txt\r\n");
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
@@ -79,9 +79,9 @@ TEST_F(WindowTest, ShowDuringALoadWaitsUntilTheLoadReturns)
 
 TEST_F(WindowTest, OfRequestsDuringALoadTheLastOneWins)
 {
-    AddRace(folder, "a.txt", {.title = "Alpha"});
-    AddRace(folder, "b.txt", {.title = "Bravo"});
-    AddRace(folder, "c.txt", {.title = "Charlie"});
+    AddRace(folder, "a.txt", RaceText().Title("Alpha"));
+    AddRace(folder, "b.txt", RaceText().Title("Bravo"));
+    AddRace(folder, "c.txt", RaceText().Title("Charlie"));
     folder.Write("raceadmin/racefile.st", "a.txt\r\n");
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
@@ -112,8 +112,8 @@ TEST_F(WindowTest, NoLoadStartsWhileAFrameRuns)
 
 TEST_F(WindowTest, AReadersConversionErrorEndsTheLoadAndTheWindowStaysUsable)
 {
-    AddRace(folder, "bad.txt", {.title = "Bad", .start = "not a date"});
-    AddRace(folder, "good.txt", {.title = "Good"});
+    AddRace(folder, "bad.txt", RaceText().Title("Bad").Start("not a date"));
+    AddRace(folder, "good.txt", RaceText().Title("Good"));
     folder.Write("raceadmin/racefile.st", "bad.txt\r\n");
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
@@ -144,7 +144,7 @@ TEST_F(WindowTest, ABadTrackFileEndsTheLoadWithItsNameInTheErrorBox)
     folder.Write("gpsdat/broken.gpx",
                  "<gpx><trk><trkseg><trkpt lat=\"abc\" lon=\"139\"><time>2009-06-21T01:00:00Z"
                  "</time></trkpt></trkseg></trk></gpx>\n");
-    AddRace(folder, "cup.txt", {.tracks = {"broken.gpx"}});
+    AddRace(folder, "cup.txt", RaceText().Tracks({"broken.gpx"}));
     auto w = StartWindow(folder);
     if (!w->form->LoadFailed()) {
         GTEST_SKIP() << "the gpx reader accepted the point";

@@ -13,8 +13,8 @@ std::string ShownFile(const TForm1& form)
 
 TEST_F(WindowTest, RaceFileStNamesTheRaceAndItsPlaceInTheListIsLookedUp)
 {
-    AddRace(folder, "alpha.txt", {.title = "Alpha"});
-    AddRace(folder, "bravo.txt", {.title = "Bravo"});
+    AddRace(folder, "alpha.txt", RaceText().Title("Alpha"));
+    AddRace(folder, "bravo.txt", RaceText().Title("Bravo"));
     folder.Write("raceadmin/racefile.st", "bravo.txt\r\nalpha.txt\r\n");
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
@@ -27,8 +27,8 @@ TEST_F(WindowTest, RaceFileStNamesTheRaceAndItsPlaceInTheListIsLookedUp)
 
 TEST_F(WindowTest, WithoutRaceFileStTheFirstFileOfTheFolderSearchIsLoaded)
 {
-    AddRace(folder, "one.txt", {.title = "One"});
-    AddRace(folder, "two.txt", {.title = "Two"});
+    AddRace(folder, "one.txt", RaceText().Title("One"));
+    AddRace(folder, "two.txt", RaceText().Title("Two"));
     std::vector<std::string> order = FindFiles(folder.Path("raceadmin"), "*.txt");
     ASSERT_EQ(order.size(), 2u);
     auto w = StartWindow(folder);
@@ -47,9 +47,9 @@ TEST_F(WindowTest, RaceFileStNamingAMissingFileFallsBackToTheFolderSearch)
 
 TEST_F(WindowTest, EditFileWithThreeLinesLoadsTheThirdInEditMode)
 {
-    AddRace(folder, "r1.txt", {.title = "R1"});
-    AddRace(folder, "r2.txt", {.title = "R2"});
-    AddRace(folder, "r3.txt", {.title = "R3"});
+    AddRace(folder, "r1.txt", RaceText().Title("R1"));
+    AddRace(folder, "r2.txt", RaceText().Title("R2"));
+    AddRace(folder, "r3.txt", RaceText().Title("R3"));
     folder.Write("raceadmin/racefile.st", "r1.txt\r\n");
     folder.Write("ctrl/editfile.edt", "r1.txt\r\nr2.txt\r\nr3.txt\r\n");
     auto w = StartWindow(folder);
@@ -80,7 +80,7 @@ TEST_F(WindowTest, EmptyEditFileMeansEditModeWithoutARaceAndTheProgramEnds)
 
 TEST_F(WindowTest, RaceWithoutAnyTrackFileSaysSoAndEndsTheProgramAfterTheLoad)
 {
-    folder.Write("raceadmin/empty.txt", RaceFile({.tracks = {"missing1.gpx", "missing2.gpx"}}));
+    folder.Write("raceadmin/empty.txt", RaceFile(RaceText().Tracks({"missing1.gpx", "missing2.gpx"})));
     auto w = StartWindow(folder);
     EXPECT_EQ(w->boxes.Count("message"), 1);
     EXPECT_EQ(w->terminations, 1);
@@ -90,7 +90,7 @@ TEST_F(WindowTest, RaceWithoutAnyTrackFileSaysSoAndEndsTheProgramAfterTheLoad)
 
 TEST_F(WindowTest, LoadShowsTitlesComboTextAndStartsTheOneSecondTimer)
 {
-    AddRace(folder, "cup.txt", {.title = "Spring Cup", .subtitle = "Day 2", .northUp = 1});
+    AddRace(folder, "cup.txt", RaceText().Title("Spring Cup").Subtitle("Day 2").NorthUp(1));
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
     ASSERT_FALSE(f.LoadFailed()) << (w->boxes.boxes.empty() ? "" : w->boxes.boxes.back().text);
@@ -135,7 +135,7 @@ TEST_F(WindowTest, LoadShowsTitlesComboTextAndStartsTheOneSecondTimer)
 
 TEST_F(WindowTest, WindUpRaceChecksWindwd)
 {
-    AddRace(folder, "cup.txt", {.northUp = 0});
+    AddRace(folder, "cup.txt", RaceText().NorthUp(0));
     auto w = StartWindow(folder);
     EXPECT_TRUE(w->form->RadioW->isChecked());
     EXPECT_EQ(w->form->model.view.NorthUp, 0);
@@ -172,7 +172,7 @@ class ReplaySpeedFromFile : public WindowTest, public ::testing::WithParamInterf
 
 TEST_P(ReplaySpeedFromFile, MovesTheSpeedSlider)
 {
-    AddRace(folder, "cup.txt", {.speed = GetParam().ps});
+    AddRace(folder, "cup.txt", RaceText().Speed(GetParam().ps));
     auto w = StartWindow(folder);
     EXPECT_EQ(w->form->ScrollBar1->value(), GetParam().slider);
     EXPECT_DOUBLE_EQ(w->form->clock.ReplaySpeed, GetParam().speed);
@@ -184,8 +184,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ReplaySpeedFromFile,
 
 TEST_F(WindowTest, SpeedKeepsTheFilesValueWhenTheSliderDoesNotMove)
 {
-    AddRace(folder, "a.txt", {.speed = "3"});   // slider 11
-    AddRace(folder, "b.txt", {.speed = "2.9"}); // Round(10.6) = 11 again
+    AddRace(folder, "a.txt", RaceText().Speed("3"));   // slider 11
+    AddRace(folder, "b.txt", RaceText().Speed("2.9")); // Round(10.6) = 11 again
     folder.Write("raceadmin/racefile.st", "a.txt\r\n");
     auto w = StartWindow(folder);
     TForm1& f = *w->form;

@@ -104,6 +104,37 @@ struct RaceText {
     int northUp = 0;
     std::string speed = "5";
     std::string start = "2009/06/21 10:00:00";
+
+    RaceText& Title(const std::string& v)
+    {
+        title = v;
+        return *this;
+    }
+    RaceText& Subtitle(const std::string& v)
+    {
+        subtitle = v;
+        return *this;
+    }
+    RaceText& Tracks(const std::vector<std::string>& v)
+    {
+        tracks = v;
+        return *this;
+    }
+    RaceText& NorthUp(int v)
+    {
+        northUp = v;
+        return *this;
+    }
+    RaceText& Speed(const std::string& v)
+    {
+        speed = v;
+        return *this;
+    }
+    RaceText& Start(const std::string& v)
+    {
+        start = v;
+        return *this;
+    }
 };
 
 inline std::string RaceFile(const RaceText& r)
