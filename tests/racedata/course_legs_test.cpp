@@ -3,11 +3,14 @@
 #include "racedata/course_legs.h"
 
 #include "platform/core/conversion_error.h"
+#include "platform/core/files.h"
+#include "racedata/race_data_load.h"
 #include "racedata/race_model.h"
 #include "racedata/track_tables.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -711,6 +714,66 @@ TEST(CalcMarkTimes, ABadCourseItemNamesTheRaceFile)
         std::string message = e.Message();
         EXPECT_NE(message.find("/races/race1.txt"), std::string::npos) << message;
         EXPECT_NE(message.find("MK25"), std::string::npos) << message;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The bundled sample races, loaded as the program loads them
+
+TEST(SampleRaceResults, EveryFinisherIsTimedAtEveryItemAndItsLegsAddUp)
+{
+    const std::string folder = std::string(QARVEL_SAMPLE_DIR) + "/";
+    const std::vector<std::string> races = FindFiles(folder + "raceadmin", "*.txt");
+    if (races.empty()) {
+        GTEST_SKIP() << "no race in " << folder << "raceadmin";
+    }
+    for (const std::string& race : races) {
+        SCOPED_TRACE(race);
+        RaceModel m;
+        m.paths.AppDir = folder;
+        LoadRaceData(m, folder + "raceadmin/" + race);
+        const int n = m.course.CourseCount;
+        ASSERT_GE(n, 2);
+        ASSERT_LE(n, MaxTimedCourseItems);
+        const auto& r = m.results;
+        int finishers = 0;
+        double latest = 0;
+        for (int b = 1; b <= m.boats.BoatCount; ++b) {
+            SCOPED_TRACE(m.boats.BoatName[b]);
+            const double finish = r.MarkTime[b][n];
+            if (!(finish < NotPassedLimit)) {
+                continue;
+            }
+            ++finishers;
+            latest = std::max(latest, finish);
+            double legs = 0;
+            double legTimes = 0;
+            for (int c = 1; c <= n; ++c) {
+                EXPECT_LT(r.MarkTime[b][c], NotPassedLimit) << "course item " << c;
+                if (c > 1) {
+                    EXPECT_GE(r.MarkTime[b][c], r.MarkTime[b][c - 1]) << "course item " << c;
+                }
+                if (c < n) {
+                    EXPECT_GT(r.LegSailedDist[b][c], m.course.LegLength[c] * 0.9) << "leg " << c;
+                    legs += r.LegSailedDist[b][c];
+                    if (m.course.LegPointOfSail[c] != LegReach) {
+                        legTimes += c == 1 ? r.MarkTime[b][2] : r.MarkTime[b][c + 1] - r.MarkTime[b][c];
+                    }
+                }
+            }
+            // The legs split the race from the gun to the finish without gap or overlap.
+            EXPECT_NEAR(legs, r.LegSailedDist[b][n], 1e-6 * legs);
+            EXPECT_NEAR(r.UpTime[b] + r.DnTime[b], legTimes, 1e-6);
+            int ahead = 0;
+            for (int other = 1; other <= m.boats.BoatCount; ++other) {
+                ahead += r.MarkTime[other][n] < finish ? 1 : 0;
+            }
+            EXPECT_EQ(r.FinishRank[b], ahead + 1);
+        }
+        EXPECT_GT(finishers, m.boats.BoatCount / 2);
+        EXPECT_DOUBLE_EQ(r.LatestFinish, latest);
+        // Shortened to a minute after the latest finish, or left at the race file's end.
+        EXPECT_LE(m.header.TimelineEnd, latest + 60);
     }
 }
 
