@@ -99,11 +99,13 @@ private:
 
 MouseHandlers& HandlersOf(QWidget* control)
 {
-    auto* handlers = control->findChild<MouseHandlers*>(QString(), Qt::FindDirectChildrenOnly);
-    if (handlers == nullptr) {
-        handlers = new MouseHandlers(control);
+    // MouseHandlers has no meta-object of its own, so it is found by its C++ type.
+    for (QObject* child : control->children()) {
+        if (auto* handlers = dynamic_cast<MouseHandlers*>(child)) {
+            return *handlers;
+        }
     }
-    return *handlers;
+    return *new MouseHandlers(control);
 }
 
 } // namespace

@@ -1,0 +1,165 @@
+// Drawing on a bitmap through the canvas, read back pixel by pixel.
+#include "platform/gui/canvas.h"
+
+#include <gtest/gtest.h>
+
+namespace qarvel {
+namespace {
+
+constexpr TColor White = 0xFFFFFF;
+constexpr TColor Black = 0x000000;
+constexpr TColor Red = 0xFF0000;
+constexpr TColor Blue = 0x0000FF;
+
+TEST(Canvas, NewBitmapIsWhite)
+{
+    QImage b = MakeBitmap(10, 5);
+    Canvas c(b);
+    EXPECT_EQ(c.Pixel(0, 0), White);
+    EXPECT_EQ(c.Pixel(9, 4), White);
+}
+
+TEST(Canvas, FillRectExcludesTheRightAndBottomEdges)
+{
+    QImage b = MakeBitmap(10, 10);
+    Canvas c(b);
+    c.BrushColor = Red;
+    c.FillRect(2, 2, 5, 6);
+    EXPECT_EQ(c.Pixel(2, 2), Red);
+    EXPECT_EQ(c.Pixel(4, 5), Red);
+    EXPECT_EQ(c.Pixel(5, 5), White);
+    EXPECT_EQ(c.Pixel(4, 6), White);
+    EXPECT_EQ(c.Pixel(1, 2), White);
+}
+
+TEST(Canvas, RectangleOutlinesWithThePenAndFillsWithTheBrush)
+{
+    QImage b = MakeBitmap(12, 12);
+    Canvas c(b);
+    c.PenColor = Black;
+    c.BrushColor = Blue;
+    c.Rectangle(1, 1, 9, 7);
+    EXPECT_EQ(c.Pixel(1, 1), Black);
+    EXPECT_EQ(c.Pixel(8, 6), Black); // last pixel inside the exclusive corner
+    EXPECT_EQ(c.Pixel(9, 7), White);
+    EXPECT_EQ(c.Pixel(4, 4), Blue);
+    // A clear brush leaves the inside alone.
+    c.BrushMode = BrushStyle::Clear;
+    c.PenColor = Red;
+    c.Rectangle(1, 1, 9, 7);
+    EXPECT_EQ(c.Pixel(1, 1), Red);
+    EXPECT_EQ(c.Pixel(4, 4), Blue);
+}
+
+TEST(Canvas, LineToLeavesTheEndPointAndMovesThePen)
+{
+    QImage b = MakeBitmap(10, 10);
+    Canvas c(b);
+    c.PenColor = Red;
+    c.MoveTo(1, 5);
+    c.LineTo(8, 5);
+    EXPECT_EQ(c.Pixel(1, 5), Red);
+    EXPECT_EQ(c.Pixel(7, 5), Red);
+    EXPECT_EQ(c.Pixel(8, 5), White);
+    EXPECT_EQ(c.PenPos(), QPoint(8, 5));
+    c.LineTo(8, 9);
+    EXPECT_EQ(c.Pixel(8, 5), Red);
+    EXPECT_EQ(c.Pixel(8, 8), Red);
+}
+
+TEST(Canvas, StateStaysOnTheCanvasForTheNextStep)
+{
+    QImage b = MakeBitmap(10, 10);
+    Canvas c(b);
+    c.BrushColor = Blue;
+    c.FillRect(0, 0, 2, 2);
+    c.FillRect(5, 5, 7, 7); // still blue
+    EXPECT_EQ(c.Pixel(6, 6), Blue);
+}
+
+TEST(Canvas, EllipseAndPolygonFillTheirInside)
+{
+    QImage b = MakeBitmap(40, 40);
+    Canvas c(b);
+    c.PenColor = Black;
+    c.BrushColor = Red;
+    c.Ellipse(0, 0, 21, 21);
+    EXPECT_EQ(c.Pixel(10, 10), Red);
+    EXPECT_EQ(c.Pixel(1, 1), White); // outside the circle
+    c.BrushColor = Blue;
+    c.Polygon({QPoint(25, 5), QPoint(39, 5), QPoint(39, 19)});
+    EXPECT_EQ(c.Pixel(35, 8), Blue);
+    EXPECT_EQ(c.Pixel(26, 18), White);
+}
+
+TEST(Canvas, PieFillsTheQuarterBetweenItsRays)
+{
+    QImage b = MakeBitmap(41, 41);
+    Canvas c(b);
+    c.PenColor = Black;
+    c.BrushColor = Red;
+    // Anticlockwise from the ray to the right (east) to the ray upwards (north): the upper right.
+    c.Pie(0, 0, 41, 41, 40, 20, 20, 0);
+    EXPECT_EQ(c.Pixel(28, 12), Red);
+    EXPECT_EQ(c.Pixel(12, 12), White);
+    EXPECT_EQ(c.Pixel(28, 28), White);
+}
+
+TEST(Canvas, TextIsOpaqueOnTheBrushColourUnlessTheBrushIsClear)
+{
+    QImage b = MakeBitmap(120, 30);
+    Canvas c(b);
+    c.BrushColor = Blue;
+    c.FontColor = White;
+    c.TextOut(2, 2, "W");
+    int w = c.TextWidth("W");
+    ASSERT_GT(w, 2);
+    EXPECT_EQ(c.Pixel(2, 2), Blue); // the ground of the text
+    EXPECT_EQ(c.PenPos(), QPoint(2 + w, 2));
+    c.BrushMode = BrushStyle::Clear;
+    c.TextOut(60, 2, "W");
+    EXPECT_EQ(c.Pixel(60, 2), White);
+}
+
+TEST(Canvas, PixelsOutsideTheBitmapReadZeroAndIgnoreWrites)
+{
+    QImage b = MakeBitmap(4, 4);
+    Canvas c(b);
+    c.SetPixel(2, 3, Red);
+    EXPECT_EQ(c.Pixel(2, 3), Red);
+    c.SetPixel(-1, 0, Red);
+    c.SetPixel(4, 4, Red);
+    EXPECT_EQ(c.Pixel(-1, 0), 0u);
+    EXPECT_EQ(c.Pixel(4, 0), 0u);
+}
+
+TEST(Canvas, CopyRectBetweenBitmapsAndWithinOne)
+{
+    QImage source = MakeBitmap(10, 10);
+    Canvas s(source);
+    s.BrushColor = Red;
+    s.FillRect(0, 0, 5, 5);
+    QImage dest = MakeBitmap(20, 20);
+    Canvas d(dest);
+    d.CopyRect(QRect(10, 10, 5, 5), source, QRect(0, 0, 5, 5));
+    EXPECT_EQ(d.Pixel(10, 10), Red);
+    EXPECT_EQ(d.Pixel(14, 14), Red);
+    EXPECT_EQ(d.Pixel(15, 15), White);
+    d.CopyRect(QRect(0, 0, 5, 5), dest, QRect(10, 10, 5, 5));
+    EXPECT_EQ(d.Pixel(0, 0), Red);
+}
+
+TEST(Canvas, ResizeKeepsWhatFits)
+{
+    QImage b = MakeBitmap(4, 4);
+    Canvas(b).SetPixel(1, 1, Red);
+    ResizeBitmap(b, 8, 2);
+    EXPECT_EQ(b.width(), 8);
+    EXPECT_EQ(Canvas(b).Pixel(1, 1), Red);
+    EXPECT_EQ(Canvas(b).Pixel(7, 1), White);
+    ResizeBitmap(b, -5, 3);
+    EXPECT_EQ(b.width(), 0);
+}
+
+} // namespace
+} // namespace qarvel

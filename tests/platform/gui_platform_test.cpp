@@ -1,0 +1,266 @@
+// The control conventions, the timer, the single-instance guard, the JPEG decoder, the wave
+// parser and the window surface.
+#include "platform/core/text_file.h"
+#include "platform/gui/controls.h"
+#include "platform/gui/gun_sound.h"
+#include "platform/gui/jpeg_image.h"
+#include "platform/gui/single_instance.h"
+#include "platform/gui/system.h"
+#include "platform/gui/timer.h"
+#include "platform/gui/window_surface.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMouseEvent>
+#include <QUuid>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace qarvel {
+namespace {
+
+void WaitMs(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
+TEST(ControlConventions, ScrollBarHandlerRunsOnlyWhenThePositionChanges)
+{
+    QScrollBar bar(Qt::Horizontal);
+    bar.setRange(0, 100);
+    bar.setValue(50);
+    int runs = 0;
+    OnScrollChange(&bar, [&] { ++runs; });
+    bar.setValue(50);
+    EXPECT_EQ(runs, 0);
+    bar.setValue(60);
+    EXPECT_EQ(runs, 1);
+    bar.setValue(500); // clamped to 100: a change
+    EXPECT_EQ(runs, 2);
+    bar.setValue(100);
+    EXPECT_EQ(runs, 2);
+}
+
+TEST(ControlConventions, CheckBoxSetInCodeRunsItsClickHandlerWhenItsStateChanges)
+{
+    QCheckBox box;
+    int runs = 0;
+    bool stateSeen = false;
+    OnCheckBoxClick(&box, [&] {
+        ++runs;
+        stateSeen = box.isChecked();
+    });
+    box.setChecked(true);
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(stateSeen); // the handler sees the new state
+    box.setChecked(true);
+    EXPECT_EQ(runs, 1);
+    box.setChecked(false);
+    EXPECT_EQ(runs, 2);
+    box.click(); // the user's click
+    EXPECT_EQ(runs, 3);
+}
+
+TEST(ControlConventions, RadioButtonRunsItsHandlerOnlyWhenItBecomesChecked)
+{
+    QWidget group;
+    auto* a = new QRadioButton("a", &group);
+    auto* b = new QRadioButton("b", &group);
+    int runsA = 0;
+    int runsB = 0;
+    OnRadioClick(a, [&] { ++runsA; });
+    OnRadioClick(b, [&] { ++runsB; });
+    a->setChecked(true);
+    EXPECT_EQ(runsA, 1);
+    b->setChecked(true); // unchecks a: only b's handler runs
+    EXPECT_EQ(runsA, 1);
+    EXPECT_EQ(runsB, 1);
+    b->setChecked(true);
+    EXPECT_EQ(runsB, 1);
+}
+
+TEST(ControlConventions, AHandlersExceptionIsReportedAndNeverReachesQt)
+{
+    std::string reported;
+    SetHandlerErrorReporter([&](const std::string& m) { reported = m; });
+    QCheckBox box;
+    OnCheckBoxClick(&box, [] { throw std::runtime_error("bad value in race.txt line 3"); });
+    box.setChecked(true);
+    EXPECT_EQ(reported, "bad value in race.txt line 3");
+    SetHandlerErrorReporter(nullptr);
+}
+
+TEST(ControlConventions, MouseEventsGoToTheControlThatHasTheHandlerOnly)
+{
+    QWidget panel;
+    panel.resize(100, 100);
+    auto* child = new ImageBox(&panel);
+    child->setGeometry(10, 10, 20, 20);
+    int panelMoves = 0;
+    int childMoves = 0;
+    int panelDowns = 0;
+    OnMouseMove(&panel, [&](const MouseArgs&) { ++panelMoves; });
+    OnMouseDown(&panel, [&](const MouseArgs&) { ++panelDowns; });
+    MouseArgs seen;
+    OnMouseMove(child, [&](const MouseArgs& a) {
+        ++childMoves;
+        seen = a;
+    });
+    EXPECT_TRUE(panel.hasMouseTracking());
+    EXPECT_TRUE(child->hasMouseTracking());
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 6), QPointF(15, 16), QPointF(15, 16), Qt::NoButton,
+                     Qt::NoButton, Qt::ShiftModifier);
+    QApplication::sendEvent(child, &move);
+    EXPECT_EQ(childMoves, 1);
+    EXPECT_EQ(seen.x, 5);
+    EXPECT_EQ(seen.y, 6);
+    EXPECT_TRUE(seen.shift);
+    EXPECT_EQ(panelMoves, 0);
+    // A press on the child, which has no press handler, does not reach the panel's handler.
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 6), QPointF(15, 16), QPointF(15, 16),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(child, &press);
+    EXPECT_EQ(panelDowns, 0);
+}
+
+TEST(TimerWrapper, IntervalZeroStopsItAndEnabledAndIntervalBothCount)
+{
+    QObject owner;
+    Timer t(&owner, 20, false);
+    int ticks = 0;
+    t.OnTimer([&] { ++ticks; });
+    EXPECT_FALSE(t.Running());
+    t.SetEnabled(true);
+    EXPECT_TRUE(t.Running());
+    WaitMs(120);
+    EXPECT_GT(ticks, 0);
+    t.SetInterval(0);
+    EXPECT_FALSE(t.Running());
+    EXPECT_TRUE(t.Enabled());
+    int stopped = ticks;
+    WaitMs(60);
+    EXPECT_EQ(ticks, stopped);
+    t.SetInterval(20);
+    EXPECT_TRUE(t.Running());
+    t.SetEnabled(false);
+    EXPECT_FALSE(t.Running());
+}
+
+TEST(SingleInstance, ASecondStartAsksTheFirstToComeForwardAndEnds)
+{
+    QString name = "qarvel-test-" + QUuid::createUuid().toString(QUuid::Id128);
+    SingleInstanceGuard first(name);
+    int activations = 0;
+    first.OnActivateRequest([&] { ++activations; });
+    ASSERT_TRUE(first.Acquire());
+    SingleInstanceGuard second(name);
+    // The first instance answers from the event loop; the second waits for the connection only.
+    bool secondAcquired = true;
+    QElapsedTimer t;
+    t.start();
+    secondAcquired = second.Acquire();
+    EXPECT_FALSE(secondAcquired);
+    EXPECT_FALSE(second.Held());
+    for (int i = 0; i < 100 && activations == 0; ++i) {
+        WaitMs(10);
+    }
+    EXPECT_EQ(activations, 1);
+}
+
+TEST(SingleInstance, TheNameIsFreeAgainOnceTheFirstEnds)
+{
+    QString name = "qarvel-test-" + QUuid::createUuid().toString(QUuid::Id128);
+    {
+        SingleInstanceGuard first(name);
+        ASSERT_TRUE(first.Acquire());
+    }
+    SingleInstanceGuard next(name);
+    EXPECT_TRUE(next.Acquire());
+}
+
+TEST(Jpeg, DecodesASmallPicture)
+{
+    QImage image = LoadJpegFile(QARVEL_FIXTURES_DIR "/halves.jpg");
+    ASSERT_EQ(image.width(), 16);
+    ASSERT_EQ(image.height(), 8);
+    QColor left(image.pixel(2, 4));
+    QColor right(image.pixel(13, 4));
+    EXPECT_GT(left.red(), 200);
+    EXPECT_LT(left.blue(), 60);
+    EXPECT_GT(right.blue(), 200);
+    EXPECT_LT(right.red(), 60);
+}
+
+TEST(Jpeg, BrokenOrEmptyDataThrowsFileErrorNamingTheSource)
+{
+    try {
+        DecodeJpeg("this is no picture", "cover.jpg");
+        FAIL() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("cover.jpg"), std::string::npos);
+    }
+    EXPECT_THROW(DecodeJpeg("", "cover.jpg"), FileError);
+    std::string bytes = ReadFileBytes(QARVEL_FIXTURES_DIR "/halves.jpg");
+    EXPECT_THROW(DecodeJpeg(bytes.substr(0, 20), "cut.jpg"), FileError);
+}
+
+TEST(GunSound, TheProgramsGunIsAShortMono8BitWave)
+{
+    QFile file(QARVEL_SOURCE_DIR "/resources/gun.wav");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    WaveData wave;
+    ASSERT_TRUE(ParseWave(file.readAll(), wave));
+    EXPECT_EQ(wave.format.sampleRate(), 22050);
+    EXPECT_EQ(wave.format.channelCount(), 1);
+    EXPECT_EQ(wave.format.sampleFormat(), QAudioFormat::UInt8);
+    double seconds = wave.samples.size() / 22050.0;
+    EXPECT_NEAR(seconds, 2.1, 0.05);
+}
+
+TEST(GunSound, NoWaveNothingToPlay)
+{
+    GunSound sound;
+    EXPECT_FALSE(sound.Load(QByteArray("RIFF....WAVEjunk")));
+    EXPECT_FALSE(sound.Loaded());
+    sound.Play(); // does nothing
+    EXPECT_FALSE(sound.LoadResource(":/no/such/wave.wav"));
+    WaveData wave;
+    QByteArray truncated("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0", 20);
+    EXPECT_FALSE(ParseWave(truncated, wave));
+}
+
+TEST(WindowSurface, CopiesCoverHoverMarks)
+{
+    QWidget window;
+    window.resize(40, 30);
+    WindowSurface surface(window);
+    surface.Resize(40, 30);
+    QImage frame = MakeBitmap(40, 30);
+    Canvas(frame).SetPixel(5, 5, 0x00FF00);
+    surface.CopyFrom(frame, 0, 0, 40, 30);
+    Canvas mark = surface.WindowCanvas();
+    mark.SetPixel(10, 10, 0xFF0000); // a hover mark on the window only
+    EXPECT_EQ(surface.WindowCanvas().Pixel(10, 10), 0xFF0000u);
+    surface.CopyFrom(frame, 0, 0, 40, 30);
+    EXPECT_EQ(surface.WindowCanvas().Pixel(10, 10), 0xFFFFFFu);
+    EXPECT_EQ(surface.WindowCanvas().Pixel(5, 5), 0x00FF00u);
+}
+
+TEST(DesktopServices, LocaleIdsOfLocaleNames)
+{
+    EXPECT_EQ(LocaleIdOfName("ja_JP"), 1041);
+    EXPECT_EQ(LocaleIdOfName("en_US"), 1033);
+    EXPECT_NE(LocaleIdOfName("de_DE"), 1041);
+    std::string docs = DocumentsFolder();
+    EXPECT_FALSE(docs.empty());
+    EXPECT_NE(docs.back(), '/');
+}
+
+} // namespace
+} // namespace qarvel
