@@ -130,6 +130,9 @@ void SearchLineCrossing(RaceModel& model, int c, int line, SearchState& search)
 
     for (int b = 1; b <= BoatCountOf(model); ++b) {
         const int n = PointCountOf(tracks, b);
+        if (n == 0) {
+            continue; // also a slot the track tables do not have
+        }
         const auto& t = tracks.TrackTime[b];
         const auto& y = tracks.TrackLat[b];
         const auto& x = tracks.TrackLon[b];
@@ -185,6 +188,9 @@ void SearchNearestApproach(RaceModel& model, int c, Position ref, int b, SearchS
 {
     const TTrackTables& tracks = model.tracks;
     const int n = PointCountOf(tracks, b);
+    if (n == 0) {
+        return;
+    }
     const auto& t = tracks.TrackTime[b];
     const auto& y = tracks.TrackLat[b];
     const auto& x = tracks.TrackLon[b];

@@ -681,6 +681,23 @@ TEST(CalcMarkTimes, ACourseCountBeyondTheCourseTableStaysInside)
     EXPECT_DOUBLE_EQ(m.results.MarkTime[1][MaxCourseItems], NotPassedTime);
 }
 
+// Boats the track tables have no slot or no points for (a load that ended early) are not passed.
+TEST(CalcMarkTimes, BoatsWithoutTrackSlotsAreNotPassed)
+{
+    RaceModel m = StartFinishRace(3600);
+    m.boats.BoatCount = 7; // slots for 5 boats
+    m.tracks.TrackPointCount[6] = 50;
+    CalcMarkTimes(m);
+    CalcLegDistances(m);
+    CalcCourseLegs(m);
+    EXPECT_NEAR(m.results.MarkTime[1][2], 1000, 1e-6);
+    for (int b = 6; b <= 7; ++b) {
+        EXPECT_DOUBLE_EQ(m.results.MarkTime[b][1], NotPassedTime);
+        EXPECT_DOUBLE_EQ(m.results.MarkTime[b][2], NotPassedTime);
+        EXPECT_DOUBLE_EQ(m.results.LegSailedDist[b][2], 0);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Course item texts
 
