@@ -58,6 +58,16 @@ std::string NameAfterLastSeparator(const std::string& path, size_t maxChars)
     return q.toStdString();
 }
 
+// The window font: 12 pixels whatever the display's dots per inch, in a face narrow enough for
+// the form's tight captions and with the Japanese ones.
+QFont FormFont()
+{
+    QFont f;
+    f.setFamilies({"Noto Sans CJK JP", "DejaVu Sans Condensed", "DejaVu Sans"});
+    f.setPixelSize(12);
+    return f;
+}
+
 void Place(QWidget* w, int left, int top, int width, int height)
 {
     w->setGeometry(left, top, width, height);
@@ -204,9 +214,7 @@ TForm1::~TForm1()
 
 void TForm1::CreateControls()
 {
-    QFont f = font();
-    f.setPixelSize(12);
-    setFont(f);
+    setFont(FormFont());
     resize(1024, 740);
 
     // Chart-side controls first, so the side panels and the splash lie above them.
@@ -414,9 +422,9 @@ void TForm1::CreateControls()
     GroupBox1 = Named(new QGroupBox("Orientation", pnlCTRL), "GroupBox1");
     Place(GroupBox1, 83, 56, 71, 45);
     RadioN = Radio(GroupBox1, "RadioN", "NorthWd");
-    Place(RadioN, 4, 14, 66, 14);
+    Place(RadioN, 4, 15, 66, 14);
     RadioW = Radio(GroupBox1, "RadioW", "WindWd");
-    Place(RadioW, 4, 29, 66, 14);
+    Place(RadioW, 4, 30, 66, 14);
     CheckBox1 = Check(pnlCTRL, "CheckBox1", "Auto Trace");
     chkLL = Check(pnlCTRL, "chkLL", "Layline");
     ChkRefLine = Check(pnlCTRL, "ChkRefLine", "Comp Ht");
@@ -730,11 +738,7 @@ void TForm1::LoadRaceSteps()
     pnlEDIT1->move(120, 5);
     pnlEDIT2->move(5, 5);
     // 6. The window font keeps 12 pixels at any display setting.
-    {
-        QFont f = font();
-        f.setPixelSize(12);
-        setFont(f);
-    }
+    setFont(FormFont());
     // 7. AutoNext and orientation.
     if (ui.EditMode > 0) {
         settings.AutoNext = 0;

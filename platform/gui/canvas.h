@@ -49,7 +49,7 @@ public:
     TColor BrushColor = 0xFFFFFF;
     BrushStyle BrushMode = BrushStyle::Solid;
     // Font
-    std::string FontName = "MS UI Gothic";
+    std::string FontName = "Noto Sans CJK JP";
     int FontSize = 9; // points at 96 dpi: 12 pixels for size 9
     TColor FontColor = 0x000000;
     bool FontBold = false;

@@ -284,3 +284,29 @@ TEST_F(WindowTest, EveryControlCarriesItsName)
 
 } // namespace
 } // namespace qarvel
+
+namespace qarvel {
+namespace {
+
+using namespace testing_window;
+
+// The bundled program folder, read only: nothing here rewrites its race files.
+TEST_F(WindowTest, TheBundledSampleRaceLoadsWithoutAnError)
+{
+    const std::string sample = QARVEL_SAMPLE_DIR;
+    if (!FileExists(sample + "/raceadmin/racefile.st")) {
+        GTEST_SKIP() << "no bundled sample race";
+    }
+    StartedWindow w;
+    FormOptions o = OptionsFor(folder, w);
+    o.programFolder = sample;
+    w.form = std::make_unique<TForm1>(o);
+    EXPECT_FALSE(w.form->LoadFailed()) << (w.boxes.boxes.empty() ? "" : w.boxes.boxes.back().text);
+    EXPECT_TRUE(w.boxes.boxes.empty());
+    EXPECT_GT(w.form->model.boats.BoatCount, 0);
+    EXPECT_GE(w.form->model.paths.RaceIndex, 1);
+    EXPECT_EQ(w.form->model.load.RaceShown, 1);
+}
+
+} // namespace
+} // namespace qarvel
