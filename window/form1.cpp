@@ -204,7 +204,11 @@ TForm1::TForm1(const FormOptions& options, QWidget* parent)
     setMouseTracking(true);
     CreateControls();
     ConnectHandlers();
-    RunHandler([this] { FormCreate(); });
+    try {
+        FormCreate();
+    } catch (const std::exception& e) {
+        boxes_->ShowError(e.what());
+    }
 }
 
 TForm1::~TForm1()
@@ -533,8 +537,18 @@ void TForm1::ConnectHandlers()
     });
     connect(ComboBox1, &QComboBox::activated, this,
             [this](int) { RunHandler([this] { ComboBox1Change(); }); });
-    OnRadioClick(RadioButton10, [this] { RunOrDefer([this] { RadioButton10Click(); }); });
-    OnRadioClick(RadioButton11, [this] { RunOrDefer([this] { RadioButton11Click(); }); });
+    // Only a click that asks for a reload waits for a running load; the reader's own setting of
+    // the buttons asks for none and must not take the place of the user's request.
+    OnRadioClick(RadioButton10, [this] {
+        if (model.header.CTMode > 0) {
+            RunOrDefer([this] { RadioButton10Click(); });
+        }
+    });
+    OnRadioClick(RadioButton11, [this] {
+        if (model.header.CTMode == 0) {
+            RunOrDefer([this] { RadioButton11Click(); });
+        }
+    });
     OnButtonClick(Button1, [this] { Button1Click(); });
 
     OnScrollChange(ScrollBar1, [this] { ScrollBar1Change(); });
