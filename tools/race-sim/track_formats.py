@@ -219,7 +219,8 @@ def write_mapsource_mps(path, fixes, track_name="ACTIVE LOG"):
     body = bytearray()
     body += b"MsRc" + b"d\0"
     body += struct.pack("<i", 2) + b"Dd\0"
-    body += record(b"A", struct.pack("<H", 302) + b"SQA\0" + b"Oct 20 1999\0" + b"12:50:33\0")
+    # software record: MapSource version number, product code, build date and time
+    body += record(b"A", struct.pack("<H", 616) + b"SQA\0" + b"Sep 29 2009\0" + b"15:12:07\0")
     pts = bytearray()
     for f in fixes:
         pts += struct.pack("<ii", int(round(f.lat * SEMICIRCLE)), int(round(f.lon * SEMICIRCLE)))
