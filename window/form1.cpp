@@ -213,6 +213,13 @@ TForm1::TForm1(const FormOptions& options, QWidget* parent)
 
 TForm1::~TForm1()
 {
+    // Controls still signal while they are taken down (an editable combo box on losing the
+    // focus); by then no handler of this window may run.
+    for (QObject* child : findChildren<QObject*>()) {
+        child->blockSignals(true);
+    }
+    splashTimer_.stop();
+    pending_ = nullptr;
     model.link = &NoWindowLink();
 }
 

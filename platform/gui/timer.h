@@ -12,7 +12,8 @@ namespace qarvel {
 
 class Timer {
 public:
-    explicit Timer(QObject* parent, int interval = 1000, bool enabled = true);
+    // The owner only documents whose timer it is; the QTimer lives and dies with this object.
+    explicit Timer(QObject* owner, int interval = 1000, bool enabled = true);
 
     void SetEnabled(bool enabled);
     bool Enabled() const { return enabled_; }
