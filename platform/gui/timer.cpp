@@ -4,8 +4,7 @@
 
 namespace qarvel {
 
-Timer::Timer(QObject* parent, int interval, bool enabled)
-    : timer_(parent), interval_(interval), enabled_(enabled)
+Timer::Timer(QObject* /*owner*/, int interval, bool enabled) : interval_(interval), enabled_(enabled)
 {
     QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { Fire(); });
     Apply();
