@@ -428,7 +428,8 @@ void DeriveTimeline(RaceModel& m)
     h.TimelineStart = -static_cast<double>(h.PreStartSec) - 10;
     h.TimelineEnd = CalcSecondsFrom(h.RaceStartLocal, h.RaceEndLocal) + 30.0;
     h.TimelineLength = RoundToInt(h.TimelineEnd - h.TimelineStart);
-    m.wind.MeanWindDirTrue = SaturateToInt(Round(h.MagVariation) + m.wind.MeanWindDirMag);
+    // Summed as doubles: a variation beyond the integer range saturates instead of overflowing.
+    m.wind.MeanWindDirTrue = RoundToInt(RoundHalfEven(h.MagVariation) + m.wind.MeanWindDirMag);
     h.RaceDate = DatePart(h.RaceStartLocal);
 }
 

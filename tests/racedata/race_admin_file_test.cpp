@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
@@ -227,6 +228,22 @@ TEST_F(RaceAdminFileTest, TrueWindDirectionRoundsVariationHalfToEvenWithoutWrap)
     for (const auto& c : cases) {
         Read({std::string("MG,") + c.mg, std::string("WD, ") + c.wd});
         EXPECT_EQ(model.wind.MeanWindDirMag, c.mag) << c.mg;
+        EXPECT_EQ(model.wind.MeanWindDirTrue, c.trueDir) << c.mg;
+    }
+}
+
+// A variation far beyond any real one must not overflow the sum: the true direction saturates.
+TEST_F(RaceAdminFileTest, HugeVariationSaturatesTheTrueWindDirection)
+{
+    const struct {
+        const char* mg;
+        const char* wd;
+        int trueDir;
+    } cases[] = {{"1e300", "5", std::numeric_limits<int>::max()},
+                 {"-1e300", "-5", std::numeric_limits<int>::min()},
+                 {"2.5", "2147483647", std::numeric_limits<int>::max()}};
+    for (const auto& c : cases) {
+        Read({std::string("MG,") + c.mg, std::string("WD,") + c.wd});
         EXPECT_EQ(model.wind.MeanWindDirTrue, c.trueDir) << c.mg;
     }
 }
