@@ -53,7 +53,7 @@ bool TrackPointTimeKept(const TrackFrame& frame, int secondsFromStartUtc)
     const RaceModel& m = *frame.model;
     double t = PointTime(frame, secondsFromStartUtc);
     // No earlier than 50 s before the replay's first second.
-    if (!(t > -m.header.PreStartSec - 60)) {
+    if (!(t > -static_cast<double>(m.header.PreStartSec) - 60)) {
         return false;
     }
     if (m.Is2010()) {

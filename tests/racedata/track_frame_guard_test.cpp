@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace qarvel {
 namespace {
 
@@ -22,6 +24,29 @@ TEST(TrackFrame, TablesEmptiedUnderAReaderAreSizedAnew)
     EXPECT_GE(m.tracks.Capacity(1), 11);
     EndTrack(f, 100);
     EXPECT_EQ(m.tracks.TrackPointCount[1], 11);
+}
+
+// A pre-start time at the ends of the integer range (a huge BT line saturates there) is compared
+// without overflow: everything after the far past is kept, nothing before the far future.
+TEST(TrackFrame, PreStartAtTheIntegerRangeEnds)
+{
+    const struct {
+        int preStart;
+        int seconds;
+        bool kept;
+    } cases[] = {{std::numeric_limits<int>::max(), -2000000000, true},
+                 {std::numeric_limits<int>::max(), 0, true},
+                 {std::numeric_limits<int>::min(), 0, false},
+                 {std::numeric_limits<int>::min(), 2147483000, false}};
+    for (const auto& c : cases) {
+        RaceModel m;
+        m.boats.BoatCount = 1;
+        m.header.PreStartSec = c.preStart;
+        AllocateTrackTables(m.tracks, 1);
+        TrackFrame f = BeginTrack(m, 1);
+        EXPECT_EQ(AddTrackPointSeconds(f, c.seconds, 2070.0, 8202.0), c.kept)
+            << c.preStart << " " << c.seconds;
+    }
 }
 
 } // namespace
