@@ -99,7 +99,9 @@ void EndTrack(TrackFrame& frame, int intervalThreshold)
         return;
     }
     size_t s = static_cast<size_t>(frame.slot);
-    int n = frame.count;
+    // Tables emptied under the reader after its last point no longer hold its points.
+    const size_t held = m.tracks.TrackTime[s].size();
+    int n = static_cast<size_t>(frame.count) < held ? frame.count : 0;
     m.tracks.TrackPointCount[s] = n;
     if (n > intervalThreshold) {
         const auto& time = m.tracks.TrackTime[s];

@@ -49,5 +49,23 @@ TEST(TrackFrame, PreStartAtTheIntegerRangeEnds)
     }
 }
 
+// Tables emptied after the reader's last point (its scan went on past it, handling window
+// messages): the points are gone, so the slot ends with none rather than a count over an empty table.
+TEST(TrackFrame, TablesEmptiedAfterTheLastPointEndTheTrackEmpty)
+{
+    RaceModel m;
+    m.boats.BoatCount = 1;
+    AllocateTrackTables(m.tracks, 1);
+    TrackFrame f = BeginTrack(m, 1);
+    for (int k = 0; k < 60; ++k) {
+        ASSERT_TRUE(AddTrackPointSeconds(f, k, 2070.0, 8202.0));
+    }
+    m.tracks.Clear();
+    AllocateTrackTables(m.tracks, 1);
+    EndTrack(f, 50);
+    EXPECT_EQ(m.tracks.TrackPointCount[1], 0);
+    EXPECT_EQ(m.tracks.SampleInterval[1], DefaultSampleInterval);
+}
+
 } // namespace
 } // namespace qarvel
