@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 namespace qarvel {
@@ -187,12 +188,14 @@ int MeshIndex(double value, double cell)
 std::vector<std::string> ChooseCoastTiles(const CoastWindow& w)
 {
     std::vector<std::string> names;
-    int latFrom = MeshIndex(w.south, MeshRowLat);
-    int latTo = MeshIndex(w.north, MeshRowLat);
-    int lonFrom = MeshIndex(w.west, MeshColumnLon);
-    int lonTo = MeshIndex(w.east, MeshColumnLon);
-    for (int la = latFrom; la <= latTo; ++la) {
-        for (int lo = lonFrom; lo <= lonTo; ++lo) {
+    // Counted in 64 bits: an index may lie at the end of the int range for a window of nonsense
+    // positions, and the step past it, or the degree less 100, must not overflow.
+    const int64_t latFrom = MeshIndex(w.south, MeshRowLat);
+    const int64_t latTo = MeshIndex(w.north, MeshRowLat);
+    const int64_t lonFrom = MeshIndex(w.west, MeshColumnLon);
+    const int64_t lonTo = MeshIndex(w.east, MeshColumnLon);
+    for (int64_t la = latFrom; la <= latTo; ++la) {
+        for (int64_t lo = lonFrom; lo <= lonTo; ++lo) {
             if (static_cast<int>(names.size()) == MaxCoastTiles) {
                 return names; // the area rule gives at most nine; the table holds ten
             }

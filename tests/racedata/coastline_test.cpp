@@ -132,6 +132,28 @@ TEST(CoastTiles, NeverMoreThanTheTableHolds)
     EXPECT_EQ(static_cast<int>(ChooseCoastTiles(w).size()), MaxCoastTiles);
 }
 
+// A window far outside the earth (a track of nonsense positions) gives indices at the ends of the
+// integer range; the names are made and the rows and columns counted without overflow.
+TEST(CoastTiles, WindowAtTheEndsOfTheIntegerRange)
+{
+    const struct {
+        double lat;
+        double lon;
+        const char* name;
+    } cases[] = {{1e12, 136.5 * 60, "214748364736"},
+                 {2070, 1e12, "512147483547"},
+                 {2070, -1e12, "51-2147483748"},
+                 {-1e12, -1e12, "-2147483648-2147483748"}};
+    for (const auto& c : cases) {
+        CoastWindow w;
+        w.south = c.lat;
+        w.north = c.lat + 1;
+        w.west = c.lon;
+        w.east = c.lon + 1;
+        EXPECT_EQ(ChooseCoastTiles(w), (std::vector<std::string>{c.name})) << c.lat << " " << c.lon;
+    }
+}
+
 // The Japanese surveying approximation of the Tokyo -> WGS 84 shift, in degrees.
 void SurveyShift(double latDeg, double lonDeg, double& dLatDeg, double& dLonDeg)
 {
