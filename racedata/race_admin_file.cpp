@@ -108,7 +108,7 @@ public:
         if (!(h.RaceStartUtc >= FirstValidDay && h.RaceStartUtc < EndOfValidDays)) {
             throw ConversionError("ST " + stText_ + " less TD " + std::to_string(h.TimeZoneHours) + " hours",
                                   "date-time")
-                .At(path_, 0, "race start in UTC");
+                .At(path_, stLine_, "race start in UTC");
         }
     }
 
@@ -211,6 +211,7 @@ private:
         } else if (keyword == "ST") {
             h.RaceStartLocal = DateTime(2, "ST date-time");
             stText_ = Field(2);
+            stLine_ = lineNo_;
         } else if (keyword == "FT") {
             h.RaceEndLocal = DateTime(2, "FT date-time");
         } else if (keyword == "TD") {
@@ -363,6 +364,7 @@ private:
     long lineNo_ = 0;
     int boatClass_ = 0;
     std::string stText_ = "0";
+    long stLine_ = 0; // 0 when the file has no ST line
     IgnoredLines boats_{"boats", MaxBoats};
     IgnoredLines classes_{"classes", MaxClasses};
     IgnoredLines marks_{"marks", MaxMarks};

@@ -466,8 +466,16 @@ TEST_F(RaceAdminFileTest, MalformedValueNamesFileLineAndField)
 
 TEST_F(RaceAdminFileTest, StartOutsideTheDateRangeInUtcIsAnError)
 {
-    WriteBytes("raceadmin/bad.txt", JoinCrLf({"ST,0001/01/01 01:00:00", "TD,2"}));
-    EXPECT_THROW(ReadRaceAdminFile(model, RacePath("bad.txt")), ConversionError);
+    WriteBytes("raceadmin/bad.txt", JoinCrLf({"T1,Race", "ST,0001/01/01 01:00:00", "TD,2"}));
+    try {
+        ReadRaceAdminFile(model, RacePath("bad.txt"));
+        ADD_FAILURE() << "no error";
+    } catch (const ConversionError& e) {
+        // The message leads to the start line.
+        EXPECT_EQ(e.Line(), 2);
+        EXPECT_NE(e.Message().find("bad.txt, line 2"), std::string::npos) << e.Message();
+        EXPECT_NE(e.Message().find("TD 2 hours"), std::string::npos) << e.Message();
+    }
     EXPECT_TRUE(model.header.AdminReadIncomplete);
 }
 
