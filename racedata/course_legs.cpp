@@ -457,6 +457,15 @@ void CalcCourseLegs(RaceModel& model)
     TCourse& course = model.course;
     const TChartGeometry& g = model.geometry;
     const int items = CourseItemsOf(course);
+    TRaceResults& results = model.results;
+    // The sums start at 0 also for a race without a course, so that nothing of an earlier race
+    // is left in them.
+    for (int b = 1; b <= BoatCountOf(model); ++b) {
+        results.UpTime[b] = 0;
+        results.DnTime[b] = 0;
+        results.UpDist[b] = 0;
+        results.DnDist[b] = 0;
+    }
     if (items == 0) {
         return;
     }
@@ -500,12 +509,7 @@ void CalcCourseLegs(RaceModel& model)
 
     // Only legs between two timed items count.
     const int timedLegs = std::max(std::min(items, MaxTimedCourseItems) - 1, 0);
-    TRaceResults& results = model.results;
     for (int b = 1; b <= BoatCountOf(model); ++b) {
-        results.UpTime[b] = 0;
-        results.DnTime[b] = 0;
-        results.UpDist[b] = 0;
-        results.DnDist[b] = 0;
         const auto& times = results.MarkTime[b];
         for (int k = 1; k <= timedLegs; ++k) {
             const double legTime = k == 1 ? times[2] : times[k + 1] - times[k];

@@ -593,6 +593,27 @@ TEST(CalcCourseLegs, UpwindAndDownwindSums)
     EXPECT_DOUBLE_EQ(r.UpDist[2], 1.3 + 1.2);
 }
 
+// A race without a course has no upwind or downwind legs: nothing of the race shown before stays.
+TEST(CalcCourseLegs, NoCourseLeavesNoSumsOfAnEarlierRace)
+{
+    RaceModel m = NewRace();
+    m.boats.BoatCount = 2;
+    for (int b = 1; b <= 2; ++b) {
+        m.results.UpTime[b] = 700;
+        m.results.DnTime[b] = 300;
+        m.results.UpDist[b] = 1.2;
+        m.results.DnDist[b] = 0.5;
+    }
+    m.course.CourseCount = 0;
+    CalcCourseLegs(m);
+    for (int b = 1; b <= 2; ++b) {
+        EXPECT_DOUBLE_EQ(m.results.UpTime[b], 0);
+        EXPECT_DOUBLE_EQ(m.results.DnTime[b], 0);
+        EXPECT_DOUBLE_EQ(m.results.UpDist[b], 0);
+        EXPECT_DOUBLE_EQ(m.results.DnDist[b], 0);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Courses longer than the timed items
 
