@@ -108,7 +108,7 @@ public:
         if (!(h.RaceStartUtc >= FirstValidDay && h.RaceStartUtc < EndOfValidDays)) {
             throw ConversionError("ST " + stText_ + " less TD " + std::to_string(h.TimeZoneHours) + " hours",
                                   "date-time")
-                .At(path_, stLine_, "race start in UTC");
+                .At(path_, utcStartLine_, "race start in UTC");
         }
     }
 
@@ -211,11 +211,12 @@ private:
         } else if (keyword == "ST") {
             h.RaceStartLocal = DateTime(2, "ST date-time");
             stText_ = Field(2);
-            stLine_ = lineNo_;
+            utcStartLine_ = lineNo_;
         } else if (keyword == "FT") {
             h.RaceEndLocal = DateTime(2, "FT date-time");
         } else if (keyword == "TD") {
             h.TimeZoneHours = Integer(2, "TD time difference");
+            utcStartLine_ = lineNo_;
         } else if (keyword == "WD") {
             m_.wind.MeanWindDirMag = Integer(2, "WD wind direction");
         } else if (keyword == "WF") {
@@ -364,7 +365,7 @@ private:
     long lineNo_ = 0;
     int boatClass_ = 0;
     std::string stText_ = "0";
-    long stLine_ = 0; // 0 when the file has no ST line
+    long utcStartLine_ = 0; // the last ST or TD line: the UTC start is known from there on
     IgnoredLines boats_{"boats", MaxBoats};
     IgnoredLines classes_{"classes", MaxClasses};
     IgnoredLines marks_{"marks", MaxMarks};

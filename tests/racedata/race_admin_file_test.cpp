@@ -471,9 +471,9 @@ TEST_F(RaceAdminFileTest, StartOutsideTheDateRangeInUtcIsAnError)
         ReadRaceAdminFile(model, RacePath("bad.txt"));
         ADD_FAILURE() << "no error";
     } catch (const ConversionError& e) {
-        // The message leads to the start line.
-        EXPECT_EQ(e.Line(), 2);
-        EXPECT_NE(e.Message().find("bad.txt, line 2"), std::string::npos) << e.Message();
+        // The message leads to the line from which on the start in UTC is known: here the TD line.
+        EXPECT_EQ(e.Line(), 3);
+        EXPECT_NE(e.Message().find("bad.txt, line 3"), std::string::npos) << e.Message();
         EXPECT_NE(e.Message().find("TD 2 hours"), std::string::npos) << e.Message();
     }
     EXPECT_TRUE(model.header.AdminReadIncomplete);

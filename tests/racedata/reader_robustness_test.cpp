@@ -202,6 +202,7 @@ protected:
                 read(copy, k);
             } catch (const ConversionError& e) {
                 EXPECT_FALSE(e.File().empty()) << "copy " << k << ": " << e.Message();
+                EXPECT_GT(e.Line(), 0) << "copy " << k << ": " << e.Message();
             } catch (const FileError&) {
             } catch (const std::exception& e) {
                 ADD_FAILURE() << "copy " << k << ": unexpected exception " << e.what();
