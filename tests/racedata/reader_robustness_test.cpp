@@ -13,6 +13,7 @@
 #include "racedata/race_model.h"
 #include "racedata/track_readers.h"
 #include "racedata/track_tables.h"
+#include "racedata/wind_file.h"
 
 #include <gtest/gtest.h>
 
@@ -471,6 +472,26 @@ TEST_F(RobustnessFolder, LightList)
             throw;
         }
         ExpectLightCountsWithinCapacity(lights);
+    });
+}
+
+TEST_F(RobustnessFolder, WindFile)
+{
+    Run(Bases({Sample("winddat/tobacup2024_wind.csv")}), [&](const std::string& copy, int k) {
+        WriteFile(dir_ + "winddat/wind.csv", copy);
+        RaceModel m;
+        m.edition = k % 3 == 2 ? Edition::Edition2010 : Edition::Current;
+        m.paths.AppDir = dir_;
+        m.header.RaceStartLocal = EncodeDateTime(2024, 5, 12, 11, 0, 0);
+        m.wind.WindFileName = "wind.csv";
+        LoadWindFile(m);
+        ASSERT_GE(m.wind.WindCount, 0);
+        ASSERT_TRUE(m.wind.WindCount == 0 ||
+                    static_cast<std::size_t>(m.wind.WindCount) < m.wind.WindTime.size());
+        ASSERT_TRUE(m.wind.WindCount == 0 ||
+                    static_cast<std::size_t>(m.wind.WindCount) < m.wind.WindDir.size());
+        ASSERT_TRUE(m.wind.WindCount == 0 ||
+                    static_cast<std::size_t>(m.wind.WindCount) < m.wind.WindSpeed.size());
     });
 }
 
