@@ -336,6 +336,13 @@ void CalcMarkTimes(RaceModel& model)
     model.view.TraceZoom = 1.0;
     TCourse& course = model.course;
     TRaceResults& results = model.results;
+    // Every load starts from clean results, so nothing of the race shown before stays behind
+    // (a race without a course, or an item nobody passed, would otherwise keep its old times).
+    results = TRaceResults{};
+    for (int b = 1; b <= MaxBoats; ++b) {
+        results.MarkTime[b].fill(NotPassedTime);
+    }
+    results.FirstPassTime.fill(NotPassedTime);
     const int items = CourseItemsOf(course);
     results.UntimedItemCount = std::max(course.CourseCount - MaxTimedCourseItems, 0);
     if (items == 0) {

@@ -335,6 +335,20 @@ TEST(CalcMarkTimes, EqualFinishTimesShareARankAndAWeekLateFinishIsNotTheLatest)
     EXPECT_EQ(m.header.TimelineLength, 1350);
 }
 
+TEST(CalcMarkTimes, NothingOfTheRaceShownBeforeStaysBehind)
+{
+    RaceModel m = StartFinishRace(3600);
+    CalcMarkTimes(m);
+    ASSERT_EQ(m.results.FinishRank[1], 1);
+    // The next race in the same model has no course.
+    m.course.CourseCount = 0;
+    CalcMarkTimes(m);
+    EXPECT_EQ(m.results.FinishRank[1], 0);
+    EXPECT_DOUBLE_EQ(m.results.MarkTime[1][2], NotPassedTime);
+    EXPECT_DOUBLE_EQ(m.results.FirstPassTime[2], NotPassedTime);
+    EXPECT_DOUBLE_EQ(m.results.LatestFinish, 0);
+}
+
 TEST(CalcMarkTimes, TimelineIsNeverLengthened)
 {
     RaceModel m = StartFinishRace(1150); // the latest finish + 60 s lies behind it
@@ -670,13 +684,13 @@ TEST(CalcMarkTimes, AThirteenItemCourseIsTimedUpToTwelveItemsAndHasNoFinish)
     }
     // The finish column reads "not passed", though the boat crossed the finish line.
     EXPECT_DOUBLE_EQ(r.MarkTime[1][13], NotPassedTime);
-    EXPECT_DOUBLE_EQ(r.MarkTime[1][14], -5); // behind the course: untouched
+    EXPECT_DOUBLE_EQ(r.MarkTime[1][14], NotPassedTime); // behind the course: cleared at every load
     EXPECT_EQ(r.FinishRank[1], 1);
     EXPECT_DOUBLE_EQ(r.LatestFinish, 0);
     EXPECT_DOUBLE_EQ(m.header.TimelineEnd, 3600);
     EXPECT_DOUBLE_EQ(r.LegSailedDist[1][1], 0);
     EXPECT_DOUBLE_EQ(r.LegSailedDist[1][13], 0);
-    EXPECT_DOUBLE_EQ(r.LegSailedDist[1][14], -5);
+    EXPECT_DOUBLE_EQ(r.LegSailedDist[1][14], 0);
     // The geometry covers the whole course.
     double sum = 0;
     for (int k = 1; k <= 12; ++k) {
