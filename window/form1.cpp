@@ -14,6 +14,7 @@
 #include "racedata/track_readers.h"
 #include "racedata/wind_file.h"
 #include "window/design_pictures.h"
+#include "window/focus_lists.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -204,6 +205,8 @@ TForm1::TForm1(const FormOptions& options, QWidget* parent)
     setMouseTracking(true);
     CreateControls();
     ConnectHandlers();
+    // Keys reach the window whatever control has the focus.
+    qApp->installEventFilter(this);
     try {
         FormCreate();
     } catch (const std::exception& e) {
@@ -213,6 +216,7 @@ TForm1::TForm1(const FormOptions& options, QWidget* parent)
 
 TForm1::~TForm1()
 {
+    qApp->removeEventFilter(this);
     // Controls still signal while they are taken down (an editable combo box on losing the
     // focus); by then no handler of this window may run.
     for (QObject* child : findChildren<QObject*>()) {
@@ -380,6 +384,11 @@ void TForm1::CreateControls()
     Place(pnlBOATlist, 759, 200, 265, 285);
     Label1 = Label(pnlBOATlist, "Label1", "     Boat Name                      Boat Name");
     Place(Label1, 5, 2, 247, 14);
+    BoatListScroll = Named(new QScrollBar(Qt::Vertical, this), "BoatListScroll");
+    BoatListScroll->setSingleStep(ListRowPitch);
+    BoatListScroll->setFocusPolicy(Qt::NoFocus);
+    BoatListScroll->setRange(0, 0);
+    BoatListScroll->hide();
 
     pnlLOGO = MakePanel(this, "pnlLOGO");
     Place(pnlLOGO, 759, 0, 265, 200);
@@ -408,22 +417,15 @@ void TForm1::CreateControls()
     pnlCTRL = MakePanel(this, "pnlCTRL");
     Place(pnlCTRL, 759, 485, 265, 255);
     Label5 = Label(pnlCTRL, "Label5", "Race File Name");
-    Place(Label5, 12, 12, 126, 12);
     ComboBox1 = Named(new QComboBox(pnlCTRL), "ComboBox1");
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    Place(ComboBox1, 11, 28, 167, 20);
     chkAutoNext = Check(pnlCTRL, "chkAutoNext", "AutoNext");
-    Place(chkAutoNext, 182, 7, 72, 16);
     Label12 = Label(pnlCTRL, "Label12", "?");
-    Place(Label12, 154, 9, 20, 14);
     Label12->hide();
     Button1 = Button(pnlCTRL, "Button1", "EXIT");
-    Place(Button1, 207, 195, 44, 49);
     Button4 = Button(pnlCTRL, "Button4", "SHOW");
-    Place(Button4, 183, 28, 73, 19);
     GroupBox2 = Named(new QGroupBox(pnlCTRL), "GroupBox2");
-    Place(GroupBox2, 12, 56, 65, 55);
     RadioButton1 = Radio(GroupBox2, "RadioButton1", "Track");
     Place(RadioButton1, 6, 4, 58, 16);
     RadioButton2 = Radio(GroupBox2, "RadioButton2", "Graph");
@@ -431,7 +433,6 @@ void TForm1::CreateControls()
     RadioButton3 = Radio(GroupBox2, "RadioButton3", "Anlss");
     Place(RadioButton3, 6, 36, 58, 16);
     GroupBox1 = Named(new QGroupBox("Orientation", pnlCTRL), "GroupBox1");
-    Place(GroupBox1, 83, 56, 71, 45);
     RadioN = Radio(GroupBox1, "RadioN", "NorthWd");
     Place(RadioN, 4, 15, 66, 14);
     RadioW = Radio(GroupBox1, "RadioW", "WindWd");
@@ -444,21 +445,10 @@ void TForm1::CreateControls()
     CheckBox4 = Check(pnlCTRL, "CheckBox4", "Small Scr");
     Button3 = Button(pnlCTRL, "Button3", "Google Earth");
     Button2 = Button(pnlCTRL, "Button2", "Attachment");
-    {
-        // One column with a pitch of 17 pixels from top 51.
-        QWidget* column[] = {CheckBox1,  chkLL,     ChkRefLine, CheckBox2,
-                             ChkBigBoat, CheckBox4, Button3,    Button2};
-        int top = 51;
-        for (QWidget* w : column) {
-            Place(w, 169, top, qobject_cast<QPushButton*>(w) ? 85 : 86, 16);
-            top += 17;
-        }
-    }
     ListBox1 = Named(new QListWidget(pnlCTRL), "ListBox1");
     Place(ListBox1, 100, 170 - 73 - 3, 153, 73);
     ListBox1->hide();
     pnlDIR = MakePanel(pnlCTRL, "pnlDIR");
-    Place(pnlDIR, 10, 116, 69, 72);
     up_f = Image(pnlDIR, "up_f");
     stop_f = Image(pnlDIR, "stop_f");
     dn_f = Image(pnlDIR, "dn_f");
@@ -479,27 +469,20 @@ void TForm1::CreateControls()
     stop_t->hide();
     dn_t->hide();
     GroupBox4 = Named(new QGroupBox("Sea Color", pnlCTRL), "GroupBox4");
-    Place(GroupBox4, 83, 109, 71, 78);
     CheckBox3 = Check(GroupBox4, "CheckBox3", "AUTO");
     Place(CheckBox3, 6, 18, 60, 16);
     ScrollBar3 = HScroll(GroupBox4, "ScrollBar3", 0, 100);
     Place(ScrollBar3, 6, 44, 60, 16);
     Label3 = Label(pnlCTRL, "Label3", "ZOOM");
-    Place(Label3, 11, 198, 32, 12);
     ScrollBar2 = HScroll(pnlCTRL, "ScrollBar2", 0, 100);
-    Place(ScrollBar2, 48, 197, 106, 16);
     usa = Image(pnlCTRL, "usa");
     usa->SetPicture(DesignFlag(false), false);
-    Place(usa, 165, 194, 34, 23);
     jpn = Image(pnlCTRL, "jpn");
     jpn->SetPicture(DesignFlag(true), false);
-    Place(jpn, 165, 194, 34, 23);
     Label2 = Label(pnlCTRL, "Label2", "SPEED");
-    Place(Label2, 9, 226, 36, 12);
     ScrollBar1 = HScroll(pnlCTRL, "ScrollBar1", 0, Is2010() ? 100 : 136);
-    Place(ScrollBar1, 48, 225, 106, 16);
     Memo2 = Memo(pnlCTRL, "Memo2");
-    Place(Memo2, 162, 224, Is2010() ? 29 : 42, 19);
+    PlaceControlPanelControls();
 
     // The tips box and the splash panel cover everything else.
     hintbox = Memo(this, "hintbox", true);
@@ -568,6 +551,8 @@ void TForm1::ConnectHandlers()
     OnCheckBoxClick(CheckBox4, [this] { CheckBox4Click(); });
     OnRadioClick(RadioN, [this] { RadioNClick(); });
     OnRadioClick(RadioW, [this] { RadioWClick(); });
+    OnButtonClick(btnHELP, [this] { btnHELPClick(); });
+    ConnectLayoutHandlers();
     OnRadioClick(RadioButton1, [this] { RadioButton1Click(); });
 
     Timer1.OnTimer([this] { Timer1Timer(); });
@@ -1131,27 +1116,8 @@ void TForm1::FormClose()
     Beep();
 }
 
-void TForm1::FormResize()
-{
-    ArrangeLayout();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Steps of other parts of the window
-
-void TForm1::ArrangeLayout()
-{
-    // The window's size for the layout; the placement of the panels follows with the layout.
-    model.view.LayoutWidth = isVisible() ? frameGeometry().width() : width();
-    model.view.LayoutHeight = height() + 4;
-    model.view.WindowFillsScreen = model.view.WorkAreaHeight - 20 < model.view.LayoutHeight ? 1 : 0;
-}
-
-void TForm1::ShowSidePanels()
-{
-    pnlLOGO->show();
-    pnlCTRL->show();
-}
 
 void TForm1::ApplyLanguage() {}
 void TForm1::SetupColors() {}
@@ -1174,6 +1140,11 @@ void TForm1::SetsMap()
     apply(Memo14, result.panel.LogoNotes);
     apply(btnHELP, result.panel.HelpButton);
     btnHELP->setVisible(Is2010() && result.panel.HelpButton.Visible);
+    if (btnHELP->isVisibleTo(this)) {
+        // The size readout would stand behind the help button; it goes under it.
+        Memo14->move(Memo14->x(), btnHELP->y() + btnHELP->height() + 3);
+    }
+    CreateFocusLists();
     Image1->FitPicture();
     {
         Canvas c(Image1->Picture());
@@ -1193,6 +1164,10 @@ void TForm1::ArrangeReplayButtons() {}
 void TForm1::ResetReplayButtons() {}
 void TForm1::DrawWindGraph() {}
 void TForm1::DrawGraphPage() {}
+void TForm1::DrawAnalysisPage() {}
+void TForm1::DrawTimeBar() {}
+void TForm1::DrawCompass(double /*turnDegrees*/) {}
+void TForm1::DrawFixedChart() {}
 void TForm1::ShowCourseEditLists() {}
 
 // ---------------------------------------------------------------------------------------------
@@ -1202,11 +1177,6 @@ void TForm1::ScrollBar1Change()
 {
     clock.ReplaySpeed = ReplaySpeedOfSlider(ScrollBar1->value());
     Memo2->SetText(std::to_string(Round(clock.ReplaySpeed)) + "X");
-}
-
-void TForm1::ScrollBar2Change()
-{
-    model.view.TraceZoom = TraceZoomFromSlider(ScrollBar2->value());
 }
 
 void TForm1::ScrollBar3Change()
@@ -1242,18 +1212,6 @@ void TForm1::CheckBox2Click()
 void TForm1::CheckBox3Click()
 {
     settings.SeaColorAuto = CheckBox3->isChecked() ? 1 : 0;
-}
-
-void TForm1::CheckBox4Click() {}
-
-void TForm1::RadioNClick()
-{
-    model.view.NorthUp = 1;
-}
-
-void TForm1::RadioWClick()
-{
-    model.view.NorthUp = 0;
 }
 
 void TForm1::RadioButton1Click()

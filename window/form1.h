@@ -112,9 +112,44 @@ public:
     void FormClose();
     void FormResize();
 
-    // ---- Steps owned by other parts of the window; they do nothing yet ----
+    // ---- Layout and "Small Scr" ----
     void ArrangeLayout();
     void ShowSidePanels();
+    void FitSidePanels();
+    void CheckBox4Click(); // "Small Scr"
+    void ApplyScreenPreset();
+    void LayoutSmallScreen();
+    void RadioButton4Click(); // "800 x 600"
+    void RadioButton5Click(); // "640 x 480"
+    void RadioButton6Click(); // "480 x 320"
+    void RadioButton7Click(); // "800 x 480"
+    void RadioButton8Click(); // "Preferance"
+    void ComboBox2Change();   // small-screen width
+    void ComboBox3Change();   // small-screen height
+    // The finish panels move out of the mouse's way.
+    void pnlScoreMouseMove();
+    void Image5MouseMove();
+    void pnlScore2MouseMove();
+    void Image4MouseMove();
+    // Top of the boat list as the layout places it, before the list is scrolled.
+    int BoatListTop() const { return boatListTop_; }
+
+    // ---- The view: orientation, zoom, the Shift key, the help button ----
+    void RadioNClick();
+    void RadioWClick();
+    void ScrollBar2Change(); // "ZOOM"
+    // virtualKey: ShiftVirtualKey for Shift.
+    void FormKeyDown(int virtualKey);
+    void FormKeyUp(int virtualKey);
+    void btnHELPClick();
+
+    // ---- Boat and class lists ----
+    // The list half of the map set-up: small-map dots, class and boat check boxes, list height.
+    void CreateFocusLists();
+    void sboatMouseMove(int boat);
+    void clsMouseMove(int boatClass);
+
+    // ---- Steps owned by other parts of the window; they do nothing yet ----
     void ApplyLanguage();
     void SetupColors();
     void SetsMap();
@@ -124,19 +159,25 @@ public:
     void ResetReplayButtons();
     void DrawWindGraph();
     void DrawGraphPage();
+    void DrawAnalysisPage();
+    void DrawTimeBar();
+    void DrawCompass(double turnDegrees);
+    void DrawFixedChart();
     void ShowCourseEditLists();
+
+    // ---- Leave handlers; so far only their side-panel steps ----
+    void FormMouseMove();
+    void pnlBOATlistMouseMove();
+    void pnlTimeBarMouseMove();
+    void pnlCTRLMouseMove();
 
     // ---- Small handlers the load relies on ----
     void ScrollBar1Change(); // "SPEED"
-    void ScrollBar2Change(); // "ZOOM"
     void ScrollBar3Change(); // "Sea Color"
     void chkAutoNextClick();
-    void CheckBox1Click(); // "Auto Trace"
-    void CheckBox2Click(); // "Show Name"
-    void CheckBox3Click(); // "AUTO" sea colour
-    void CheckBox4Click(); // "Small Scr"
-    void RadioNClick();
-    void RadioWClick();
+    void CheckBox1Click();    // "Auto Trace"
+    void CheckBox2Click();    // "Show Name"
+    void CheckBox3Click();    // "AUTO" sea colour
     void RadioButton1Click(); // "Track"
     void Timer1Timer();
     void Timer2Timer();
@@ -224,6 +265,8 @@ public:
     TextBox* Memo2;
     // Boat list
     Panel* pnlBOATlist;
+    // Scrolls a boat list taller than the window; it stands at the list's right edge.
+    QScrollBar* BoatListScroll;
     QLabel* Label1;
     Table<QCheckBox*, MaxBoats> BoatCheckBox{};
     Table<QCheckBox*, MaxClasses> ClassCheckBox{};
@@ -295,10 +338,20 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Keys for the window whatever control has the focus, and the boat list's mouse wheel.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateControls();
     void ConnectHandlers();
+    void ConnectLayoutHandlers();
+    void PlaceControlPanelControls();
+    void PlaceBoatList();
+    void ScrollBoatList();
+    bool WheelOverBoatList(QObject* watched, QEvent* event);
+    void FillUserSizeBoxes();
+    void ResizeChartBitmaps();
+    void PaintFullChartAreaWhite();
     void LoadRaceSteps();
     void ReportLoadError(const std::string& message);
     void RunPendingRequests();
@@ -321,6 +374,7 @@ private:
     int loadCount_ = 0;
     bool closing_ = false;
     bool splashWaitStarted_ = false;
+    int boatListTop_ = 0;
     QTimer splashTimer_; // single shot: hides the splash panel 6 s after the tracks began to load
     std::function<void()> pending_;
 };

@@ -1,0 +1,730 @@
+// Window layout at the work areas users have, "Small Scr" with its presets and the user's size,
+// the finish panels that move out of the mouse's way, and the long boat list that scrolls.
+#include "window/focus_lists.h"
+#include "window/layout.h"
+#include "window_test_support.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+namespace qarvel {
+namespace {
+
+using namespace testing_window;
+
+std::unique_ptr<StartedWindow> StartOnWorkArea(const ProgramFolderFixture& folder, int width, int height,
+                                               Edition edition = Edition::Current, int localeId = 1033)
+{
+    auto w = std::make_unique<StartedWindow>();
+    FormOptions o = OptionsFor(folder, *w, edition);
+    o.workArea = QRect(0, 0, width, height);
+    o.localeId = localeId;
+    w->form = std::make_unique<TForm1>(o);
+    return w;
+}
+
+// A control's rectangle in the window's client coordinates.
+QRect InWindow(const TForm1& form, const QWidget* control)
+{
+    return QRect(control->mapTo(&form, QPoint(0, 0)), control->size());
+}
+
+void MoveMouseOver(QWidget* control)
+{
+    QPointF p(2, 2);
+    QMouseEvent move(QEvent::MouseMove, p, control->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(control, &move);
+}
+
+void SendKey(QWidget* control, QEvent::Type type, Qt::Key key, const QString& text = {})
+{
+    QKeyEvent event(type, key, key == Qt::Key_Shift ? Qt::ShiftModifier : Qt::NoModifier, text);
+    QCoreApplication::sendEvent(control, &event);
+}
+
+// Types text into an editable combo box the way the user does: key by key, after emptying it.
+void TypeInto(QComboBox* box, const std::string& text)
+{
+    QLineEdit* edit = box->lineEdit();
+    edit->selectAll();
+    SendKey(edit, QEvent::KeyPress, Qt::Key_Backspace);
+    for (char c : text) {
+        QString s(QChar::fromLatin1(c));
+        SendKey(edit, QEvent::KeyPress, static_cast<Qt::Key>(QChar(c).toUpper().unicode()), s);
+    }
+}
+
+// A race of boatCount boats spread over classCount classes (none when 0); handicap factors on
+// request.
+void AddClassRace(const ProgramFolderFixture& folder, const std::string& name, int boatCount, int classCount,
+                  bool handicaps = false, const std::string& extra = "")
+{
+    RaceText race;
+    race.Tracks({});
+    std::string lines = extra;
+    if (classCount > 0) {
+        lines += "CLSSEP\r\n";
+    }
+    int perClass = classCount > 0 ? (boatCount + classCount - 1) / classCount : boatCount;
+    for (int b = 1; b <= boatCount; ++b) {
+        if (classCount > 0 && (b - 1) % perClass == 0) {
+            lines += "CLSN,C" + std::to_string((b - 1) / perClass + 1) + "\r\n";
+        }
+        std::string track = "t" + std::to_string(b) + ".gpx";
+        lines += "BN," + track + ",B" + std::to_string(b) + (handicaps ? ",1.05" : "") + "\r\n";
+        if (!folder.Exists("gpsdat/" + track)) {
+            folder.Write("gpsdat/" + track, GpxTrack(120, b * 0.0005));
+        }
+    }
+    race.extra = lines;
+    folder.Write("raceadmin/" + name, RaceFile(race));
+    folder.Write("raceadmin/racefile.st", name + "\r\n");
+}
+
+struct WindowSize {
+    int width;
+    int height;
+};
+
+class LayoutAtSize : public WindowTest, public ::testing::WithParamInterface<WindowSize> {};
+
+TEST_P(LayoutAtSize, PanelsStandInTheClientAreaAsTheLayoutPlacesThem)
+{
+    const auto [W, H] = GetParam();
+    AddClassRace(folder, "cup.txt", 4, 0, true);
+    auto w = StartOnWorkArea(folder, W, H);
+    TForm1& f = *w->form;
+    ASSERT_FALSE(f.LoadFailed());
+    ASSERT_EQ(f.width(), W);
+    ASSERT_EQ(f.height(), H);
+    const auto& v = f.model.view;
+    EXPECT_EQ(v.LayoutWidth, W); // the client width, so nothing is cut off at the right
+    EXPECT_EQ(v.LayoutHeight, H + 4);
+    EXPECT_EQ(v.ChartWidth, W - 315);
+    EXPECT_EQ(v.ChartHeight, H + 4);
+    EXPECT_EQ(v.ChartRect.Right, W - 314);
+    EXPECT_EQ(v.ChartRect.Bottom, H + 5);
+    EXPECT_EQ(f.bitmaps.ChartBitmap.size(), QSize(W - 315, H + 4));
+    EXPECT_EQ(f.pnlSPLITE->geometry(), QRect(0, 0, W, H + 4));
+    EXPECT_EQ(f.pnlLOGO->geometry(), QRect(W - 265, 0, 265, 200));
+    EXPECT_EQ(f.pnlCTRL->geometry(), QRect(W - 265, H + 4 - 255, 265, 255));
+    EXPECT_EQ(f.pnlTimeBar->geometry(), QRect(W - 315, 0, 50, H + 4));
+    // Four boats leave the list short: it fills the room between the logo and control panels.
+    EXPECT_EQ(f.pnlBOATlist->geometry(), QRect(W - 265, 200, 265, H + 4 - 455));
+    EXPECT_FALSE(f.BoatListScroll->isVisible());
+    EXPECT_EQ(f.btnStopWatch->geometry(), QRect(W - 315 - 78, H + 4 - 140, 73, 20));
+    EXPECT_EQ(f.Memo8->geometry(), QRect(W - 315 - 78, H + 4 - 162, 73, 20));
+    EXPECT_EQ(f.pnlCT->pos(), QPoint(W - 315 - 260, H + 4 - 30));
+    EXPECT_EQ(f.pnlFLAG->pos(), QPoint(W - 315 - f.pnlFLAG->width() - 5, 5));
+    // The readout gives the window's outer size.
+    const QRect outer = f.frameGeometry();
+    EXPECT_EQ(f.Memo14->Text(), std::to_string(outer.width()) + "x" + std::to_string(outer.height()));
+
+    // Nothing of the side column is cut off, and its three parts do not overlap.
+    const QRect client = f.rect();
+    for (QWidget* panel : {static_cast<QWidget*>(f.pnlLOGO), static_cast<QWidget*>(f.pnlCTRL),
+                           static_cast<QWidget*>(f.pnlBOATlist)}) {
+        EXPECT_EQ(panel->x() + panel->width(), W) << panel->objectName().toStdString();
+    }
+    EXPECT_FALSE(f.pnlLOGO->geometry().intersects(f.pnlCTRL->geometry()));
+    EXPECT_FALSE(f.pnlBOATlist->geometry().intersects(f.pnlCTRL->geometry()));
+    for (QWidget* c : f.pnlCTRL->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (c->isVisibleTo(&f) && c != f.ListBox1) {
+            EXPECT_TRUE(client.contains(InWindow(f, c))) << c->objectName().toStdString();
+        }
+    }
+    for (QWidget* c : {static_cast<QWidget*>(f.btnStopWatch), static_cast<QWidget*>(f.pnlCT),
+                       static_cast<QWidget*>(f.pnlFLAG)}) {
+        EXPECT_TRUE(client.contains(c->geometry())) << c->objectName().toStdString();
+        EXPECT_LE(c->x() + c->width(), v.ChartWidth) << c->objectName().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkAreas, LayoutAtSize,
+                         ::testing::Values(WindowSize{1024, 600}, WindowSize{1920, 1080},
+                                           WindowSize{2560, 1440}));
+
+TEST_F(WindowTest, ControlPanelControlsStandWhereTheLayoutPutsThem)
+{
+    AddClassRace(folder, "cup.txt", 2, 0);
+    auto w = StartOnWorkArea(folder, 1024, 600);
+    TForm1& f = *w->form;
+    struct Expected {
+        QWidget* control;
+        QRect place;
+    };
+    const Expected table[] = {
+        {f.Label5, {12, 12, 126, 12}},      {f.ComboBox1, {11, 28, 167, 20}},
+        {f.chkAutoNext, {182, 7, 72, 16}},  {f.Label12, {154, 9, 20, 14}},
+        {f.Button1, {207, 195, 44, 49}},    {f.Button4, {183, 28, 73, 19}},
+        {f.GroupBox2, {12, 56, 65, 55}},    {f.GroupBox1, {83, 56, 71, 45}},
+        {f.CheckBox1, {169, 51, 86, 16}},   {f.chkLL, {169, 68, 86, 16}},
+        {f.ChkRefLine, {169, 85, 86, 16}},  {f.CheckBox2, {169, 102, 86, 16}},
+        {f.ChkBigBoat, {169, 119, 86, 16}}, {f.CheckBox4, {169, 136, 86, 16}},
+        {f.Button3, {169, 153, 85, 16}},    {f.Button2, {169, 170, 85, 16}},
+        {f.pnlDIR, {10, 116, 69, 72}},      {f.GroupBox4, {83, 109, 71, 78}},
+        {f.Label3, {11, 198, 32, 12}},      {f.ScrollBar2, {48, 197, 106, 16}},
+        {f.usa, {165, 194, 34, 23}},        {f.jpn, {165, 194, 34, 23}},
+        {f.Label2, {9, 226, 36, 12}},       {f.ScrollBar1, {48, 225, 106, 16}},
+        {f.Memo2, {162, 224, 42, 19}},
+    };
+    for (const Expected& e : table) {
+        EXPECT_EQ(e.control->geometry(), e.place) << e.control->objectName().toStdString();
+    }
+    EXPECT_EQ(f.Label12->text().toStdString(), "?");
+    EXPECT_EQ(f.ListBox1->y(), 170 - f.ListBox1->height() - 3);
+}
+
+TEST_F(WindowTest, The2010EditionsSpeedReadoutIsNarrower)
+{
+    AddClassRace(folder, "cup.txt", 2, 0);
+    auto w = StartOnWorkArea(folder, 1024, 600, Edition::Edition2010);
+    EXPECT_EQ(w->form->Memo2->width(), 29);
+}
+
+TEST_F(WindowTest, ResizingTheWindowLaysItOutAgainAndTheFlagFollowsOneLayoutLate)
+{
+    AddClassRace(folder, "cup.txt", 2, 0);
+    auto w = StartOnWorkArea(folder, 1280, 800);
+    TForm1& f = *w->form;
+    const int oldChartWidth = f.model.view.ChartWidth;
+    f.resize(1100, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.model.view.ChartWidth, 1100 - 315);
+    EXPECT_EQ(f.model.view.ChartHeight, 704);
+    EXPECT_EQ(f.pnlCTRL->geometry(), QRect(1100 - 265, 704 - 255, 265, 255));
+    // The start flags go by the chart of the layout before; the next layout puts them right.
+    EXPECT_EQ(f.pnlFLAG->x(), oldChartWidth - f.pnlFLAG->width() - 5);
+    f.ArrangeLayout();
+    EXPECT_EQ(f.pnlFLAG->x(), 1100 - 315 - f.pnlFLAG->width() - 5);
+}
+
+TEST_F(WindowTest, BeforeAnyBoatTheLayoutLeavesTheChartAlone)
+{
+    AddClassRace(folder, "cup.txt", 2, 0);
+    auto w = StartOnWorkArea(folder, 1024, 600);
+    TForm1& f = *w->form;
+    f.model.boats.BoatCount = 0;
+    const QRect stopWatch = f.btnStopWatch->geometry();
+    f.resize(900, 560);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.model.view.ChartWidth, 1024 - 315);
+    EXPECT_EQ(f.btnStopWatch->geometry(), stopWatch);
+    EXPECT_EQ(f.pnlLOGO->x(), 900 - 265);
+}
+
+struct FillsCase {
+    int workAreaHeight;
+    int outerHeight; // the window with its frame
+    int fills;
+};
+class FillsScreen : public WindowTest, public ::testing::WithParamInterface<FillsCase> {};
+
+TEST_P(FillsScreen, AWindowHigherThanTheWorkAreaLess24PixelsFillsTheScreen)
+{
+    AddClassRace(folder, "cup.txt", 2, 0);
+    auto w = StartOnWorkArea(folder, 1024, GetParam().workAreaHeight);
+    TForm1& f = *w->form;
+    const int frame = f.frameGeometry().height() - f.height();
+    f.resize(1024, GetParam().outerHeight - frame);
+    QCoreApplication::processEvents();
+    f.ArrangeLayout();
+    EXPECT_EQ(f.model.view.WindowFillsScreen, GetParam().fills);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FillsScreen,
+                         ::testing::Values(FillsCase{600, 600, 1}, FillsCase{600, 577, 1},
+                                           FillsCase{600, 576, 0}, FillsCase{1080, 700, 0}));
+
+// ---------------------------------------------------------------------------------------------
+// Banner and help label
+
+struct BannerCase {
+    int ctMode;
+    int page;
+    bool smallScreen;
+    bool shown;
+};
+class CorrectedTimeBanner : public WindowTest, public ::testing::WithParamInterface<BannerCase> {};
+
+TEST_P(CorrectedTimeBanner, ShowsOnlyOnTheTrackPageInCorrectedTimeModeAndTheNormalLayout)
+{
+    const BannerCase c = GetParam();
+    AddClassRace(folder, "cup.txt", 3, 0, true, "CT," + std::to_string(c.ctMode) + "\r\n");
+    auto w = StartOnWorkArea(folder, 1024, 600);
+    TForm1& f = *w->form;
+    ASSERT_EQ(f.model.header.CTMode, c.ctMode);
+    f.ui.PageMode = c.page;
+    f.ui.SmallScreenMode = c.smallScreen ? Preset800x480 : NormalLayout;
+    f.ArrangeLayout();
+    EXPECT_EQ(f.Memo10->isVisibleTo(&f), c.shown);
+    if (c.shown) {
+        EXPECT_EQ(f.Memo10->Text(), "CT(Corrected Time) Mode");
+        EXPECT_EQ(f.Memo10->geometry(), QRect(f.Panel1->x() + f.Panel1->width() + 10, 5, 329, 33));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CorrectedTimeBanner,
+                         ::testing::Values(BannerCase{1, TrackPage, false, true},
+                                           BannerCase{0, TrackPage, false, false},
+                                           BannerCase{1, GraphPage, false, false},
+                                           BannerCase{1, AnalysisPage, false, false},
+                                           BannerCase{1, TrackPage, true, false}));
+
+TEST_F(WindowTest, TheBannersTextFitsItsBox)
+{
+    AddClassRace(folder, "cup.txt", 3, 0, true, "CT,1\r\n");
+    auto w = StartOnWorkArea(folder, 1024, 600);
+    TForm1& f = *w->form;
+    ASSERT_TRUE(f.Memo10->isVisibleTo(&f));
+    QFontMetrics metrics(f.Memo10->font());
+    const QRect ink = metrics.tightBoundingRect(f.Memo10->text());
+    EXPECT_LE(metrics.horizontalAdvance(f.Memo10->text()), f.Memo10->width());
+    EXPECT_LE(metrics.ascent() + ink.bottom(), f.Memo10->height());
+}
+
+TEST_F(WindowTest, TheHelpLabelShowsOnlyWhileTheHelpPageExistsCheckedAtEveryLayout)
+{
+    AddClassRace(folder, "cup.txt", 2, 0);
+    auto w = StartOnWorkArea(folder, 1024, 600);
+    TForm1& f = *w->form;
+    EXPECT_FALSE(f.Label12->isVisibleTo(&f));
+    std::filesystem::create_directories(folder.Path("help"));
+    folder.Write("help/index.html", "<html></html>");
+    EXPECT_FALSE(f.Label12->isVisibleTo(&f)); // not before the next layout
+    f.ArrangeLayout();
+    EXPECT_TRUE(f.Label12->isVisibleTo(&f));
+    EXPECT_EQ(f.model.paths.HelpPath, folder.AppDir() + "help/index.html");
+    std::filesystem::remove(folder.Path("help/index.html"));
+    f.ArrangeLayout();
+    EXPECT_FALSE(f.Label12->isVisibleTo(&f));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Finish panels
+
+TEST_F(WindowTest, HoveringTheFinishListTwiceMovesItToTheLeftEdgeAndBack)
+{
+    AddClassRace(folder, "cup.txt", 2, 0);
+    auto w = StartOnWorkArea(folder, 1024, 600);
+    TForm1& f = *w->form;
+    const int rightEdge = f.pnlTimeBar->x() - f.pnlScore->width() - 5;
+    ASSERT_EQ(f.pnlScore->x(), rightEdge);
+    ASSERT_LT(f.pnlScore2->y(), 50);
+    MoveMouseOver(f.Image5);
+    EXPECT_EQ(f.pnlScore->x(), 5);
+    // The class lists make room at the bottom.
+    EXPECT_EQ(f.pnlScore2->y(), f.model.view.FullChartHeight - f.pnlScore2->height() - 5);
+    MoveMouseOver(f.pnlScore);
+    EXPECT_EQ(f.pnlScore->x(), rightEdge);
+    EXPECT_EQ(f.pnlScore2->y(), f.model.view.FullChartHeight - f.pnlScore2->height() - 5);
+}
+
+TEST_F(WindowTest, HoveringTheClassListsFlipsThemBetweenBottomAndTopAndSendsTheFinishListRight)
+{
+    AddClassRace(folder, "cup.txt", 2, 0);
+    auto w = StartOnWorkArea(folder, 1024, 600);
+    TForm1& f = *w->form;
+    const int rightEdge = f.pnlTimeBar->x() - f.pnlScore->width() - 5;
+    f.pnlScore->move(5, f.pnlScore->y());
+    MoveMouseOver(f.Image4);
+    EXPECT_EQ(f.pnlScore2->y(), f.model.view.FullChartHeight - f.pnlScore2->height() - 5);
+    EXPECT_EQ(f.pnlScore->x(), rightEdge);
+    MoveMouseOver(f.pnlScore2);
+    EXPECT_EQ(f.pnlScore2->y(), 5);
+    EXPECT_EQ(f.pnlScore->x(), rightEdge);
+}
+
+// ---------------------------------------------------------------------------------------------
+// "Small Scr"
+
+TEST_F(WindowTest, SmallScreenStartsAt800x480WithTheSizeBoxesFilled)
+{
+    AddClassRace(folder, "cup.txt", 2, 0, true, "CT,1\r\n");
+    auto w = StartOnWorkArea(folder, 1920, 1080);
+    TForm1& f = *w->form;
+    f.CheckBox4->setChecked(true);
+    const auto& v = f.model.view;
+    EXPECT_GT(f.ui.SmallScreenMode, 0);
+    EXPECT_EQ(f.ui.SmallMapOn, 1);
+    EXPECT_TRUE(f.RadioButton7->isChecked());
+    EXPECT_EQ(v.ChartWidth, 800);
+    EXPECT_EQ(v.ChartHeight, 480);
+    EXPECT_EQ(f.bitmaps.ChartBitmap.size(), QSize(800, 480));
+    ASSERT_EQ(f.ComboBox2->count(), 50);
+    EXPECT_EQ(f.ComboBox2->itemText(0).toStdString(), "300");
+    EXPECT_EQ(f.ComboBox2->itemText(1).toStdString(), "320");
+    EXPECT_EQ(f.ComboBox2->itemText(49).toStdString(), "1280");
+    ASSERT_EQ(f.ComboBox3->count(), 21);
+    EXPECT_EQ(f.ComboBox3->itemText(0).toStdString(), "240");
+    EXPECT_EQ(f.ComboBox3->itemText(20).toStdString(), "640");
+    EXPECT_TRUE(f.pnlUsize->isVisibleTo(&f));
+    EXPECT_EQ(f.pnlUsize->pos(), QPoint((800 - f.pnlUsize->width()) / 2, 480 + 35));
+    EXPECT_FALSE(f.btnStopWatch->isVisibleTo(&f));
+    EXPECT_FALSE(f.RadioButton2->isEnabled());
+    EXPECT_FALSE(f.RadioButton3->isEnabled());
+    EXPECT_FALSE(f.Memo10->isVisibleTo(&f));
+    EXPECT_TRUE(f.Memo11->isVisibleTo(&f));
+    EXPECT_EQ(f.Memo11->Text(), f.model.header.RaceTitle);
+    EXPECT_EQ(f.Memo11->pos(), QPoint(112, 2));
+    EXPECT_GE(f.Memo11->width(), 6 * static_cast<int>(f.model.header.RaceTitle.size()) + 15);
+    EXPECT_TRUE(f.Memo12->isVisibleTo(&f));
+    EXPECT_EQ(f.Memo12->Text(), "CT mode");
+    EXPECT_EQ(f.Memo12->pos(), QPoint(f.Memo11->x() + f.Memo11->width() + 2, 2));
+    EXPECT_EQ(f.pnlFLAG->x(), 800 - f.pnlFLAG->width() - 5);
+}
+
+TEST_F(WindowTest, SwitchingSmallScreenOffRestoresTheFullChartAndThePages)
+{
+    AddClassRace(folder, "cup.txt", 2, 0);
+    auto w = StartOnWorkArea(folder, 1024, 600);
+    TForm1& f = *w->form;
+    f.CheckBox4->setChecked(true);
+    f.RadioButton6->setChecked(true);
+    ASSERT_EQ(f.model.view.ChartWidth, 480);
+    f.CheckBox4->setChecked(false);
+    EXPECT_EQ(f.ui.SmallScreenMode, 0);
+    EXPECT_EQ(f.ui.SmallMapOn, 0);
+    EXPECT_EQ(f.model.view.ChartWidth, 1024 - 315);
+    EXPECT_EQ(f.model.view.ChartHeight, 604);
+    EXPECT_EQ(f.bitmaps.ChartBitmap.size(), QSize(1024 - 315, 604));
+    EXPECT_FALSE(f.pnlUsize->isVisibleTo(&f));
+    EXPECT_TRUE(f.btnStopWatch->isVisibleTo(&f));
+    EXPECT_TRUE(f.RadioButton2->isEnabled());
+    EXPECT_TRUE(f.RadioButton3->isEnabled());
+    EXPECT_FALSE(f.Memo11->isVisibleTo(&f));
+    EXPECT_FALSE(f.Memo12->isVisibleTo(&f));
+    EXPECT_EQ(f.pnlFLAG->x(), 1024 - 315 - f.pnlFLAG->width() - 5);
+    // A second switch-on starts at 800 x 480 again and lists every size once.
+    f.CheckBox4->setChecked(true);
+    EXPECT_EQ(f.model.view.ChartWidth, 800);
+    EXPECT_EQ(f.model.view.ChartHeight, 480);
+    EXPECT_EQ(f.ComboBox2->count(), 50);
+    EXPECT_EQ(f.ComboBox3->count(), 21);
+}
+
+TEST_F(WindowTest, ResizingInSmallScreenModeKeepsTheChartSize)
+{
+    AddClassRace(folder, "cup.txt", 2, 0);
+    auto w = StartOnWorkArea(folder, 1920, 1080);
+    TForm1& f = *w->form;
+    f.CheckBox4->setChecked(true);
+    f.resize(1600, 900);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.model.view.ChartWidth, 800);
+    EXPECT_EQ(f.model.view.ChartHeight, 480);
+    EXPECT_EQ(f.pnlLOGO->x(), 1600 - 265);
+    EXPECT_FALSE(f.Memo11->isVisibleTo(&f));
+}
+
+struct PresetCase {
+    int button; // 4..7
+    int mode;
+    int width;
+    int height;
+};
+class ScreenPreset : public WindowTest, public ::testing::WithParamInterface<PresetCase> {};
+
+QRadioButton* PresetButton(TForm1& f, int n)
+{
+    switch (n) {
+    case 4:
+        return f.RadioButton4;
+    case 5:
+        return f.RadioButton5;
+    case 6:
+        return f.RadioButton6;
+    case 7:
+        return f.RadioButton7;
+    default:
+        return f.RadioButton8;
+    }
+}
+
+TEST_P(ScreenPreset, SetsTheModeAndChartSizeAndCentresThePresetsUnderTheChart)
+{
+    const PresetCase c = GetParam();
+    AddClassRace(folder, "cup.txt", 2, 0);
+    auto w = StartOnWorkArea(folder, 1920, 1080);
+    TForm1& f = *w->form;
+    f.CheckBox4->setChecked(true);
+    if (c.button == 7) {
+        f.RadioButton4->setChecked(true); // so that 800 x 480 is a change
+    }
+    PresetButton(f, c.button)->setChecked(true);
+    EXPECT_EQ(f.ui.SmallScreenMode, c.mode);
+    EXPECT_EQ(f.model.view.ChartWidth, c.width);
+    EXPECT_EQ(f.model.view.ChartHeight, c.height);
+    EXPECT_EQ(f.bitmaps.ChartBitmap.size(), QSize(c.width, c.height));
+    // Centred under the chart; a chart narrower than the presets has them at the window's left.
+    const QRect presets = f.pnlUsize->geometry();
+    EXPECT_EQ(presets.top(), c.height + 35);
+    EXPECT_EQ(presets.left(), std::max(0, (c.width - presets.width()) / 2));
+    EXPECT_TRUE(f.rect().contains(presets));
+    // The normal chart area around the small chart is white.
+    EXPECT_EQ(f.surface.Image().pixelColor(f.model.view.FullChartWidth - 1, 10), QColor(Qt::white));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ScreenPreset,
+                         ::testing::Values(PresetCase{4, Preset800x600, 800, 600},
+                                           PresetCase{5, Preset640x480, 640, 480},
+                                           PresetCase{6, Preset480x320, 480, 320},
+                                           PresetCase{7, Preset800x480, 800, 480}));
+
+TEST_F(WindowTest, PresetsStayReachableWhenTheChartLeavesNoRoomUnderIt)
+{
+    AddClassRace(folder, "cup.txt", 2, 0);
+    auto w = StartOnWorkArea(folder, 1024, 600);
+    TForm1& f = *w->form;
+    f.CheckBox4->setChecked(true);
+    for (QRadioButton* b : {f.RadioButton4, f.RadioButton6, f.RadioButton7}) {
+        b->setChecked(true);
+        EXPECT_TRUE(f.rect().contains(f.pnlUsize->geometry())) << b->objectName().toStdString();
+        // The side panels do not cover the presets.
+        EXPECT_FALSE(f.pnlUsize->geometry().intersects(f.pnlCTRL->geometry()))
+            << b->objectName().toStdString();
+    }
+}
+
+struct UserSizeCase {
+    std::string width;
+    std::string height;
+    int expectedWidth;
+    int expectedHeight;
+};
+class UserSize : public WindowTest, public ::testing::WithParamInterface<UserSizeCase> {};
+
+TEST_P(UserSize, TypedSizesApplyAtOnceClampedAndTextThatIsNoNumberKeepsTheLastGoodSize)
+{
+    const UserSizeCase c = GetParam();
+    AddClassRace(folder, "cup.txt", 2, 0);
+    auto w = StartOnWorkArea(folder, 1920, 1080);
+    TForm1& f = *w->form;
+    f.CheckBox4->setChecked(true);
+    f.RadioButton4->setChecked(true); // 800 x 600 in force
+    TypeInto(f.ComboBox2, c.width);
+    EXPECT_TRUE(f.RadioButton8->isChecked());
+    EXPECT_EQ(f.ui.SmallScreenMode, PresetUserSize);
+    TypeInto(f.ComboBox3, c.height); // "Preferance" takes both boxes; they start at 800 x 480
+    EXPECT_EQ(f.model.view.ChartWidth, c.expectedWidth);
+    EXPECT_EQ(f.model.view.ChartHeight, c.expectedHeight);
+    EXPECT_EQ(f.bitmaps.ChartBitmap.size(), QSize(c.expectedWidth, c.expectedHeight));
+    EXPECT_TRUE(w->boxes.boxes.empty()) << w->boxes.boxes.front().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UserSize,
+                         ::testing::Values(UserSizeCase{"1000", "500", 1000, 500},
+                                           UserSizeCase{"abc", "500", 800, 500},
+                                           UserSizeCase{"", "", 800, 480}, UserSizeCase{"0", "0", 160, 120},
+                                           UserSizeCase{"7", "3", 160, 120},
+                                           UserSizeCase{"99999", "99999", 4096, 4096},
+                                           UserSizeCase{"-640", "480", 160, 480}));
+
+TEST_F(WindowTest, ChoosingASizeFromTheListAppliesIt)
+{
+    AddClassRace(folder, "cup.txt", 2, 0);
+    auto w = StartOnWorkArea(folder, 1920, 1080);
+    TForm1& f = *w->form;
+    f.CheckBox4->setChecked(true);
+    f.ComboBox2->setCurrentIndex(f.ComboBox2->findText("1000"));
+    emit f.ComboBox2->activated(f.ComboBox2->currentIndex());
+    EXPECT_TRUE(f.RadioButton8->isChecked());
+    EXPECT_EQ(f.model.view.ChartWidth, 1000);
+    EXPECT_EQ(f.model.view.ChartHeight, 480);
+}
+
+TEST(UserChartSizeText, WholeNumbersWithinBoundsElseTheLastGoodSize)
+{
+    EXPECT_EQ(UserChartSize("640", 800, 160, 4096), 640);
+    EXPECT_EQ(UserChartSize(" 640 ", 800, 160, 4096), 640);
+    EXPECT_EQ(UserChartSize("64O", 800, 160, 4096), 800);
+    EXPECT_EQ(UserChartSize("640.5", 800, 160, 4096), 800);
+    EXPECT_EQ(UserChartSize("", 800, 160, 4096), 800);
+    EXPECT_EQ(UserChartSize("12", 800, 160, 4096), 160);
+    EXPECT_EQ(UserChartSize("99999999999999", 800, 160, 4096), 800);
+    EXPECT_EQ(UserChartSize("5000", 800, 160, 4096), 4096);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Boat list
+
+TEST_F(WindowTest, SevenBoatsWithoutClassesStandInTwoColumns)
+{
+    AddClassRace(folder, "cup.txt", 7, 0);
+    auto w = StartOnWorkArea(folder, 1024, 600);
+    TForm1& f = *w->form;
+    ASSERT_EQ(f.model.boats.BoatCount, 7);
+    EXPECT_EQ(f.model.boats.BoatRows, 4);
+    const QPoint expected[] = {{5, 14}, {5, 28}, {5, 42}, {5, 56}, {132, 14}, {132, 28}, {132, 42}};
+    for (int b = 1; b <= 7; ++b) {
+        ASSERT_NE(f.BoatCheckBox[b], nullptr);
+        EXPECT_EQ(f.BoatCheckBox[b]->geometry(), QRect(expected[b - 1], QSize(120, 12))) << b;
+        EXPECT_EQ(f.BoatCheckBox[b]->parentWidget(), f.pnlBOATlist);
+        EXPECT_EQ(f.BoatCheckBox[b]->text().toStdString(), "B" + std::to_string(b));
+        EXPECT_TRUE(f.BoatCheckBox[b]->isChecked());
+    }
+    EXPECT_EQ(f.model.boats.BoatListHeight, 76);
+}
+
+TEST_F(WindowTest, BoatsAreRegroupedUnderTheirClasses)
+{
+    RaceText race;
+    race.Tracks({});
+    race.extra = "CLSSEP\r\nCLSN,A\r\nBN,t1.gpx,B1\r\nBN,t2.gpx,B2\r\nBN,t3.gpx,B3\r\n"
+                 "CLSN,B\r\nBN,t4.gpx,B4\r\nBN,t5.gpx,B5\r\n";
+    for (int b = 1; b <= 5; ++b) {
+        folder.Write("gpsdat/t" + std::to_string(b) + ".gpx", GpxTrack(120, b * 0.0005));
+    }
+    folder.Write("raceadmin/cup.txt", RaceFile(race));
+    auto w = StartOnWorkArea(folder, 1024, 600);
+    TForm1& f = *w->form;
+    ASSERT_EQ(f.model.classes.ClassCount, 2);
+    EXPECT_EQ(f.ClassCheckBox[1]->pos(), QPoint(5, 21));
+    EXPECT_EQ(f.ClassCheckBox[1]->text().toStdString(), "A class");
+    EXPECT_EQ(f.BoatCheckBox[1]->pos(), QPoint(5, 35));
+    EXPECT_EQ(f.BoatCheckBox[2]->pos(), QPoint(132, 35));
+    EXPECT_EQ(f.BoatCheckBox[3]->pos(), QPoint(5, 49));
+    EXPECT_EQ(f.ClassCheckBox[2]->pos(), QPoint(5, 70));
+    EXPECT_EQ(f.BoatCheckBox[4]->pos(), QPoint(5, 84));
+    EXPECT_EQ(f.BoatCheckBox[5]->pos(), QPoint(132, 84));
+    EXPECT_EQ(f.model.boats.BoatListHeight, 104);
+    EXPECT_EQ(f.Label1->pos(), QPoint(9, 0));
+}
+
+TEST_F(WindowTest, ABoatOutOfFocusInTheRaceFileStartsUnchecked)
+{
+    RaceText race;
+    race.Tracks({});
+    race.extra = "BN,t1.gpx,B1\r\nBN,t2.gpx,B2,,,0\r\n";
+    folder.Write("gpsdat/t1.gpx", GpxTrack(120, 0));
+    folder.Write("gpsdat/t2.gpx", GpxTrack(120, 0.001));
+    folder.Write("raceadmin/cup.txt", RaceFile(race));
+    auto w = StartOnWorkArea(folder, 1024, 600);
+    EXPECT_TRUE(w->form->BoatCheckBox[1]->isChecked());
+    EXPECT_FALSE(w->form->BoatCheckBox[2]->isChecked());
+}
+
+TEST_F(WindowTest, ALongBoatListStartsAtTheTopAndTheSidePanelsGiveWayWhileTheMouseIsOverIt)
+{
+    AddClassRace(folder, "cup.txt", 60, 0);
+    auto w = StartOnWorkArea(folder, 1024, 600);
+    TForm1& f = *w->form;
+    const int listHeight = f.model.boats.BoatListHeight; // 30 rows: 440
+    ASSERT_GE(listHeight, 604 - 200);
+    EXPECT_EQ(f.pnlBOATlist->geometry(), QRect(1024 - 265, 0, 265, listHeight));
+    EXPECT_TRUE(f.pnlLOGO->isVisible());
+    MoveMouseOver(f.BoatCheckBox[10]);
+    EXPECT_FALSE(f.pnlLOGO->isVisible());
+    EXPECT_FALSE(f.pnlCTRL->isVisible());
+    MoveMouseOver(&f);
+    EXPECT_TRUE(f.pnlLOGO->isVisible());
+    EXPECT_TRUE(f.pnlCTRL->isVisible());
+    MoveMouseOver(f.pnlBOATlist);
+    EXPECT_FALSE(f.pnlCTRL->isVisible());
+    MoveMouseOver(f.pnlTimeBar);
+    EXPECT_TRUE(f.pnlCTRL->isVisible());
+}
+
+TEST_F(WindowTest, AListThatFitsBesideTheControlPanelKeepsIt)
+{
+    AddClassRace(folder, "cup.txt", 30, 0);
+    auto w = StartOnWorkArea(folder, 1920, 1080);
+    TForm1& f = *w->form;
+    ASSERT_EQ(f.BoatListTop(), 200);
+    MoveMouseOver(f.BoatCheckBox[1]);
+    EXPECT_TRUE(f.pnlLOGO->isVisible());
+    EXPECT_TRUE(f.pnlCTRL->isVisible());
+}
+
+// The window's visible rows of the list once the side panels gave way: the client area less the
+// scroll bar.
+void ExpectInsideTheViewport(const TForm1& f, const QWidget* box, const std::string& what)
+{
+    const QRect r = InWindow(f, box);
+    EXPECT_GE(r.top(), 0) << what;
+    EXPECT_LE(r.bottom(), f.height() - 1) << what;
+    EXPECT_LE(r.right(), f.width() - 1) << what;
+    if (f.BoatListScroll->isVisible()) {
+        EXPECT_FALSE(r.intersects(f.BoatListScroll->geometry())) << what;
+    }
+}
+
+TEST_F(WindowTest, EveryBoatOfAnEightyOneBoatRaceCanBeReachedAt1024x600)
+{
+    AddClassRace(folder, "cup.txt", MaxBoats, 3);
+    auto w = StartOnWorkArea(folder, 1024, 600);
+    TForm1& f = *w->form;
+    ASSERT_EQ(f.model.boats.BoatCount, MaxBoats);
+    const int listHeight = f.model.boats.BoatListHeight;
+    ASSERT_GT(listHeight, 604); // taller than the window
+    EXPECT_EQ(f.BoatListTop(), 0);
+    ASSERT_TRUE(f.BoatListScroll->isVisible());
+    EXPECT_EQ(f.BoatListScroll->maximum(), listHeight - 600);
+    EXPECT_EQ(InWindow(f, f.BoatListScroll), QRect(1024 - BoatListScrollWidth, 0, BoatListScrollWidth, 600));
+
+    // The bottom-most box is boat 81 in the last class's left column.
+    QCheckBox* last = f.BoatCheckBox[MaxBoats];
+    MoveMouseOver(f.BoatCheckBox[1]);
+    ASSERT_FALSE(f.pnlLOGO->isVisible());
+    ASSERT_FALSE(f.pnlCTRL->isVisible());
+    ExpectInsideTheViewport(f, f.BoatCheckBox[1], "first boat before scrolling");
+    EXPECT_GT(InWindow(f, last).bottom(), 600);
+
+    f.BoatListScroll->setValue(f.BoatListScroll->maximum());
+    ExpectInsideTheViewport(f, last, "last boat after scrolling");
+    // It is the box the mouse finds there, once the splash panel has gone.
+    f.pnlSPLITE->hide();
+    const QPoint centre = InWindow(f, last).center();
+    EXPECT_EQ(f.childAt(centre), last);
+    for (int b = 1; b <= MaxBoats; ++b) {
+        EXPECT_LE(InWindow(f, f.BoatCheckBox[b]).bottom(), 599) << b;
+    }
+    // The wheel scrolls the list back to the top.
+    for (int i = 0; i < 20; ++i) {
+        QPointF p(5, 5);
+        QWheelEvent wheel(p, last->mapToGlobal(p), QPoint(0, 0), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(last, &wheel);
+    }
+    EXPECT_EQ(f.BoatListScroll->value(), 0);
+    ExpectInsideTheViewport(f, f.BoatCheckBox[1], "first boat after the wheel");
+}
+
+TEST_F(WindowTest, EightyOneBoatsWithoutClassesFitAt1024x600WithoutScrolling)
+{
+    AddClassRace(folder, "cup.txt", MaxBoats, 0);
+    auto w = StartOnWorkArea(folder, 1024, 600);
+    TForm1& f = *w->form;
+    EXPECT_EQ(f.model.boats.BoatListHeight, 41 * 14 + 20);
+    EXPECT_FALSE(f.BoatListScroll->isVisible());
+    MoveMouseOver(f.BoatCheckBox[1]);
+    ExpectInsideTheViewport(f, f.BoatCheckBox[41], "last row");
+}
+
+TEST_F(WindowTest, ALaterShortListNeedsNoScrollBarAndStartsUnscrolled)
+{
+    AddClassRace(folder, "big.txt", MaxBoats, 3);
+    auto w = StartOnWorkArea(folder, 1024, 600);
+    TForm1& f = *w->form;
+    f.BoatListScroll->setValue(f.BoatListScroll->maximum());
+    f.resize(1024, 1000);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f.BoatListScroll->isVisible());
+    EXPECT_EQ(f.pnlBOATlist->y(), f.BoatListTop());
+}
+
+TEST_F(WindowTest, BoatBoxesShowTheBoatsColour)
+{
+    AddClassRace(folder, "cup.txt", 2, 0);
+    auto w = StartOnWorkArea(folder, 1024, 600);
+    TForm1& f = *w->form;
+    QImage picture = f.BoatCheckBox[1]->grab().toImage();
+    const QColor expected = ToQColor(f.model.boats.BoatColor[1]);
+    EXPECT_EQ(picture.pixelColor(picture.width() - 2, picture.height() / 2), expected);
+}
+
+} // namespace
+} // namespace qarvel

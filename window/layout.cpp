@@ -1,0 +1,615 @@
+// Placement of the window's panels at every change of size, the "Small Scr" mode with its size
+// presets, and the finish panels that move out of the mouse's way.
+#include "window/layout.h"
+
+#include "platform/core/files.h"
+#include "platform/core/regional.h"
+#include "platform/core/rounding.h"
+#include "platform/core/text_file.h"
+#include "window/form1.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QStyle>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace qarvel {
+
+namespace {
+
+void Place(QWidget* w, int left, int top, int width, int height)
+{
+    w->setGeometry(left, top, width, height);
+}
+
+// Where each control of the control panel stands, relative to the panel.
+struct ControlPlaceInPanel {
+    QWidget* control;
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// The check boxes and buttons right of the group boxes form one column with this pitch.
+constexpr int RightColumnLeft = 169;
+constexpr int RightColumnTop = 51;
+constexpr int RightColumnPitch = 17;
+
+constexpr TColor White = RGB(255, 255, 255);
+
+// The corrected-time banner over the chart.
+constexpr int BannerWidth = 329;
+constexpr int BannerHeight = 33;
+constexpr int BannerFontSize = 20;
+constexpr int BannerGap = 10;
+constexpr int BannerTop = 5;
+constexpr const char* BannerText = "CT(Corrected Time) Mode";
+
+// Start flags, stopwatch and ET/CT buttons at the chart's edges.
+constexpr int FlagMargin = 5;
+constexpr int StopWatchWidth = 73;
+constexpr int StopWatchHeight = 20;
+constexpr int StopWatchRight = 78;
+constexpr int StopWatchButtonUp = 140;
+constexpr int StopWatchDisplayUp = 162;
+constexpr int StopWatchFontSize = 12;
+constexpr int CtPanelRight = 260;
+constexpr int CtPanelUp = 30;
+
+// Small-screen mode: the title memo and the presets under the chart.
+constexpr int SmallTitleTop = 2;
+constexpr int SmallTitleLeft = 112;
+constexpr int SmallTitlePxPerByte = 6;
+constexpr int SmallTitleExtra = 15;
+constexpr int PresetPanelGap = 35;
+
+// The finish panels keep this far from the chart's edges.
+constexpr int ScoreMargin = 5;
+constexpr int ScoreFlipLimit = 50;
+
+// The smallest caption font, in pixels, a control is given to make its caption fit.
+constexpr int MinCaptionPixelSize = 9;
+
+// Width a control's caption needs in a font: the text and, for check boxes and radio buttons,
+// the indicator beside it. Zero for controls whose caption does not matter here.
+int CaptionWidth(QWidget* w, const QFont& font)
+{
+    const QFontMetrics m(font);
+    QStyle* style = w->style();
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        return label->wordWrap() || label->text().isEmpty() ? 0 : m.horizontalAdvance(label->text());
+    }
+    if (auto* check = qobject_cast<QCheckBox*>(w)) {
+        return style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) +
+               style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w) +
+               m.horizontalAdvance(check->text());
+    }
+    if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+        return style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w) +
+               style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, w) +
+               m.horizontalAdvance(radio->text());
+    }
+    if (auto* button = qobject_cast<QPushButton*>(w)) {
+        return m.horizontalAdvance(button->text()) + 4;
+    }
+    return 0;
+}
+
+// The panels' sizes are fixed; a caption wider than its control gets a smaller font instead of
+// being cut off. Captions that fit keep the window's font.
+void FitCaption(QWidget* w)
+{
+    // A font set on purpose elsewhere stays.
+    constexpr const char* FittedMark = "captionFitted";
+    if (w->testAttribute(Qt::WA_SetFont) && !w->property(FittedMark).toBool()) {
+        return;
+    }
+    w->setProperty(FittedMark, false);
+    w->setFont(QFont());
+    QFont font = w->font();
+    int size = font.pixelSize();
+    if (size <= 0) {
+        return;
+    }
+    bool changed = false;
+    while (size > MinCaptionPixelSize && CaptionWidth(w, font) > w->width()) {
+        font.setPixelSize(--size);
+        changed = true;
+    }
+    if (changed) {
+        w->setFont(font);
+        w->setProperty(FittedMark, true);
+    }
+}
+
+int ByteLengthInCodePage(const std::string& utf8)
+{
+    try {
+        return static_cast<int>(EncodeText(utf8, SystemCodePage()).size());
+    } catch (const std::exception&) {
+        // A title the code page cannot hold: its UTF-8 length is as good a measure.
+        return static_cast<int>(utf8.size());
+    }
+}
+
+} // namespace
+
+int UserChartSize(const std::string& text, int lastGood, int min, int max)
+{
+    int value = 0;
+    if (!TryTextToInt(text, value)) {
+        return lastGood;
+    }
+    return std::clamp(value, min, max);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The normal layout
+
+void TForm1::FormResize()
+{
+    ArrangeLayout();
+}
+
+void TForm1::PlaceControlPanelControls()
+{
+    const ControlPlaceInPanel places[] = {
+        {Label5, 12, 12, 126, 12},
+        {ComboBox1, 11, 28, 167, 20},
+        {chkAutoNext, 182, 7, 72, 16},
+        {Label12, 154, 9, 20, 14},
+        {Button1, 207, 195, 44, 49},
+        {Button4, 183, 28, 73, 19},
+        {GroupBox2, 12, 56, 65, 55},
+        {GroupBox1, 83, 56, 71, 45},
+        {pnlDIR, 10, 116, 69, 72},
+        {GroupBox4, 83, 109, 71, 78},
+        {Label3, 11, 198, 32, 12},
+        {ScrollBar2, 48, 197, 106, 16},
+        {usa, 165, 194, 34, 23},
+        {jpn, 165, 194, 34, 23},
+        {Label2, 9, 226, 36, 12},
+        {ScrollBar1, 48, 225, 106, 16},
+        {Memo2, 162, 224, Is2010() ? 29 : 42, 19},
+    };
+    for (const ControlPlaceInPanel& p : places) {
+        Place(p.control, p.left, p.top, p.width, p.height);
+    }
+    QWidget* column[] = {CheckBox1, chkLL, ChkRefLine, CheckBox2, ChkBigBoat, CheckBox4, Button3, Button2};
+    int top = RightColumnTop;
+    for (QWidget* w : column) {
+        // The two buttons are one pixel narrower than the check boxes.
+        Place(w, RightColumnLeft, top, qobject_cast<QPushButton*>(w) ? 85 : 86, 16);
+        top += RightColumnPitch;
+    }
+    Label12->setText("?");
+    for (QWidget* w : pnlCTRL->findChildren<QWidget*>()) {
+        FitCaption(w);
+    }
+    // The attachment list opens just above the Attachment button.
+    ListBox1->move(ListBox1->x(), Button2->y() - ListBox1->height() - 3);
+}
+
+void TForm1::ArrangeLayout()
+{
+    auto& view = model.view;
+    // 1. The layout works in client coordinates: the client width is what the panels can use
+    // (the frame of the window manager is no part of it).
+    const QRect outer = frameGeometry();
+    view.LayoutWidth = ClientWidth();
+    view.LayoutHeight = ClientHeight() + LayoutHeightExtra;
+    // The window fills the screen when its outer height reaches the work area's.
+    view.WindowFillsScreen =
+        view.WorkAreaHeight - FillsScreenMargin < outer.height() + LayoutHeightExtra ? 1 : 0;
+    // 2.
+    Memo14->SetText(std::to_string(outer.width()) + "x" + std::to_string(outer.height()));
+    // 3.
+    Place(pnlSPLITE, 0, 0, view.LayoutWidth, view.LayoutHeight);
+    // 4.
+    const int sideLeft = view.LayoutWidth - SideColumnWidth;
+    Place(pnlLOGO, sideLeft, 0, SideColumnWidth, LogoPanelHeight);
+    Place(pnlCTRL, sideLeft, view.LayoutHeight - ControlPanelHeight, SideColumnWidth, ControlPanelHeight);
+    // 5.
+    PlaceControlPanelControls();
+    // 6. Corrected-time banner.
+    if (model.header.CTMode > 0 && ui.SmallScreenMode == NormalLayout && ui.PageMode == TrackPage) {
+        Place(Memo10, Panel1->x() + Panel1->width() + BannerGap, BannerTop, BannerWidth, BannerHeight);
+        // A face whose line fits the banner's height at this size.
+        QFont banner = Memo10->font();
+        banner.setFamilies({"DejaVu Sans Condensed", "DejaVu Sans"});
+        Memo10->setFont(banner);
+        Memo10->SetFontSize(BannerFontSize);
+        Memo10->SetText(BannerText);
+        Memo10->show();
+    } else {
+        Memo10->hide();
+    }
+    // 7. Help label, checked anew at every layout.
+    model.paths.HelpPath = model.paths.AppDir + "help/index.html";
+    Label12->setVisible(FileExists(model.paths.HelpPath));
+    // 8.
+    Memo11->hide();
+    Memo12->hide();
+    // 9. By the chart width of the previous layout.
+    pnlFLAG->move(view.ChartWidth - pnlFLAG->width() - FlagMargin, FlagMargin);
+    // 10.
+    PlaceBoatList();
+    // 11.
+    Place(pnlTimeBar, pnlLOGO->x() - TimeBarColumnWidth, 0, TimeBarColumnWidth, view.LayoutHeight);
+    // 12.
+    if (model.boats.BoatCount > 0 && ui.SmallScreenMode == NormalLayout) {
+        view.ChartWidth = pnlTimeBar->x();
+        view.ChartHeight = view.LayoutHeight;
+        view.ChartRect = TRect{0, 0, view.ChartWidth + 1, view.ChartHeight + 1};
+        ResizeChartBitmaps();
+        DrawTimeBar();
+        Place(btnStopWatch, view.ChartWidth - StopWatchRight, view.ChartHeight - StopWatchButtonUp,
+              StopWatchWidth, StopWatchHeight);
+        Memo8->SetFontSize(StopWatchFontSize);
+        Place(Memo8, view.ChartWidth - StopWatchRight, view.ChartHeight - StopWatchDisplayUp, StopWatchWidth,
+              StopWatchHeight);
+        if (model.boats.HasHandicaps > 0) {
+            pnlCT->move(view.ChartWidth - CtPanelRight, view.ChartHeight - CtPanelUp);
+        }
+    }
+    // 13.
+    if (ui.PageMode == GraphPage || ui.PageMode == AnalysisPage) {
+        if (ui.PageMode == GraphPage) {
+            DrawGraphPage();
+        } else {
+            DrawAnalysisPage();
+        }
+        surface.CopyFrom(bitmaps.PageBitmap, 0, 0, view.ChartWidth, view.ChartHeight);
+    }
+}
+
+void TForm1::ResizeChartBitmaps()
+{
+    const auto& view = model.view;
+    ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
+    // The still chart, its highlight copy and the page follow, so that a larger window shows
+    // none of them cut off; each is drawn anew before it is shown.
+    for (QImage* b : {&bitmaps.StaticChartBitmap, &bitmaps.HighlightBitmap, &bitmaps.PageBitmap}) {
+        if (!b->isNull()) {
+            ResizeBitmap(*b, view.ChartWidth, view.ChartHeight);
+        }
+    }
+    if (Is2010()) {
+        UraMap->resize(std::max(0, view.ChartWidth), std::max(0, view.ChartHeight));
+        UraMap->FitPicture();
+    }
+}
+
+void TForm1::PlaceBoatList()
+{
+    const auto& view = model.view;
+    const int listHeight = model.boats.BoatListHeight;
+    const int free = view.LayoutHeight - LogoPanelHeight - ControlPanelHeight;
+    // A list longer than the free space keeps its height; one that reaches the window's height
+    // less the logo panel starts at the top and lies over the logo panel.
+    const int height = listHeight >= free ? listHeight : free;
+    boatListTop_ = listHeight >= view.LayoutHeight - LogoPanelHeight ? 0 : LogoPanelHeight;
+    pnlBOATlist->setGeometry(view.LayoutWidth - SideColumnWidth, boatListTop_, SideColumnWidth, height);
+    // A list taller than the window scrolls, so that every boat can be reached. The bar lies
+    // under the side panels like the list and comes out with it.
+    const int overflow = boatListTop_ + listHeight - ClientHeight();
+    if (boatListTop_ + listHeight > view.LayoutHeight) {
+        const int room = ClientHeight() - boatListTop_;
+        BoatListScroll->setRange(0, overflow);
+        BoatListScroll->setPageStep(std::max(1, room));
+        Place(BoatListScroll, view.LayoutWidth - BoatListScrollWidth, boatListTop_, BoatListScrollWidth,
+              room);
+        BoatListScroll->stackUnder(pnlLOGO);
+        BoatListScroll->show();
+    } else {
+        BoatListScroll->hide();
+        BoatListScroll->setRange(0, 0);
+    }
+    ScrollBoatList();
+}
+
+void TForm1::ScrollBoatList()
+{
+    const int offset = BoatListScroll->isVisibleTo(this) ? BoatListScroll->value() : 0;
+    pnlBOATlist->move(pnlBOATlist->x(), boatListTop_ - offset);
+}
+
+bool TForm1::WheelOverBoatList(QObject* watched, QEvent* event)
+{
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (w == nullptr || w->window() != this || !BoatListScroll->isVisibleTo(this)) {
+        return false;
+    }
+    if (w != pnlBOATlist && !pnlBOATlist->isAncestorOf(w) && w != BoatListScroll) {
+        return false;
+    }
+    const int steps = static_cast<QWheelEvent*>(event)->angleDelta().y() / 120;
+    BoatListScroll->setValue(BoatListScroll->value() -
+                             steps * BoatListWheelRows * BoatListScroll->singleStep());
+    return true;
+}
+
+void TForm1::ShowSidePanels()
+{
+    pnlLOGO->show();
+    pnlCTRL->show();
+}
+
+void TForm1::FitSidePanels()
+{
+    if (boatListTop_ == 0) {
+        pnlLOGO->hide();
+    }
+    if (ClientHeight() - pnlLOGO->height() - pnlCTRL->height() < model.boats.BoatListHeight) {
+        pnlCTRL->hide();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// "Small Scr"
+
+void TForm1::PaintFullChartAreaWhite()
+{
+    const auto& view = model.view;
+    surface.FillRect(QRect(0, 0, view.FullChartWidth + 1, view.FullChartHeight + 1), White);
+}
+
+void TForm1::FillUserSizeBoxes()
+{
+    // Emptied first, so a second switch-on does not list every size twice. The boxes show the
+    // size "Small Scr" starts with.
+    const QSignalBlocker blockWidth(ComboBox2);
+    const QSignalBlocker blockHeight(ComboBox3);
+    ComboBox2->clear();
+    ComboBox3->clear();
+    for (int i = 0; i < UserWidthChoices; ++i) {
+        ComboBox2->addItem(QString::number(UserWidthFirst + i * UserSizeStep));
+    }
+    for (int i = 0; i < UserHeightChoices; ++i) {
+        ComboBox3->addItem(QString::number(UserHeightFirst + i * UserSizeStep));
+    }
+    ComboBox2->setEditText(QString::number(SmallScreenStartWidth));
+    ComboBox3->setEditText(QString::number(SmallScreenStartHeight));
+}
+
+void TForm1::CheckBox4Click()
+{
+    auto& view = model.view;
+    // 1.
+    PaintFullChartAreaWhite();
+    // 2.
+    const bool on = CheckBox4->isChecked();
+    ui.SmallScreenMode = on ? Preset640x480 : NormalLayout;
+    ui.SmallMapOn = on ? 1 : 0;
+    if (on) {
+        // 3.
+        FillUserSizeBoxes();
+        RadioButton7->setChecked(true);
+        view.ChartWidth = SmallScreenStartWidth;
+        view.ChartHeight = SmallScreenStartHeight;
+        view.ChartRect = TRect{0, 0, view.ChartWidth + 1, view.ChartHeight + 1};
+        ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
+        Memo10->hide();
+        Memo11->show();
+        Memo12->show();
+        LayoutSmallScreen();
+    } else {
+        // 4.
+        view.ChartWidth = view.LayoutWidth - pnlLOGO->width() - pnlTimeBar->width();
+        view.ChartHeight = view.LayoutHeight;
+        view.ChartRect = TRect{0, 0, view.ChartWidth + 1, view.ChartHeight + 1};
+        ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
+        pnlUsize->hide();
+        btnStopWatch->show();
+        RadioButton2->setEnabled(true);
+        RadioButton3->setEnabled(true);
+        Memo11->hide();
+        Memo12->hide();
+        ArrangeLayout();
+    }
+    // 5.
+    pnlFLAG->move(view.ChartWidth - pnlFLAG->width() - FlagMargin, pnlFLAG->y());
+}
+
+void TForm1::ApplyScreenPreset()
+{
+    auto& view = model.view;
+    int mode = 0;
+    int width = 0;
+    int height = 0;
+    if (RadioButton4->isChecked()) {
+        mode = Preset800x600, width = 800, height = 600;
+    } else if (RadioButton5->isChecked()) {
+        mode = Preset640x480, width = 640, height = 480;
+    } else if (RadioButton6->isChecked()) {
+        mode = Preset480x320, width = 480, height = 320;
+    } else if (RadioButton7->isChecked()) {
+        mode = Preset800x480, width = 800, height = 480;
+    } else if (RadioButton8->isChecked()) {
+        // The boxes are typed into and every change applies at once: a text that is no number
+        // yet keeps the size in force, and a number is held within sane bounds.
+        mode = PresetUserSize;
+        width = UserChartSize(ComboBox2->currentText().toStdString(), view.ChartWidth, MinUserChartWidth,
+                              MaxUserChartWidth);
+        height = UserChartSize(ComboBox3->currentText().toStdString(), view.ChartHeight, MinUserChartHeight,
+                               MaxUserChartHeight);
+    } else {
+        return;
+    }
+    ui.SmallScreenMode = mode;
+    view.ChartWidth = width;
+    view.ChartHeight = height;
+    view.ChartRect = TRect{0, 0, view.ChartWidth + 1, view.ChartHeight + 1};
+    PaintFullChartAreaWhite();
+    ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
+    LayoutSmallScreen();
+}
+
+void TForm1::LayoutSmallScreen()
+{
+    const auto& view = model.view;
+    // 1. Small-screen mode shows the Track page only.
+    pnlUsize->show();
+    pnlUsize->raise();
+    btnStopWatch->hide();
+    RadioButton2->setEnabled(false);
+    RadioButton3->setEnabled(false);
+    // 2. The title, at least as wide as its text in the window's font.
+    const std::string& title = model.header.RaceTitle;
+    const int titleWidth =
+        std::max(SmallTitlePxPerByte * ByteLengthInCodePage(title) + SmallTitleExtra,
+                 QFontMetrics(Memo11->font()).horizontalAdvance(QString::fromStdString(title)) + 8);
+    Memo11->SetText(title);
+    Place(Memo11, SmallTitleLeft, SmallTitleTop, titleWidth, Memo11->height());
+    Memo11->show();
+    // 3. Centred under the chart; kept inside the window when the chart leaves no room under it.
+    int left = RoundToInt((view.ChartWidth - pnlUsize->width()) / 2.0);
+    int top = view.ChartHeight + PresetPanelGap;
+    left = std::max(0, std::min(left, ClientWidth() - pnlUsize->width()));
+    top = std::max(0, std::min(top, ClientHeight() - pnlUsize->height()));
+    pnlUsize->move(left, top);
+    // 4.
+    if (model.header.CTMode > 0) {
+        Memo12->SetText("CT mode");
+        Memo12->move(Memo11->x() + Memo11->width() + 2, SmallTitleTop);
+        Memo12->show();
+    } else {
+        Memo12->hide();
+    }
+}
+
+void TForm1::RadioButton4Click()
+{
+    ApplyScreenPreset();
+}
+
+void TForm1::RadioButton5Click()
+{
+    ApplyScreenPreset();
+}
+
+void TForm1::RadioButton6Click()
+{
+    ApplyScreenPreset();
+}
+
+void TForm1::RadioButton7Click()
+{
+    ApplyScreenPreset();
+}
+
+void TForm1::RadioButton8Click()
+{
+    ApplyScreenPreset();
+}
+
+void TForm1::ComboBox2Change()
+{
+    RadioButton8->setChecked(true);
+    ApplyScreenPreset();
+}
+
+void TForm1::ComboBox3Change()
+{
+    RadioButton8->setChecked(true);
+    ApplyScreenPreset();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Finish panels that move out of the mouse's way
+
+void TForm1::pnlScoreMouseMove()
+{
+    if (pnlScore->x() > ScoreFlipLimit) {
+        pnlScore->move(ScoreMargin, pnlScore->y());
+        if (pnlScore2->y() < ScoreFlipLimit) {
+            pnlScore2->move(pnlScore2->x(), model.view.FullChartHeight - pnlScore2->height() - ScoreMargin);
+        }
+    } else {
+        pnlScore->move(pnlTimeBar->x() - pnlScore->width() - ScoreMargin, pnlScore->y());
+    }
+}
+
+void TForm1::Image5MouseMove()
+{
+    pnlScoreMouseMove();
+}
+
+void TForm1::pnlScore2MouseMove()
+{
+    if (pnlScore2->y() < ScoreFlipLimit) {
+        pnlScore2->move(pnlScore2->x(), model.view.FullChartHeight - pnlScore2->height() - ScoreMargin);
+    } else {
+        pnlScore2->move(pnlScore2->x(), ScoreMargin);
+    }
+    pnlScore->move(pnlTimeBar->x() - pnlScore->width() - ScoreMargin, pnlScore->y());
+}
+
+void TForm1::Image4MouseMove()
+{
+    pnlScore2MouseMove();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Leave handlers: the mouse coming back to the chart, the time bar or the control panel brings
+// the side panels back; over the boat list they give way to it.
+
+void TForm1::FormMouseMove()
+{
+    ShowSidePanels();
+}
+
+void TForm1::pnlBOATlistMouseMove()
+{
+    FitSidePanels();
+}
+
+void TForm1::pnlTimeBarMouseMove()
+{
+    ShowSidePanels();
+}
+
+void TForm1::pnlCTRLMouseMove()
+{
+    ShowSidePanels();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void TForm1::ConnectLayoutHandlers()
+{
+    OnRadioClick(RadioButton4, [this] { RadioButton4Click(); });
+    OnRadioClick(RadioButton5, [this] { RadioButton5Click(); });
+    OnRadioClick(RadioButton6, [this] { RadioButton6Click(); });
+    OnRadioClick(RadioButton7, [this] { RadioButton7Click(); });
+    OnRadioClick(RadioButton8, [this] { RadioButton8Click(); });
+    // Only the user's typing or choice is a change; filling the boxes in code is none.
+    for (QComboBox* box : {ComboBox2, ComboBox3}) {
+        auto change = [this, box] {
+            RunHandler([this, box] {
+                if (box == ComboBox2) {
+                    ComboBox2Change();
+                } else {
+                    ComboBox3Change();
+                }
+            });
+        };
+        connect(box->lineEdit(), &QLineEdit::textEdited, this, [change](const QString&) { change(); });
+        connect(box, &QComboBox::activated, this, [change](int) { change(); });
+    }
+    OnMouseMove(pnlScore, [this](const MouseArgs&) { pnlScoreMouseMove(); });
+    OnMouseMove(Image5, [this](const MouseArgs&) { Image5MouseMove(); });
+    OnMouseMove(pnlScore2, [this](const MouseArgs&) { pnlScore2MouseMove(); });
+    OnMouseMove(Image4, [this](const MouseArgs&) { Image4MouseMove(); });
+    OnMouseMove(this, [this](const MouseArgs&) { FormMouseMove(); });
+    OnMouseMove(pnlBOATlist, [this](const MouseArgs&) { pnlBOATlistMouseMove(); });
+    OnMouseMove(BoatListScroll, [this](const MouseArgs&) { pnlBOATlistMouseMove(); });
+    OnMouseMove(pnlTimeBar, [this](const MouseArgs&) { pnlTimeBarMouseMove(); });
+    OnMouseMove(pnlCTRL, [this](const MouseArgs&) { pnlCTRLMouseMove(); });
+    OnScrollChange(BoatListScroll, [this] { ScrollBoatList(); });
+}
+
+} // namespace qarvel

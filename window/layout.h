@@ -1,0 +1,57 @@
+#pragma once
+// Fixed sizes of the window's layout, the chart sizes of "Small Scr", and the bounds of the user's
+// own small-screen size.
+
+#include <string>
+
+namespace qarvel {
+
+// The side column at the right edge: logo panel on top, control panel at the bottom, boat list
+// between them.
+constexpr int SideColumnWidth = 265;
+constexpr int LogoPanelHeight = 200;
+constexpr int ControlPanelHeight = 255;
+// The time bar column left of the side column.
+constexpr int TimeBarColumnWidth = 50;
+// The layout's height is the client height and this much more.
+constexpr int LayoutHeightExtra = 4;
+// A window at most this much lower than the work area still fills the screen.
+constexpr int FillsScreenMargin = 20;
+
+// Width of the boat list's scroll bar; the list's right column ends 13 pixels before the panel's
+// right edge, so the bar covers no check box.
+constexpr int BoatListScrollWidth = 12;
+// Rows of the boat list one wheel step scrolls.
+constexpr int BoatListWheelRows = 3;
+
+// Values of TUiState::SmallScreenMode.
+constexpr int NormalLayout = 0;
+constexpr int Preset800x600 = 1;
+constexpr int Preset800x480 = 2;
+constexpr int Preset640x480 = 3;
+constexpr int Preset480x320 = 4;
+constexpr int PresetUserSize = 5;
+
+// The user's own small-screen size is kept within these bounds: a chart of no size would divide
+// by zero in the scales.
+constexpr int MinUserChartWidth = 160;
+constexpr int MaxUserChartWidth = 4096;
+constexpr int MinUserChartHeight = 120;
+constexpr int MaxUserChartHeight = 4096;
+
+// The choices of the width and height boxes: first, step and count.
+constexpr int UserWidthFirst = 300;
+constexpr int UserHeightFirst = 240;
+constexpr int UserSizeStep = 20;
+constexpr int UserWidthChoices = 50;
+constexpr int UserHeightChoices = 21;
+
+// The chart size "Small Scr" starts with (800 x 480).
+constexpr int SmallScreenStartWidth = 800;
+constexpr int SmallScreenStartHeight = 480;
+
+// The pixel size a width or height box asks for: its whole number within [min, max]; a text that
+// is no whole number (an empty box while the user types) keeps the last good size.
+int UserChartSize(const std::string& text, int lastGood, int min, int max);
+
+} // namespace qarvel

@@ -1,0 +1,111 @@
+// The view settings of the chart: orientation buttons, zoom slider, the Shift key and the 2010
+// edition's help button.
+#include "platform/core/files.h"
+#include "racedata/chart_geometry.h"
+#include "window/form1.h"
+
+#include <QKeyEvent>
+
+namespace qarvel {
+
+namespace {
+
+// The key handlers know Shift by its virtual key; no other key needs a code of its own.
+int VirtualKeyOf(int qtKey)
+{
+    return qtKey == Qt::Key_Shift ? ShiftVirtualKey : 0;
+}
+
+} // namespace
+
+void TForm1::RadioNClick()
+{
+    OrientationChange c = ApplyNorthUp(model.view, model.header.MagVariation, ui.AutoTrace, ui.PageMode);
+    if (!c.Changed) {
+        return;
+    }
+    DrawSmallMap();
+    DrawCompass(c.CompassTurn);
+    if (c.RedrawFixedChart) {
+        DrawFixedChart();
+    }
+}
+
+void TForm1::RadioWClick()
+{
+    OrientationChange c = ApplyWindUp(model.view, model.header.MagVariation, model.wind.MeanWindDirTrue,
+                                      ui.AutoTrace, ui.PageMode);
+    if (!c.Changed) {
+        return;
+    }
+    DrawSmallMap();
+    DrawCompass(c.CompassTurn);
+    if (c.RedrawFixedChart) {
+        DrawFixedChart();
+    }
+}
+
+void TForm1::ScrollBar2Change()
+{
+    model.view.TraceZoom = TraceZoomFromSlider(ScrollBar2->value());
+}
+
+void TForm1::FormKeyDown(int virtualKey)
+{
+    // Any other key pressed while Shift is held clears the flag as well.
+    ui.ShiftHeld = ShiftHeldAfterKeyDown(virtualKey);
+}
+
+void TForm1::FormKeyUp(int /*virtualKey*/)
+{
+    KeyUpState s = StateAfterKeyUp();
+    ui.ShiftHeld = s.ShiftHeld;
+    ui.RulerLat = s.RulerLat;
+    ui.RulerLon = s.RulerLon;
+}
+
+void TForm1::btnHELPClick()
+{
+    const auto& paths = model.paths;
+    const bool english = settings.Language > 0;
+    const std::string& first = english ? paths.HelpFileEnglish : paths.HelpFileJapanese;
+    const std::string& second = english ? paths.HelpFileJapanese : paths.HelpFileEnglish;
+    if (!first.empty() && FileExists(first)) {
+        ShellOpen().Open(first);
+    } else if (!second.empty() && FileExists(second)) {
+        ShellOpen().Open(second);
+    }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        // The window previews every key, whatever control of it has the focus. A key that a
+        // control passes on to its parent comes by again; the handlers give the same state.
+        auto* w = qobject_cast<QWidget*>(watched);
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        if (w == nullptr || w->window() != this) {
+            return false;
+        }
+        // A held key repeats its press only, as the original's key messages do.
+        if (event->type() == QEvent::KeyRelease && keyEvent->isAutoRepeat()) {
+            return false;
+        }
+        const int key = VirtualKeyOf(keyEvent->key());
+        if (event->type() == QEvent::KeyPress) {
+            RunHandler([this, key] { FormKeyDown(key); });
+        } else {
+            RunHandler([this, key] { FormKeyUp(key); });
+        }
+        return false;
+    }
+    case QEvent::Wheel:
+        return WheelOverBoatList(watched, event);
+    default:
+        return false;
+    }
+}
+
+} // namespace qarvel
