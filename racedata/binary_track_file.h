@@ -146,4 +146,16 @@ void ScanTrackPatterns(TrackFrame& frame, const TrackFileBytes& bytes, int64_t l
     }
 }
 
+// A whole gdb or mps read: the file, the pattern scan with match, the beep and the slot's end.
+template <typename Match>
+void ReadPatternTrack(RaceModel& model, int n, int64_t lastReach, Match match)
+{
+    BeepWhenDone beep(model.Window());
+    TrackFrame frame = BeginTrack(model, n);
+    const TrackFileBytes bytes = ReadBinaryTrackFile(frame, BinaryIntervalThreshold);
+    MessagePump pump(model.Window());
+    ScanTrackPatterns(frame, bytes, lastReach, pump, match);
+    EndTrack(frame, BinaryIntervalThreshold);
+}
+
 } // namespace qarvel

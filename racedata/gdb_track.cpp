@@ -33,14 +33,9 @@ inline PatternHit MatchGdbPoint(const unsigned char* b, int64_t i, int64_t size)
 
 void ReadGdbTrack(RaceModel& model, int n)
 {
-    BeepWhenDone beep(model.Window());
-    TrackFrame frame = BeginTrack(model, n);
-    const TrackFileBytes bytes = ReadBinaryTrackFile(frame, BinaryIntervalThreshold);
-    MessagePump pump(model.Window());
-    ScanTrackPatterns(frame, bytes, ReachB, pump, [](const unsigned char* b, int64_t i, int64_t size) {
+    ReadPatternTrack(model, n, ReachB, [](const unsigned char* b, int64_t i, int64_t size) {
         return MatchGdbPoint(b, i, size);
     });
-    EndTrack(frame, BinaryIntervalThreshold);
 }
 
 } // namespace qarvel

@@ -27,14 +27,9 @@ inline PatternHit MatchMpsPoint(const unsigned char* b, int64_t i, int64_t /*siz
 
 void ReadMpsTrack(RaceModel& model, int n)
 {
-    BeepWhenDone beep(model.Window());
-    TrackFrame frame = BeginTrack(model, n);
-    const TrackFileBytes bytes = ReadBinaryTrackFile(frame, BinaryIntervalThreshold);
-    MessagePump pump(model.Window());
-    ScanTrackPatterns(frame, bytes, ReachM, pump, [](const unsigned char* b, int64_t i, int64_t size) {
+    ReadPatternTrack(model, n, ReachM, [](const unsigned char* b, int64_t i, int64_t size) {
         return MatchMpsPoint(b, i, size);
     });
-    EndTrack(frame, BinaryIntervalThreshold);
 }
 
 } // namespace qarvel
