@@ -1,0 +1,225 @@
+// The view settings through the window: orientation buttons, zoom slider, the Shift key sent to
+// any control, the logo panel's places and the 2010 edition's help button.
+#include "window_test_support.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace qarvel {
+namespace {
+
+using namespace testing_window;
+
+void SendKey(QWidget* control, QEvent::Type type, Qt::Key key, bool autoRepeat = false)
+{
+    QKeyEvent event(type, key, key == Qt::Key_Shift ? Qt::ShiftModifier : Qt::NoModifier, QString(),
+                    autoRepeat);
+    QCoreApplication::sendEvent(control, &event);
+}
+
+TEST_F(WindowTest, ShiftSentToAnyControlOfTheWindowSetsTheFlagAndAnyOtherKeyClearsIt)
+{
+    AddRace(folder, "cup.txt");
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    ASSERT_EQ(f.ui.ShiftHeld, 0);
+    for (QWidget* target :
+         {static_cast<QWidget*>(f.ComboBox1->lineEdit()), static_cast<QWidget*>(f.ScrollBar2),
+          static_cast<QWidget*>(f.CheckBox1), static_cast<QWidget*>(&f)}) {
+        const std::string name = target->objectName().toStdString();
+        SendKey(target, QEvent::KeyPress, Qt::Key_Shift);
+        EXPECT_EQ(f.ui.ShiftHeld, 1) << name;
+        SendKey(target, QEvent::KeyPress, Qt::Key_A);
+        EXPECT_EQ(f.ui.ShiftHeld, 0) << name;
+        SendKey(target, QEvent::KeyPress, Qt::Key_Shift);
+        f.ui.RulerLat = 35.0 * 60;
+        f.ui.RulerLon = 139.0 * 60;
+        SendKey(target, QEvent::KeyRelease, Qt::Key_Shift);
+        EXPECT_EQ(f.ui.ShiftHeld, 0) << name;
+        EXPECT_EQ(f.ui.RulerLat, -6000.0) << name;
+        EXPECT_EQ(f.ui.RulerLon, -12000.0) << name;
+    }
+}
+
+TEST_F(WindowTest, ReleasingAnyKeyClearsTheRulerAndAHeldShiftRepeatsOnlyItsPress)
+{
+    AddRace(folder, "cup.txt");
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    SendKey(f.ComboBox1, QEvent::KeyPress, Qt::Key_Shift);
+    SendKey(f.ComboBox1, QEvent::KeyRelease, Qt::Key_Shift, true);
+    SendKey(f.ComboBox1, QEvent::KeyPress, Qt::Key_Shift, true);
+    EXPECT_EQ(f.ui.ShiftHeld, 1);
+    f.ui.RulerLat = 100;
+    SendKey(f.ComboBox1, QEvent::KeyRelease, Qt::Key_B);
+    EXPECT_EQ(f.ui.ShiftHeld, 0);
+    EXPECT_EQ(f.ui.RulerLat, -6000.0);
+}
+
+TEST_F(WindowTest, KeysOfAnotherWindowLeaveTheFlagAlone)
+{
+    AddRace(folder, "cup.txt");
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    QWidget other;
+    QLineEdit edit(&other);
+    SendKey(&edit, QEvent::KeyPress, Qt::Key_Shift);
+    EXPECT_EQ(f.ui.ShiftHeld, 0);
+}
+
+struct ZoomCase {
+    int position;
+    double zoom;
+};
+class ZoomSlider : public WindowTest, public ::testing::WithParamInterface<ZoomCase> {};
+
+TEST_P(ZoomSlider, PositionGivesTheTraceZoom)
+{
+    AddRace(folder, "cup.txt");
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    // Every load puts the slider at its end: zoom 1.
+    ASSERT_EQ(f.ScrollBar2->value(), 100);
+    EXPECT_EQ(f.model.view.TraceZoom, 1.0);
+    f.ScrollBar2->setValue(GetParam().position == 50 ? 51 : 50);
+    f.ScrollBar2->setValue(GetParam().position);
+    EXPECT_DOUBLE_EQ(f.model.view.TraceZoom, GetParam().zoom);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ZoomSlider,
+                         ::testing::Values(ZoomCase{0, 10.0}, ZoomCase{50, 5.0}, ZoomCase{89, 10 - 8.9},
+                                           ZoomCase{90, 1.0}, ZoomCase{95, 1.0}, ZoomCase{100, 1.0}));
+
+TEST_F(WindowTest, ALoadBringsTheZoomBackToOne)
+{
+    AddRace(folder, "a.txt", RaceText().Title("A"));
+    AddRace(folder, "b.txt", RaceText().Title("B"));
+    folder.Write("raceadmin/racefile.st", "a.txt\r\n");
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    f.ScrollBar2->setValue(0);
+    ASSERT_EQ(f.model.view.TraceZoom, 10.0);
+    f.ShowRace("b.txt", 2);
+    EXPECT_EQ(f.ScrollBar2->value(), 100);
+    EXPECT_EQ(f.model.view.TraceZoom, 1.0);
+}
+
+TEST_F(WindowTest, OrientationButtonsTurnTheChartAndTheRaceFileChoosesTheButton)
+{
+    AddRace(folder, "up.txt", RaceText().NorthUp(1));
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    EXPECT_TRUE(f.RadioN->isChecked());
+    EXPECT_EQ(f.model.view.NorthUp, 1);
+    f.RadioW->click();
+    EXPECT_EQ(f.model.view.NorthUp, 0);
+    EXPECT_TRUE(f.RadioW->isChecked());
+    // A click on the button in force changes nothing.
+    f.RadioWClick();
+    EXPECT_EQ(f.model.view.NorthUp, 0);
+    f.RadioN->click();
+    EXPECT_EQ(f.model.view.NorthUp, 1);
+    f.RadioNClick();
+    EXPECT_EQ(f.model.view.NorthUp, 1);
+}
+
+TEST_F(WindowTest, TheLogoPanelPlacesTheSmallMapTheLogoAndTheReadouts)
+{
+    AddRace(folder, "cup.txt");
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    EXPECT_EQ(f.Image1->geometry(), QRect(3, 3, 170, 170));
+    EXPECT_EQ(f.Memo1->pos(), QPoint(3, 3 + 170 + 3));
+    EXPECT_EQ(f.Memo1->width(), 170);
+    EXPECT_EQ(f.imgLOGO->pos(), QPoint(3 + 170 + 7, 3));
+    EXPECT_EQ(f.Memo14->pos(), QPoint(f.imgLOGO->x(), f.imgLOGO->y() + f.imgLOGO->height() + 8));
+    // Everything stays inside the logo panel.
+    for (QWidget* c : {static_cast<QWidget*>(f.Image1), static_cast<QWidget*>(f.Memo1),
+                       static_cast<QWidget*>(f.imgLOGO), static_cast<QWidget*>(f.Memo14)}) {
+        EXPECT_TRUE(f.pnlLOGO->rect().contains(c->geometry())) << c->objectName().toStdString();
+    }
+}
+
+struct HelpButtonCase {
+    Edition edition;
+    bool japanese;
+    bool english;
+    bool shown;
+};
+class HelpButton : public WindowTest, public ::testing::WithParamInterface<HelpButtonCase> {};
+
+TEST_P(HelpButton, StandsUnderTheLogoInThe2010EditionWhenAHelpPageExists)
+{
+    const HelpButtonCase c = GetParam();
+    AddRace(folder, "cup.txt");
+    if (c.japanese) {
+        std::filesystem::create_directories(folder.Path("help"));
+        folder.Write("help/index.html", "ja");
+    }
+    if (c.english) {
+        std::filesystem::create_directories(folder.Path("help-e"));
+        folder.Write("help-e/index.html", "en");
+    }
+    auto w = StartWindow(folder, c.edition);
+    TForm1& f = *w->form;
+    EXPECT_EQ(f.btnHELP->isVisibleTo(&f), c.shown);
+    EXPECT_EQ(f.model.paths.HelpFileJapanese, folder.AppDir() + "help/index.html");
+    EXPECT_EQ(f.model.paths.HelpFileEnglish, folder.AppDir() + "help-e/index.html");
+    if (c.shown) {
+        EXPECT_EQ(f.btnHELP->text().toStdString(), "?");
+        EXPECT_EQ(f.btnHELP->geometry(),
+                  QRect(f.imgLOGO->x(), f.imgLOGO->y() + f.imgLOGO->height() + 5, f.imgLOGO->width(), 25));
+        // The size readout goes under the button instead of behind it.
+        EXPECT_FALSE(f.Memo14->geometry().intersects(f.btnHELP->geometry()));
+        EXPECT_TRUE(f.pnlLOGO->rect().contains(f.Memo14->geometry()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HelpButton,
+                         ::testing::Values(HelpButtonCase{Edition::Edition2010, true, false, true},
+                                           HelpButtonCase{Edition::Edition2010, false, true, true},
+                                           HelpButtonCase{Edition::Edition2010, false, false, false},
+                                           HelpButtonCase{Edition::Current, true, true, false}));
+
+struct HelpPageCase {
+    int localeId;
+    bool japanese;
+    bool english;
+    std::string opened; // "" for none
+};
+class HelpPage : public WindowTest, public ::testing::WithParamInterface<HelpPageCase> {};
+
+TEST_P(HelpPage, TheHelpButtonOpensThePageOfTheLanguageOrTheOther)
+{
+    const HelpPageCase c = GetParam();
+    AddRace(folder, "cup.txt");
+    if (c.japanese) {
+        std::filesystem::create_directories(folder.Path("help"));
+        folder.Write("help/index.html", "ja");
+    }
+    if (c.english) {
+        std::filesystem::create_directories(folder.Path("help-e"));
+        folder.Write("help-e/index.html", "en");
+    }
+    auto w = std::make_unique<StartedWindow>();
+    FormOptions o = OptionsFor(folder, *w, Edition::Edition2010);
+    o.localeId = c.localeId;
+    w->form = std::make_unique<TForm1>(o);
+    w->form->btnHELP->click();
+    if (c.opened.empty()) {
+        EXPECT_TRUE(w->shell.opened.empty());
+    } else {
+        ASSERT_EQ(w->shell.opened.size(), 1u);
+        EXPECT_EQ(w->shell.opened.front(), folder.AppDir() + c.opened);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HelpPage,
+                         ::testing::Values(HelpPageCase{1033, true, true, "help-e/index.html"},
+                                           HelpPageCase{1033, true, false, "help/index.html"},
+                                           HelpPageCase{1041, true, true, "help/index.html"},
+                                           HelpPageCase{1041, false, true, "help-e/index.html"},
+                                           HelpPageCase{1041, false, false, ""}));
+
+} // namespace
+} // namespace qarvel
