@@ -51,6 +51,8 @@ void TForm1::CreateFocusLists()
     const int boatCount = std::clamp(boats.BoatCount, 0, MaxBoats);
     const int classCount = std::clamp(classes.ClassCount, 0, MaxClasses);
     const int classListHeight = classes.ClassListHeight;
+    // A new list starts at its top.
+    BoatListScroll->setValue(0);
     // 1. Dots on the small map; the small map moves them to the boats.
     for (int b = boatCount; b >= 1; --b) {
         auto* dot = new ShapeBox(pnlLOGO, ShapeBox::Kind::Ellipse);

@@ -716,6 +716,22 @@ TEST_F(WindowTest, ALaterShortListNeedsNoScrollBarAndStartsUnscrolled)
     EXPECT_EQ(f.pnlBOATlist->y(), f.BoatListTop());
 }
 
+TEST_F(WindowTest, TheNextRacesListStartsAtItsTop)
+{
+    AddClassRace(folder, "big.txt", MaxBoats, 3);
+    AddClassRace(folder, "next.txt", MaxBoats, 4);
+    folder.Write("raceadmin/racefile.st", "big.txt\r\n");
+    auto w = StartOnWorkArea(folder, 1024, 600);
+    TForm1& f = *w->form;
+    f.BoatListScroll->setValue(f.BoatListScroll->maximum());
+    ASSERT_GT(f.BoatListScroll->value(), 0);
+    f.ShowRace("next.txt", 2);
+    ASSERT_FALSE(f.LoadFailed());
+    EXPECT_TRUE(f.BoatListScroll->isVisible());
+    EXPECT_EQ(f.BoatListScroll->value(), 0);
+    EXPECT_EQ(f.pnlBOATlist->y(), 0);
+}
+
 TEST_F(WindowTest, BoatBoxesShowTheBoatsColour)
 {
     AddClassRace(folder, "cup.txt", 2, 0);
