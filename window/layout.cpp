@@ -104,6 +104,9 @@ void FitCaption(QWidget* w)
 {
     // A font set on purpose elsewhere stays.
     constexpr const char* FittedMark = "captionFitted";
+    if (!qobject_cast<QLabel*>(w) && !qobject_cast<QAbstractButton*>(w)) {
+        return;
+    }
     if (w->testAttribute(Qt::WA_SetFont) && !w->property(FittedMark).toBool()) {
         return;
     }

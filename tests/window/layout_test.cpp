@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QWheelEvent>
 
 namespace qarvel {
@@ -176,6 +177,43 @@ TEST_F(WindowTest, ControlPanelControlsStandWhereTheLayoutPutsThem)
     }
     EXPECT_EQ(f.Label12->text().toStdString(), "?");
     EXPECT_EQ(f.ListBox1->y(), 170 - f.ListBox1->height() - 3);
+}
+
+// Room a check box's or radio button's caption takes beside its indicator.
+int CaptionRoom(QAbstractButton* b)
+{
+    QStyle* style = b->style();
+    const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
+    return style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr,
+                              b) +
+           style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing,
+                              nullptr, b) +
+           QFontMetrics(b->font()).horizontalAdvance(b->text());
+}
+
+TEST_F(WindowTest, EveryCaptionOfTheControlPanelFitsItsControl)
+{
+    AddClassRace(folder, "cup.txt", 2, 0);
+    auto w = StartOnWorkArea(folder, 1024, 600);
+    TForm1& f = *w->form;
+    // A caption longer than its place, as another language may bring.
+    f.RadioN->setText("Northward");
+    f.Label3->setText("ズーム");
+    f.ArrangeLayout();
+    for (QAbstractButton* b : f.pnlCTRL->findChildren<QAbstractButton*>()) {
+        if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) {
+            EXPECT_LE(CaptionRoom(b), b->width()) << b->objectName().toStdString();
+        }
+    }
+    for (QLabel* l : {f.Label5, f.Label3, f.Label2, f.Label12}) {
+        EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width())
+            << l->objectName().toStdString();
+    }
+    // Captions that fit keep the window's font.
+    EXPECT_EQ(f.CheckBox1->font().pixelSize(), f.font().pixelSize());
+    f.RadioN->setText("N");
+    f.ArrangeLayout();
+    EXPECT_EQ(f.RadioN->font().pixelSize(), f.font().pixelSize());
 }
 
 TEST_F(WindowTest, The2010EditionsSpeedReadoutIsNarrower)
