@@ -863,8 +863,14 @@ void TForm1::LoadRaceSteps()
     }
     // 26.
     paths.RaceAdminName = NameAfterLastSeparator(paths.RaceAdminPath, 50);
-    // 27.
-    show();
+    // 27. On a real screen the window is maximized, so that under a window manager the frame and
+    // the client together fit the work area (the frame's size is not known before the first show);
+    // the resize handler then lays the window out for the client it really has.
+    if (options_.workArea.isEmpty()) {
+        showMaximized();
+    } else {
+        show();
+    }
     setWindowTitle(QString::fromStdString(model.header.RaceTitle));
     // 28. No track file at all: the program ends once this load has run to its end.
     if (model.boats.BoatCount < 1) {

@@ -16,8 +16,9 @@ int ProgramMain(int argc, char** argv, Edition edition)
         // The running instance has been asked to come to the front.
         return 0;
     }
+    // The application title; no display name, which Qt would append to every window caption,
+    // so the caption stays the race title.
     QApplication::setApplicationName("qarvel");
-    QApplication::setApplicationDisplayName("qarvel");
     FormOptions options;
     options.programFolder = ProgramFolder();
     options.edition = edition;
