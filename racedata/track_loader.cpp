@@ -3,6 +3,7 @@
 #include "platform/core/date_time.h"
 #include "platform/core/files.h"
 #include "platform/core/rounding.h"
+#include "platform/core/text_util.h"
 #include "racedata/text_fields.h"
 #include "racedata/track_frame.h"
 #include "racedata/track_readers.h"
@@ -25,9 +26,7 @@ std::string LowerEnding(const std::string& path)
 {
     std::string name = FileNameOf(path);
     std::string ending = name.size() >= 3 ? name.substr(name.size() - 3) : name;
-    std::transform(ending.begin(), ending.end(), ending.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ending;
+    return ToLowerAscii(ending);
 }
 
 // A file no reader takes (or that is gone) is a track of no points, so the boat is dropped.

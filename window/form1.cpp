@@ -2,6 +2,7 @@
 
 #include "platform/core/conversion_error.h"
 #include "platform/core/files.h"
+#include "platform/core/text_util.h"
 #include "platform/core/rounding.h"
 #include "platform/core/text_file.h"
 #include "platform/gui/jpeg_image.h"
@@ -27,26 +28,6 @@
 namespace qarvel {
 
 namespace {
-
-std::string Lower(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
-std::string TrimBlanks(const std::string& s)
-{
-    size_t b = 0;
-    size_t e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= ' ') {
-        ++b;
-    }
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') {
-        --e;
-    }
-    return s.substr(b, e - b);
-}
 
 // The part after the last folder separator, at most maxChars characters (bytes of UTF-8 kept whole).
 std::string NameAfterLastSeparator(const std::string& path, size_t maxChars)
@@ -616,9 +597,9 @@ void TForm1::ChooseFirstRace()
     } else {
         paths.RaceAdminPath = ResolveDataFile(paths.AppDir + "raceadmin", FileNameOf(paths.RaceAdminPath));
     }
-    std::string lowerPath = Lower(paths.RaceAdminPath);
+    std::string lowerPath = ToLowerAscii(paths.RaceAdminPath);
     for (int i = 1; i <= std::min(paths.RaceCount, MaxRaces); ++i) {
-        if (!paths.RaceList[i].empty() && lowerPath.find(Lower(paths.RaceList[i])) != std::string::npos) {
+        if (!paths.RaceList[i].empty() && lowerPath.find(ToLowerAscii(paths.RaceList[i])) != std::string::npos) {
             paths.RaceIndex = i;
             break;
         }
@@ -1051,7 +1032,7 @@ void TForm1::Button4Click()
 void TForm1::ShowRace(const std::string& text, int selectedRaceIndex)
 {
     auto& paths = model.paths;
-    std::string path = paths.AppDir + "raceadmin/" + TrimBlanks(text);
+    std::string path = paths.AppDir + "raceadmin/" + std::string(TrimText(text));
     if (paths.RaceAdminPath.find(text) != std::string::npos) {
         boxes_->ShowMessage("Already shown.", "qarvel");
         return;

@@ -1,6 +1,7 @@
 #pragma once
 // Small text helpers shared by the converters and the readers.
 
+#include <string>
 #include <string_view>
 
 namespace qarvel {
@@ -17,6 +18,17 @@ inline std::string_view TrimText(std::string_view s)
         --e;
     }
     return s.substr(b, e - b);
+}
+
+// ASCII letters lower-cased; other bytes (UTF-8 included) as they are.
+inline std::string ToLowerAscii(std::string s)
+{
+    for (char& c : s) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return s;
 }
 
 } // namespace qarvel
