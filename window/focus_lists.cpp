@@ -68,7 +68,12 @@ void TForm1::CreateFocusLists()
         box->setGeometry(ClassBoxLeft, c * ListRowPitch - ClassBoxUp, ListBoxWidth, ListBoxHeight);
         box->setChecked(true);
         box->setProperty("tag", c);
-        OnMouseMove(box, [this, c](const MouseArgs&) { clsMouseMove(c); });
+        // A box of a race no longer shown says nothing: its class may not exist any more.
+        OnMouseMove(box, [this, c, box](const MouseArgs&) {
+            if (ClassCheckBox[c] == box) {
+                clsMouseMove(c);
+            }
+        });
         box->show();
         ClassCheckBox[c] = box;
     }
@@ -86,7 +91,11 @@ void TForm1::CreateFocusLists()
             box->setGeometry(BoatRightColumn, (b - rows) * ListRowPitch + classListHeight, ListBoxWidth,
                              ListBoxHeight);
         }
-        OnMouseMove(box, [this, b](const MouseArgs&) { sboatMouseMove(b); });
+        OnMouseMove(box, [this, b, box](const MouseArgs&) {
+            if (BoatCheckBox[b] == box) {
+                sboatMouseMove(b);
+            }
+        });
         box->show();
         BoatCheckBox[b] = box;
     }

@@ -2,9 +2,9 @@
 
 #include "platform/core/conversion_error.h"
 #include "platform/core/files.h"
-#include "platform/core/text_util.h"
 #include "platform/core/rounding.h"
 #include "platform/core/text_file.h"
+#include "platform/core/text_util.h"
 #include "platform/gui/jpeg_image.h"
 #include "platform/gui/system.h"
 #include "racedata/chart_geometry.h"
@@ -599,7 +599,8 @@ void TForm1::ChooseFirstRace()
     }
     std::string lowerPath = ToLowerAscii(paths.RaceAdminPath);
     for (int i = 1; i <= std::min(paths.RaceCount, MaxRaces); ++i) {
-        if (!paths.RaceList[i].empty() && lowerPath.find(ToLowerAscii(paths.RaceList[i])) != std::string::npos) {
+        if (!paths.RaceList[i].empty() &&
+            lowerPath.find(ToLowerAscii(paths.RaceList[i])) != std::string::npos) {
             paths.RaceIndex = i;
             break;
         }
@@ -982,16 +983,30 @@ void TForm1::FreeRaceObjects()
     // Frees what the previous load made, whatever step it reached; a load that ended by an error
     // may have read its boat count without creating the boats' controls.
     for (int b = 1; b <= MaxBoats; ++b) {
-        delete BoatDot[b];
+        RetireRaceControl(BoatDot[b]);
         BoatDot[b] = nullptr;
-        delete BoatCheckBox[b];
+        RetireRaceControl(BoatCheckBox[b]);
         BoatCheckBox[b] = nullptr;
     }
     bitmaps = TPageBitmaps{};
     for (int c = 1; c <= MaxClasses; ++c) {
-        delete ClassCheckBox[c];
+        RetireRaceControl(ClassCheckBox[c]);
         ClassCheckBox[c] = nullptr;
     }
+}
+
+void TForm1::RetireRaceControl(QWidget* control)
+{
+    if (control == nullptr) {
+        return;
+    }
+    // A load can start inside a handler of this very control (a nested message loop of its
+    // handler lets "SHOW" through); deleting it now would pull it from under that handler. It
+    // goes out of sight and silent at once and is deleted once the message loop has it back.
+    control->hide();
+    control->blockSignals(true);
+    control->setEnabled(false);
+    control->deleteLater();
 }
 
 void TForm1::ResetRaceState()

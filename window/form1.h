@@ -351,6 +351,8 @@ private:
     bool WheelOverBoatList(QObject* watched, QEvent* event);
     void FillUserSizeBoxes();
     void ResizeChartBitmaps();
+    // Takes a control of the race shown out of use; it is deleted once no handler can be on it.
+    void RetireRaceControl(QWidget* control);
     void PaintFullChartAreaWhite();
     void LoadRaceSteps();
     void ReportLoadError(const std::string& message);
