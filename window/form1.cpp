@@ -520,7 +520,15 @@ void TForm1::ConnectHandlers()
             RunOrDefer([this] { RadioButton11Click(); });
         }
     });
-    OnButtonClick(Button1, [this] { Button1Click(); });
+    // "EXIT" during a load would rewrite the race file from a model half made of the race
+    // before (the file's path is already the new race's); it waits, and no load follows it.
+    OnButtonClick(Button1, [this] {
+        if (Busy()) {
+            exitRequested_ = true;
+        } else {
+            Button1Click();
+        }
+    });
 
     OnScrollChange(ScrollBar1, [this] { ScrollBar1Change(); });
     OnScrollChange(ScrollBar2, [this] { ScrollBar2Change(); });
@@ -635,6 +643,24 @@ void TForm1::EndFrame()
 
 void TForm1::RunPendingRequests()
 {
+    if (Busy()) {
+        return;
+    }
+    // Ending the program comes before any race still asked for.
+    if (exitRequested_ || closeRequested_) {
+        pending_ = nullptr;
+        const bool exit = exitRequested_;
+        exitRequested_ = false;
+        closeRequested_ = false;
+        RunHandler([this, exit] {
+            if (exit) {
+                Button1Click();
+            } else {
+                close();
+            }
+        });
+        return;
+    }
     while (!Busy() && pending_) {
         std::function<void()> request = std::move(pending_);
         pending_ = nullptr;
@@ -644,6 +670,11 @@ void TForm1::RunPendingRequests()
 
 void TForm1::LoadRace()
 {
+    // Nothing loads into a window that has closed.
+    if (closing_) {
+        pending_ = nullptr;
+        return;
+    }
     if (Busy()) {
         pending_ = [this] { LoadRace(); };
         return;
@@ -1094,8 +1125,20 @@ void TForm1::Button1Click()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    if (Busy()) {
+        // Closing waits for the running load or frame: the edit mode's rewrite must not take a
+        // half-loaded race.
+        closeRequested_ = true;
+        event->ignore();
+        return;
+    }
     if (!closing_) {
         closing_ = true;
+        // No tick runs into a closed window (the gun sound is freed below).
+        Timer1.SetEnabled(false);
+        Timer2.SetEnabled(false);
+        Timer3.SetEnabled(false);
+        splashTimer_.stop();
         RunHandler([this] { FormClose(); });
     }
     event->accept();

@@ -375,6 +375,8 @@ private:
     bool loadFailed_ = false;
     int loadCount_ = 0;
     bool closing_ = false;
+    bool exitRequested_ = false;  // "EXIT" pressed during a load
+    bool closeRequested_ = false; // the window closed during a load
     bool splashWaitStarted_ = false;
     int boatListTop_ = 0;
     QTimer splashTimer_; // single shot: hides the splash panel 6 s after the tracks began to load

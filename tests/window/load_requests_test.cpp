@@ -5,6 +5,9 @@
 
 #include <QTimer>
 
+#include <fstream>
+#include <iterator>
+
 namespace qarvel {
 namespace {
 
@@ -246,6 +249,87 @@ TEST_F(WindowTest, ClosingDeletesNoExportAndNothingOutsideTheDocumentsFolder)
     EXPECT_TRUE(folder.Exists("docs/VLMMap5.kml"));
     EXPECT_TRUE(folder.Exists("docs/VLMMap4.kml"));
     EXPECT_TRUE(folder.Exists("VLMMap5.kml"));
+}
+
+std::string FileText(const ProgramFolderFixture& folder, const std::string& relative)
+{
+    std::ifstream in(folder.Path(relative), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(WindowTest, ExitDuringALoadWaitsAndRewritesTheNewRacesFileWithItsOwnMarks)
+{
+    AddRace(folder, "a.txt", RaceText().Title("Alpha"));
+    RaceText bravo = RaceText().Title("Bravo");
+    bravo.extra = "MK,2101.25,8341.75\r\n";
+    AddRace(folder, "b.txt", bravo);
+    folder.Write("raceadmin/racefile.st", "a.txt\r\n");
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    int loads = f.LoadCount();
+    bool exitDuringLoad = false;
+    QTimer::singleShot(0, &f, [&] {
+        exitDuringLoad = f.Loading();
+        f.Button1->click();
+        // A race asked for after "EXIT" is not loaded any more.
+        f.ComboBox1->setEditText("a.txt");
+        f.Button4->click();
+    });
+    f.ComboBox1->setEditText("b.txt");
+    f.Button4->click();
+    EXPECT_TRUE(exitDuringLoad);
+    EXPECT_EQ(f.LoadCount(), loads + 1);
+    EXPECT_EQ(ShownFile(f), "b.txt");
+    // The file got Bravo's own second mark, not Alpha's marks and course.
+    EXPECT_NE(FileText(folder, "raceadmin/b.txt").find("2101.25"), std::string::npos)
+        << FileText(folder, "raceadmin/b.txt");
+    EXPECT_NE(FileText(folder, "raceadmin/b.txt").find("T1,Bravo"), std::string::npos);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(f.Timer2.Running());
+}
+
+TEST_F(WindowTest, ClosingDuringALoadWaitsForItAndNoRaceAskedForLoadsAfterwards)
+{
+    AddRace(folder, "a.txt", RaceText().Title("Alpha"));
+    AddRace(folder, "b.txt", RaceText().Title("Bravo"));
+    folder.Write("raceadmin/racefile.st", "a.txt\r\n");
+    folder.Write("ctrl/editfile.edt", "a.txt\r\n");
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    w->boxes.answer = true;
+    int loads = f.LoadCount();
+    int questionsDuringLoad = -1;
+    QTimer::singleShot(0, &f, [&] {
+        f.ComboBox1->setEditText("b.txt");
+        f.Button4->click(); // deferred until the load returns
+        f.close();
+        questionsDuringLoad = w->boxes.Count("question");
+    });
+    f.LoadRace();
+    // The edit mode's question came once the load was done, not in the middle of it.
+    EXPECT_EQ(questionsDuringLoad, 0);
+    EXPECT_EQ(w->boxes.Count("question"), 1);
+    EXPECT_EQ(f.LoadCount(), loads + 1);
+    EXPECT_EQ(ShownFile(f), "a.txt");
+    EXPECT_FALSE(f.isVisible());
+    // A load asked for later does not bring the closed window back.
+    f.LoadRace();
+    EXPECT_EQ(f.LoadCount(), loads + 1);
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(WindowTest, ClosingStopsEveryTimer)
+{
+    AddRace(folder, "cup.txt");
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    f.Timer2Timer(); // the replay timer runs
+    ASSERT_TRUE(f.Timer1.Running());
+    ASSERT_TRUE(f.Timer2.Running());
+    f.close();
+    EXPECT_FALSE(f.Timer1.Running());
+    EXPECT_FALSE(f.Timer2.Running());
+    EXPECT_FALSE(f.Timer3.Running());
 }
 
 TEST_F(WindowTest, AReloadFreesThePreviousRacesBitmapsAndMakesThemAnew)
