@@ -133,6 +133,12 @@ void FillHullOutline(TDrawStyle& style, double boatLength, bool narrowLongHulls)
     }
 }
 
+std::string UntimedCourseMessage(int courseCount)
+{
+    return "The course has " + std::to_string(courseCount) + " items; only the first " +
+           std::to_string(MaxTimedCourseItems) + " can be timed.";
+}
+
 int SpeedSliderPosition(double s)
 {
     double p;
@@ -957,6 +963,11 @@ void TForm1::LoadRaceSteps()
         }
     } else if (ui.EditMode > 0) {
         ShowCourseEditLists();
+    }
+    // Passing times have room for the first items of the course only; the rest gets no times and
+    // the race no timed finish. Told once per load, while the load still holds off other requests.
+    if (model.results.UntimedItemCount > 0) {
+        ShowReadWarning(UntimedCourseMessage(model.course.CourseCount));
     }
 }
 

@@ -310,3 +310,73 @@ TEST_F(WindowTest, TheBundledSampleRaceLoadsWithoutAnError)
 
 } // namespace
 } // namespace qarvel
+
+namespace qarvel {
+namespace {
+
+using namespace testing_window;
+
+std::string CourseLine(int items)
+{
+    std::string line = "CRS";
+    for (int i = 0; i < items; ++i) {
+        line += ",MK1";
+    }
+    return line + "\r\n";
+}
+
+int UntimedWarnings(const RecordingMessageBoxes& boxes)
+{
+    int n = 0;
+    for (const auto& b : boxes.boxes) {
+        n += b.kind == "message" && b.text.find("can be timed") != std::string::npos ? 1 : 0;
+    }
+    return n;
+}
+
+class CourseLength : public WindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CourseLength, ACourseBeyondTheTimedItemsIsToldOncePerLoad)
+{
+    const int items = GetParam();
+    RaceText race;
+    race.extra = CourseLine(items); // replaces the one-item course
+    AddRace(folder, "cup.txt", race);
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    ASSERT_FALSE(f.LoadFailed());
+    ASSERT_EQ(f.model.course.CourseCount, items);
+    const int expected = items > MaxTimedCourseItems ? 1 : 0;
+    EXPECT_EQ(UntimedWarnings(w->boxes), expected);
+    if (expected > 0) {
+        EXPECT_EQ(w->boxes.boxes.back().text,
+                  "The course has " + std::to_string(items) + " items; only the first 12 can be timed.");
+        EXPECT_EQ(w->boxes.boxes.back().caption, "qarvel");
+    }
+    // Once more at the next load, not twice.
+    f.LoadRace();
+    EXPECT_EQ(UntimedWarnings(w->boxes), 2 * expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CourseLength, ::testing::Values(12, 13, 20));
+
+TEST_F(WindowTest, ARaceWithALongCourseAfterOneWithoutTellsItsOwnLoadOnly)
+{
+    AddRace(folder, "a.txt");
+    RaceText longCourse;
+    longCourse.extra = CourseLine(13);
+    AddRace(folder, "b.txt", longCourse);
+    folder.Write("raceadmin/racefile.st", "a.txt\r\n");
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    EXPECT_EQ(UntimedWarnings(w->boxes), 0);
+    f.ComboBox1->setEditText("b.txt");
+    f.Button4->click();
+    EXPECT_EQ(UntimedWarnings(w->boxes), 1);
+    f.ComboBox1->setEditText("a.txt");
+    f.Button4->click();
+    EXPECT_EQ(UntimedWarnings(w->boxes), 1);
+}
+
+} // namespace
+} // namespace qarvel
