@@ -4,6 +4,8 @@
 
 #include <QLocalSocket>
 
+#include <unistd.h>
+
 namespace qarvel {
 
 namespace {
@@ -11,7 +13,17 @@ constexpr int ConnectTimeoutMs = 500;
 constexpr const char* ActivateRequest = "activate\n";
 } // namespace
 
-SingleInstanceGuard::SingleInstanceGuard(const QString& name) : name_(name) {}
+QString SingleInstanceServerName(const QString& name)
+{
+    return name + "-" + QString::number(::getuid());
+}
+
+SingleInstanceGuard::SingleInstanceGuard(const QString& name) : name_(SingleInstanceServerName(name)) {}
+
+QString SingleInstanceGuard::SocketPath() const
+{
+    return server_ ? server_->fullServerName() : QString();
+}
 
 SingleInstanceGuard::~SingleInstanceGuard()
 {
@@ -44,6 +56,10 @@ bool SingleInstanceGuard::Acquire()
     auto server = std::make_unique<QLocalServer>();
     server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server->listen(name_)) {
+        // Another start may have taken the name since we asked; if it answers now, it runs.
+        if (AskRunningInstance()) {
+            return false;
+        }
         // A socket file left by a crashed instance: nobody answered on it, so take it over.
         QLocalServer::removeServer(name_);
         if (!server->listen(name_)) {

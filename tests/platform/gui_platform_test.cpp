@@ -18,6 +18,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+
 namespace qarvel {
 namespace {
 
@@ -182,6 +190,61 @@ TEST(SingleInstance, TheNameIsFreeAgainOnceTheFirstEnds)
     }
     SingleInstanceGuard next(name);
     EXPECT_TRUE(next.Acquire());
+}
+
+// A socket file as a crashed instance leaves it: bound once, nobody listening.
+void LeaveStaleSocket(const std::string& path)
+{
+    int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    ASSERT_LT(path.size(), sizeof addr.sun_path);
+    std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0) << path;
+    ::close(fd);
+}
+
+TEST(SingleInstance, ASocketLeftByACrashedInstanceDoesNotBlockTheNextStart)
+{
+    QString name = "qarvel-test-" + QUuid::createUuid().toString(QUuid::Id128);
+    std::string path;
+    {
+        SingleInstanceGuard first(name);
+        ASSERT_TRUE(first.Acquire());
+        path = first.SocketPath().toStdString();
+    }
+    ASSERT_FALSE(path.empty());
+    LeaveStaleSocket(path);
+    ASSERT_TRUE(std::filesystem::exists(path));
+    SingleInstanceGuard next(name);
+    EXPECT_TRUE(next.Acquire());
+    EXPECT_TRUE(next.Held());
+    // And it answers the start after it.
+    int activations = 0;
+    next.OnActivateRequest([&] { ++activations; });
+    SingleInstanceGuard third(name);
+    EXPECT_FALSE(third.Acquire());
+    for (int i = 0; i < 100 && activations == 0; ++i) {
+        WaitMs(10);
+    }
+    EXPECT_EQ(activations, 1);
+}
+
+TEST(SingleInstance, TheNameCarriesTheUsersIdAndOnlyTheUserMayConnect)
+{
+    EXPECT_EQ(SingleInstanceServerName("TEST_MUTEX").toStdString(),
+              "TEST_MUTEX-" + std::to_string(::getuid()));
+    QString name = "qarvel-test-" + QUuid::createUuid().toString(QUuid::Id128);
+    SingleInstanceGuard guard(name);
+    ASSERT_TRUE(guard.Acquire());
+    const std::string path = guard.SocketPath().toStdString();
+    EXPECT_NE(path.find("-" + std::to_string(::getuid())), std::string::npos) << path;
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0) << path;
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+    EXPECT_EQ(st.st_uid, ::getuid());
+    EXPECT_EQ(st.st_mode & (S_IRWXG | S_IRWXO), 0u) << std::oct << st.st_mode;
 }
 
 TEST(Jpeg, DecodesASmallPicture)
