@@ -1155,6 +1155,19 @@ void TForm1::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void TForm1::BringToFront()
+{
+    if (closing_) {
+        return;
+    }
+    if (isMinimized()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
 void TForm1::FormClose()
 {
     // The whole-race export stays in the Documents folder; nothing outside it is deleted.

@@ -111,6 +111,9 @@ public:
     void Button1Click();       // "EXIT"
     void FormClose();
     void FormResize();
+    // A later start asked for this window: out of the task bar if minimized, then to the front;
+    // a maximized window stays maximized.
+    void BringToFront();
 
     // ---- Layout and "Small Scr" ----
     void ArrangeLayout();

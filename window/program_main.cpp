@@ -23,11 +23,7 @@ int ProgramMain(int argc, char** argv, Edition edition)
     options.programFolder = ProgramFolder();
     options.edition = edition;
     TForm1 form(options);
-    guard.OnActivateRequest([&form] {
-        form.showNormal();
-        form.raise();
-        form.activateWindow();
-    });
+    guard.OnActivateRequest([&form] { form.BringToFront(); });
     SetHandlerErrorReporter([&form](const std::string& message) { form.Boxes().ShowError(message); });
     form.show();
     int result = QApplication::exec();

@@ -380,3 +380,26 @@ TEST_F(WindowTest, ARaceWithALongCourseAfterOneWithoutTellsItsOwnLoadOnly)
 
 } // namespace
 } // namespace qarvel
+
+namespace qarvel {
+namespace {
+
+using namespace testing_window;
+
+TEST_F(WindowTest, ALaterStartBringsTheWindowBackWithoutUndoingItsMaximizedState)
+{
+    AddRace(folder, "cup.txt");
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    f.setWindowState(Qt::WindowMaximized);
+    f.BringToFront();
+    EXPECT_TRUE(f.isMaximized());
+    EXPECT_TRUE(f.isVisible());
+    f.setWindowState(Qt::WindowMinimized | Qt::WindowMaximized);
+    f.BringToFront();
+    EXPECT_FALSE(f.isMinimized());
+    EXPECT_TRUE(f.isMaximized());
+}
+
+} // namespace
+} // namespace qarvel
