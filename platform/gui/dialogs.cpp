@@ -1,6 +1,7 @@
 #include "platform/gui/dialogs.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -22,15 +23,39 @@ void QtMessageBoxes::ShowError(const std::string& text)
     QMessageBox::critical(owner_, "qarvel", QString::fromStdString(text));
 }
 
-void DesktopShell::Open(const std::string& pathOrUrl)
+QUrl LocalFileUrl(const std::string& path)
 {
-    QString text = QString::fromStdString(pathOrUrl);
-    QUrl url(text);
-    // A web address keeps its scheme; a path (also one with a drive letter) becomes a file URL.
-    if (url.scheme().length() > 1 && !text.startsWith('/')) {
+    const QString text = QString::fromStdString(path);
+    const QFileInfo info(text);
+    if (text.isEmpty() || !info.isAbsolute() || !info.isFile()) {
+        return QUrl();
+    }
+    return QUrl::fromLocalFile(info.absoluteFilePath());
+}
+
+QUrl WebPageUrl(const std::string& url)
+{
+    QUrl u(QString::fromStdString(url), QUrl::StrictMode);
+    const QString scheme = u.scheme().toLower();
+    if (!u.isValid() || (scheme != "http" && scheme != "https") || u.host().isEmpty()) {
+        return QUrl();
+    }
+    return u;
+}
+
+void DesktopShell::Open(const std::string& path)
+{
+    const QUrl url = LocalFileUrl(path);
+    if (url.isValid()) {
         QDesktopServices::openUrl(url);
-    } else {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(text));
+    }
+}
+
+void DesktopShell::OpenWebPage(const std::string& url)
+{
+    const QUrl u = WebPageUrl(url);
+    if (u.isValid()) {
+        QDesktopServices::openUrl(u);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 class QWidget;
+class QUrl;
 
 namespace qarvel {
 
@@ -64,24 +65,37 @@ public:
     }
 };
 
-// The shell's "open" of a file or web address with its registered application. The result is not
+// The shell's "open" of a file or web page with its registered application. The result is not
 // examined.
 class Shell {
 public:
     virtual ~Shell() = default;
-    virtual void Open(const std::string& pathOrUrl) = 0;
+    // A local file: only an absolute path of an existing file, always as a file URL, so that no
+    // name read from a race file can reach the shell as an address or a command-line option.
+    virtual void Open(const std::string& path) = 0;
+    // A web page the program itself names (the logo's page): http and https only.
+    virtual void OpenWebPage(const std::string& url) = 0;
 };
 
-// Opens through QDesktopServices: a local path as a file URL, anything with a scheme as it is.
+// The file URL the shell gets for a path; invalid (nothing is opened) unless the path is absolute
+// and names an existing regular file.
+QUrl LocalFileUrl(const std::string& path);
+// The web address the shell gets; invalid unless it is an http or https address with a host.
+QUrl WebPageUrl(const std::string& url);
+
+// Opens through QDesktopServices.
 class DesktopShell : public Shell {
 public:
-    void Open(const std::string& pathOrUrl) override;
+    void Open(const std::string& path) override;
+    void OpenWebPage(const std::string& url) override;
 };
 
 class RecordingShell : public Shell {
 public:
     std::vector<std::string> opened;
-    void Open(const std::string& pathOrUrl) override { opened.push_back(pathOrUrl); }
+    std::vector<std::string> webPages;
+    void Open(const std::string& path) override { opened.push_back(path); }
+    void OpenWebPage(const std::string& url) override { webPages.push_back(url); }
 };
 
 } // namespace qarvel

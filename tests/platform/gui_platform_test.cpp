@@ -2,6 +2,7 @@
 // parser and the window surface.
 #include "platform/core/text_file.h"
 #include "platform/gui/controls.h"
+#include "platform/gui/dialogs.h"
 #include "platform/gui/gun_sound.h"
 #include "platform/gui/jpeg_image.h"
 #include "platform/gui/single_instance.h"
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMouseEvent>
+#include <QUrl>
 #include <QUuid>
 #include <QWidget>
 
@@ -25,6 +27,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 namespace qarvel {
 namespace {
@@ -245,6 +248,39 @@ TEST(SingleInstance, TheNameCarriesTheUsersIdAndOnlyTheUserMayConnect)
     EXPECT_TRUE(S_ISSOCK(st.st_mode));
     EXPECT_EQ(st.st_uid, ::getuid());
     EXPECT_EQ(st.st_mode & (S_IRWXG | S_IRWXO), 0u) << std::oct << st.st_mode;
+}
+
+TEST(ShellOpen, OnlyAnExistingLocalFileByItsAbsolutePathBecomesAFileUrl)
+{
+    const std::string dir =
+        ::testing::TempDir() + "qarvel-shell-" + QUuid::createUuid().toString(QUuid::Id128).toStdString();
+    std::filesystem::create_directories(dir);
+    // Names a race file may give an attachment: each is only ever a file name in the folder.
+    for (const std::string name : {"doc.pdf", "-n.pdf", "a b#c?.txt", "http:x.pdf"}) {
+        const std::string path = dir + "/" + name;
+        std::ofstream(path) << "x";
+        const QUrl url = LocalFileUrl(path);
+        ASSERT_TRUE(url.isValid()) << name;
+        EXPECT_TRUE(url.isLocalFile()) << name;
+        EXPECT_EQ(url.toLocalFile().toStdString(), path) << name;
+    }
+    for (const std::string text :
+         {std::string(), std::string("doc.pdf"), std::string("attachment/doc.pdf"), dir, dir + "/missing.pdf",
+          std::string("http://example.com/x.pdf"), std::string("file:///etc/passwd#"),
+          std::string("javascript:alert(1)"), std::string("mailto:a@b.c"), std::string("--help")}) {
+        EXPECT_FALSE(LocalFileUrl(text).isValid()) << text;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ShellOpen, WebPagesAreHttpOrHttpsAddressesOnly)
+{
+    EXPECT_TRUE(WebPageUrl("https://example.com/qarvel/").isValid());
+    EXPECT_TRUE(WebPageUrl("http://example.com").isValid());
+    for (const char* text : {"", "example.com", "/tmp/x.html", "file:///tmp/x.html", "javascript:alert(1)",
+                             "mailto:a@b.c", "smb://host/share", "http://"}) {
+        EXPECT_FALSE(WebPageUrl(text).isValid()) << text;
+    }
 }
 
 TEST(Jpeg, DecodesASmallPicture)
