@@ -16,6 +16,7 @@
 #include "racedata/wind_file.h"
 #include "window/design_pictures.h"
 #include "window/focus_lists.h"
+#include "window/layout.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -217,6 +218,9 @@ TForm1::~TForm1()
 void TForm1::CreateControls()
 {
     setFont(FormFont());
+    // The side and time bar columns have fixed widths; a narrower window would leave the chart
+    // no width at all (negative sizes and scales). The user's smallest small-screen chart fits.
+    setMinimumWidth(SideColumnWidth + TimeBarColumnWidth + MinUserChartWidth);
     resize(1024, 740);
 
     // Chart-side controls first, so the side panels and the splash lie above them.

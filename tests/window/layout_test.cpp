@@ -782,3 +782,24 @@ TEST_F(WindowTest, BoatBoxesShowTheBoatsColour)
 
 } // namespace
 } // namespace qarvel
+
+namespace qarvel {
+namespace {
+
+using namespace testing_window;
+
+TEST_F(WindowTest, AWindowMadeNarrowStillLeavesTheChartAWidth)
+{
+    AddRace(folder, "cup.txt");
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    f.resize(120, 500);
+    QCoreApplication::processEvents();
+    EXPECT_GE(f.width(), 315 + 160);
+    EXPECT_GE(f.model.view.ChartWidth, 160);
+    EXPECT_EQ(f.bitmaps.ChartBitmap.width(), f.model.view.ChartWidth);
+    EXPECT_FALSE(f.bitmaps.ChartBitmap.isNull());
+}
+
+} // namespace
+} // namespace qarvel
