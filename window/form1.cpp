@@ -429,6 +429,8 @@ void TForm1::CreateControls()
     RadioW = Radio(GroupBox1, "RadioW", "WindWd");
     Place(RadioW, 4, 30, 66, 14);
     CheckBox1 = Check(pnlCTRL, "CheckBox1", "Auto Trace");
+    // Auto Trace starts on, as the race state does; the 2010 edition's loads never tick it.
+    CheckBox1->setChecked(true);
     chkLL = Check(pnlCTRL, "chkLL", "Layline");
     ChkRefLine = Check(pnlCTRL, "ChkRefLine", "Comp Ht");
     CheckBox2 = Check(pnlCTRL, "CheckBox2", "Boat Name");

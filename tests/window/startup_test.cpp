@@ -403,3 +403,25 @@ TEST_F(WindowTest, ALaterStartBringsTheWindowBackWithoutUndoingItsMaximizedState
 
 } // namespace
 } // namespace qarvel
+
+namespace qarvel {
+namespace {
+
+using namespace testing_window;
+
+class AutoTraceAtStart : public WindowTest, public ::testing::WithParamInterface<Edition> {};
+
+TEST_P(AutoTraceAtStart, TheBoxShowsAutoTraceOnOutsideEditMode)
+{
+    AddRace(folder, "cup.txt");
+    auto w = StartWindow(folder, GetParam());
+    TForm1& f = *w->form;
+    EXPECT_EQ(f.ui.AutoTrace, 1);
+    EXPECT_TRUE(f.CheckBox1->isChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, AutoTraceAtStart,
+                         ::testing::Values(Edition::Current, Edition::Edition2010));
+
+} // namespace
+} // namespace qarvel
