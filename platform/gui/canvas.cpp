@@ -5,7 +5,10 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
 
 namespace qarvel {
@@ -19,6 +22,39 @@ TColor FromQColor(const QColor& color)
 {
     return RGB(color.red(), color.green(), color.blue());
 }
+
+namespace {
+
+// Coordinates come from the chart's projection and saturate at the int range for points far off
+// the chart; a shape's width is never taken as x2 - x1 of such values (that overflows). Edges of
+// rectangles far outside the bitmap are moved to just outside it, which shows the same pixels.
+constexpr int64_t RectMargin = 2;
+// Curved shapes keep their form unless their box reaches this far beyond the bitmap; beyond it,
+// the part that shows is too flat for a difference to be seen.
+constexpr int64_t CurveMargin = int64_t{1} << 22;
+
+int ClampCoord(int v, int size, int64_t margin)
+{
+    return static_cast<int>(std::clamp<int64_t>(v, -margin, int64_t{size} + margin));
+}
+
+// The box (x1, y1) to (x2, y2), right and bottom edges excluded, with its edges clamped.
+QRect ClampedBox(const QImage& b, int x1, int y1, int x2, int y2, int64_t margin)
+{
+    const int l = ClampCoord(x1, b.width(), margin);
+    const int t = ClampCoord(y1, b.height(), margin);
+    const int r = ClampCoord(x2, b.width(), margin);
+    const int bottom = ClampCoord(y2, b.height(), margin);
+    return QRect(l, t, r - l, bottom - t);
+}
+
+int SaturatingAdd(int a, int b)
+{
+    return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
+}
+
+} // namespace
 
 QImage MakeBitmap(int width, int height)
 {
@@ -119,14 +155,15 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
     if (bitmap_->isNull() || x2 <= x1 || y2 <= y1) {
         return;
     }
+    const QRect box = ClampedBox(*bitmap_, x1, y1, x2, y2, RectMargin);
     QPainter painter(bitmap_);
     if (BrushMode != BrushStyle::Clear) {
-        painter.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), ToQColor(BrushColor));
+        painter.fillRect(box, ToQColor(BrushColor));
     }
     if (PenMode != PenStyle::Clear) {
         painter.setPen(Pen());
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+        painter.drawRect(box.adjusted(0, 0, -1, -1));
     }
 }
 
@@ -136,7 +173,7 @@ void Canvas::FillRect(int x1, int y1, int x2, int y2)
         return;
     }
     QPainter painter(bitmap_);
-    painter.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), ToQColor(BrushColor));
+    painter.fillRect(ClampedBox(*bitmap_, x1, y1, x2, y2, RectMargin), ToQColor(BrushColor));
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2)
@@ -147,7 +184,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2)
     QPainter painter(bitmap_);
     painter.setPen(Pen());
     painter.setBrush(Brush());
-    painter.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    painter.drawEllipse(ClampedBox(*bitmap_, x1, y1, x2, y2, CurveMargin).adjusted(0, 0, -1, -1));
 }
 
 void Canvas::Polygon(const std::vector<QPoint>& points)
@@ -205,12 +242,14 @@ void Canvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
     if (bitmap_->isNull() || x2 <= x1 || y2 <= y1) {
         return;
     }
-    QRectF r(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
-    int start = RayAngle16(r, x3, y3);
+    // The rays are taken from the real centre, the shape drawn in the clamped box.
+    const QRectF real(x1, y1, double(x2) - x1 - 1, double(y2) - y1 - 1);
+    const QRectF r = QRectF(ClampedBox(*bitmap_, x1, y1, x2, y2, CurveMargin)).adjusted(0, 0, -1, -1);
+    int start = RayAngle16(real, x3, y3);
     QPainter painter(bitmap_);
     painter.setPen(Pen());
     painter.setBrush(Brush());
-    painter.drawPie(r, start, SpanAngle16(start, RayAngle16(r, x4, y4)));
+    painter.drawPie(r, start, SpanAngle16(start, RayAngle16(real, x4, y4)));
 }
 
 void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
@@ -218,11 +257,12 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
     if (bitmap_->isNull() || x2 <= x1 || y2 <= y1) {
         return;
     }
-    QRectF r(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
-    int start = RayAngle16(r, x3, y3);
+    const QRectF real(x1, y1, double(x2) - x1 - 1, double(y2) - y1 - 1);
+    const QRectF r = QRectF(ClampedBox(*bitmap_, x1, y1, x2, y2, CurveMargin)).adjusted(0, 0, -1, -1);
+    int start = RayAngle16(real, x3, y3);
     QPainter painter(bitmap_);
     painter.setPen(Pen());
-    painter.drawArc(r, start, SpanAngle16(start, RayAngle16(r, x4, y4)));
+    painter.drawArc(r, start, SpanAngle16(start, RayAngle16(real, x4, y4)));
 }
 
 void Canvas::TextOut(int x, int y, const std::string& text)
@@ -231,7 +271,10 @@ void Canvas::TextOut(int x, int y, const std::string& text)
     QFont font = Font();
     QFontMetrics metrics(font);
     int width = metrics.horizontalAdvance(s);
-    if (!bitmap_->isNull() && !s.isEmpty()) {
+    // Text that starts far off the bitmap cannot reach into it; it is not drawn at all.
+    const bool reaches = int64_t{x} + width > 0 && x < bitmap_->width() &&
+                         int64_t{y} + metrics.height() > 0 && y < bitmap_->height();
+    if (!bitmap_->isNull() && !s.isEmpty() && reaches) {
         QPainter painter(bitmap_);
         if (BrushMode != BrushStyle::Clear) {
             painter.fillRect(QRect(x, y, width, metrics.height()), ToQColor(BrushColor));
@@ -240,7 +283,7 @@ void Canvas::TextOut(int x, int y, const std::string& text)
         painter.setPen(ToQColor(FontColor));
         painter.drawText(QPoint(x, y + metrics.ascent()), s);
     }
-    penPos_ = QPoint(x + width, y);
+    penPos_ = QPoint(SaturatingAdd(x, width), y);
 }
 
 int Canvas::TextWidth(const std::string& text) const

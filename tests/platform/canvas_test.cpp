@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace qarvel {
 namespace {
 
@@ -159,6 +161,64 @@ TEST(Canvas, ResizeKeepsWhatFits)
     EXPECT_EQ(Canvas(b).Pixel(7, 1), White);
     ResizeBitmap(b, -5, 3);
     EXPECT_EQ(b.width(), 0);
+}
+
+// Coordinates of points far off the chart saturate at the int range; shapes between them still
+// cover what they cover of the bitmap, and no width overflows.
+constexpr int Far = std::numeric_limits<int>::max();
+constexpr int FarNeg = std::numeric_limits<int>::min();
+
+TEST(Canvas, RectanglesReachingTheEndsOfTheIntRangeFillWhatShows)
+{
+    QImage b = MakeBitmap(20, 20);
+    Canvas c(b);
+    c.BrushColor = Red;
+    c.FillRect(FarNeg, 5, Far, 8);
+    EXPECT_EQ(c.Pixel(0, 5), Red);
+    EXPECT_EQ(c.Pixel(19, 7), Red);
+    EXPECT_EQ(c.Pixel(10, 8), White);
+    c.PenColor = Black;
+    c.BrushColor = Blue;
+    c.Rectangle(FarNeg, FarNeg, Far, 3);
+    // The outline's left, top and right edges lie off the bitmap; its bottom edge shows.
+    EXPECT_EQ(c.Pixel(0, 0), Blue);
+    EXPECT_EQ(c.Pixel(19, 1), Blue);
+    EXPECT_EQ(c.Pixel(10, 2), Black);
+    EXPECT_EQ(c.Pixel(10, 3), White);
+}
+
+TEST(Canvas, EllipsesPiesAndArcsOfHugeBoxesDrawWithoutOverflow)
+{
+    QImage b = MakeBitmap(20, 20);
+    Canvas c(b);
+    c.PenColor = Black;
+    c.BrushColor = Red;
+    // A circle around the bitmap far larger than it: the bitmap lies inside.
+    c.Ellipse(FarNeg, FarNeg, Far, Far);
+    EXPECT_EQ(c.Pixel(10, 10), Red);
+    c.BrushColor = Blue;
+    // A huge pie centred on the bitmap's middle, anticlockwise from straight up to straight
+    // down: its left half.
+    c.Pie(FarNeg / 2 + 10, FarNeg / 2 + 10, Far / 2 + 10, Far / 2 + 10, 10, FarNeg, 10, Far);
+    EXPECT_EQ(c.Pixel(5, 10), Blue);
+    EXPECT_EQ(c.Pixel(15, 10), Red);
+    c.Arc(FarNeg, FarNeg, Far, Far, 0, 0, 10, 10);
+    c.Ellipse(Far - 10, Far - 10, Far, Far); // wholly off the bitmap
+    EXPECT_EQ(c.Pixel(19, 19), Red);
+}
+
+TEST(Canvas, TextFarOffTheBitmapIsNotDrawnAndThePenSaturates)
+{
+    QImage b = MakeBitmap(40, 20);
+    Canvas c(b);
+    c.BrushColor = Red;
+    c.TextOut(Far - 3, 2, "far away");
+    c.TextOut(FarNeg, 2, "far away");
+    for (int x = 0; x < 40; ++x) {
+        EXPECT_EQ(c.Pixel(x, 5), White) << x;
+    }
+    c.TextOut(Far - 3, 2, "far away");
+    c.LineTo(Far, 2); // the pen stands at the saturated end
 }
 
 } // namespace
