@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
 namespace qarvel {
 
@@ -21,6 +22,32 @@ constexpr int MinTrackPoints = 15;
 constexpr int MinTrackPoints2010 = 50;
 // Corrected-time scaling is applied only to tracks longer than this.
 constexpr int MinScaledTrackPoints = 100;
+
+// The per-boat data of the race file that moves with a boat's slot.
+struct BoatEntry {
+    std::string TrackFile;
+    std::string BoatName;
+    int BoatClass = 0;
+    double Handicap = 0;
+    int TimeOffset = 0;
+    int BoatFocused = 1;
+};
+
+BoatEntry TakeBoatEntry(const TBoatTable& boats, std::size_t s)
+{
+    return {boats.TrackFile[s], boats.BoatName[s],   boats.BoatClass[s],
+            boats.Handicap[s],  boats.TimeOffset[s], boats.BoatFocused[s]};
+}
+
+void PutBoatEntry(TBoatTable& boats, std::size_t s, const BoatEntry& e)
+{
+    boats.TrackFile[s] = e.TrackFile;
+    boats.BoatName[s] = e.BoatName;
+    boats.BoatClass[s] = e.BoatClass;
+    boats.Handicap[s] = e.Handicap;
+    boats.TimeOffset[s] = e.TimeOffset;
+    boats.BoatFocused[s] = e.BoatFocused;
+}
 
 std::string LowerEnding(const std::string& path)
 {
@@ -125,6 +152,7 @@ void LoadAllTracks(RaceModel& model)
     const int minPoints = model.Is2010() ? MinTrackPoints2010 : MinTrackPoints;
     const int count =
         std::min({model.boats.BoatCount, MaxBoats, static_cast<int>(model.tracks.TrackTime.size()) - 2});
+    std::vector<BoatEntry> dropped;
     for (int b = 1; b <= count; ++b) {
         load.LoadingBoat = b;
         if (model.Is2010()) {
@@ -135,16 +163,20 @@ void LoadAllTracks(RaceModel& model)
                            std::to_string(b) + "/" + std::to_string(model.boats.BoatCount) + ")";
         window.ShowLoadingProgress(b, model.boats.BoatCount, text);
         LoadBoatTrack(model, b);
-        if (model.tracks.TrackPointCount[static_cast<std::size_t>(b - load.DroppedCount)] < minPoints) {
+        const std::size_t slot = static_cast<std::size_t>(b - load.DroppedCount);
+        if (model.tracks.TrackPointCount[slot] < minPoints) {
+            dropped.push_back(TakeBoatEntry(model.boats, slot));
             ++load.DroppedCount;
         }
     }
 
     if (model.Is2010()) {
-        // The boat count still counts the dropped boats; their last slots show no track.
-        for (int s = count - load.DroppedCount + 1; s <= count; ++s) {
+        // The boat count still counts the dropped boats: the last slots show them, with no track,
+        // rather than a second copy of the boats moved down.
+        for (int s = count - load.DroppedCount + 1, k = 0; s <= count; ++s, ++k) {
             model.tracks.TrackPointCount[static_cast<std::size_t>(s)] = 0;
             model.tracks.SampleInterval[static_cast<std::size_t>(s)] = DefaultSampleInterval;
+            PutBoatEntry(model.boats, static_cast<std::size_t>(s), dropped[static_cast<std::size_t>(k)]);
         }
     } else {
         model.boats.BoatCount = count - load.DroppedCount;

@@ -226,8 +226,9 @@ TEST(LoadAllTracks, Edition2010NeedsFiftyPointsAndKeepsTheBoatCount)
     EXPECT_EQ(m.load.DroppedCount, 1);
     EXPECT_EQ(m.boats.TrackFile[2], "c.gpx");
     EXPECT_EQ(m.tracks.TrackPointCount[2], 70);
-    // The slot left over at the end shows no track.
+    // The slot left over at the end shows the dropped boat, with no track, not c.gpx a second time.
     EXPECT_EQ(m.tracks.TrackPointCount[3], 0);
+    EXPECT_EQ(m.boats.TrackFile[3], "b.gpx");
 }
 
 TEST(LoadAllTracks, Edition2010DropsPointsFrom150SecondsAfterTheEnd)
