@@ -9,6 +9,7 @@
 #include "platform/gui/timer.h"
 #include "platform/gui/window_surface.h"
 #include "racedata/boat_frame.h"
+#include "racedata/chart_geometry.h"
 #include "racedata/race_model.h"
 #include "racedata/window_link.h"
 #include "window/draw_style.h"
@@ -345,6 +346,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // After an orientation button: the small map, compass and (when asked) fixed chart anew.
+    void RedrawForOrientation(const OrientationChange& change);
     void CreateControls();
     void ConnectHandlers();
     void ConnectLayoutHandlers();

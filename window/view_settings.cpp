@@ -20,21 +20,17 @@ int VirtualKeyOf(int qtKey)
 
 void TForm1::RadioNClick()
 {
-    OrientationChange c = ApplyNorthUp(model.view, model.header.MagVariation, ui.AutoTrace, ui.PageMode);
-    if (!c.Changed) {
-        return;
-    }
-    DrawSmallMap();
-    DrawCompass(c.CompassTurn);
-    if (c.RedrawFixedChart) {
-        DrawFixedChart();
-    }
+    RedrawForOrientation(ApplyNorthUp(model.view, model.header.MagVariation, ui.AutoTrace, ui.PageMode));
 }
 
 void TForm1::RadioWClick()
 {
-    OrientationChange c = ApplyWindUp(model.view, model.header.MagVariation, model.wind.MeanWindDirTrue,
-                                      ui.AutoTrace, ui.PageMode);
+    RedrawForOrientation(ApplyWindUp(model.view, model.header.MagVariation, model.wind.MeanWindDirTrue,
+                                     ui.AutoTrace, ui.PageMode));
+}
+
+void TForm1::RedrawForOrientation(const OrientationChange& c)
+{
     if (!c.Changed) {
         return;
     }
