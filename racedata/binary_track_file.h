@@ -147,8 +147,7 @@ void ScanTrackPatterns(TrackFrame& frame, const TrackFileBytes& bytes, int64_t l
 }
 
 // A whole gdb or mps read: the file, the pattern scan with match, the beep and the slot's end.
-template <typename Match>
-void ReadPatternTrack(RaceModel& model, int n, int64_t lastReach, Match match)
+template <typename Match> void ReadPatternTrack(RaceModel& model, int n, int64_t lastReach, Match match)
 {
     BeepWhenDone beep(model.Window());
     TrackFrame frame = BeginTrack(model, n);

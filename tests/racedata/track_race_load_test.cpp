@@ -103,7 +103,8 @@ TEST(RaceDump, PrintsTheModelAsJson)
     EXPECT_NE(run.out.find("\"BoatCount\": 2"), std::string::npos);
     EXPECT_NE(run.out.find("\"BoatName\": \"Charlie\""), std::string::npos);
     EXPECT_NE(run.out.find("\"TrackPointCount\": 150"), std::string::npos);
-    EXPECT_NE(run.out.find("\"points\": [[0, 2100, 8340], [1, "), std::string::npos) << run.out.substr(0, 2000);
+    EXPECT_NE(run.out.find("\"points\": [[0, 2100, 8340], [1, "), std::string::npos)
+        << run.out.substr(0, 2000);
     EXPECT_NE(run.out.find("\"course\""), std::string::npos);
     EXPECT_NE(run.out.find("\"wind\""), std::string::npos);
 }
