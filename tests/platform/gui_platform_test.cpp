@@ -264,7 +264,7 @@ TEST(ShellOpen, OnlyAnExistingLocalFileByItsAbsolutePathBecomesAFileUrl)
         EXPECT_TRUE(url.isLocalFile()) << name;
         EXPECT_EQ(url.toLocalFile().toStdString(), path) << name;
     }
-    for (const std::string text :
+    for (const std::string& text :
          {std::string(), std::string("doc.pdf"), std::string("attachment/doc.pdf"), dir, dir + "/missing.pdf",
           std::string("http://example.com/x.pdf"), std::string("file:///etc/passwd#"),
           std::string("javascript:alert(1)"), std::string("mailto:a@b.c"), std::string("--help")}) {
