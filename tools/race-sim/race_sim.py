@@ -62,8 +62,8 @@ def build_course(cfg):
     return c
 
 
-def make_specs(cfg, rng):
-    specs = []
+def make_entrants(cfg, rng):
+    entrants = []
     for k, (name, cls, top, factor) in enumerate(cfg.boats):
         s = sailing.BoatSpec(rng, name, top, rng.uniform(0.94, 1.03))
         s.cls = cls
@@ -74,16 +74,16 @@ def make_specs(cfg, rng):
         s.log_start = -rng.uniform(cfg.log_lead[0], cfg.log_lead[1])
         if getattr(cfg, "log_to_limit", False):
             s.after_finish = 1e9  # the logger runs until the time limit
-        specs.append(s)
-    return specs
+        entrants.append(s)
+    return entrants
 
 
-def logged_fixes(course, path, spec, gun_utc, interval, fractional, rng, t_end):
+def logged_fixes(course, path, entrant, gun_utc, interval, fractional, rng, t_end):
     """The logger's view of the true path: fixes every interval seconds from its switch-on,
     on whole seconds (a phone app at its own fraction of a second), with receiver noise."""
     noise = sailing.GpsNoise(rng)
     fixes = []
-    t = math.ceil(spec.log_start)
+    t = math.ceil(entrant.log_start)
     if fractional:
         t += rng.uniform(0.1, 0.9)
     ele0 = rng.uniform(1.0, 4.0)
@@ -150,9 +150,9 @@ def write_race(cfg, out, tmpdir, facts_lines):
     rng = random.Random(cfg.seed)
     course = build_course(cfg)
     wind = sailing.Wind(rng, cfg.wind_dir, cfg.wind_speed)
-    specs = make_specs(cfg, rng)
-    t_first = min(s.log_start for s in specs) - 2
-    paths = sailing.simulate(course, wind, specs, rng, t_first, cfg.time_limit, cfg.dt,
+    entrants = make_entrants(cfg, rng)
+    t_first = min(s.log_start for s in entrants) - 2
+    paths = sailing.simulate(course, wind, entrants, rng, t_first, cfg.time_limit, cfg.dt,
                              cfg.prestart_box)
     gun_local = cfg.gun_local
     gun_utc = gun_local.replace(tzinfo=UTC) - datetime.timedelta(hours=cfg.tz)
@@ -163,7 +163,7 @@ def write_race(cfg, out, tmpdir, facts_lines):
     keep_after = -cfg.prestart_min * 60 - 60
     boat_rows = []
     finishes = []
-    for k, (spec, path) in enumerate(zip(specs, paths)):
+    for k, (entrant, path) in enumerate(zip(entrants, paths)):
         fmt, interval, fname = cfg.formats[k]
         finish = None
         passings = sailing.true_passings(course, path)
@@ -171,8 +171,8 @@ def write_race(cfg, out, tmpdir, facts_lines):
             finish = passings[-1]
             finishes.append(finish)
         t_end = path.t[-1]
-        fixes = logged_fixes(course, path, spec, gun_utc, interval, fmt == "phone", rng, t_end)
-        write_track(fmt, os.path.join(out, "gpsdat", fname), fixes, spec.name, tmpdir)
+        fixes = logged_fixes(course, path, entrant, gun_utc, interval, fmt == "phone", rng, t_end)
+        write_track(fmt, os.path.join(out, "gpsdat", fname), fixes, entrant.name, tmpdir)
         times = [reader_time(f.utc, gun_utc) for f in fixes]
         kept = [t for t in times if t > keep_after]
         legs = []
@@ -183,13 +183,13 @@ def write_race(cfg, out, tmpdir, facts_lines):
                     for i in range(len(marks) - 1)]
             total = sailing.distance_between(path, 0.0, finish)
         facts_lines.append(",".join([
-            cfg.file, str(k + 1), fname, spec.name, str(spec.cls), fmt_num(spec.factor, 3),
+            cfg.file, str(k + 1), fname, entrant.name, str(entrant.cls), fmt_num(entrant.factor, 3),
             str(len(kept)), str(kept[0]), str(kept[-1]),
             ";".join("-" if p is None else "%.1f" % p for p in passings),
             "-" if finish is None else "%.1f" % finish,
             "%.1f" % total,
             ";".join("%.1f" % d for d in legs)]))
-        boat_rows.append((fname, spec))
+        boat_rows.append((fname, entrant))
         print("  %-14s %-5s %5d points  start %s  finish %s  %.0f m"
               % (fname, fmt, len(kept), "-" if passings[0] is None else "%.1f" % passings[0],
                  "-" if finish is None else "%.1f" % finish, total), file=sys.stderr)
@@ -212,14 +212,14 @@ def write_race(cfg, out, tmpdir, facts_lines):
     if cfg.classes:
         lines += ["CT,0", "CLSSEP"]
     last_cls = 0
-    for fname, spec in boat_rows:
-        if cfg.classes and spec.cls != last_cls:
-            lines.append("CLSN,%s" % cfg.classes[spec.cls - 1])
-            last_cls = spec.cls
+    for fname, entrant in boat_rows:
+        if cfg.classes and entrant.cls != last_cls:
+            lines.append("CLSN,%s" % cfg.classes[entrant.cls - 1])
+            last_cls = entrant.cls
         if cfg.classes:
-            lines.append("BN,%s,%s,%s,0" % (fname, spec.name, "%.3f" % spec.factor))
+            lines.append("BN,%s,%s,%s,0" % (fname, entrant.name, "%.3f" % entrant.factor))
         else:
-            lines.append("BN,%s,%s" % (fname, spec.name))
+            lines.append("BN,%s,%s" % (fname, entrant.name))
     for a in cfg.attachments:
         lines.append("AT,%s" % a)
     for (x, y) in course.marks:

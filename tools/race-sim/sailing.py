@@ -181,8 +181,8 @@ class Path:
 class Sailor:
     """One boat: pre-start, the course legs, and sailing home after the finish."""
 
-    def __init__(self, spec, course, wind, rng, t0, prestart_box):
-        self.s = spec
+    def __init__(self, entrant, course, wind, rng, t0, prestart_box):
+        self.s = entrant
         self.c = course
         self.w = wind
         self.rng = rng
@@ -397,14 +397,14 @@ class Sailor:
         return (self.x - a[0]) * ux + (self.y - a[1]) * uy > 0.0
 
 
-def simulate(course, wind, specs, rng, t_first, t_last_limit, dt, prestart_box):
+def simulate(course, wind, entrants, rng, t_first, t_last_limit, dt, prestart_box):
     """Sails every boat from t_first until it has finished and sailed home for a while (or the
     time limit). Returns one Path per boat."""
     sailors = [Sailor(s, course, wind, random.Random(rng.random()), t_first, prestart_box)
-               for s in specs]
-    paths = [Path() for _ in specs]
+               for s in entrants]
+    paths = [Path() for _ in entrants]
     t = t_first
-    active = list(range(len(specs)))
+    active = list(range(len(entrants)))
     while active and t <= t_last_limit:
         still = []
         for k in active:
