@@ -8,6 +8,8 @@
 #include "racedata/race_model.h"
 #include "racedata/track_tables.h"
 
+#include "synthetic_tracks.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,30 +20,9 @@
 namespace qarvel {
 namespace {
 
-struct Point {
-    double time;
-    double lat;
-    double lon;
-};
-
-using Track = std::vector<Point>;
-
-void SetTracks(RaceModel& m, const std::vector<Track>& tracks)
-{
-    m.boats.BoatCount = static_cast<int>(tracks.size());
-    m.tracks.Clear();
-    AllocateTrackTables(m.tracks, m.boats.BoatCount);
-    for (int b = 1; b <= m.boats.BoatCount; ++b) {
-        const Track& pts = tracks[b - 1];
-        SetTrackCapacity(m.tracks, b, static_cast<int>(pts.size()) + 1);
-        for (std::size_t i = 0; i < pts.size(); ++i) {
-            m.tracks.TrackTime[b][i + 1] = pts[i].time;
-            m.tracks.TrackLat[b][i + 1] = pts[i].lat;
-            m.tracks.TrackLon[b][i + 1] = pts[i].lon;
-        }
-        m.tracks.TrackPointCount[b] = static_cast<int>(pts.size());
-    }
-}
+using testing_synthetic::Point;
+using testing_synthetic::SetTracks;
+using testing_synthetic::Track;
 
 int AddMark(RaceModel& m, double lat, double lon)
 {

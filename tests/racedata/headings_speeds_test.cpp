@@ -3,6 +3,8 @@
 #include "racedata/race_model.h"
 #include "racedata/track_tables.h"
 
+#include "synthetic_tracks.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -10,29 +12,14 @@
 namespace qarvel {
 namespace {
 
-struct Point {
-    double time;
-    double lat;
-    double lon;
-};
+using testing_synthetic::Point;
 
 // A model whose boats have the given tracks, stored the way the readers store them.
 RaceModel ModelWithTracks(const std::vector<std::vector<Point>>& tracks, double cosCenterLat = 1.0)
 {
     RaceModel m;
-    m.boats.BoatCount = static_cast<int>(tracks.size());
     m.geometry.CosCenterLat = cosCenterLat;
-    AllocateTrackTables(m.tracks, m.boats.BoatCount);
-    for (int b = 1; b <= m.boats.BoatCount; ++b) {
-        const auto& pts = tracks[b - 1];
-        SetTrackCapacity(m.tracks, b, static_cast<int>(pts.size()) + 100);
-        for (std::size_t i = 0; i < pts.size(); ++i) {
-            m.tracks.TrackTime[b][i + 1] = pts[i].time;
-            m.tracks.TrackLat[b][i + 1] = pts[i].lat;
-            m.tracks.TrackLon[b][i + 1] = pts[i].lon;
-        }
-        m.tracks.TrackPointCount[b] = static_cast<int>(pts.size());
-    }
+    testing_synthetic::SetTracks(m, tracks);
     return m;
 }
 
