@@ -13,11 +13,6 @@ namespace {
 
 using namespace testing_window;
 
-std::string ShownFile(const TForm1& form)
-{
-    return FileNameOf(form.model.paths.RaceAdminPath);
-}
-
 TEST_F(WindowTest, ShowLoadsTheRaceInTheComboBox)
 {
     AddRace(folder, "a.txt", RaceText().Title("Alpha"));

@@ -6,11 +6,6 @@ namespace {
 
 using namespace testing_window;
 
-std::string ShownFile(const TForm1& form)
-{
-    return FileNameOf(form.model.paths.RaceAdminPath);
-}
-
 TEST_F(WindowTest, RaceFileStNamesTheRaceAndItsPlaceInTheListIsLookedUp)
 {
     AddRace(folder, "alpha.txt", RaceText().Title("Alpha"));

@@ -161,6 +161,12 @@ inline std::string RaceFile(const RaceText& r)
 }
 
 // Writes raceadmin/<name> and its tracks.
+// File name of the race the window shows.
+inline std::string ShownFile(const TForm1& form)
+{
+    return FileNameOf(form.model.paths.RaceAdminPath);
+}
+
 inline void AddRace(const ProgramFolderFixture& folder, const std::string& name, const RaceText& race = {})
 {
     folder.Write("raceadmin/" + name, RaceFile(race));
