@@ -12,12 +12,12 @@
 #include "racedata/chart_geometry.h"
 #include "racedata/race_model.h"
 #include "racedata/window_link.h"
-#include "window/draw_style.h"
-#include "window/export_state.h"
-#include "window/page_bitmaps.h"
-#include "window/replay_clock.h"
-#include "window/settings.h"
-#include "window/ui_state.h"
+#include "window/state/draw_style.h"
+#include "window/state/export_state.h"
+#include "window/state/page_bitmaps.h"
+#include "window/state/replay_clock.h"
+#include "window/state/settings.h"
+#include "window/state/ui_state.h"
 
 #include <QCheckBox>
 #include <QComboBox>
