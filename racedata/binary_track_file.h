@@ -119,7 +119,7 @@ constexpr int64_t ScanStart = 30;
 // pattern only when every byte it reads lies inside the file; the scan ends at the last position
 // where the pattern of shortest reach (lastReach bytes after i) still fits. After a hit the scan
 // resumes at i + recordSize - 3, so the bytes of one record do not match again. A point whose time
-// is not above 0 is not stored.
+// is not above 0, or whose latitude and longitude are both 0, is not stored.
 template <typename Match>
 void ScanTrackPatterns(TrackFrame& frame, const TrackFileBytes& bytes, int64_t lastReach, MessagePump& pump,
                        Match match)
@@ -138,7 +138,9 @@ void ScanTrackPatterns(TrackFrame& frame, const TrackFileBytes& bytes, int64_t l
         int32_t lat = Int32At(bytes, static_cast<size_t>(i + hit.latAt));
         int32_t lon = Int32At(bytes, static_cast<size_t>(i + hit.lonAt));
         int32_t time = Int32At(bytes, static_cast<size_t>(i + hit.timeAt));
-        if (time > 0) {
+        // A waypoint's or a track header's bytes can match with zeros where the position would
+        // be; no track point lies exactly at 0 N 0 E.
+        if (time > 0 && (lat != 0 || lon != 0)) {
             AddTrackPoint(frame, UnixTimeToDateTime(time), SemicirclesToMinutes(lat),
                           SemicirclesToMinutes(lon));
         }

@@ -25,7 +25,8 @@ TrackFrame BeginTrack(RaceModel& model, int n);
 
 // One point of the file: utc date-time, position in minutes of arc. Keeps it when its time from the
 // gun is later than 60 s before the pre-start time (and, in the 2010 edition, before the end of the
-// race plus 150 s). Returns whether the point was stored.
+// race plus 150 s) and its position is one on the earth (finite, latitude within 90 and longitude
+// within 180 degrees). Returns whether the point was stored.
 bool AddTrackPoint(TrackFrame& frame, TDateTime utc, double lat, double lon);
 
 // The same with the seconds from RaceStartUtc already counted (CalcSecondsFrom's result, before the

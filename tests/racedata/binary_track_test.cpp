@@ -233,6 +233,42 @@ TEST(TrlTrack, ShortAndTruncatedFiles)
     }
 }
 
+// A fix that is no position (not finite, beyond a pole or the date line) is skipped like a point
+// without a time; the points around it stay.
+TEST(BinaryTrack, RecordsWithoutAPositionAreSkipped)
+{
+    const float nan = std::nanf("");
+    const float inf = HUGE_VALF;
+    struct Case {
+        const char* what;
+        Reader reader;
+        int recordSize;
+        float lat;
+        float lon;
+        bool kept;
+    };
+    for (const Case& c : {Case{"trb NaN latitude", ReadTrbTrack, 12, nan, 139.0f, false},
+                          Case{"trb NaN longitude", ReadTrbTrack, 12, 35.0f, nan, false},
+                          Case{"trb infinite latitude", ReadTrbTrack, 12, inf, 139.0f, false},
+                          Case{"trb latitude 90.5", ReadTrbTrack, 12, 90.5f, 139.0f, false},
+                          Case{"trb longitude -180.5", ReadTrbTrack, 12, 35.0f, -180.5f, false},
+                          Case{"trb at the pole and the date line", ReadTrbTrack, 12, -90.0f, 180.0f, true},
+                          Case{"trl NaN latitude", ReadTrlTrack, 16, nan, 139.0f, false},
+                          Case{"trl huge longitude", ReadTrlTrack, 16, 35.0f, 3.0e38f, false},
+                          Case{"trl at the date line", ReadTrlTrack, 16, 35.0f, -180.0f, true}}) {
+        Bytes b = Records(3, c.recordSize);
+        PutFloat(b, static_cast<size_t>(c.recordSize) + 4, c.lat);
+        PutFloat(b, static_cast<size_t>(c.recordSize) + 8, c.lon);
+        Race race(WriteTemp("broken.bin", b));
+        c.reader(race.model, 1);
+        ASSERT_EQ(race.Count(), c.kept ? 3 : 2) << c.what;
+        EXPECT_EQ(race.Time(2), c.kept ? 1001 : 1002) << c.what;
+        for (int i = 1; i <= race.Count(); ++i) {
+            EXPECT_TRUE(std::isfinite(race.Lat(i)) && std::isfinite(race.Lon(i))) << c.what;
+        }
+    }
+}
+
 // --- gdb and mps: byte patterns ---
 
 // A gdb point with altitude and time (pattern A) whose altitude flag is at i.
@@ -328,18 +364,53 @@ TEST(GdbTrack, SkipAfterAHit)
 {
     struct Case {
         int32_t firstTime;
+        int32_t firstPosition; // latitude and longitude of the first hit
         size_t second;
         int points;
     };
     constexpr int32_t T = 0x47000000;
-    for (Case c : {Case{T, 120, 1}, Case{T, 121, 2}, Case{0, 120, 0}, Case{0, 121, 1},
-                   Case{INT32_MIN, 120, 0}, Case{INT32_MIN, 121, 1}}) {
+    for (Case c : {Case{T, Deg45, 120, 1}, Case{T, Deg45, 121, 2}, Case{0, Deg45, 120, 0},
+                   Case{0, Deg45, 121, 1}, Case{INT32_MIN, Deg45, 120, 0}, Case{INT32_MIN, Deg45, 121, 1},
+                   Case{T, 0, 120, 0}, Case{T, 0, 121, 1}}) {
         Bytes b(200);
         PutGdbA(b, c.second, Deg45, Deg45, T + 60);
-        PutGdbA(b, 100, Deg45, Deg45, c.firstTime);
+        PutGdbA(b, 100, c.firstPosition, c.firstPosition, c.firstTime);
         Race race(WriteTemp("skip.gdb", b));
         ReadGdbTrack(race.model, 1);
-        EXPECT_EQ(race.Count(), c.points) << c.firstTime << " then A at " << c.second;
+        EXPECT_EQ(race.Count(), c.points)
+            << c.firstTime << " at " << c.firstPosition << " then A at " << c.second;
+    }
+}
+
+// A waypoint or a track header whose bytes match a pattern with zeros for the position is no
+// track point; a point on the equator or on the prime meridian alone still is.
+TEST(BinaryTrack, PatternHitAtZeroNorthZeroEastIsNoPoint)
+{
+    struct Case {
+        const char* what;
+        Reader reader;
+        void (*put)(Bytes&, size_t, int32_t, int32_t, int32_t);
+        int32_t lat;
+        int32_t lon;
+        int points;
+    };
+    auto putMps = [](Bytes& b, size_t i, int32_t lat, int32_t lon, int32_t time) {
+        PutMps(b, i, lat, lon, time);
+    };
+    for (const Case& c : {Case{"gdb A at 0, 0", ReadGdbTrack, PutGdbA, 0, 0, 1},
+                          Case{"gdb B at 0, 0", ReadGdbTrack, PutGdbB, 0, 0, 1},
+                          Case{"mps at 0, 0", ReadMpsTrack, putMps, 0, 0, 1},
+                          Case{"gdb A on the equator", ReadGdbTrack, PutGdbA, 0, Deg45, 2},
+                          Case{"gdb B on the prime meridian", ReadGdbTrack, PutGdbB, Deg45, 0, 2},
+                          Case{"mps on the equator", ReadMpsTrack, putMps, 0, -Deg45, 2}}) {
+        Bytes b(60);
+        c.put(b, 60, c.lat, c.lon, 1000);
+        c.put(b, 100, Deg45, Deg45, 1010);
+        b.resize(200);
+        Race race(WriteTemp("zero.bin", b));
+        c.reader(race.model, 1);
+        ASSERT_EQ(race.Count(), c.points) << c.what;
+        EXPECT_EQ(race.Time(c.points), 1010) << c.what;
     }
 }
 
@@ -599,6 +670,20 @@ TEST(GdbTrack, FileWrittenByGpsbabel)
     ExpectPoints(race, expected, 1e-5);
 }
 
+// gpsbabel's version 3 gdb of a GPX with 20 track points and 2 waypoints: each waypoint's
+// record holds bytes that match pattern B with zeros where the position would be, at the
+// waypoint's time, inside the race. The reading is the track alone, as gpsbabel reads it back.
+TEST(GdbTrack, Version3FileWithWaypointsGivesTheTrackAlone)
+{
+    std::string folder = std::string(QARVEL_FIXTURES_DIR) + "/binary/";
+    TDateTime start = EncodeDateTime(2010, 7, 4, 2, 0, 0);
+    std::vector<ExpectedPoint> expected = GpxPoints(folder + "gpsbabel-waypoints.gpx", start);
+    ASSERT_EQ(expected.size(), 20u);
+    Race race(folder + "gpsbabel-waypoints-v3.gdb", start);
+    ReadGdbTrack(race.model, 1);
+    ExpectPoints(race, expected, 1e-5);
+}
+
 TEST(GdbCorpus, MapSourceSampleHasAll747Points)
 {
     REQUIRE_CORPUS(gdb, "gdb/gdb-sample.gdb");
@@ -612,11 +697,10 @@ TEST(GdbCorpus, MapSourceSampleHasAll747Points)
 }
 
 // The version 3 file holds the same track, and 148 waypoints whose time flag and creation time
-// come with zeros where pattern B looks; they read as points at 0, 0. 142 are of 2005-04-26
-// 14:27:21 to :23 UTC, one of 2005-06-24 00:50:24, the rest of February. A race on the track's day
-// shows the June one in the current edition, which has no upper time limit; the 2010 edition drops
-// it.
-TEST(GdbCorpus, Version3FileHasTheSameTrackAndWaypointTimesMatchingPatternB)
+// come with zeros where pattern B looks. 142 are of 2005-04-26 14:27:21 to :23 UTC, one of
+// 2005-06-24 00:50:24, the rest of February. Their position reads 0, 0, so none of them is a point:
+// a race on the track's day or on the waypoints' day has the track alone, in either edition.
+TEST(GdbCorpus, Version3FileHasTheSameTrackAndNoWaypointPoints)
 {
     REQUIRE_CORPUS(gdb, "gdb/gdb-sample-v3.gdb");
     REQUIRE_CORPUS(gpx, "gdb/gdb-sample.gpx");
@@ -630,19 +714,14 @@ TEST(GdbCorpus, Version3FileHasTheSameTrackAndWaypointTimesMatchingPatternB)
 
     Race current(gdb, CorpusRaceStart());
     ReadGdbTrack(current.model, 1);
-    ASSERT_EQ(current.Count(), 748);
-    EXPECT_EQ(current.Lat(1), 0.0);
-    EXPECT_EQ(current.Lon(1), 0.0);
-    EXPECT_EQ(current.Time(1), std::round((FromUnixSeconds(1119574224) - CorpusRaceStart()) * SecondsPerDay));
+    ExpectPoints(current, expected, 1e-6);
 
     Race waypointDay(gdb, EncodeDateTime(2005, 4, 26, 14, 0, 0));
     ReadGdbTrack(waypointDay.model, 1);
-    ASSERT_EQ(waypointDay.Count(), 143 + 747);
-    int atZero = 0;
+    ASSERT_EQ(waypointDay.Count(), 747);
     for (int i = 1; i <= waypointDay.Count(); ++i) {
-        atZero += waypointDay.Lat(i) == 0.0 && waypointDay.Lon(i) == 0.0;
+        ASSERT_FALSE(waypointDay.Lat(i) == 0.0 && waypointDay.Lon(i) == 0.0) << "point " << i;
     }
-    EXPECT_EQ(atZero, 143);
 }
 
 // gdb-sample2.gdb stores a depth with each of its 42 track points; both patterns ask for a point

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -257,6 +258,13 @@ void ExpectTrackCountsWithinCapacity(const RaceModel& m, int copy)
         ASSERT_GE(count, 0) << "copy " << copy;
         ASSERT_TRUE(count == 0 || static_cast<std::size_t>(count) < size)
             << "copy " << copy << ": " << count << " points in a table of " << size;
+        // Whatever the bytes, a stored point is a position on the earth.
+        for (int i = 1; i <= count; ++i) {
+            const double lat = t.TrackLat[s][static_cast<std::size_t>(i)];
+            const double lon = t.TrackLon[s][static_cast<std::size_t>(i)];
+            ASSERT_TRUE(std::fabs(lat) <= 90 * 60.0 && std::fabs(lon) <= 180 * 60.0)
+                << "copy " << copy << ": point " << i << " at " << lat << ", " << lon;
+        }
     }
 }
 

@@ -115,6 +115,33 @@ TEST(GpxTrack, TracksGrowPastTheirFirstCapacity)
     }
 }
 
+// A fix whose position is not one on the earth is skipped like a point without a time, so one
+// broken fix does not stretch the race to infinity; the pole and the date line are positions.
+TEST(GpxTrack, PointsWithoutAPositionAreSkipped)
+{
+    struct Case {
+        const char* lat;
+        const char* lon;
+        bool kept;
+    };
+    for (const Case& c : {Case{"1e308", "139", false}, Case{"35", "-1e308", false},
+                          Case{"90.001", "139", false}, Case{"-91", "139", false}, Case{"35", "180.5", false},
+                          Case{"35", "-200", false}, Case{"90", "180", true}, Case{"-90", "-180", true}}) {
+        TrackFolder folder;
+        std::string text = GpxTrackOf(3);
+        std::size_t at = text.find("</trkseg>");
+        text.insert(at, std::string("<trkpt lat=\"") + c.lat + "\" lon=\"" + c.lon +
+                            "\"><time>2009-06-21T01:00:09Z</time></trkpt>\n");
+        folder.Write("fix.gpx", text);
+        RaceModel m = ReadOne(folder, "fix.gpx");
+        ASSERT_EQ(m.tracks.TrackPointCount[1], c.kept ? 4 : 3) << c.lat << " " << c.lon;
+        for (int i = 1; i <= m.tracks.TrackPointCount[1]; ++i) {
+            EXPECT_LE(std::fabs(m.tracks.TrackLat[1][static_cast<std::size_t>(i)]), 90 * 60.0);
+            EXPECT_LE(std::fabs(m.tracks.TrackLon[1][static_cast<std::size_t>(i)]), 180 * 60.0);
+        }
+    }
+}
+
 struct BadPoint {
     const char* point;
     const char* text;
