@@ -1,0 +1,190 @@
+#include "window/input/chart_pointer.h"
+
+#include "platform/core/regional.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace qarvel {
+namespace {
+
+TEST(ChartPointer, CursorReadoutWritesHemisphereDegreesAndMinutes)
+{
+    struct Case {
+        double minutes;
+        bool latitude;
+        Edition edition;
+        const char* text;
+    };
+    const Case cases[] = {
+        {2068.5123, true, Edition::Current, "N34:28.512"},
+        {0, true, Edition::Current, "S0:00"},
+        {-0.5, false, Edition::Current, "W0:00.5"},
+        {8225.1234, false, Edition::Current, "E137:05.123"},
+        {8225.1234, false, Edition::Edition2010, "E137:5.1234"},
+        {-2068.5, true, Edition::Current, "S34:28.5"},
+    };
+    for (const Case& c : cases) {
+        const std::string text =
+            c.latitude ? LatitudeText(c.minutes, c.edition) : LongitudeText(c.minutes, c.edition);
+        EXPECT_EQ(text, c.text) << c.minutes;
+    }
+}
+
+TEST(ChartPointer, CaptionFollowsThePageAndTheLayout)
+{
+    EXPECT_EQ(PointerCaption("Toba", "note", 1, 0, "N1", "E2"), "Toba       N1    E2      note");
+    EXPECT_EQ(PointerCaption("Toba", "note", 1, 2, "N1", "E2"), "Toba");
+    EXPECT_EQ(PointerCaption("Toba", "note", 2, 0, "N1", "E2"), "Toba     note");
+}
+
+TEST(ChartPointer, InverseProjectionUndoesTheWindUpTurn)
+{
+    TChartView view;
+    view.ChartWidth = 800;
+    view.ChartHeight = 600;
+    view.NorthUp = 1;
+    ChartPosition p = ScreenToPosition(view, 90, 500, 300, 2070, 8214, 10, 8);
+    EXPECT_DOUBLE_EQ(p.Lat, 2070);
+    EXPECT_DOUBLE_EQ(p.Lon, 8214 + 100.0 / 8);
+    // Wind from the east, wind up: the top of the screen is east, so a point above the centre lies east.
+    view.NorthUp = 0;
+    p = ScreenToPosition(view, 90, 400, 200, 2070, 8214, 10, 10);
+    EXPECT_NEAR(p.Lat, 2070, 1e-9);
+    EXPECT_NEAR(p.Lon, 8224, 1e-9);
+    // A chart that was never drawn (scale 0) reads as its centre, not as infinity.
+    p = ScreenToPosition(view, 0, 10, 10, 2070, 8214, 0, 0);
+    EXPECT_TRUE(std::isfinite(p.Lat) && std::isfinite(p.Lon));
+}
+
+TEST(ChartPointer, MouseZonesChooseLabelLevelsAndSwitches)
+{
+    struct Case {
+        int x, y;
+        int page, autoTrace;
+        bool showName;
+        Edition edition;
+        int nameLevel, hulls, vanes, redWakes, blink;
+    };
+    const Case cases[] = {
+        {50, 50, 1, 1, false, Edition::Current, 3, 1, 1, 0, 0},
+        {300, 500, 1, 1, false, Edition::Current, 2, 1, 0, 0, 0},
+        {700, 550, 1, 1, false, Edition::Current, 1, 1, 0, 1, 0},
+        {900, 100, 1, 1, false, Edition::Current, 0, 0, 0, 0, 1},
+        {900, 100, 1, 1, true, Edition::Current, 1, 0, 0, 0, 0},
+        {50, 50, 2, 1, false, Edition::Current, 0, 0, 0, 0, 1},
+        {50, 50, 2, 1, false, Edition::Edition2010, 3, 1, 1, 0, 0},
+        {700, 550, 1, 0, false, Edition::Current, 1, 1, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        PointerSwitches s = SwitchesAt(c.x, c.y, 1000, 600, c.page, c.autoTrace, c.showName, c.edition);
+        EXPECT_EQ(s.NameLevel, c.nameLevel) << c.x << "," << c.y;
+        EXPECT_EQ(s.UnfocusedHullsOn, c.hulls) << c.x << "," << c.y;
+        EXPECT_EQ(s.WindVanesOn, c.vanes) << c.x << "," << c.y;
+        EXPECT_EQ(s.RedWakesOn, c.redWakes) << c.x << "," << c.y;
+        EXPECT_EQ(s.BlinkNamesOn, c.blink) << c.x << "," << c.y;
+    }
+    EXPECT_EQ(CompassHoverNameLevel(50, 50, 100), 0);
+    EXPECT_EQ(CompassHoverNameLevel(95, 50, 100), 1);
+}
+
+TEST(ChartPointer, TipsAndTheirPlace)
+{
+    PointerTip tip = FixedChartTip(1, 0, 1, Edition::Current);
+    EXPECT_EQ(tip.Text, "Shifr + Click(L) at Mark Point");
+    EXPECT_EQ(tip.Width, 170);
+    tip = FixedChartTip(0, 1, 1, Edition::Current);
+    EXPECT_EQ(tip.Height, 50);
+    tip = FixedChartTip(0, 1, 1, Edition::Edition2010);
+    EXPECT_EQ(tip.Height, 100);
+    EXPECT_NE(tip.Text.find("\r\nShift Key to be Range & Bearing Measuring Mode\r\n"), std::string::npos);
+    EXPECT_EQ(FixedChartTip(0, 0, 0, Edition::Current).Width, 270);
+    TipPlace place = PlaceFixedChartTip(100, 300, 290, 100);
+    EXPECT_EQ(place.HintX, 0);
+    EXPECT_EQ(place.HintY, 100);
+    place = PlaceFixedChartTip(400, 150, 210, 17);
+    EXPECT_EQ(place.HintX, 295);
+    EXPECT_EQ(place.HintY, 33);
+    place = PlaceFixedChartTip(400, 100, 210, 17); // no room above: below the mouse
+    EXPECT_EQ(place.HintY, 200);
+}
+
+TEST(ChartPointer, RulerTextOnceTheBaseIsSet)
+{
+    EXPECT_EQ(MakeRulerText(false, 0, 0, 1).Text, "Click to set base point");
+    EXPECT_EQ(MakeRulerText(false, 0, 0, 1).Width, 180);
+    RulerText r = MakeRulerText(true, 926.4, 44.6, 1);
+    EXPECT_EQ(r.Text, "RNG= 926m / BRG= 45deg(M)");
+    EXPECT_EQ(r.Width, 200);
+    EXPECT_FALSE(RulerBaseSet(RulerUnsetLat));
+    EXPECT_FALSE(RulerBaseSet(0));
+    EXPECT_TRUE(RulerBaseSet(2070));
+}
+
+TEST(ChartPointer, NearestMarkOrLineEndWithinAHundredPixels)
+{
+    TCourse course;
+    course.MarkCount = 2;
+    course.MarkLat[1] = 10;
+    course.MarkLon[1] = 10; // projected at (10, 10)
+    course.MarkLat[2] = 200;
+    course.MarkLon[2] = 200;
+    course.LineCount = 1;
+    course.LineLat1[1] = 60;
+    course.LineLon1[1] = 10;
+    course.LineLat2[1] = 0; // second end not set: never a candidate
+    auto identity = [](double lat, double lon) { return ChartPosition{lat, lon}; };
+    NearestEditItem n = FindNearestEditItem(course, 50, 10, identity);
+    EXPECT_EQ(n.HoverLine, 1);
+    EXPECT_EQ(n.HoverMark, 0);
+    EXPECT_TRUE(n.ShowLabel);
+    EXPECT_EQ(n.Label, "L1");
+    n = FindNearestEditItem(course, 150, 200, identity); // 50 px from MK2: hovered, no label
+    EXPECT_EQ(n.HoverMark, 2);
+    EXPECT_FALSE(n.ShowLabel);
+    n = FindNearestEditItem(course, 500, 500, identity);
+    EXPECT_EQ(n.HoverMark + n.HoverLine, 0);
+    n = FindNearestEditItem(course, 35, 10, identity); // equal distances: the earlier candidate stays
+    EXPECT_EQ(n.HoverMark, 1);
+}
+
+TEST(ChartPointer, ZoomIsCentredOnThePressAndBounded)
+{
+    TChartView view;
+    ASSERT_TRUE(ZoomFixedChart(view, {2070, 8214}, true));
+    ASSERT_TRUE(ZoomFixedChart(view, {2071, 8215}, true));
+    ASSERT_TRUE(ZoomFixedChart(view, {2072, 8216}, false));
+    EXPECT_DOUBLE_EQ(view.ViewZoom, 1.5);
+    EXPECT_EQ(view.ViewCenterLat, 2072);
+    int steps = 0;
+    while (ZoomFixedChart(view, {2072, 8216}, true)) {
+        ASSERT_LT(++steps, 100);
+    }
+    EXPECT_LE(view.ViewZoom, MaxViewZoom);
+    while (ZoomFixedChart(view, {2072, 8216}, false)) {
+        ASSERT_LT(++steps, 200);
+    }
+    EXPECT_GE(view.ViewZoom, MinViewZoom);
+    EXPECT_GT(view.ViewZoom, 0);
+    EXPECT_FALSE(ZoomFixedChart(view, {NAN, 8216}, true));
+}
+
+TEST(ChartPointer, SmallMapPressRecentresTheFixedChart)
+{
+    TChartGeometry g;
+    g.RaceCenterLat = 2070;
+    g.RaceCenterLon = 8214;
+    g.SmallMapPxPerMinLat = 85;
+    g.SmallMapPxPerMinLon = 70;
+    TChartView view;
+    view.NorthUp = 1;
+    view.ViewZoom = 3;
+    RecentreFromSmallMap(view, g, 0, 85 + 85, 85 - 85);
+    EXPECT_DOUBLE_EQ(view.ViewCenterLat, 2071);
+    EXPECT_DOUBLE_EQ(view.ViewCenterLon, 8214 + 85.0 / 70);
+    EXPECT_EQ(view.ViewZoom, 3);
+}
+
+} // namespace
+} // namespace qarvel

@@ -1,0 +1,256 @@
+#include "window/input/chart_pointer.h"
+
+#include "platform/core/regional.h"
+#include "platform/core/rounding.h"
+
+#include <cmath>
+
+namespace qarvel {
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+constexpr double ZoomStep = 1.5;
+constexpr double NearestSearchPx = 100;
+constexpr double NearestLabelPx = 30;
+
+std::string AngleText(char hemisphere, double minutes, Edition edition)
+{
+    const double magnitude = std::fabs(minutes);
+    const double degrees = std::trunc(magnitude / 60);
+    const double rest = magnitude - degrees * 60;
+    std::string text(1, hemisphere);
+    text += FloatToText(degrees) + ":";
+    if (edition == Edition::Edition2010) {
+        text += FloatToText(rest).substr(0, 6);
+    } else {
+        // The number text of minutes + 100 from its second character keeps the leading zero.
+        text += FloatToText(rest + 100).substr(1, 6);
+    }
+    return text;
+}
+
+std::string Lines(std::initializer_list<const char*> lines)
+{
+    std::string text;
+    for (const char* line : lines) {
+        if (!text.empty()) {
+            text += "\r\n";
+        }
+        text += line;
+    }
+    return text;
+}
+
+} // namespace
+
+ChartPosition ScreenToPosition(const TChartView& view, int meanWindDirTrue, double x, double y,
+                               double centerLat, double centerLon, double pxPerMinLat, double pxPerMinLon)
+{
+    const double dx = x - view.ChartWidth / 2.0;
+    const double dy = y - view.ChartHeight / 2.0;
+    double rx = dx;
+    double ry = dy;
+    if (view.NorthUp <= 0) {
+        const double a = meanWindDirTrue * Pi / 180;
+        rx = dx * std::cos(a) - dy * std::sin(a);
+        ry = dx * std::sin(a) + dy * std::cos(a);
+    }
+    ChartPosition p{centerLat, centerLon};
+    if (pxPerMinLat != 0 && std::isfinite(pxPerMinLat)) {
+        p.Lat = centerLat - ry / pxPerMinLat;
+    }
+    if (pxPerMinLon != 0 && std::isfinite(pxPerMinLon)) {
+        p.Lon = centerLon + rx / pxPerMinLon;
+    }
+    return p;
+}
+
+std::string LatitudeText(double latMinutes, Edition edition)
+{
+    return AngleText(latMinutes > 0 ? 'N' : 'S', latMinutes, edition);
+}
+
+std::string LongitudeText(double lonMinutes, Edition edition)
+{
+    return AngleText(lonMinutes > 0 ? 'E' : 'W', lonMinutes, edition);
+}
+
+std::string PointerCaption(const std::string& title, const std::string& note, int pageMode,
+                           int smallScreenMode, const std::string& latText, const std::string& lonText)
+{
+    if (pageMode != 1) {
+        return title + std::string(5, ' ') + note;
+    }
+    if (smallScreenMode > 0) {
+        return title;
+    }
+    return title + std::string(7, ' ') + latText + std::string(4, ' ') + lonText + std::string(6, ' ') + note;
+}
+
+PointerSwitches SwitchesAt(int x, int y, int chartWidth, int chartHeight, int pageMode, int autoTrace,
+                           bool showNameTicked, Edition edition)
+{
+    PointerSwitches s;
+    const bool zonesApply = pageMode == 1 || edition == Edition::Edition2010;
+    if (zonesApply) {
+        const double w = chartWidth;
+        if (x < 3 * w / 4) {
+            s.UnfocusedHullsOn = 1;
+            s.NameLevel = 1;
+        }
+        if (x < w / 2) {
+            s.NameLevel = 2;
+        }
+        if (x < w / 4) {
+            s.NameLevel = 3;
+        }
+        if (x < 100 && y < 100) {
+            s.WindVanesOn = 1;
+        }
+    }
+    if (showNameTicked && s.NameLevel == 0) {
+        s.NameLevel = 1;
+    }
+    s.RedWakesOn = (autoTrace > 0 && y > chartHeight - 100 && y < chartHeight && x < chartWidth) ? 1 : 0;
+    s.BlinkNamesOn = (autoTrace > 0 && y < chartHeight / 3.0 && s.NameLevel == 0) ? 1 : 0;
+    return s;
+}
+
+int CompassHoverNameLevel(int x, int y, int width)
+{
+    const double c = width / 2.0;
+    return std::hypot(x - c, y - c) < 0.4 * width ? 0 : 1;
+}
+
+PointerTip FixedChartTip(int editState, int language, int editMode, Edition edition)
+{
+    switch (editState) {
+    case 1:
+        return {"Shifr + Click(L) at Mark Point", 170, 17};
+    case 2:
+        return {"Shift + Click(L) at Line Starting Point", 210, 17};
+    case 3:
+        return {"Shift + Click(L) at Line End Point", 210, 17};
+    case 4:
+        return {"Shift + Click(L) at the Mark or Line", 210, 17};
+    default:
+        break;
+    }
+    const bool withRuler = editMode == 0 || edition == Edition::Edition2010;
+    if (language > 0) {
+        if (!withRuler) {
+            return {Lines({"Left Button => Enlarge Map.", "Right Button => Shrink Map",
+                           "(Click point is a center of map)", ""}),
+                    290, 50};
+        }
+        return {
+            Lines({"Left Button => Enlarge Map.", "Right Button => Shrink Map",
+                   "(Click point is a center of map)", "", "Shift Key to be Range & Bearing Measuring Mode",
+                   "MouseDown to Set Base Point and Move to", "Indicate Range and Bearing to New Point"}),
+            290, 100};
+    }
+    if (!withRuler) {
+        return {Lines({"左ｸﾘｯｸでｸﾘｯｸした点を中心に地図が拡大", "右ｸﾘｯｸで縮小します", ""}), 270, 35};
+    }
+    return {
+        Lines({"左ｸﾘｯｸでｸﾘｯｸした点を中心に地図が拡大", "右ｸﾘｯｸで縮小します", "",
+               "Shiftを押している間は距離方位計測ﾓｰﾄﾞになります",
+               "ｸﾘｯｸすると基点が設定され､マウスを移動すると", "移動した地点までの距離、方位を表示します"}),
+        270, 85};
+}
+
+TipPlace PlaceFixedChartTip(int x, int y, int width, int height)
+{
+    TipPlace place;
+    place.HintX = std::max(0, RoundToInt(x - width / 2.0));
+    place.HintY = y - 100 - height;
+    if (place.HintY < 0) {
+        place.HintY = y + 100;
+    }
+    return place;
+}
+
+RulerText MakeRulerText(bool baseSet, double rangeMetres, double bearing, int language)
+{
+    if (!baseSet) {
+        return {language > 0 ? "Click to set base point" : "基点の位置をクリック", 180};
+    }
+    return {"RNG= " + std::to_string(RoundToInt(rangeMetres)) +
+                "m / BRG= " + std::to_string(RoundToInt(bearing)) + "deg(M)",
+            200};
+}
+
+bool RulerBaseSet(double rulerLat)
+{
+    return rulerLat > -5400 && rulerLat != 0;
+}
+
+NearestEditItem FindNearestEditItem(const TCourse& course, int x, int y, const ProjectToWindow& project)
+{
+    NearestEditItem found;
+    double best = NearestSearchPx;
+    auto consider = [&](double lat, double lon, int mark, int line) {
+        const ChartPosition p = project(lat, lon);
+        const double dx = RoundToInt(p.Lat) - x;
+        const double dy = RoundToInt(p.Lon) - y;
+        const double distance = std::sqrt(dx * dx + dy * dy);
+        if (distance < best) {
+            best = distance;
+            found.HoverMark = mark;
+            found.HoverLine = line;
+        }
+    };
+    for (int i = 1; i <= course.MarkCount && i <= MaxMarks; ++i) {
+        consider(course.MarkLat[i], course.MarkLon[i], i, 0);
+    }
+    for (int i = 1; i <= course.LineCount && i <= MaxLines; ++i) {
+        consider(course.LineLat1[i], course.LineLon1[i], 0, i);
+    }
+    for (int i = 1; i <= course.LineCount && i <= MaxLines; ++i) {
+        if (course.LineLat2[i] != 0) {
+            consider(course.LineLat2[i], course.LineLon2[i], 0, i);
+        }
+    }
+    if (best < NearestLabelPx) {
+        found.ShowLabel = true;
+        found.Label = found.HoverMark > 0 ? "MK" + std::to_string(found.HoverMark)
+                                          : "L" + std::to_string(found.HoverLine);
+    }
+    return found;
+}
+
+bool ZoomFixedChart(TChartView& view, ChartPosition pressed, bool zoomIn)
+{
+    if (!std::isfinite(pressed.Lat) || !std::isfinite(pressed.Lon)) {
+        return false;
+    }
+    const double zoom = zoomIn ? view.ViewZoom * ZoomStep : view.ViewZoom / ZoomStep;
+    if (!(zoom >= MinViewZoom && zoom <= MaxViewZoom)) {
+        return false;
+    }
+    view.ViewCenterLat = pressed.Lat;
+    view.ViewCenterLon = pressed.Lon;
+    view.ViewZoom = zoom;
+    return true;
+}
+
+void RecentreFromSmallMap(TChartView& view, const TChartGeometry& geometry, int meanWindDirTrue, int x, int y)
+{
+    double dx = x - geometry.SmallMapWidth / 2.0;
+    double dy = y - geometry.SmallMapHeight / 2.0;
+    if (view.NorthUp <= 0) {
+        const double a = meanWindDirTrue * Pi / 180;
+        const double rx = dx * std::cos(a) - dy * std::sin(a);
+        const double ry = dx * std::sin(a) + dy * std::cos(a);
+        dx = rx;
+        dy = ry;
+    }
+    if (geometry.SmallMapPxPerMinLat == 0 || geometry.SmallMapPxPerMinLon == 0) {
+        return;
+    }
+    view.ViewCenterLat = geometry.RaceCenterLat - dy / geometry.SmallMapPxPerMinLat;
+    view.ViewCenterLon = geometry.RaceCenterLon + dx / geometry.SmallMapPxPerMinLon;
+}
+
+} // namespace qarvel
