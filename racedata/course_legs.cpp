@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 namespace qarvel {
@@ -102,29 +103,126 @@ double MinutesApart(double lat1, double lon1, double lat2, double lon2)
     return std::sqrt((lat2 - lat1) * (lat2 - lat1) + (lon2 - lon1) * (lon2 - lon1));
 }
 
-// Searches boat b's track for its crossing of line item c. Ends at the first crossing within the
-// line's ends; a crossing of the line's extension leaves the item not passed and goes on.
-void SearchLineCrossing(RaceModel& model, int c, int line, SearchState& search)
-{
-    const TCourse& course = model.course;
-    const TTrackTables& tracks = model.tracks;
-    const double lat1 = course.LineLat1[line];
-    const double lon1 = course.LineLon1[line];
-    const double lat2 = course.LineLat2[line];
-    const double lon2 = course.LineLon2[line];
-    const double length = MinutesApart(lat1, lon1, lat2, lon2);
+// A line as the crossing search sees it: its ends, its length in minutes, and the signed offset
+// of a position from it (lat = m lon + q, or a north-south or east-west line).
+struct LineGeometry {
+    double lat1 = 0, lon1 = 0, lat2 = 0, lon2 = 0;
+    double length = 0;
     double m = 0;
     double q = 0;
-    if (lon2 != lon1) {
-        m = (lat2 - lat1) / (lon2 - lon1);
-        q = lat1 - m * lon1;
+
+    LineGeometry(const TCourse& course, int line)
+        : lat1(course.LineLat1[line]), lon1(course.LineLon1[line]), lat2(course.LineLat2[line]),
+          lon2(course.LineLon2[line]), length(MinutesApart(lat1, lon1, lat2, lon2))
+    {
+        if (lon2 != lon1) {
+            m = (lat2 - lat1) / (lon2 - lon1);
+            q = lat1 - m * lon1;
+        }
     }
-    auto offset = [&](double y, double x) {
+
+    double Offset(double y, double x) const
+    {
         if (m != 0 || q != 0) {
             return m * x + q - y;
         }
         return lon2 == lon1 ? x - lon1 : y - lat1;
-    };
+    }
+
+    bool WithinEnds(double lat, double lon) const
+    {
+        return MinutesApart(lat, lon, lat1, lon1) < length && MinutesApart(lat, lon, lat2, lon2) < length;
+    }
+};
+
+// Where segment i of a track meets a line: the fraction along the segment, the time and position.
+struct Crossing {
+    double f = 0;
+    double time = 0;
+    double lat = 0;
+    double lon = 0;
+};
+
+Crossing CrossingOf(const std::vector<double>& t, const std::vector<double>& y, const std::vector<double>& x,
+                    int i, double d1, double d2)
+{
+    Crossing k;
+    k.f = d1 != d2 ? std::fabs(d1 / (d2 - d1)) : 0.0;
+    if (k.f > 1) {
+        k.f = 0;
+    }
+    k.time = t[i] + (t[i + 1] - t[i]) * k.f;
+    k.lat = y[i] + k.f * (y[i + 1] - y[i]);
+    k.lon = x[i] + k.f * (x[i + 1] - x[i]);
+    return k;
+}
+
+// Whether course item `item` names a mark or line the race has (the program itself writes
+// courses whose marks were removed afterwards).
+bool ItemPresent(const TCourse& course, CourseItemRef item)
+{
+    return item.Number >= 1 && item.Number <= (item.IsLine ? std::min(course.LineCount, MaxLines)
+                                                           : std::min(course.MarkCount, MaxMarks));
+}
+
+// The earliest time from point `from` on at which boat b reaches item `item`: comes within
+// ReachRadiusMin of its mark or a line's first end, or crosses the line within its ends after the
+// gun. Infinite when it never does, or when the race does not have the item.
+double FirstReachTime(const RaceModel& model, int b, int n, int from, CourseItemRef item)
+{
+    const TCourse& course = model.course;
+    const TTrackTables& tracks = model.tracks;
+    if (!ItemPresent(course, item)) {
+        return HUGE_VAL;
+    }
+    const auto& t = tracks.TrackTime[b];
+    const auto& y = tracks.TrackLat[b];
+    const auto& x = tracks.TrackLon[b];
+    const Position ref = item.IsLine ? LineFirstEnd(course, item.Number) : MarkPosition(course, item.Number);
+    const LineGeometry line(course, item.IsLine ? item.Number : 1);
+    for (int i = std::max(from, 1); i <= n; ++i) {
+        if (MinutesApart(ref.Lat, ref.Lon, y[i], x[i]) < ReachRadiusMin) {
+            return t[i];
+        }
+        if (item.IsLine && i < n) {
+            const double d1 = line.Offset(y[i], x[i]);
+            const double d2 = line.Offset(y[i + 1], x[i + 1]);
+            if (d1 * d2 <= 0) {
+                const Crossing k = CrossingOf(t, y, x, i, d1, d2);
+                if (k.time >= 0 && line.WithinEnds(k.lat, k.lon)) {
+                    return k.time;
+                }
+            }
+        }
+    }
+    return HUGE_VAL;
+}
+
+// Sign of the offset of the side a boat starts towards: the side of the next course item, or, when
+// that item lies on the line or the race does not have it, the side the early crossing went to.
+double StartingSide(const RaceModel& model, const LineGeometry& line, double earlyDirection)
+{
+    const TCourse& course = model.course;
+    if (CourseItemsOf(course) >= 2) {
+        const CourseItemRef next = ItemAt(model, 2);
+        if (ItemPresent(course, next)) {
+            const Position p =
+                next.IsLine ? LineMiddle(course, next.Number) : MarkPosition(course, next.Number);
+            const double side = line.Offset(p.Lat, p.Lon);
+            if (side != 0) {
+                return side;
+            }
+        }
+    }
+    return earlyDirection;
+}
+
+// Searches boat b's track for its crossing of line item c. Ends at the first crossing within the
+// line's ends; a crossing of the line's extension leaves the item not passed and goes on.
+void SearchLineCrossing(RaceModel& model, int c, int lineNumber, SearchState& search)
+{
+    const TTrackTables& tracks = model.tracks;
+    const LineGeometry line(model.course, lineNumber);
     const bool keepPreGun = model.Is2010();
     const double startSearchEnd = StartSearchShare * model.header.TimelineEnd;
 
@@ -149,35 +247,58 @@ void SearchLineCrossing(RaceModel& model, int c, int line, SearchState& search)
             first = search.LineSearchStart(b);
             last = n;
         }
+        // A boat over the line before the gun: where its search would have ended, and the way it went.
+        int earlyFrom = 0;
+        double earlyDirection = 0;
+        double startingSide = 0;
+        double nextReach = HUGE_VAL;
         for (int i = first; i <= last - 1; ++i) {
-            const double d1 = offset(y[i], x[i]);
-            const double d2 = offset(y[i + 1], x[i + 1]);
+            const double d1 = line.Offset(y[i], x[i]);
+            const double d2 = line.Offset(y[i + 1], x[i + 1]);
             if (d1 * d2 <= 0) {
-                double f = d1 != d2 ? std::fabs(d1 / (d2 - d1)) : 0.0;
-                if (f > 1) {
-                    f = 0;
-                }
-                const double crossTime = t[i] + (t[i + 1] - t[i]) * f;
-                if (crossTime >= 0 || keepPreGun) {
-                    markTime = crossTime;
+                const Crossing k = CrossingOf(t, y, x, i, d1, d2);
+                if (k.time >= 0 || keepPreGun) {
+                    markTime = k.time;
                 }
                 search.From[b] = i + 1;
                 search.AfterCrossing[b] = true;
-                const double pLat = y[i] + f * (y[i + 1] - y[i]);
-                const double pLon = x[i] + f * (x[i + 1] - x[i]);
-                const bool withinEnds = MinutesApart(pLat, pLon, lat1, lon1) < length &&
-                                        MinutesApart(pLat, pLon, lat2, lon2) < length;
-                // A crossing before the gun (a boat on the line at the gun, or back from
-                // being early) is not the passing: the one after the gun is. The 2010
-                // edition takes the first crossing within the ends, before the gun or not.
-                if (withinEnds && (crossTime >= 0 || keepPreGun)) {
-                    break;
+                if (line.WithinEnds(k.lat, k.lon)) {
+                    if (k.time >= 0 || keepPreGun) {
+                        if (earlyFrom == 0) {
+                            break;
+                        }
+                        // A boat back from being early starts at its next crossing towards the
+                        // course, made before it reaches the next course item; a crossing the
+                        // other way is the way back. A boat that sails on without coming back
+                        // has no start: its later crossings belong to later legs.
+                        if (k.time >= nextReach) {
+                            markTime = NotPassedTime;
+                            break;
+                        }
+                        if ((d2 - d1) * startingSide > 0) {
+                            break;
+                        }
+                    } else if (c == 1 && earlyFrom == 0) {
+                        // A crossing before the gun (a boat on the line at the gun, or over
+                        // early) is not the passing. The 2010 edition takes it.
+                        earlyFrom = i + 1;
+                        earlyDirection = d2 - d1;
+                        startingSide = StartingSide(model, line, earlyDirection);
+                        nextReach = CourseItemsOf(model.course) >= 2
+                                        ? FirstReachTime(model, b, n, i + 1, ItemAt(model, 2))
+                                        : HUGE_VAL;
+                    }
                 }
                 markTime = NotPassedTime;
             }
             if (c == 1 && t[i] > startSearchEnd) {
                 break;
             }
+        }
+        if (earlyFrom > 0 && markTime > NotPassedLimit) {
+            // No start after all: the search ended at the early crossing.
+            search.From[b] = earlyFrom;
+            search.AfterCrossing[b] = true;
         }
     }
 }
@@ -305,6 +426,30 @@ double AngleOffWind(double trueBearing, double trueWind)
     return std::fabs(a);
 }
 
+// The course points: a mark, or the middle of a line. An item the race does not have stands where
+// the item before it stands (the one after it for the first items), so the course drawn through
+// the points does not run off to 0 N 0 E; 0, 0 only when the race has none of its items.
+void SetCoursePoints(TCourse& course, const Table<CourseItemRef, MaxCourseItems>& refs, int items)
+{
+    std::optional<Position> previous;
+    int waiting = 0; // leading items without a position yet
+    for (int c = 1; c <= items; ++c) {
+        if (!ItemPresent(course, refs[c])) {
+            course.CoursePointLat[c] = previous ? previous->Lat : 0;
+            course.CoursePointLon[c] = previous ? previous->Lon : 0;
+            waiting += previous ? 0 : 1;
+            continue;
+        }
+        previous = refs[c].IsLine ? LineMiddle(course, refs[c].Number) : MarkPosition(course, refs[c].Number);
+        course.CoursePointLat[c] = previous->Lat;
+        course.CoursePointLon[c] = previous->Lon;
+        for (; waiting > 0; --waiting) {
+            course.CoursePointLat[waiting] = previous->Lat;
+            course.CoursePointLon[waiting] = previous->Lon;
+        }
+    }
+}
+
 } // namespace
 
 CourseItemRef ParseCourseItem(const std::string& item)
@@ -363,7 +508,7 @@ void CalcMarkTimes(RaceModel& model)
     course.FinishLat = {};
     course.FinishLon = {};
     const CourseItemRef last = ItemAt(model, items);
-    if (last.IsLine) {
+    if (last.IsLine && ItemPresent(course, last)) {
         course.FinishLat[1] = course.LineLat1[last.Number];
         course.FinishLon[1] = course.LineLon1[last.Number];
         course.FinishLat[2] = course.LineLat2[last.Number];
@@ -373,6 +518,9 @@ void CalcMarkTimes(RaceModel& model)
     for (int c = 1; c <= timed; ++c) {
         const CourseItemRef item = ItemAt(model, c);
         results.CourseItemIsLine = item.IsLine ? 1 : 0;
+        if (!ItemPresent(course, item)) {
+            continue; // nobody passes a mark or line the race does not have
+        }
         const Position ref =
             item.IsLine ? LineFirstEnd(course, item.Number) : MarkPosition(course, item.Number);
         if (item.IsLine) {
@@ -484,6 +632,13 @@ void CalcCourseLegs(RaceModel& model)
 
     double total = 0;
     for (int k = 1; k <= items - 1; ++k) {
+        course.LegBearing[k] = 0;
+        course.LegLength[k] = 0;
+        course.LegPointOfSail[k] = LegReach;
+        // A leg to or from a mark or line the race does not have has no length and no point of sail.
+        if (!ItemPresent(course, refs[k]) || !ItemPresent(course, refs[k + 1])) {
+            continue;
+        }
         // A leg leaves a line at its first end and ends at the middle of a line.
         const Position a =
             refs[k].IsLine ? LineFirstEnd(course, refs[k].Number) : MarkPosition(course, refs[k].Number);
@@ -501,24 +656,21 @@ void CalcCourseLegs(RaceModel& model)
             course.LegPointOfSail[k] = LegUp;
         } else if (offWind > DownwindLimitDeg) {
             course.LegPointOfSail[k] = LegDown;
-        } else {
-            course.LegPointOfSail[k] = LegReach;
         }
     }
     course.LegLength[items] = total;
 
-    for (int c = 1; c <= items; ++c) {
-        const Position p =
-            refs[c].IsLine ? LineMiddle(course, refs[c].Number) : MarkPosition(course, refs[c].Number);
-        course.CoursePointLat[c] = p.Lat;
-        course.CoursePointLon[c] = p.Lon;
-    }
+    SetCoursePoints(course, refs, items);
 
-    // Only legs between two timed items count.
+    // Only legs between two timed items count, and only those whose two items the boat passed: a
+    // missed mark or an unfinished race adds no not-passed time to the sums.
     const int timedLegs = std::max(std::min(items, MaxTimedCourseItems) - 1, 0);
     for (int b = 1; b <= BoatCountOf(model); ++b) {
         const auto& times = results.MarkTime[b];
         for (int k = 1; k <= timedLegs; ++k) {
+            if (!(times[k] < NotPassedLimit && times[k + 1] < NotPassedLimit)) {
+                continue;
+            }
             const double legTime = k == 1 ? times[2] : times[k + 1] - times[k];
             const double legMiles = results.LegSailedDist[b][k] / MetresPerNauticalMile;
             if (course.LegPointOfSail[k] == LegUp) {

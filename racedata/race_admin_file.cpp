@@ -6,6 +6,7 @@
 #include "platform/core/regional.h"
 #include "platform/core/rounding.h"
 #include "platform/core/text_file.h"
+#include "racedata/course_legs.h"
 #include "racedata/race_math.h"
 
 #include <algorithm>
@@ -110,6 +111,39 @@ public:
                                   "date-time")
                 .At(path_, utcStartLine_, "race start in UTC");
         }
+    }
+
+    // The course items that name a mark or line the file does not have (the program writes such a
+    // course when a mark is removed after the course was set). Empty when there are none; an item
+    // that is no mark or line at all is left to the computation, which names it as an error.
+    std::string MissingItemsMessage() const
+    {
+        const TCourse& c = m_.course;
+        std::vector<std::string> missing;
+        for (int k = 1; k <= std::min(c.CourseCount, MaxCourseItems); ++k) {
+            const std::string& text = c.Course[static_cast<size_t>(k)];
+            CourseItemRef item;
+            try {
+                item = ParseCourseItem(text);
+            } catch (const ConversionError&) {
+                continue;
+            }
+            const int count = item.IsLine ? c.LineCount : c.MarkCount;
+            if (item.Number > count) {
+                missing.push_back(text + " (item " + std::to_string(k) + ")");
+            }
+        }
+        if (missing.empty()) {
+            return {};
+        }
+        std::string names = missing[0];
+        for (size_t k = 1; k < missing.size(); ++k) {
+            names += (k + 1 == missing.size() ? " and " : ", ") + missing[k];
+        }
+        const bool one = missing.size() == 1;
+        return FileNameOf(path_) + ": the course names " + names + ", which the race does not have; " +
+               (one ? "it is" : "they are") + " never passed and " +
+               (one ? "its legs have" : "their legs have") + " no length.";
     }
 
     // One message naming every table that was full, or empty when none was.
@@ -499,9 +533,14 @@ void ReadRaceAdminFile(RaceModel& model, const std::string& path)
     window.EnableAttachmentButton(model.paths.AttachmentCount > 0);
     h.AdminReadIncomplete = false;
 
-    const std::string ignored = reader.IgnoredMessage();
-    if (!ignored.empty()) {
-        window.ShowReadWarning(ignored);
+    // One warning for the whole read.
+    std::string warning = reader.IgnoredMessage();
+    const std::string missing = reader.MissingItemsMessage();
+    if (!missing.empty()) {
+        warning += (warning.empty() ? "" : "\n") + missing;
+    }
+    if (!warning.empty()) {
+        window.ShowReadWarning(warning);
     }
 }
 

@@ -98,6 +98,17 @@ const std::vector<StartCase>& StartCases()
          {{-30, 2099.9, 8280.8}, {-10, 2100.1, 8280.8}, {30, 2099.9, 8280.3},
           {50, 2100.1, 8280.3}},
          20, 3600, 40, 40},
+        // Over early, back across the line after the gun, then over again: the way back is
+        // not the start, the crossing towards the course after it is.
+        {"EarlyBackAfterTheGunThenAcross", 2100.0, 8280.0, 2100.0, 8280.5,
+         {{-60, 2099.9, 8280.4}, {-40, 2099.95, 8280.4}, {-20, 2100.05, 8280.4},
+          {0, 2100.05, 8280.4}, {20, 2099.95, 8280.4}, {40, 2100.05, 8280.4}},
+         20, 3600, 30, -30},
+        // Over early and back after the gun, never over again: no start.
+        {"EarlyAndBackAfterTheGunOnly", 2100.0, 8280.0, 2100.0, 8280.5,
+         {{-60, 2099.9, 8280.4}, {-40, 2099.95, 8280.4}, {-20, 2100.05, 8280.4},
+          {0, 2100.05, 8280.4}, {20, 2099.95, 8280.4}, {40, 2099.8, 8280.4}},
+         20, 3600, NotPassedTime, -30},
         {"ExtensionOnly", 2100.0, 8280.0, 2100.0, 8280.5,
          {{-30, 2099.9, 8280.8}, {10, 2100.1, 8280.8}},
          20, 3600, NotPassedTime, NotPassedTime},
@@ -156,6 +167,47 @@ TEST(CalcMarkTimes, StartLineCrossingsInBothEditions)
         EXPECT_NEAR(StartTimeOf(sc, Edition::Current), sc.current, 1e-6);
         EXPECT_NEAR(StartTimeOf(sc, Edition::Edition2010), sc.edition2010, 1e-6);
     }
+}
+
+// Two laps: start line along 2100.0, MK1 half a minute north, a leeward gate L2 along 2099.6 and
+// the finish L3 along 2100.3 (CRS,L1,MK1,L2,MK1,L3). The boat is over the start line 30 s before
+// the gun and never comes back: its crossings of the start line on the first run down (going
+// away from MK1) and on the way up to the second lap (after it reached MK1) are not its start.
+TEST(CalcMarkTimes, AnEarlyBoatThatNeverCameBackHasNoStartAndKeepsItsLaps)
+{
+    RaceModel m = NewRace();
+    AddLine(m, 2100.0, 8280.0, 2100.0, 8280.5);
+    AddMark(m, 2100.5, 8280.25);
+    AddLine(m, 2099.6, 8280.0, 2099.6, 8280.5);
+    AddLine(m, 2100.3, 8280.0, 2100.3, 8280.5);
+    SetCourse(m, {"L1", "MK1", "L2", "MK1", "L3"});
+    Track pts = {{-120, 2099.8, 8280.25}, {-60, 2099.9, 8280.25},  {-20, 2100.1, 8280.25}, // over at -40 s
+                 {100, 2100.3, 8280.25},  {200, 2100.48, 8280.25},                         // MK1 at 200 s
+                 {300, 2100.2, 8280.25},  {400, 2099.9, 8280.25},                          // start line down
+                 {500, 2099.5, 8280.25},                                                   // gate at 475 s
+                 {600, 2099.8, 8280.25},  {700, 2100.1, 8280.25},                          // start line up
+                 {800, 2100.49, 8280.25},                                                  // MK1 at 800 s
+                 {900, 2100.4, 8280.25},  {1000, 2100.2, 8280.25}};                        // finish at 950 s
+    for (int k = 1; k <= 20; ++k) {
+        pts.push_back({1000.0 + 10 * k, 2100.2, 8280.25});
+    }
+    SetTracks(m, {pts});
+    CalcMarkTimes(m);
+    const auto& t = m.results.MarkTime[1];
+    EXPECT_DOUBLE_EQ(t[1], NotPassedTime);
+    EXPECT_DOUBLE_EQ(t[2], 200);
+    EXPECT_NEAR(t[3], 475, 1e-6);
+    EXPECT_DOUBLE_EQ(t[4], 800);
+    EXPECT_NEAR(t[5], 950, 1e-6);
+
+    // The same boat back across the line towards MK1 at 50 s, before it reached MK1: that is its start.
+    pts[3] = {40, 2099.9, 8280.25};
+    pts.insert(pts.begin() + 4, Point{60, 2100.1, 8280.25});
+    SetTracks(m, {pts});
+    CalcMarkTimes(m);
+    EXPECT_NEAR(m.results.MarkTime[1][1], 50, 1e-6);
+    EXPECT_DOUBLE_EQ(m.results.MarkTime[1][2], 200);
+    EXPECT_NEAR(m.results.MarkTime[1][3], 475, 1e-6);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -582,10 +634,95 @@ TEST(CalcCourseLegs, UpwindAndDownwindSums)
     EXPECT_DOUBLE_EQ(r.UpDist[1], 1.2 + 1.1);
     EXPECT_DOUBLE_EQ(r.DnTime[1], 300);
     EXPECT_DOUBLE_EQ(r.DnDist[1], 0.5);
-    // A missed mark is not filtered here: its readers apply their own limits.
-    EXPECT_DOUBLE_EQ(r.DnTime[2], NotPassedTime - 800);
+    // The two legs at a missed mark add nothing.
+    EXPECT_DOUBLE_EQ(r.DnTime[2], 0);
     EXPECT_DOUBLE_EQ(r.UpTime[2], 800 + 800);
     EXPECT_DOUBLE_EQ(r.UpDist[2], 1.3 + 1.2);
+}
+
+// A leg counts only when the boat passed both of its items, so no sum takes in the not-passed
+// time: on the course above (UP, DN, reach, UP).
+TEST(CalcCourseLegs, SumsTakeOnlyLegsWhoseItemsWerePassed)
+{
+    struct Case {
+        const char* what;
+        double times[5];
+        double up, down;
+    };
+    const double np = NotPassedTime;
+    for (const Case& c : {Case{"every item passed", {100, 700, 1000, 1300, 2000}, 700 + 700, 300},
+                          Case{"short of the second mark", {100, 700, np, 1300, 2000}, 700 + 700, 0},
+                          Case{"not finished", {100, 700, 1000, 1300, np}, 700, 300},
+                          Case{"no start", {np, 700, 1000, 1300, 2000}, 700, 300},
+                          Case{"nothing passed", {np, np, np, np, np}, 0, 0}}) {
+        RaceModel m = NewRace();
+        AddMark(m, 2100.0, 8280.0);
+        AddMark(m, 2101.0, 8280.0);
+        AddMark(m, 2100.2, 8280.0);
+        AddMark(m, 2100.2, 8281.0);
+        AddMark(m, 2101.2, 8281.0);
+        SetCourse(m, {"MK1", "MK2", "MK3", "MK4", "MK5"});
+        m.boats.BoatCount = 1;
+        for (int k = 1; k <= 5; ++k) {
+            m.results.MarkTime[1][k] = c.times[k - 1];
+        }
+        CalcCourseLegs(m);
+        EXPECT_DOUBLE_EQ(m.results.UpTime[1], c.up) << c.what;
+        EXPECT_DOUBLE_EQ(m.results.DnTime[1], c.down) << c.what;
+    }
+}
+
+// A course item naming a mark or line the race does not have (the program writes such courses
+// once a mark is removed): nobody passes it, the legs at it have no length and no point of sail,
+// and its course point stands where the item before it stands, not at 0 N 0 E.
+TEST(CalcCourseLegs, AnItemTheRaceDoesNotHave)
+{
+    RaceModel m = NewRace();
+    AddLine(m, 2100.0, 8280.0, 2100.0, 8280.5);
+    AddMark(m, 2101.0, 8280.25);
+    SetCourse(m, {"L1", "MK1", "MK2", "L2"});
+    m.geometry.CosCenterLat = 0.8;
+    Track pts;
+    for (int j = 0; j < 40; ++j) {
+        pts.push_back(
+            {-50 + 20.0 * j, 2099.8 + 0.05 * j, 8280.25}); // over the line at 30 s, through the mark
+    }
+    SetTracks(m, {pts, pts});
+    CalcMarkTimes(m);
+    CalcLegDistances(m);
+    CalcCourseLegs(m);
+    const TCourse& c = m.course;
+    for (int b = 1; b <= 2; ++b) {
+        EXPECT_LT(m.results.MarkTime[b][1], NotPassedLimit);
+        EXPECT_LT(m.results.MarkTime[b][2], NotPassedLimit);
+        EXPECT_DOUBLE_EQ(m.results.MarkTime[b][3], NotPassedTime);
+        EXPECT_DOUBLE_EQ(m.results.MarkTime[b][4], NotPassedTime);
+        EXPECT_GT(m.results.UpTime[b], 0);
+        EXPECT_LT(m.results.UpTime[b], 1000);
+        EXPECT_DOUBLE_EQ(m.results.DnTime[b], 0);
+    }
+    EXPECT_DOUBLE_EQ(c.FinishLat[1], 0);
+    EXPECT_NEAR(c.LegLength[1], std::hypot(0.25 * 1852.0 * 0.8, 1852.0), 1e-6); // L1's first end to MK1
+    EXPECT_DOUBLE_EQ(c.LegLength[2], 0);
+    EXPECT_DOUBLE_EQ(c.LegLength[3], 0);
+    EXPECT_DOUBLE_EQ(c.LegLength[4], c.LegLength[1]);
+    EXPECT_EQ(c.LegPointOfSail[2], LegReach);
+    EXPECT_EQ(c.LegPointOfSail[3], LegReach);
+    for (int k : {3, 4}) {
+        EXPECT_DOUBLE_EQ(c.CoursePointLat[k], 2101.0) << k;
+        EXPECT_DOUBLE_EQ(c.CoursePointLon[k], 8280.25) << k;
+    }
+
+    // Leading items the race does not have stand at the first item it has.
+    SetCourse(m, {"MK7", "L5", "MK1", "L1"});
+    CalcMarkTimes(m);
+    CalcCourseLegs(m);
+    for (int k : {1, 2, 3}) {
+        EXPECT_DOUBLE_EQ(c.CoursePointLat[k], 2101.0) << k;
+    }
+    EXPECT_DOUBLE_EQ(c.CoursePointLat[4], 2100.0);
+    EXPECT_NEAR(c.LegLength[3], 1852.0, 1e-6); // MK1 to the middle of L1: one minute south
+    EXPECT_DOUBLE_EQ(c.LegLength[4], c.LegLength[3]);
 }
 
 // A race without a course has no upwind or downwind legs: nothing of the race shown before stays.

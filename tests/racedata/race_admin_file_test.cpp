@@ -307,7 +307,9 @@ TEST_F(RaceAdminFileTest, CourseLineReplacesTheCourse)
     Read({"CRS,L1,MK1,MK2,MK3,MK1,MK2,MK3,MK1,MK2,MK3,MK1,MK2,L2"});
     EXPECT_EQ(model.course.CourseCount, 13);
     EXPECT_EQ(model.course.Course[13], "L2");
-    Read({"CRS,L1,MK1,MK2,MK3,MK1,MK2,MK3,MK1,MK2,MK3,MK1,MK2,L2", "crs, L1 , MK1,L2"});
+    link.warnings.clear(); // the marks and lines it names are missing
+    Read({"CRS,L1,MK1,MK2,MK3,MK1,MK2,MK3,MK1,MK2,MK3,MK1,MK2,L2", "crs, L1 , MK1,L2", "MK,1,2", "LN,1,2,3,4",
+          "LN,1,2,3,4"});
     ASSERT_EQ(model.course.CourseCount, 3);
     EXPECT_EQ(model.course.Course[1], "L1");
     EXPECT_EQ(model.course.Course[2], "MK1");
@@ -529,6 +531,36 @@ TEST_F(RaceAdminFileTest, TablesKeepTheirBoundsAndTheUserIsTold)
     EXPECT_NE(w.find("only 10 reference lines"), std::string::npos) << w;
     EXPECT_NE(w.find("only 10 attachments"), std::string::npos) << w;
     EXPECT_NE(w.find("only 20 course items"), std::string::npos) << w;
+}
+
+// A course naming a mark or line the file does not have is read as it stands (the program writes
+// such a course once a mark is removed) and told once, naming the items.
+TEST_F(RaceAdminFileTest, CourseItemsTheRaceDoesNotHaveAreToldOnce)
+{
+    Read({"MK,2071,8215", "LN,2070,8214,2070,8214.5", "CRS,L1,MK1,MK2,L2"});
+    EXPECT_EQ(model.course.CourseCount, 4);
+    EXPECT_EQ(model.course.Course[3], "MK2");
+    ASSERT_EQ(link.warnings.size(), 1u);
+    EXPECT_NE(link.warnings[0].find("race.txt"), std::string::npos) << link.warnings[0];
+    EXPECT_NE(link.warnings[0].find("MK2 (item 3) and L2 (item 4)"), std::string::npos) << link.warnings[0];
+
+    link.warnings.clear();
+    Read({"MK,2071,8215", "MK,2072,8215", "LN,2070,8214,2070,8214.5", "CRS,L1,MK1,MK2,L1"});
+    EXPECT_TRUE(link.warnings.empty());
+
+    // A course line before the marks it names is read at the end of the file.
+    Read({"CRS,L1,MK1", "MK,2071,8215", "LN,2070,8214,2070,8214.5"});
+    EXPECT_TRUE(link.warnings.empty());
+
+    // With a full table too: still one warning, naming both.
+    std::vector<std::string> lines = {"CRS,L1,MK1,L1"};
+    for (int k = 0; k <= MaxMarks; ++k) {
+        lines.push_back("MK,2071,8215");
+    }
+    Read(lines);
+    ASSERT_EQ(link.warnings.size(), 1u);
+    EXPECT_NE(link.warnings[0].find("only 20 marks"), std::string::npos) << link.warnings[0];
+    EXPECT_NE(link.warnings[0].find("L1 (item 1) and L1 (item 3)"), std::string::npos) << link.warnings[0];
 }
 
 TEST_F(RaceAdminFileTest, RaceListOfTheProgramFolder)
