@@ -376,8 +376,9 @@ std::optional<SpeedLineEnds> ClipSpeedLine(int tenths, const FigureScale& s, int
     return std::nullopt;
 }
 
-AnalysisFigure LayoutAnalysisFigure(int plot, const RaceModel& model, const TUiState& ui)
+AnalysisFigure LayoutAnalysisFigure(int plot, const PageInputs& in)
 {
+    const RaceModel& model = in.model;
     AnalysisFigure f;
     f.Plot = plot;
     if (plot < 1 || plot > MaxPlots) {
@@ -405,12 +406,13 @@ AnalysisFigure LayoutAnalysisFigure(int plot, const RaceModel& model, const TUiS
     f.TimeGrid = TimeGridOf(f, Figures[plot].extraGridSteps);
     f.DistanceGrid = DistanceGridOf(f, Figures[plot].extraGridSteps);
     f.SpeedLines = SpeedLinesOf(f);
-    f.Dots = DotsOf(f, model, ui);
+    f.Dots = DotsOf(f, model, in.ui);
     return f;
 }
 
-AnalysisDotPlaces DrawAnalysisPage(Canvas& page, const RaceModel& model, const TUiState& ui)
+AnalysisDotPlaces DrawAnalysisPage(Canvas& page, const PageInputs& in)
 {
+    const RaceModel& model = in.model;
     const TChartView& view = model.view;
     SetPageFont(page);
     page.BrushColor = White;
@@ -424,7 +426,7 @@ AnalysisDotPlaces DrawAnalysisPage(Canvas& page, const RaceModel& model, const T
 
     AnalysisDotPlaces places;
     for (int plot = TotalPlot; plot <= DownwindPlot; ++plot) {
-        const AnalysisFigure f = LayoutAnalysisFigure(plot, model, ui);
+        const AnalysisFigure f = LayoutAnalysisFigure(plot, in);
         if (!f.Shown) {
             continue;
         }
@@ -449,12 +451,11 @@ std::string AnalysisHighlightLabel(const std::string& name, double distance, dou
     return label;
 }
 
-void HighlightAnalysisBoat(Canvas& window, const QImage& pageBitmap, const RaceModel& model,
-                           const TUiState& ui)
+void HighlightAnalysisBoat(Canvas& window, const QImage& pageBitmap, const PageInputs& in)
 {
-    const QRect page(0, 0, model.view.ChartWidth, model.view.ChartHeight);
-    window.CopyRect(page, pageBitmap, page);
-    const int b = ui.HoverBoat;
+    const RaceModel& model = in.model;
+    CopyPageToWindow(window, pageBitmap, model.view);
+    const int b = in.ui.HoverBoat;
     if (b < 1 || b > BoatsOf(model)) {
         return;
     }

@@ -7,9 +7,9 @@
 // Each figure's layout is a plain value (LayoutAnalysisFigure) that a test reads without a window;
 // DrawAnalysisPage draws the three of them through a Canvas.
 
+#include "pages/page.h"
 #include "platform/gui/canvas.h"
 #include "racedata/race_model.h"
-#include "window/state/ui_state.h"
 
 #include <QImage>
 #include <QPoint>
@@ -137,7 +137,7 @@ struct AnalysisFigure {
 };
 
 // The whole layout of one figure of the page in the model's chart size.
-AnalysisFigure LayoutAnalysisFigure(int plot, const RaceModel& model, const TUiState& ui);
+AnalysisFigure LayoutAnalysisFigure(int plot, const PageInputs& in);
 
 // Where a line of equal speed (tenths of a knot) crosses the frame; none when it misses it.
 struct SpeedLineEnds {
@@ -156,14 +156,13 @@ struct AnalysisDotPlaces {
 // Draws the whole page onto the page bitmap's canvas (white ground, the corrected-time note, the
 // three figures) and returns where the dots went. The caller shows the "Excell Table" button,
 // keeps the places in PlotX / PlotY and copies the picture to the window.
-AnalysisDotPlaces DrawAnalysisPage(Canvas& page, const RaceModel& model, const TUiState& ui);
+AnalysisDotPlaces DrawAnalysisPage(Canvas& page, const PageInputs& in);
 
 // The hover label of boat b in a plot: " name  926m / 360sec / 5kts". A time of 0 or below has no
 // speed, and the label then ends at the time.
 std::string AnalysisHighlightLabel(const std::string& name, double distance, double time);
 
 // Copies the page picture to the window, then circles and labels the dots of the boat HoverBoat.
-void HighlightAnalysisBoat(Canvas& window, const QImage& pageBitmap, const RaceModel& model,
-                           const TUiState& ui);
+void HighlightAnalysisBoat(Canvas& window, const QImage& pageBitmap, const PageInputs& in);
 
 } // namespace qarvel

@@ -40,7 +40,10 @@ TColor ColorOf(int b)
 
 struct PageFixture {
     RaceModel model;
+    TSettings settings;
     TUiState ui;
+
+    PageInputs Inputs() const { return PageInputs{model, settings, ui, PageHeight}; }
 
     PageFixture()
     {
@@ -87,13 +90,13 @@ struct PageFixture {
         return b;
     }
 
-    AnalysisFigure Figure(int plot) const { return LayoutAnalysisFigure(plot, model, ui); }
+    AnalysisFigure Figure(int plot) const { return LayoutAnalysisFigure(plot, Inputs()); }
 
     QImage Draw()
     {
         QImage page = MakeBitmap(PageWidth, PageHeight);
         Canvas c(page);
-        const AnalysisDotPlaces places = DrawAnalysisPage(c, model, ui);
+        const AnalysisDotPlaces places = DrawAnalysisPage(c, Inputs());
         model.results.PlotX = places.PlotX;
         model.results.PlotY = places.PlotY;
         return page;
@@ -565,7 +568,7 @@ TEST_P(CourseWithoutTimedFinish, LeavesOutFigureOne)
     f.ui.HoverBoat = b;
     QImage window = MakeBitmap(PageWidth, PageHeight);
     Canvas w(window);
-    HighlightAnalysisBoat(w, page, f.model, f.ui);
+    HighlightAnalysisBoat(w, page, f.Inputs());
     EXPECT_EQ(window.copy(0, 0, PageWidth, 300), page.copy(0, 0, PageWidth, 300));
     EXPECT_NE(window, page);
 }
@@ -636,7 +639,7 @@ TEST(AnalysisPage, HighlightCirclesAndLabelsTheHoveredBoatOverAFreshCopy)
     w.BrushColor = Red;
     w.FillRect(10, 10, 30, 30);
     f.ui.HoverBoat = b;
-    HighlightAnalysisBoat(w, page, f.model, f.ui);
+    HighlightAnalysisBoat(w, page, f.Inputs());
     EXPECT_EQ(PixelAt(window, 20, 20), White);
     for (int plot : {TotalPlot, DownwindPlot}) {
         const int x = f.model.results.PlotX[b][plot];
@@ -653,7 +656,7 @@ TEST(AnalysisPage, HighlightCirclesAndLabelsTheHoveredBoatOverAFreshCopy)
 
     // Hovering another boat erases this highlight.
     f.ui.HoverBoat = a;
-    HighlightAnalysisBoat(w, page, f.model, f.ui);
+    HighlightAnalysisBoat(w, page, f.Inputs());
     const int x = f.model.results.PlotX[b][DownwindPlot];
     const int y = f.model.results.PlotY[b][DownwindPlot];
     EXPECT_EQ(window.copy(x + 8, y - 6, PageWidth - x - 8, 14),
@@ -671,7 +674,7 @@ TEST(AnalysisPage, HoverOutsideTheBoatsShowsThePlainPage)
         w.BrushColor = Red;
         w.FillRect(0, 0, PageWidth, PageHeight);
         f.ui.HoverBoat = hover;
-        HighlightAnalysisBoat(w, page, f.model, f.ui);
+        HighlightAnalysisBoat(w, page, f.Inputs());
         EXPECT_EQ(window, page) << hover;
     }
 }
@@ -687,7 +690,7 @@ TEST(AnalysisPage, TinyOrEmptyPageDrawsWithoutFault)
         f.AddBoatInAllPlots(7000, 3500);
         QImage page = MakeBitmap(size, size);
         Canvas c(page);
-        const AnalysisDotPlaces places = DrawAnalysisPage(c, f.model, f.ui);
+        const AnalysisDotPlaces places = DrawAnalysisPage(c, f.Inputs());
         for (int b = 1; b <= 2; ++b) {
             for (int plot = TotalPlot; plot <= DownwindPlot; ++plot) {
                 EXPECT_GE(places.PlotX[b][plot], 0);
@@ -714,7 +717,7 @@ TEST(AnalysisPage, SampleRaceDrawsEveryFigure)
     f.ui.NameLevel = 1;
     QImage page = MakeBitmap(1200, 800);
     Canvas c(page);
-    const AnalysisDotPlaces places = DrawAnalysisPage(c, f.model, f.ui);
+    const AnalysisDotPlaces places = DrawAnalysisPage(c, f.Inputs());
     int finishers = 0;
     int dots = 0;
     for (int b = 1; b <= f.model.boats.BoatCount; ++b) {
@@ -724,7 +727,7 @@ TEST(AnalysisPage, SampleRaceDrawsEveryFigure)
     EXPECT_GT(finishers, 5);
     EXPECT_GT(dots, 0);
     for (int plot = TotalPlot; plot <= DownwindPlot; ++plot) {
-        EXPECT_TRUE(LayoutAnalysisFigure(plot, f.model, f.ui).Shown) << plot;
+        EXPECT_TRUE(LayoutAnalysisFigure(plot, f.Inputs()).Shown) << plot;
     }
     if (const char* dir = std::getenv("QARVEL_PNG_DIR")) {
         page.save(QString::fromStdString(std::string(dir) + "/analysis-page-sample.png"));
