@@ -12,6 +12,7 @@ packages=(
   clang-format
   xvfb xauth x11-apps imagemagick
   fonts-noto-cjk fonts-dejavu-core fonts-dejavu-extra
+  libreoffice-calc-nogui
 )
 
 missing=()
