@@ -28,6 +28,21 @@ struct RegionalFormat {
 // The format in force: the system's, unless a test set another one.
 const RegionalFormat& CurrentRegionalFormat();
 void SetRegionalFormat(const RegionalFormat& format);
+
+// Puts a format in force for as long as it lives, then the one that was in force before.
+class ScopedRegionalFormat {
+public:
+    explicit ScopedRegionalFormat(const RegionalFormat& format) : saved_(CurrentRegionalFormat())
+    {
+        SetRegionalFormat(format);
+    }
+    ~ScopedRegionalFormat() { SetRegionalFormat(saved_); }
+    ScopedRegionalFormat(const ScopedRegionalFormat&) = delete;
+    ScopedRegionalFormat& operator=(const ScopedRegionalFormat&) = delete;
+
+private:
+    RegionalFormat saved_;
+};
 // Reads the user's locale from the environment (LC_ALL, LC_TIME, LANG) and the C library.
 RegionalFormat RegionalFormatFromSystem();
 

@@ -22,30 +22,40 @@ namespace {
 
 using namespace testing_performance;
 
-struct QuoteCase {
+// What a cell becomes: quoted only when it would split or break the row; a text from the user's
+// files that a spreadsheet would run as a formula is shown as text.
+struct CellCase {
     const char* name;
-    const char* cell;
+    std::string (*form)(const std::string&);
+    const char* text;
     const char* written;
 };
 
-class CsvCellTest : public ::testing::TestWithParam<QuoteCase> {};
+class CsvCellTest : public ::testing::TestWithParam<CellCase> {};
 
-TEST_P(CsvCellTest, QuotesOnlyWhatWouldSplitOrBreakTheRow)
+TEST_P(CsvCellTest, WritesTheCellSoItStaysInPlace)
 {
-    EXPECT_EQ(CsvCell(GetParam().cell), GetParam().written);
+    EXPECT_EQ(GetParam().form(GetParam().text), GetParam().written);
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Cells, CsvCellTest, ::testing::Values(
-    QuoteCase{"Plain", "Alpha", "Alpha"},
-    QuoteCase{"Empty", "", ""},
-    QuoteCase{"OneBlank", " ", " "},
-    QuoteCase{"Comma", "Boat, X", "\"Boat, X\""},
-    QuoteCase{"QuotesInside", "Boat \"X\"", "\"Boat \"\"X\"\"\""},
-    QuoteCase{"StartsWithQuote", "\"Kaze\" II", "\"\"\"Kaze\"\" II\""},
-    QuoteCase{"LoneQuote", "\"", "\"\"\"\""},
-    QuoteCase{"LineBreak", "two\r\nlines", "\"two\r\nlines\""},
-    QuoteCase{"LineFeedOnly", "a\nb", "\"a\nb\""}),
+    CellCase{"Plain", CsvCell, "Alpha", "Alpha"},
+    CellCase{"Empty", CsvCell, "", ""},
+    CellCase{"OneBlank", CsvCell, " ", " "},
+    CellCase{"Comma", CsvCell, "Boat, X", "\"Boat, X\""},
+    CellCase{"QuotesInside", CsvCell, "Boat \"X\"", "\"Boat \"\"X\"\"\""},
+    CellCase{"StartsWithQuote", CsvCell, "\"Kaze\" II", "\"\"\"Kaze\"\" II\""},
+    CellCase{"LoneQuote", CsvCell, "\"", "\"\"\"\""},
+    CellCase{"LineBreak", CsvCell, "two\r\nlines", "\"two\r\nlines\""},
+    CellCase{"LineFeedOnly", CsvCell, "a\nb", "\"a\nb\""},
+    CellCase{"PlainText", SpreadsheetText, "Kaze", "Kaze"},
+    CellCase{"EmptyText", SpreadsheetText, "", ""},
+    CellCase{"FormulaEquals", SpreadsheetText, "=1+1", "'=1+1"},
+    CellCase{"FormulaPlus", SpreadsheetText, "+81 Team", "'+81 Team"},
+    CellCase{"FormulaMinus", SpreadsheetText, "-cmd", "'-cmd"},
+    CellCase{"FormulaAt", SpreadsheetText, "@SUM(A1)", "'@SUM(A1)"},
+    CellCase{"SignInsideText", SpreadsheetText, "Team +1", "Team +1"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -54,31 +64,6 @@ TEST(CsvDocumentTest, StartsWithTheByteOrderMarkAndEndsEveryRowWithCrLf)
     EXPECT_EQ(CsvDocument({{"a", "b,c"}, {" "}, {}}), "\xEF\xBB\xBF"
                                                       "a,\"b,c\"\r\n \r\n\r\n");
 }
-
-struct FormulaCase {
-    const char* name;
-    const char* text;
-    const char* cell;
-};
-
-class SpreadsheetTextTest : public ::testing::TestWithParam<FormulaCase> {};
-
-TEST_P(SpreadsheetTextTest, FormulaLeadsAreShownAsText)
-{
-    EXPECT_EQ(SpreadsheetText(GetParam().text), GetParam().cell);
-}
-
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Texts, SpreadsheetTextTest, ::testing::Values(
-    FormulaCase{"Plain", "Kaze", "Kaze"},
-    FormulaCase{"Empty", "", ""},
-    FormulaCase{"Equals", "=1+1", "'=1+1"},
-    FormulaCase{"Plus", "+81 Team", "'+81 Team"},
-    FormulaCase{"Minus", "-cmd", "'-cmd"},
-    FormulaCase{"At", "@SUM(A1)", "'@SUM(A1)"},
-    FormulaCase{"SignInside", "Team +1", "Team +1"}),
-    [](const auto& info) { return std::string(info.param.name); });
-// clang-format on
 
 // ---------------------------------------------------------------------------------------------
 // Real readers
@@ -165,7 +150,7 @@ protected:
     // The table written as the program writes it, under a decimal-comma locale.
     std::vector<CsvRow> WriteTable(const RaceModel& m)
     {
-        RegionalFormatScope german(RegionalFormat::German());
+        ScopedRegionalFormat german(RegionalFormat::German());
         WriteFileAtomically(path_, PerformanceTableText(m));
         return BuildPerformanceTable(m);
     }

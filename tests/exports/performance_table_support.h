@@ -96,17 +96,4 @@ inline int RowIndexOf(const std::vector<CsvRow>& rows, const std::string& title,
     return -1;
 }
 
-// Tests run under a fixed regional format and get the one in force back afterwards.
-class RegionalFormatScope {
-public:
-    explicit RegionalFormatScope(const RegionalFormat& f) : saved_(CurrentRegionalFormat())
-    {
-        SetRegionalFormat(f);
-    }
-    ~RegionalFormatScope() { SetRegionalFormat(saved_); }
-
-private:
-    RegionalFormat saved_;
-};
-
 } // namespace qarvel::testing_performance

@@ -16,7 +16,7 @@ using namespace testing_performance;
 
 class PerformanceTableTest : public ::testing::Test {
 protected:
-    RegionalFormatScope format_{RegionalFormat::Japanese()};
+    ScopedRegionalFormat format_{RegionalFormat::Japanese()};
 };
 
 // Every line of the table of the four-boat race, worked out by hand from its times and distances.
@@ -149,7 +149,7 @@ class NumberFormTest : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(NumberFormTest, WritesTheCutOrRoundedText)
 {
-    RegionalFormatScope german(RegionalFormat::German()); // the "." stays whatever the locale says
+    ScopedRegionalFormat german(RegionalFormat::German()); // the "." stays whatever the locale says
     EXPECT_EQ(GetParam().form(GetParam().value), GetParam().text);
 }
 
@@ -321,7 +321,7 @@ struct CourseCase {
 
 class CourseBoundsTest : public ::testing::TestWithParam<CourseCase> {
 protected:
-    RegionalFormatScope format_{RegionalFormat::Japanese()};
+    ScopedRegionalFormat format_{RegionalFormat::Japanese()};
 };
 
 // Courses of no item, one item, more items than are timed, and more than the course table holds:
@@ -383,7 +383,7 @@ TEST_F(PerformanceTableTest, GermanLocaleChangesOnlyTheDate)
     const std::vector<CsvRow> japanese = BuildPerformanceTable(FourBoatRace());
     std::vector<CsvRow> german;
     {
-        RegionalFormatScope scope(RegionalFormat::German());
+        ScopedRegionalFormat scope(RegionalFormat::German());
         german = BuildPerformanceTable(FourBoatRace());
     }
     ASSERT_EQ(german.size(), japanese.size());
