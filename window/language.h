@@ -1,0 +1,48 @@
+#pragma once
+// The window's two languages: one table of control, English caption and Japanese caption, and
+// the tips of the controls, so every text that depends on the language is in one place.
+
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace qarvel {
+
+struct CaptionEntry {
+    const char* Control; // objectName of the control
+    const char* English;
+    const char* Japanese;
+};
+const std::vector<CaptionEntry>& CaptionTable();
+
+// Sets the caption of every control of the table found under `form`; English when language > 0.
+// Label1 is first made as wide as the boat list panel less 18, at left 5.
+void ApplyLanguageCaptions(QWidget& form, int language);
+
+// Where a tip's box goes, relative to the control's place in the window.
+enum class TipAnchor {
+    LastPlace,          // where the last tip was
+    AboveRightAligned,  // right edge on the control's right edge, bottom 5 px above its top
+    LeftOfControl,      // right edge 5 px left of the control, top on its top
+    LeftOfBoatList,     // left of the boat list panel, at Label1's height
+    ChartRightAtControl // at the chart's right edge, at the control's height
+};
+
+struct TipEntry {
+    const char* Control;
+    const char* English; // lines separated by "\r\n"
+    const char* Japanese;
+    int WidthEnglish;
+    int WidthJapanese;
+    int Height;
+    TipAnchor Anchor;
+};
+const std::vector<TipEntry>& TipTable();
+const TipEntry* FindTip(const std::string& control);
+
+// The logo's about text: notice and address are settings.
+std::string AboutText(const std::string& makerNotice1, const std::string& makerNotice2,
+                      const std::string& webAddress, int language);
+
+} // namespace qarvel
