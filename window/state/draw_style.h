@@ -9,10 +9,15 @@ namespace qarvel {
 constexpr int HullOutlineSlots = 12;
 constexpr int HullOutlinePoints = 9;
 
+// The fixed colours of the laylines, 0xRRGGBB.
+constexpr TColor DefaultWindLineColor = 0x62A2E1;    // (98, 162, 225): dotted wind axis
+constexpr TColor DefaultStbdLaylineColor = 0x008000; // (0, 128, 0)
+constexpr TColor DefaultPortLaylineColor = 0xE10000; // (225, 0, 0)
+
 struct TDrawStyle {
-    TColor WindLineColor = 0x62A2E1;    // (98, 162, 225)
-    TColor StbdLaylineColor = 0x008000; // (0, 128, 0)
-    TColor PortLaylineColor = 0xE10000; // (225, 0, 0)
+    TColor WindLineColor = DefaultWindLineColor;
+    TColor StbdLaylineColor = DefaultStbdLaylineColor;
+    TColor PortLaylineColor = DefaultPortLaylineColor;
     // Outline units: the hull is 100 long, y from -50 at the bow to 50 at the stern.
     Table<double, HullOutlineSlots> HullX{};
     Table<double, HullOutlineSlots> HullY{};
