@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace qarvel {
@@ -106,15 +107,29 @@ INSTANTIATE_TEST_SUITE_P(Angles, CompassTurned,
                                            TurnCase{-360, {50, 15}, {50, 15}, "NegativeFullTurnIsClipped"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Compass, TurnedRoseLeavesNoGaps)
+class CompassWithoutGaps : public ::testing::TestWithParam<double> {};
+
+TEST_P(CompassWithoutGaps, TurnedRoseLeavesNoHoles)
 {
-    const QImage img = Compass(33);
-    for (int y = 25; y <= 75; ++y) {
-        for (int x = 25; x <= 75; ++x) {
-            ASSERT_NE(At(img, x, y), 0x000000u) << x << "," << y;
+    const QImage img = Compass(GetParam());
+    // Everything within 38 px of the centre lies inside the rose's circle at any angle.
+    for (int y = 12; y <= 88; ++y) {
+        for (int x = 12; x <= 88; ++x) {
+            if ((x - 50) * (x - 50) + (y - 50) * (y - 50) <= 38 * 38) {
+                ASSERT_NE(At(img, x, y), 0x000000u) << x << "," << y;
+            }
         }
     }
 }
+
+// Quarter turns put every turned pixel on a half pixel, where rounding alone would leave holes.
+INSTANTIATE_TEST_SUITE_P(Angles, CompassWithoutGaps, ::testing::Values(33.0, 90.0, 180.0, -90.0, 360.0, -7.5),
+                         [](const auto& info) {
+                             const double a = info.param;
+                             std::string name =
+                                 (a < 0 ? "Minus" : "") + std::to_string(static_cast<int>(std::abs(a)));
+                             return name + (a != std::floor(a) ? "Point5Degrees" : "Degrees");
+                         });
 
 TEST(Compass, WebAddressInWhiteUnderTheRose)
 {

@@ -49,6 +49,30 @@ QImage DrawnMap(const RaceModel& m)
     return img;
 }
 
+// A small map about (2100, 8340) at the same scale both ways.
+TChartGeometry MapAt(double pxPerMin)
+{
+    TChartGeometry g;
+    g.RaceCenterLat = 2100;
+    g.RaceCenterLon = 8340;
+    g.SmallMapPxPerMinLat = pxPerMin;
+    g.SmallMapPxPerMinLon = pxPerMin;
+    return g;
+}
+
+// A 400 x 300 chart centred on (lat, lon) at drawPxPerMinLon.
+TChartView ChartView(int northUp, double lat = 2100, double lon = 8340, double drawPxPerMinLon = 100)
+{
+    TChartView v;
+    v.NorthUp = northUp;
+    v.ChartWidth = 400;
+    v.ChartHeight = 300;
+    v.DrawCenterLat = lat;
+    v.DrawCenterLon = lon;
+    v.DrawPxPerMinLon = drawPxPerMinLon;
+    return v;
+}
+
 TEST(SmallMapProjection, KnownRaceScaleAndCentre)
 {
     const RaceModel m = KnownRace();
@@ -66,14 +90,7 @@ TEST(SmallMapProjection, KnownRaceScaleAndCentre)
 
 TEST(SmallMapProjection, HalfPixelsRoundToEven)
 {
-    TChartGeometry g;
-    g.RaceCenterLat = 2100;
-    g.RaceCenterLon = 8340;
-    g.SmallMapPxPerMinLat = 1;
-    g.SmallMapPxPerMinLon = 1;
-    TChartView v;
-    v.NorthUp = 1;
-    const SmallMapProjection p(g, v, 0);
+    const SmallMapProjection p(MapAt(1), ChartView(1), 0);
     EXPECT_EQ(p.Pixel(2100, 8340.5), QPoint(86, 85)); // 85.5 -> 86
     EXPECT_EQ(p.Pixel(2100, 8341.5), QPoint(86, 85)); // 86.5 -> 86
     EXPECT_EQ(p.Pixel(2099.5, 8340), QPoint(85, 86)); // 85.5 -> 86
@@ -92,14 +109,8 @@ class SmallMapWindUp : public ::testing::TestWithParam<TurnCase> {};
 TEST_P(SmallMapWindUp, TheWindsDirectionPointsUp)
 {
     const TurnCase c = GetParam();
-    TChartGeometry g;
-    g.RaceCenterLat = 2100;
-    g.RaceCenterLon = 8340;
-    g.SmallMapPxPerMinLat = 10;
-    g.SmallMapPxPerMinLon = 10;
-    TChartView v;
-    v.NorthUp = 0;
-    const SmallMapOffset o = SmallMapProjection(g, v, c.windDir).Offset(2100 + c.lat, 8340 + c.lon);
+    const SmallMapOffset o =
+        SmallMapProjection(MapAt(10), ChartView(0), c.windDir).Offset(2100 + c.lat, 8340 + c.lon);
     EXPECT_NEAR(o.X, c.x, 1e-9);
     EXPECT_NEAR(o.Y, c.y, 1e-9);
 }
@@ -198,19 +209,9 @@ class SmallMapViewFrameOf : public ::testing::TestWithParam<FrameCase> {};
 TEST_P(SmallMapViewFrameOf, EdgesInLogoPanelCoordinatesClippedToTheMap)
 {
     const FrameCase c = GetParam();
-    TChartGeometry g;
-    g.RaceCenterLat = 2100;
-    g.RaceCenterLon = 8340;
-    g.SmallMapPxPerMinLat = 10;
-    g.SmallMapPxPerMinLon = 10;
-    TChartView v;
-    v.NorthUp = 1;
-    v.ChartWidth = 400;
-    v.ChartHeight = 300;
-    v.DrawCenterLat = c.centreLat;
-    v.DrawCenterLon = c.centreLon;
-    v.DrawPxPerMinLon = c.drawPxPerMinLon;
-    const SmallMapViewFrame f = DrawSmallMapViewFrame(SmallMapProjection(g, v, 0), v, Edition::Current);
+    const TChartView v = ChartView(1, c.centreLat, c.centreLon, c.drawPxPerMinLon);
+    const SmallMapViewFrame f =
+        DrawSmallMapViewFrame(SmallMapProjection(MapAt(10), v, 0), v, Edition::Current);
     EXPECT_EQ(f.Top, c.top);
     EXPECT_EQ(f.Left, c.left);
     EXPECT_EQ(f.Bottom, c.bottom);
@@ -236,34 +237,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SmallMapViewFrame, CentreTurnsWithAWindUpChartButNotTheFrame)
 {
-    TChartGeometry g;
-    g.RaceCenterLat = 2100;
-    g.RaceCenterLon = 8340;
-    g.SmallMapPxPerMinLat = 10;
-    g.SmallMapPxPerMinLon = 10;
-    TChartView v;
-    v.NorthUp = 0;
-    v.ChartWidth = 400;
-    v.ChartHeight = 300;
-    v.DrawCenterLat = 2100;
-    v.DrawCenterLon = 8343; // 30 px east; with an east wind that is 30 px up
-    v.DrawPxPerMinLon = 100;
-    const SmallMapViewFrame f = DrawSmallMapViewFrame(SmallMapProjection(g, v, 90), v, Edition::Current);
+    // 30 px east of the centre; with an east wind that is 30 px up.
+    const TChartView v = ChartView(0, 2100, 8343);
+    const SmallMapViewFrame f =
+        DrawSmallMapViewFrame(SmallMapProjection(MapAt(10), v, 90), v, Edition::Current);
     EXPECT_EQ(f.Top, QRect(68, 43, 40, 1));
     EXPECT_EQ(f.Left, QRect(68, 43, 1, 30));
 }
 
 TEST(SmallMapViewFrame, NoFrameInThe2010EditionNorBeforeTheChartHasAScale)
 {
-    TChartGeometry g;
-    g.SmallMapPxPerMinLat = 10;
-    g.SmallMapPxPerMinLon = 10;
-    TChartView v;
-    v.NorthUp = 1;
-    v.ChartWidth = 400;
-    v.ChartHeight = 300;
-    v.DrawPxPerMinLon = 100;
-    const SmallMapProjection p(g, v, 0);
+    TChartView v = ChartView(1);
+    const SmallMapProjection p(MapAt(10), v, 0);
     EXPECT_TRUE(DrawSmallMapViewFrame(p, v, Edition::Edition2010).Top.isEmpty());
     EXPECT_FALSE(DrawSmallMapViewFrame(p, v, Edition::Current).Top.isEmpty());
     v.DrawPxPerMinLon = 0;

@@ -9,7 +9,7 @@ namespace qarvel {
 
 namespace {
 
-constexpr double RoseCentre = 50; // centre of the upper 100 x 100 square
+constexpr int RoseCentre = 50; // centre of the upper 100 x 100 square
 
 void CopyRoseUnturned(Canvas& c, const QImage& rose)
 {
@@ -23,6 +23,9 @@ void CopyRoseUnturned(Canvas& c, const QImage& rose)
     c.CopyRect(QRect(left, top, right - left, bottom - top), rose, rose.rect());
 }
 
+// Every pixel of the rose's square takes the rose pixel that turns onto it. Sending each rose
+// pixel forward to a rounded place instead leaves a grid of holes at quarter turns, where every
+// place falls on a half pixel.
 void TurnRose(Canvas& c, const QImage& rose, double angle)
 {
     if (angle < 0) {
@@ -30,20 +33,22 @@ void TurnRose(Canvas& c, const QImage& rose, double angle)
     }
     const double s = std::sin(angle * std::numbers::pi / 180.0);
     const double co = std::cos(angle * std::numbers::pi / 180.0);
-    const double r = rose.width() / 2.0; // the rose is square
-    for (int y = 0; y < rose.height(); ++y) {
-        for (int x = 0; x < rose.width(); ++x) {
+    const double r = rose.width() / 2.0; // the rose is square; its centre is (r, r)
+    const int reach = static_cast<int>(std::ceil(r)) + 1;
+    for (int ty = RoseCentre - reach; ty <= RoseCentre + reach; ++ty) {
+        for (int tx = RoseCentre - reach; tx <= RoseCentre + reach; ++tx) {
+            // Turned back anticlockwise onto the rose.
+            const double dx = tx - RoseCentre;
+            const double dy = ty - RoseCentre;
+            const int x = static_cast<int>(std::floor(dx * co + dy * s + r + 0.5));
+            const int y = static_cast<int>(std::floor(-dx * s + dy * co + r + 0.5));
             const double ex = x - r;
             const double ey = y - r;
-            if (ex * ex + ey * ey >= r * r) {
+            // Only what lies strictly inside the rose's circle; the rest stays black.
+            if (x < 0 || y < 0 || x >= rose.width() || y >= rose.height() || ex * ex + ey * ey >= r * r) {
                 continue;
             }
-            const double nx = ex * co - ey * s + RoseCentre;
-            const double ny = ex * s + ey * co + RoseCentre;
-            const TColor color = FromQColor(QColor(rose.pixel(x, y)));
-            // Each pixel twice, one row apart, closes the gaps the turning leaves.
-            c.SetPixel(RoundToInt(nx), RoundToInt(ny), color);
-            c.SetPixel(RoundToInt(nx), RoundToInt(ny + 1), color);
+            c.SetPixel(tx, ty, FromQColor(QColor(rose.pixel(x, y))));
         }
     }
 }
