@@ -45,10 +45,13 @@ QUrl WebPageUrl(const std::string& url)
 
 void DesktopShell::Open(const std::string& path)
 {
+    OpenFile(path);
+}
+
+bool DesktopShell::OpenFile(const std::string& path)
+{
     const QUrl url = LocalFileUrl(path);
-    if (url.isValid()) {
-        QDesktopServices::openUrl(url);
-    }
+    return url.isValid() && QDesktopServices::openUrl(url);
 }
 
 void DesktopShell::OpenWebPage(const std::string& url)

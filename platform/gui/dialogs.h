@@ -73,6 +73,13 @@ public:
     // A local file: only an absolute path of an existing file, always as a file URL, so that no
     // name read from a race file can reach the shell as an address or a command-line option.
     virtual void Open(const std::string& path) = 0;
+    // Open of a local file (as Open) that tells whether a program was started for it: false when
+    // the path is no existing file or the desktop found nothing to open it with.
+    virtual bool OpenFile(const std::string& path)
+    {
+        Open(path);
+        return true;
+    }
     // A web page the program itself names (the logo's page): http and https only.
     virtual void OpenWebPage(const std::string& url) = 0;
 };
@@ -87,6 +94,7 @@ QUrl WebPageUrl(const std::string& url);
 class DesktopShell : public Shell {
 public:
     void Open(const std::string& path) override;
+    bool OpenFile(const std::string& path) override;
     void OpenWebPage(const std::string& url) override;
 };
 
@@ -94,7 +102,13 @@ class RecordingShell : public Shell {
 public:
     std::vector<std::string> opened;
     std::vector<std::string> webPages;
+    bool openFails = false; // OpenFile reports that nothing could open the file
     void Open(const std::string& path) override { opened.push_back(path); }
+    bool OpenFile(const std::string& path) override
+    {
+        opened.push_back(path);
+        return !openFails;
+    }
     void OpenWebPage(const std::string& url) override { webPages.push_back(url); }
 };
 
