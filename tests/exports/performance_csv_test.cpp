@@ -6,14 +6,12 @@
 #include "performance_table_support.h"
 #include "platform/core/text_file.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -84,51 +82,6 @@ RaceModel AwkwardNamesRace()
     return m;
 }
 
-std::string Quoted(const std::string& path)
-{
-    return "'" + path + "'";
-}
-
-// Runs a command and gives its standard output; the exit status lands in status.
-std::string RunCommand(const std::string& command, int& status)
-{
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        status = -1;
-        return out;
-    }
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) {
-        out.append(buf, n);
-    }
-    status = ::pclose(pipe);
-    return out;
-}
-
-// The rows Python's strict csv reader finds in the file.
-std::vector<CsvRow> ReadWithPython(const std::string& python, const std::string& path,
-                                   bool bomOptional = false)
-{
-    const std::string script = std::string(QARVEL_FIXTURES_DIR) + "/read_csv_rows.py";
-    int status = 0;
-    const std::string json = RunCommand(Quoted(python) + " " + Quoted(script) + " " + Quoted(path) +
-                                            (bomOptional ? " --bom-optional" : ""),
-                                        status);
-    EXPECT_EQ(status, 0) << "python could not read " << path;
-    std::vector<CsvRow> rows;
-    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(json));
-    for (const QJsonValue& r : doc.array()) {
-        CsvRow row;
-        for (const QJsonValue& cell : r.toArray()) {
-            row.push_back(cell.toString().toStdString());
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 // A spreadsheet keeps a rectangle of cells: rows are compared without their empty tails.
 std::vector<CsvRow> WithoutEmptyTails(std::vector<CsvRow> rows)
 {
@@ -161,12 +114,11 @@ protected:
 
 TEST_F(PerformanceCsvReadersTest, PythonReadsEveryCellBack)
 {
-    const std::string python = QStandardPaths::findExecutable("python3").toStdString();
-    if (python.empty()) {
+    if (PythonPath().isEmpty()) {
         GTEST_SKIP() << "python3 is not installed";
     }
     const std::vector<CsvRow> rows = WriteTable(AwkwardNamesRace());
-    EXPECT_EQ(ReadWithPython(python, path_), rows);
+    EXPECT_EQ(ReadWithPython(path_), rows);
 }
 
 TEST_F(PerformanceCsvReadersTest, JapaneseNamesSurviveInUtf8WithAByteOrderMark)
@@ -183,26 +135,28 @@ TEST_F(PerformanceCsvReadersTest, JapaneseNamesSurviveInUtf8WithAByteOrderMark)
 // written) and writes it back: the cells come back unchanged and in their columns.
 TEST_F(PerformanceCsvReadersTest, LibreOfficeConvertsWithTheSameCells)
 {
-    const std::string python = QStandardPaths::findExecutable("python3").toStdString();
-    const std::string office = QStandardPaths::findExecutable("soffice").toStdString();
-    if (python.empty() || office.empty()) {
+    const QString office = QStandardPaths::findExecutable("soffice");
+    if (PythonPath().isEmpty() || office.isEmpty()) {
         GTEST_SKIP() << "python3 or LibreOffice (soffice) is not installed";
     }
     const std::vector<CsvRow> rows = WriteTable(AwkwardNamesRace());
-    std::string columns;
+    QString columns;
     for (int c = 1; c <= 40; ++c) {
-        columns += (c > 1 ? "/" : "") + std::to_string(c) + "/2"; // column c as text
+        columns += QString(c > 1 ? "/" : "") + QString::number(c) + "/2"; // column c as text
     }
-    const std::string profile = dir_.path().toStdString() + "/office-profile";
-    const std::string out = dir_.path().toStdString() + "/converted";
-    int status = 0;
-    RunCommand("LC_ALL=C " + Quoted(office) + " --headless -env:UserInstallation=file://" + profile +
-                   " --infilter='CSV:44,34,76,1," + columns + "'" +
-                   " --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76,1' --outdir " + Quoted(out) +
-                   " " + Quoted(path_) + " >/dev/null 2>&1",
-               status);
-    ASSERT_EQ(status, 0);
-    EXPECT_EQ(WithoutEmptyTails(ReadWithPython(python, out + "/NoName.csv", true)), WithoutEmptyTails(rows));
+    const QString out = dir_.path() + "/converted";
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LC_ALL", "C");
+    p.setProcessEnvironment(env);
+    p.start(office,
+            {"--headless", "-env:UserInstallation=file://" + dir_.path() + "/office-profile",
+             "--infilter=CSV:44,34,76,1," + columns, "--convert-to",
+             "csv:Text - txt - csv (StarCalc):44,34,76,1", "--outdir", out, QString::fromStdString(path_)});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(WithoutEmptyTails(ReadWithPython(out.toStdString() + "/NoName.csv", true)),
+              WithoutEmptyTails(rows));
 }
 
 } // namespace

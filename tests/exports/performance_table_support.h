@@ -12,6 +12,11 @@
 #include "platform/core/regional.h"
 #include "racedata/race_model.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QStandardPaths>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -94,6 +99,36 @@ inline int RowIndexOf(const std::vector<CsvRow>& rows, const std::string& title,
         }
     }
     return -1;
+}
+
+// Path of python3; empty when it is not installed.
+inline QString PythonPath()
+{
+    return QStandardPaths::findExecutable("python3");
+}
+
+// The rows Python's strict csv reader finds in a file (which must start with the UTF-8 byte-order
+// mark unless bomOptional).
+inline std::vector<CsvRow> ReadWithPython(const std::string& path, bool bomOptional = false)
+{
+    QStringList args{QString(QARVEL_FIXTURES_DIR) + "/read_csv_rows.py", QString::fromStdString(path)};
+    if (bomOptional) {
+        args << "--bom-optional";
+    }
+    QProcess p;
+    p.start(PythonPath(), args);
+    EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0) << "python could not read " << path << ": "
+                               << p.readAllStandardError().toStdString();
+    std::vector<CsvRow> rows;
+    for (const QJsonValue& r : QJsonDocument::fromJson(p.readAllStandardOutput()).array()) {
+        CsvRow row;
+        for (const QJsonValue& cell : r.toArray()) {
+            row.push_back(cell.toString().toStdString());
+        }
+        rows.push_back(row);
+    }
+    return rows;
 }
 
 } // namespace qarvel::testing_performance
