@@ -60,10 +60,17 @@ TColor Pixel(const QImage& image, int x, int y)
     return FromQColor(image.pixelColor(x, y));
 }
 
+// Names a parameterized case by its name field.
+struct CaseName {
+    template <class P> std::string operator()(const ::testing::TestParamInfo<P>& info) const
+    {
+        return info.param.name;
+    }
+};
+
 class RegionalFormatFixed : public ::testing::Test {
 protected:
-    void SetUp() override { SetRegionalFormat(RegionalFormat::Japanese()); }
-    void TearDown() override { SetRegionalFormat(RegionalFormatFromSystem()); }
+    ScopedRegionalFormat format_{RegionalFormat::Japanese()};
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -122,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // A release above the bar (the mouse was grabbed by the press).
                       ClickCase{"AboveTheBar", 3810, -5, 3710}, ClickCase{"BottomRow", 3810, 400, -190},
                       ClickCase{"BelowTheBar", 3810, 450, -190}),
-    [](const ::testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.name); });
+    CaseName{});
 
 struct UnusableCase {
     const char* name;
@@ -177,9 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Table, UnusableBar,
                                            UnusableCase{"BarOfNegativeHeight", -190, 3810, -20},
                                            UnusableCase{"TimelineOfNoLength", 100, 100, 400},
                                            UnusableCase{"TimelineRunningBackward", 100, -190, 400}),
-                         [](const ::testing::TestParamInfo<UnusableCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName{});
 
 // ---------------------------------------------------------------------------------------------
 // Picture
@@ -272,9 +277,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BandColour,
                                            // The heading is rounded before it is compared.
                                            BandCase{"HeadingRoundsToNinetyOff", 100, 10.4, DownwindColor},
                                            BandCase{"TrueWindAboveAFullTurn", 380, 30, UpwindColor}),
-                         [](const ::testing::TestParamInfo<BandCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName{});
 
 TEST(DrawTimeBar, DayAndNightRowsOfARaceThatCrossesSunset)
 {
@@ -392,7 +395,6 @@ protected:
 
     void SetUp() override
     {
-        RegionalFormatFixed::SetUp();
         ui.PageMode = TrackPage;
         ui.AutoTrace = 1;
         m.course.CourseCount = 2;
@@ -494,13 +496,14 @@ TEST_P(RightDrag, SetsASpanOfMoreThanFiveSecondsOrClearsIt)
     // The finish announcements are left alone.
     EXPECT_EQ(m.results.FinishShown[1], 1);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Table, RightDrag,
-    ::testing::Values(DragCase{"DownwardOverTenMinutes", 1600, 1000, 1},
-                      DragCase{"UpwardOverTenMinutes", 1000, 1600, 1},
-                      DragCase{"UpwardAcrossTheGun", -100, 600, 1}, DragCase{"OverTenSeconds", 1000, 1010, 1},
-                      DragCase{"OverFiveSeconds", 1000, 1005, 0}, DragCase{"PlainRightClick", 1000, 1000, 0}),
-    [](const ::testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, RightDrag,
+                         ::testing::Values(DragCase{"DownwardOverTenMinutes", 1600, 1000, 1},
+                                           DragCase{"UpwardOverTenMinutes", 1000, 1600, 1},
+                                           DragCase{"UpwardAcrossTheGun", -100, 600, 1},
+                                           DragCase{"OverTenSeconds", 1000, 1010, 1},
+                                           DragCase{"OverFiveSeconds", 1000, 1005, 0},
+                                           DragCase{"PlainRightClick", 1000, 1000, 0}),
+                         CaseName{});
 
 TEST_F(TimeBarClicks, TheReplayLoopsTheDraggedSpanBothWays)
 {
@@ -584,12 +587,13 @@ TEST_P(StartArea, APressAtTheFootRestartsTheReplay)
     EXPECT_EQ(PressTimeBarBackground(c.y, 460, m.header, clock), c.restarts);
     EXPECT_EQ(clock.ReplayTime, c.restarts ? -190 : 1234);
 }
-INSTANTIATE_TEST_SUITE_P(
-    Table, StartArea,
-    ::testing::Values(StartAreaCase{"BottomRow", 459, true}, StartAreaCase{"InTheRedArea", 445, true},
-                      StartAreaCase{"TopOfTheFoot", 431, true}, StartAreaCase{"JustAboveTheFoot", 430, false},
-                      StartAreaCase{"BesideTheBar", 200, false}),
-    [](const ::testing::TestParamInfo<StartAreaCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, StartArea,
+                         ::testing::Values(StartAreaCase{"BottomRow", 459, true},
+                                           StartAreaCase{"InTheRedArea", 445, true},
+                                           StartAreaCase{"TopOfTheFoot", 431, true},
+                                           StartAreaCase{"JustAboveTheFoot", 430, false},
+                                           StartAreaCase{"BesideTheBar", 200, false}),
+                         CaseName{});
 
 // ---------------------------------------------------------------------------------------------
 // Hover
@@ -608,7 +612,6 @@ protected:
 
     void SetUp() override
     {
-        RegionalFormatFixed::SetUp();
         ui.PageMode = TrackPage;
         m.boats.BoatFocused[2] = 0;
         m.geometry.RaceCenterLat = 2100;
@@ -720,7 +723,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TipCase{"Japanese2010", Edition::Edition2010, LanguageJapanese,
                               "クリックで時間を瞬時に変更します\r\n(白はUpWind、灰色はDownWind )\r\n" + D,
                               220, 43}),
-    [](const ::testing::TestParamInfo<TipCase>& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST_F(TimeBarHover, NoTipOffTheTrackPageOrWithTipsOff)
 {
@@ -776,9 +779,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Daylight,
                                            // A race across midnight: the next morning's sunrise.
                                            DaylightCase{"NextMorningAtSunrise", 23 * 3600, 6 * 3600, 50},
                                            DaylightCase{"DaysLater", 12 * 3600, 3 * 86400, 100}),
-                         [](const ::testing::TestParamInfo<DaylightCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName{});
 
 TEST(Daylight, WhereTheTwilightsOverlapTheSunsetFadeWins)
 {
