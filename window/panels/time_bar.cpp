@@ -2,10 +2,10 @@
 
 #include "platform/core/regional.h"
 #include "platform/core/rounding.h"
+#include "window/panels/small_map.h"
 #include "window/state/replay_clock_rules.h"
 
 #include <algorithm>
-#include <numbers>
 
 namespace qarvel {
 
@@ -161,7 +161,7 @@ TipBox TimeBarTip(const std::string& d, const TSettings& s, bool is2010)
 }
 
 // Boat b's dot at time t: at the first point whose interval holds t, or left where it is.
-SmallMapDotPreview DotAtTime(const RaceModel& model, int b, double t)
+SmallMapDotPreview DotAtTime(const RaceModel& model, const SmallMapProjection& map, int b, double t)
 {
     SmallMapDotPreview dot;
     if (model.boats.BoatFocused[b] <= 0) {
@@ -172,14 +172,10 @@ SmallMapDotPreview DotAtTime(const RaceModel& model, int b, double t)
     const int count = HeldPoints(tracks, b);
     for (int j = 1; j < count; ++j) {
         if (tracks.TrackTime[b][j] <= t && t < tracks.TrackTime[b][j + 1]) {
-            const TChartGeometry& g = model.geometry;
-            const double x = (tracks.TrackLon[b][j] - g.RaceCenterLon) * g.SmallMapPxPerMinLon;
-            const double y = (g.RaceCenterLat - tracks.TrackLat[b][j]) * g.SmallMapPxPerMinLat;
-            const ScreenOffset r =
-                RotateToScreen(model.view, x, y, -model.wind.MeanWindDirTrue * std::numbers::pi / 180);
+            const QPoint at = map.Pixel(tracks.TrackLat[b][j], tracks.TrackLon[b][j]);
             dot.change = SmallMapDotPreview::Change::Move;
-            dot.Left = RoundToInt(g.SmallMapWidth / 2.0 + r.RotX);
-            dot.Top = RoundToInt(g.SmallMapHeight / 2.0 + r.RotY);
+            dot.Left = at.x();
+            dot.Top = at.y();
             return dot;
         }
     }
@@ -284,8 +280,9 @@ TimeBarHoverResult HoverTimeBar(int y, const TimeBarScale& scale, int columnLeft
 
     const int boats = std::clamp(model.boats.BoatCount, 0, MaxBoats);
     r.Dots.resize(boats + 1);
+    const SmallMapProjection map(model.geometry, model.view, model.wind.MeanWindDirTrue);
     for (int b = 1; b <= boats; ++b) {
-        r.Dots[b] = DotAtTime(model, b, t);
+        r.Dots[b] = DotAtTime(model, map, b, t);
     }
 
     const bool is2010 = model.edition == Edition::Edition2010;

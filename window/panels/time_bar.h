@@ -7,7 +7,6 @@
 #include "platform/gui/canvas.h"
 #include "platform/gui/controls.h"
 #include "racedata/boat_frame.h"
-#include "racedata/chart_geometry.h"
 #include "racedata/race_header.h"
 #include "racedata/race_model.h"
 #include "window/state/export_state.h"
