@@ -13,6 +13,7 @@ packages=(
   xvfb xauth x11-apps imagemagick
   fonts-noto-cjk fonts-dejavu-core fonts-dejavu-extra
   libreoffice-calc-nogui
+  gdal-bin libxml2-utils xdotool
 )
 
 missing=()
