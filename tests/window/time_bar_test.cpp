@@ -750,6 +750,65 @@ TEST_F(TimeBarHover, ARightDragUnderWayShowsItsFeedbackFromAnyRow)
 }
 
 // ---------------------------------------------------------------------------------------------
+// The controls
+
+struct TimeBarWidgets {
+    Panel column{nullptr};
+    ImageBox* back = new ImageBox(&column);
+    ImageBox* pointer = new ImageBox(&column);
+    ImageBox* bar = new ImageBox(&column);
+    TimeBarControls controls{&column, back, pointer, bar};
+};
+
+TEST(ShowTimeBar, PlacesTheImagesInTheColumnAndDrawsThem)
+{
+    TimeBarWidgets w;
+    w.column.setGeometry(709, 0, 50, 460);
+    w.pointer->setGeometry(0, 140, 10, 10);
+    const RaceModel m = MakeRace(-190, 3810, {{{-100, 0}, {3000, 0}}});
+    ShowTimeBar(w.controls, m, TReplayClock{});
+    EXPECT_EQ(w.bar->geometry(), QRect(11, 29, 30, 400));
+    EXPECT_EQ(w.back->geometry(), QRect(0, 0, 50, 460));
+    EXPECT_EQ(w.pointer->geometry(), QRect(1, 140, 48, 3)); // the frame moves it
+    ASSERT_EQ(w.bar->Picture().size(), QSize(30, 400));
+    EXPECT_EQ(Pixel(w.bar->Picture(), 15, 380), StartLineColor);
+    EXPECT_EQ(Pixel(w.back->Picture(), 6, 453), RGB(255, 0, 0));
+    EXPECT_EQ(ScaleOfTimeBar(w.controls, m.header).BarHeight(), 400);
+}
+
+TEST(ShowTimeBar, AColumnTooLowForABarLeavesNoneThatTakesTheMouse)
+{
+    TimeBarWidgets w;
+    w.column.setGeometry(709, 0, 50, 45);
+    const RaceModel m = MakeRace(-190, 3810);
+    ShowTimeBar(w.controls, m, TReplayClock{});
+    EXPECT_EQ(w.bar->height(), 0);
+    EXPECT_FALSE(ScaleOfTimeBar(w.controls, m.header).Usable());
+    EXPECT_EQ(w.back->geometry(), QRect(0, 0, 50, 45));
+}
+
+TEST(ShowSmallMapPreview, MovesShowsHidesOrKeepsEachDot)
+{
+    QWidget logo;
+    Table<ShapeBox*, MaxBoats> dots{};
+    for (int b = 1; b <= 3; ++b) {
+        dots[b] = new ShapeBox(&logo, ShapeBox::Kind::Ellipse);
+        dots[b]->setGeometry(10 * b, 10, 7, 7);
+        dots[b]->setVisible(b != 1);
+    }
+    TimeBarHoverResult hover;
+    hover.Dots.resize(4);
+    hover.Dots[1] = {SmallMapDotPreview::Change::Move, 105, 75};
+    hover.Dots[2] = {SmallMapDotPreview::Change::Hide, 0, 0};
+    ShowSmallMapPreview(hover, dots);
+    EXPECT_EQ(dots[1]->pos(), QPoint(105, 75));
+    EXPECT_FALSE(dots[1]->isHidden());
+    EXPECT_TRUE(dots[2]->isHidden());
+    EXPECT_EQ(dots[3]->pos(), QPoint(30, 10));
+    EXPECT_FALSE(dots[3]->isHidden());
+}
+
+// ---------------------------------------------------------------------------------------------
 // Clock rules the bar shares with the replay
 
 struct DaylightCase {

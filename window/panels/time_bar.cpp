@@ -379,6 +379,51 @@ bool PressTimeBarBackground(int y, int columnHeight, const TRaceHeader& header, 
     return true;
 }
 
+void ShowTimeBar(const TimeBarControls& c, const RaceModel& model, const TReplayClock& clock)
+{
+    const QSize column = c.Column->size();
+    const TimeBarPlaces places = PlaceTimeBar(column);
+    QRect bar = places.Bar;
+    bar.setHeight(std::max(0, bar.height())); // a column too low for a bar leaves none
+    c.Bar->setGeometry(bar);
+    c.Pointer->setGeometry(TimePointerLeft, c.Pointer->y(), TimePointerWidth, TimePointerHeight);
+    c.Back->setGeometry(places.Back);
+    Canvas barCanvas(c.Bar->Picture());
+    Canvas pointerCanvas(c.Pointer->Picture());
+    Canvas backCanvas(c.Back->Picture());
+    DrawTimeBar({barCanvas, pointerCanvas, backCanvas}, column, model, clock);
+    for (ImageBox* image : {c.Back, c.Pointer, c.Bar}) {
+        image->Changed();
+    }
+}
+
+TimeBarScale ScaleOfTimeBar(const TimeBarControls& c, const TRaceHeader& header)
+{
+    return TimeBarScale(header, PlaceTimeBar(c.Column->size()).Bar.height());
+}
+
+void ShowSmallMapPreview(const TimeBarHoverResult& hover, const Table<ShapeBox*, MaxBoats>& dots)
+{
+    const int count = std::min(static_cast<int>(hover.Dots.size()) - 1, MaxBoats);
+    for (int b = 1; b <= count; ++b) {
+        ShapeBox* dot = dots[b];
+        if (dot == nullptr) {
+            continue;
+        }
+        switch (hover.Dots[b].change) {
+        case SmallMapDotPreview::Change::Move:
+            dot->move(hover.Dots[b].Left, hover.Dots[b].Top);
+            dot->show();
+            break;
+        case SmallMapDotPreview::Change::Hide:
+            dot->hide();
+            break;
+        case SmallMapDotPreview::Change::Keep:
+            break;
+        }
+    }
+}
+
 std::string ReplayClockText(const TRaceHeader& header, double replaySecond)
 {
     return DateTimeToText(header.RaceStartLocal + replaySecond / SecondsPerDay);

@@ -152,6 +152,20 @@ TimeBarReleaseResult ReleaseTimeBar(int y, MouseButton button, const TimeBarScal
 // the replay goes back to the start of the timeline (the next replay tick shows it). True then.
 bool PressTimeBarBackground(int y, int columnHeight, const TRaceHeader& header, TReplayClock& clock);
 
+// The time bar's controls as the form holds them: the column and its three images.
+struct TimeBarControls {
+    QWidget* Column;   // pnlTimeBar
+    ImageBox* Back;    // BackTimeBar
+    ImageBox* Pointer; // TimePointer
+    ImageBox* Bar;     // TimeBar
+};
+// Places the three images in the column (the pointer keeps its top) and draws them.
+void ShowTimeBar(const TimeBarControls& c, const RaceModel& model, const TReplayClock& clock);
+// The scale of the bar as it stands in the column.
+TimeBarScale ScaleOfTimeBar(const TimeBarControls& c, const TRaceHeader& header);
+// Moves, shows or hides the boats' small-map dots as a move over the bar asks.
+void ShowSmallMapPreview(const TimeBarHoverResult& hover, const Table<ShapeBox*, MaxBoats>& dots);
+
 // The date and time of a replay second, as the clock shows it.
 std::string ReplayClockText(const TRaceHeader& header, double replaySecond);
 
