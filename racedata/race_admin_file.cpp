@@ -556,16 +556,16 @@ void RewriteRaceAdminFile(RaceModel& model)
     }
     const TextFileContent content = ReadTextFile(path);
 
-    std::vector<std::string> out;
-    out.reserve(content.lines.size() + 4);
+    // The lines kept go back byte for byte, whatever the code page.
+    TextFileRewrite out(content);
     TTextFields fields;
-    for (const std::string& line : content.lines) {
-        SplitFields(fields, line, ',');
+    for (size_t k = 0; k < content.lines.size(); ++k) {
+        SplitFields(fields, content.lines[k], ',');
         const std::string keyword = UpperAscii(fields.Field(1));
         if (keyword == "MK" || keyword == "LN" || keyword == "WF" || keyword == "CRS" || keyword == "WD") {
             continue;
         }
-        out.push_back(line);
+        out.KeepLine(k);
     }
 
     const TWindSeries& wind = model.wind;
@@ -573,29 +573,29 @@ void RewriteRaceAdminFile(RaceModel& model)
         !wind.WindFileName.empty() &&
         FileExists(ResolveDataFile(model.paths.AppDir + "winddat/", wind.WindFileName));
     if (wind.WindCount > 0 || windFileExists) {
-        out.push_back("WF," + wind.WindFileName);
+        out.AddLine("WF," + wind.WindFileName);
     }
-    out.push_back("WD, " + std::to_string(wind.MeanWindDirMag));
+    out.AddLine("WD, " + std::to_string(wind.MeanWindDirMag));
     const TCourse& c = model.course;
     for (int k = 1; k <= std::min(c.MarkCount, MaxMarks); ++k) {
         const auto i = static_cast<size_t>(k);
-        out.push_back("MK," + FloatToDataText(c.MarkLat[i]) + "," + FloatToDataText(c.MarkLon[i]));
+        out.AddLine("MK," + FloatToDataText(c.MarkLat[i]) + "," + FloatToDataText(c.MarkLon[i]));
     }
     for (int k = 1; k <= std::min(c.LineCount, MaxLines); ++k) {
         const auto i = static_cast<size_t>(k);
-        out.push_back("LN," + FloatToDataText(c.LineLat1[i]) + "," + FloatToDataText(c.LineLon1[i]) + "," +
-                      FloatToDataText(c.LineLat2[i]) + "," + FloatToDataText(c.LineLon2[i]));
+        out.AddLine("LN," + FloatToDataText(c.LineLat1[i]) + "," + FloatToDataText(c.LineLon1[i]) + "," +
+                    FloatToDataText(c.LineLat2[i]) + "," + FloatToDataText(c.LineLon2[i]));
     }
     if (c.CourseCount > 0) {
         std::string crs = "CRS";
         for (int k = 1; k <= std::min(c.CourseCount, MaxCourseItems); ++k) {
             crs += "," + c.Course[static_cast<size_t>(k)];
         }
-        out.push_back(crs);
+        out.AddLine(crs);
     }
 
     try {
-        WriteTextFileAtomically(path, out, content.encoding);
+        WriteFileAtomically(path, out.Bytes());
     } catch (const FileError& e) {
         throw FileError("The race file could not be rewritten; it was left as it was.\n" +
                         std::string(e.what()));

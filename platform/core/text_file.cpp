@@ -2,6 +2,7 @@
 
 #include "platform/core/regional.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -27,52 +28,157 @@ const char* IconvName(TextEncoding e)
     return "UTF-8";
 }
 
-// Converts with iconv; bytes that have no counterpart become '?', so nothing is lost silently
-// beyond that one character and no read goes past the input.
-std::string Convert(const std::string& in, const char* from, const char* to)
+// A byte the code page lacks is held in UTF-8 as the private-use character U+F700 + byte (three
+// bytes EF 9E xx or EF 9F xx), which no code page here maps to, and written back as that byte.
+constexpr unsigned char HeldLead = 0xEF;
+constexpr unsigned char HeldSecondLow = 0x9E;
+constexpr unsigned char HeldSecondHigh = 0x9F;
+
+void AppendHeldByte(std::string& out, unsigned char byte)
 {
-    if (in.empty()) {
-        return in;
-    }
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        throw FileError(std::string("no conversion from ") + from + " to " + to);
-    }
-    std::string out;
-    out.resize(in.size() * 4 + 16);
-    char* inPtr = const_cast<char*>(in.data());
-    size_t inLeft = in.size();
-    char* outPtr = out.data();
-    size_t outLeft = out.size();
-    while (inLeft > 0) {
-        size_t r = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-        if (r != static_cast<size_t>(-1)) {
-            break;
-        }
-        if (errno == E2BIG) {
-            size_t used = out.size() - outLeft;
-            out.resize(out.size() * 2);
-            outPtr = out.data() + used;
-            outLeft = out.size() - used;
-            continue;
-        }
-        // EILSEQ or EINVAL: skip one input byte and put a '?' in its place.
-        if (outLeft < 1) {
-            size_t used = out.size() - outLeft;
-            out.resize(out.size() * 2);
-            outPtr = out.data() + used;
-            outLeft = out.size() - used;
-        }
-        *outPtr++ = '?';
-        --outLeft;
-        ++inPtr;
-        --inLeft;
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    }
-    out.resize(out.size() - outLeft);
-    iconv_close(cd);
-    return out;
+    const unsigned code = 0xF700u + byte;
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
 }
+
+// The byte held at p (3 bytes of UTF-8 left at least), or -1 when p holds no held byte.
+int HeldByteAt(const unsigned char* p, size_t left)
+{
+    if (left < 3 || p[0] != HeldLead || (p[1] != HeldSecondLow && p[1] != HeldSecondHigh) ||
+        (p[2] & 0xC0) != 0x80) {
+        return -1;
+    }
+    const unsigned code = ((p[0] & 0x0Fu) << 12) | ((p[1] & 0x3Fu) << 6) | (p[2] & 0x3Fu);
+    return code >= 0xF780u ? static_cast<int>(code - 0xF700u) : -1;
+}
+
+// Length of the UTF-8 character that starts with lead (1 for a stray byte).
+size_t Utf8Length(unsigned char lead)
+{
+    if ((lead & 0xE0) == 0xC0) {
+        return 2;
+    }
+    if ((lead & 0xF0) == 0xE0) {
+        return 3;
+    }
+    if ((lead & 0xF8) == 0xF0) {
+        return 4;
+    }
+    return 1;
+}
+
+// One iconv conversion, kept open for the lines of a file. Decoding, a byte the code page lacks
+// becomes a held byte; encoding, a held byte becomes its byte again and a character the code page
+// lacks becomes '?'. No read goes past the input.
+class Converter {
+public:
+    Converter(TextEncoding encoding, bool decode) : decode_(decode)
+    {
+        const char* page = IconvName(encoding);
+        from_ = decode ? page : "UTF-8";
+        to_ = decode ? "UTF-8" : page;
+    }
+    ~Converter()
+    {
+        if (cd_ != reinterpret_cast<iconv_t>(-1)) {
+            iconv_close(cd_);
+        }
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // Whether the last Convert met a byte or character the other side lacks.
+    bool Lossy() const { return lossy_; }
+
+    std::string Convert(const std::string& in)
+    {
+        lossy_ = false;
+        if (in.empty()) {
+            return in;
+        }
+        Open();
+        std::string out;
+        const auto* p = reinterpret_cast<const unsigned char*>(in.data());
+        size_t left = in.size();
+        while (left > 0) {
+            size_t run = RunLength(p, left);
+            ConvertRun(p, run, out);
+            p += run;
+            left -= run;
+            if (left == 0) {
+                break;
+            }
+            // What iconv stopped at, or a held byte.
+            lossy_ = true;
+            if (decode_) {
+                AppendHeldByte(out, *p);
+                ++p;
+                --left;
+            } else if (int held = HeldByteAt(p, left); held >= 0) {
+                out += static_cast<char>(held);
+                p += 3;
+                left -= 3;
+            } else {
+                out += '?';
+                size_t n = std::min(Utf8Length(*p), left);
+                p += n;
+                left -= n;
+            }
+        }
+        return out;
+    }
+
+private:
+    void Open()
+    {
+        if (cd_ == reinterpret_cast<iconv_t>(-1)) {
+            cd_ = iconv_open(to_, from_);
+            if (cd_ == reinterpret_cast<iconv_t>(-1)) {
+                throw FileError(std::string("no conversion from ") + from_ + " to " + to_);
+            }
+        }
+    }
+
+    // Bytes from p up to the next held byte (encoding) or the whole rest.
+    size_t RunLength(const unsigned char* p, size_t left) const
+    {
+        if (decode_) {
+            return left;
+        }
+        for (size_t i = 0; i < left; ++i) {
+            if (p[i] == HeldLead && HeldByteAt(p + i, left - i) >= 0) {
+                return i;
+            }
+        }
+        return left;
+    }
+
+    // Converts the first `length` bytes at p as far as iconv can; `length` is lowered to the bytes taken.
+    void ConvertRun(const unsigned char* p, size_t& length, std::string& out)
+    {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        char* inPtr = const_cast<char*>(reinterpret_cast<const char*>(p));
+        size_t inLeft = length;
+        char buffer[4096];
+        while (inLeft > 0) {
+            char* outPtr = buffer;
+            size_t outLeft = sizeof buffer;
+            size_t r = iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft);
+            out.append(buffer, sizeof buffer - outLeft);
+            if (r == static_cast<size_t>(-1) && errno != E2BIG) {
+                break; // EILSEQ or EINVAL: the caller deals with the byte at inPtr
+            }
+        }
+        length -= inLeft;
+    }
+
+    bool decode_;
+    const char* from_ = nullptr;
+    const char* to_ = nullptr;
+    iconv_t cd_ = reinterpret_cast<iconv_t>(-1);
+    bool lossy_ = false;
+};
 
 bool IsValidUtf8(const std::string& s)
 {
@@ -118,6 +224,36 @@ bool IsAscii(const std::string& s)
     return true;
 }
 
+// Whether bytes read as Japanese CP932: well-formed (single bytes, half-width katakana and
+// lead-trail pairs), with double-byte characters of which most have a lead byte 0x81 to 0x9F (kana,
+// symbols, the common kanji). A Western CP1252 text can be well-formed CP932 too ("é" before a
+// letter makes a pair), but its pairs then lead with an accented letter, 0xC0 to 0xFF.
+bool LooksLikeCp932(const std::string& s)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const size_t n = s.size();
+    size_t commonLead = 0;
+    size_t otherLead = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const unsigned char c = p[i];
+        if (c < 0x80 || (c >= 0xA1 && c <= 0xDF)) {
+            continue;
+        }
+        const bool common = c >= 0x81 && c <= 0x9F;
+        if ((!common && (c < 0xE0 || c > 0xFC)) || i + 1 >= n) {
+            return false;
+        }
+        const unsigned char t = p[++i];
+        if (t < 0x40 || t == 0x7F || t > 0xFC) {
+            return false;
+        }
+        ++(common ? commonLead : otherLead);
+    }
+    return commonLead > 0 && commonLead >= otherLead;
+}
+
+const char Utf8ByteOrderMark[] = "\xEF\xBB\xBF";
+
 } // namespace
 
 TextEncoding SystemCodePage()
@@ -150,7 +286,19 @@ TextEncoding DetectEncoding(const std::string& bytes)
     if (IsAscii(bytes)) {
         return SystemCodePage();
     }
-    return IsValidUtf8(bytes) ? TextEncoding::Utf8 : SystemCodePage();
+    if (IsValidUtf8(bytes)) {
+        return TextEncoding::Utf8;
+    }
+    // Race offices write CP932; a file of theirs is CP932 whatever the locale, when it reads as
+    // Japanese and every one of its characters is one CP932 has.
+    if (SystemCodePage() != TextEncoding::Cp932 && LooksLikeCp932(bytes)) {
+        Converter cp932(TextEncoding::Cp932, true);
+        cp932.Convert(bytes);
+        if (!cp932.Lossy()) {
+            return TextEncoding::Cp932;
+        }
+    }
+    return SystemCodePage();
 }
 
 std::string DecodeText(const std::string& bytes, TextEncoding encoding)
@@ -158,7 +306,7 @@ std::string DecodeText(const std::string& bytes, TextEncoding encoding)
     if (encoding == TextEncoding::Utf8 || IsAscii(bytes)) {
         return bytes;
     }
-    return Convert(bytes, IconvName(encoding), "UTF-8");
+    return Converter(encoding, true).Convert(bytes);
 }
 
 std::string EncodeText(const std::string& utf8, TextEncoding encoding)
@@ -166,31 +314,71 @@ std::string EncodeText(const std::string& utf8, TextEncoding encoding)
     if (encoding == TextEncoding::Utf8 || IsAscii(utf8)) {
         return utf8;
     }
-    return Convert(utf8, "UTF-8", IconvName(encoding));
+    return Converter(encoding, false).Convert(utf8);
 }
 
 TextFileContent ReadTextFile(const std::string& path)
 {
     std::string bytes = ReadFileBytes(path);
     TextFileContent content;
-    content.encoding = DetectEncoding(bytes);
-    std::string text = DecodeText(bytes, content.encoding);
+    // Editors on Windows start a UTF-8 file with a byte-order mark; it is no part of the first line.
+    if (bytes.compare(0, 3, Utf8ByteOrderMark) == 0) {
+        content.byteOrderMark = true;
+        bytes.erase(0, 3);
+    }
+    // The mark says UTF-8, also of a file that is ASCII apart from it.
+    content.encoding =
+        content.byteOrderMark && IsValidUtf8(bytes) ? TextEncoding::Utf8 : DetectEncoding(bytes);
+    // Line ends are the same bytes in every encoding here (no CP932 trail byte is a CR or LF), so
+    // the lines are cut from the bytes and each decoded; a kept line can go back byte for byte.
     size_t start = 0;
-    size_t n = text.size();
+    const size_t n = bytes.size();
     for (size_t i = 0; i < n; ++i) {
-        char c = text[i];
+        const char c = bytes[i];
         if (c == '\n' || c == '\r') {
-            content.lines.emplace_back(text, start, i - start);
-            if (c == '\r' && i + 1 < n && text[i + 1] == '\n') {
+            content.rawLines.emplace_back(bytes, start, i - start);
+            if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n') {
                 ++i;
             }
             start = i + 1;
         }
     }
     if (start < n) {
-        content.lines.emplace_back(text, start, n - start);
+        content.rawLines.emplace_back(bytes, start, n - start);
+    }
+    content.lines.reserve(content.rawLines.size());
+    if (content.encoding == TextEncoding::Utf8) {
+        content.lines = content.rawLines;
+    } else {
+        Converter decode(content.encoding, true);
+        for (const std::string& raw : content.rawLines) {
+            content.lines.push_back(IsAscii(raw) ? raw : decode.Convert(raw));
+        }
     }
     return content;
+}
+
+TextFileRewrite::TextFileRewrite(const TextFileContent& original) : original_(original)
+{
+    if (original.byteOrderMark) {
+        bytes_ = Utf8ByteOrderMark;
+    }
+}
+
+void TextFileRewrite::KeepLine(std::size_t index)
+{
+    if (index < original_.rawLines.size()) {
+        bytes_ += original_.rawLines[index];
+    } else if (index < original_.lines.size()) {
+        bytes_ += EncodeText(original_.lines[index], original_.encoding);
+    }
+    bytes_ += "\r\n";
+}
+
+void TextFileRewrite::AddLine(const std::string& utf8)
+{
+    bytes_ += EncodeText(utf8, original_.encoding);
+    bytes_ += "\r\n";
 }
 
 std::string EncodeLines(const std::vector<std::string>& lines, TextEncoding encoding)

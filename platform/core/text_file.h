@@ -1,8 +1,13 @@
 #pragma once
 // Text files as the race's files are kept: lines in the system's 8-bit code page (CP932 under a
 // Japanese locale, else CP1252), CR LF line ends, no encoding marker. A file that is valid UTF-8
-// is read as UTF-8 and written back the same way. In memory every text is UTF-8.
+// is read as UTF-8 and written back the same way; one that is not, but is valid CP932 Japanese
+// text (as the race offices write it), is CP932 under any locale. A UTF-8
+// byte-order mark is taken off when read and put back when rewritten. In memory every text is
+// UTF-8; a byte the code page lacks is held as one private-use character and written back as that
+// byte, so nothing is lost on the way through.
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,6 +22,8 @@ TextEncoding SystemCodePage();
 struct TextFileContent {
     std::vector<std::string> lines; // UTF-8, without line ends
     TextEncoding encoding = TextEncoding::Utf8;
+    std::vector<std::string> rawLines; // each line's bytes as the file holds them, without line ends
+    bool byteOrderMark = false;        // the file began with a UTF-8 byte-order mark
 };
 
 class FileError : public std::runtime_error {
@@ -30,7 +37,8 @@ std::string ReadFileBytes(const std::string& path);
 // Lines of a text file, decoded. Line ends LF, CR LF or CR. Throws FileError when it cannot be read.
 TextFileContent ReadTextFile(const std::string& path);
 
-// Encoding of bytes: UTF-8 when they are valid UTF-8, else the system code page.
+// Encoding of bytes: UTF-8 when they are valid UTF-8, else CP932 when they are valid CP932 whose
+// double-byte characters are mostly kana, symbols and common kanji, else the system code page.
 TextEncoding DetectEncoding(const std::string& bytes);
 
 std::string DecodeText(const std::string& bytes, TextEncoding encoding);
@@ -42,6 +50,21 @@ std::string EncodeLines(const std::vector<std::string>& lines, TextEncoding enco
 // Writes bytes to a temporary file in the same folder and renames it over the target, so a failure
 // or crash leaves the old file untouched. Throws FileError naming the file on failure.
 void WriteFileAtomically(const std::string& path, const std::string& bytes);
+
+// A file read before, written back: the lines kept go out byte for byte as the file held them,
+// the lines added in the file's encoding, each ended by CR LF, after the file's byte-order mark.
+class TextFileRewrite {
+public:
+    explicit TextFileRewrite(const TextFileContent& original);
+    // Line `index` (0-based) of the original, unchanged.
+    void KeepLine(std::size_t index);
+    void AddLine(const std::string& utf8);
+    const std::string& Bytes() const { return bytes_; }
+
+private:
+    const TextFileContent& original_;
+    std::string bytes_;
+};
 
 // WriteFileAtomically of EncodeLines.
 void WriteTextFileAtomically(const std::string& path, const std::vector<std::string>& lines,

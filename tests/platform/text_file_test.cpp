@@ -7,7 +7,9 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <string>
 #include <sys/stat.h>
+#include <vector>
 
 namespace qarvel {
 namespace {
@@ -68,6 +70,112 @@ TEST_F(TextFileTest, Cp1252OutsideJapan)
     EXPECT_EQ(c.encoding, TextEncoding::Cp1252);
     EXPECT_EQ(c.lines[0], "T1,Regatta M\xC3\xBC"
                           "nchen");
+}
+
+// "鳥羽イブニングレース" in CP932 and in UTF-8. Its "ー" (81 5B) holds a byte CP1252 lacks.
+const std::string EveningRaceCp932 =
+    "\x92\xB9\x89\x48\x83\x43\x83\x75\x83\x6A\x83\x93\x83\x4F\x83\x8C\x81\x5B\x83\x58";
+const std::string EveningRaceUtf8 = "\xE9\xB3\xA5\xE7\xBE\xBD\xE3\x82\xA4\xE3\x83\x96\xE3\x83\x8B\xE3\x83\xB3"
+                                    "\xE3\x82\xB0\xE3\x83\xAC\xE3\x83\xBC\xE3\x82\xB9";
+
+// The locale a file is read under, and what it is read as. Race offices write CP932; most Linux
+// desktops run en_US.UTF-8 or C.UTF-8, and a Western file must stay CP1252 there.
+TEST_F(TextFileTest, EncodingOfAFileUnderEveryLocale)
+{
+    RegionalFormat c; // C.UTF-8: neither Japanese nor a named region
+    c.name = "C.UTF-8";
+    struct Case {
+        const char* what;
+        RegionalFormat format;
+        std::string bytes;
+        TextEncoding encoding;
+        std::string firstLine;
+    };
+    const std::vector<Case> cases = {
+        {"CP932 under en_US", RegionalFormat::UnitedStates(), "T1," + EveningRaceCp932 + "\r\n",
+         TextEncoding::Cp932, "T1," + EveningRaceUtf8},
+        {"CP932 under C.UTF-8", c, "T1," + EveningRaceCp932 + "\r\n", TextEncoding::Cp932,
+         "T1," + EveningRaceUtf8},
+        {"CP932 under de_DE", RegionalFormat::German(), "BN,a.gpx,\x82\xA0\x82\xA8\x82\xA2\r\n",
+         TextEncoding::Cp932, "BN,a.gpx,\xE3\x81\x82\xE3\x81\x8A\xE3\x81\x84"},
+        {"CP932 under ja_JP", RegionalFormat::Japanese(), "T1," + EveningRaceCp932 + "\r\n",
+         TextEncoding::Cp932, "T1," + EveningRaceUtf8},
+        // Western texts that are well-formed CP932 as well: "é" and "ü" before a letter, "Ø".
+        {"CP1252 French under en_US", RegionalFormat::UnitedStates(), "T1,R\xE9gate \xD8rsted\r\n",
+         TextEncoding::Cp1252, "T1,R\xC3\xA9gate \xC3\x98rsted"},
+        {"CP1252 German under de_DE", RegionalFormat::German(), "T1,M\xFCnchen M\xFCller\r\n",
+         TextEncoding::Cp1252, "T1,M\xC3\xBCnchen M\xC3\xBCller"},
+        {"UTF-8 under en_US", RegionalFormat::UnitedStates(), "T1," + EveningRaceUtf8 + "\n",
+         TextEncoding::Utf8, "T1," + EveningRaceUtf8},
+        {"UTF-8 with a byte-order mark", RegionalFormat::Japanese(), "\xEF\xBB\xBFST,2009/06/21 10:00:00\r\n",
+         TextEncoding::Utf8, "ST,2009/06/21 10:00:00"},
+        {"ASCII with a byte-order mark", RegionalFormat::UnitedStates(),
+         "\xEF\xBB\xBF"
+         "BN,a.gpx,x",
+         TextEncoding::Utf8, "BN,a.gpx,x"},
+    };
+    for (const Case& k : cases) {
+        SetRegionalFormat(k.format);
+        std::string path = JoinPath(folder, "race.txt");
+        WriteBytes(path, k.bytes);
+        TextFileContent content = ReadTextFile(path);
+        EXPECT_EQ(content.encoding, k.encoding) << k.what;
+        ASSERT_FALSE(content.lines.empty()) << k.what;
+        EXPECT_EQ(content.lines[0], k.firstLine) << k.what;
+        EXPECT_EQ(content.byteOrderMark, k.bytes.rfind("\xEF\xBB\xBF", 0) == 0) << k.what;
+    }
+}
+
+// A rewrite changes no byte of a line it keeps, whatever the code page, and puts the byte-order
+// mark back; the lines it adds are in the file's encoding.
+TEST_F(TextFileTest, RewriteKeepsEveryByteOfTheLinesItKeeps)
+{
+    struct Case {
+        const char* what;
+        RegionalFormat format;
+        std::string kept;       // a line kept
+        std::string added;      // a line added (UTF-8) ...
+        std::string addedBytes; // ... as it is written
+    };
+    const std::vector<Case> cases = {
+        {"CP932 under en_US", RegionalFormat::UnitedStates(), "T1," + EveningRaceCp932,
+         "WF," + EveningRaceUtf8, "WF," + EveningRaceCp932},
+        {"CP932 under ja_JP", RegionalFormat::Japanese(), "T1," + EveningRaceCp932, "WD, 10", "WD, 10"},
+        // The five bytes CP1252 lacks, and NEC and IBM forms of one CP932 character.
+        {"CP1252 with the bytes it lacks", RegionalFormat::UnitedStates(),
+         "NOTE,\x81\x8D\x8F\x90\x9D \xE9t\xE9", "T2,\xC3\xA9t\xC3\xA9", "T2,\xE9t\xE9"},
+        {"CP932 of a character with two codes", RegionalFormat::Japanese(), "NOTE,\x87\x90\xFA\x5B", "WD, 0",
+         "WD, 0"},
+        {"UTF-8 with a byte-order mark", RegionalFormat::UnitedStates(), "\xEF\xBB\xBFT1," + EveningRaceUtf8,
+         "WF," + EveningRaceUtf8, "WF," + EveningRaceUtf8},
+    };
+    for (const Case& k : cases) {
+        SetRegionalFormat(k.format);
+        std::string path = JoinPath(folder, "race.txt");
+        WriteBytes(path, k.kept + "\r\nMK,1,2\n");
+        TextFileContent content = ReadTextFile(path);
+        TextFileRewrite rewrite(content);
+        rewrite.KeepLine(0);
+        rewrite.AddLine(k.added);
+        EXPECT_EQ(rewrite.Bytes(), k.kept + "\r\n" + k.addedBytes + "\r\n") << k.what;
+    }
+}
+
+// A byte the code page lacks is held through decoding and encoding, so a text taken from one line
+// and written into another keeps it too.
+TEST_F(TextFileTest, BytesTheCodePageLacksSurviveDecodingAndEncoding)
+{
+    const std::string lacking = "A\x81\x8D\x8F\x90\x9D"
+                                "B\xE9";
+    const std::string text = DecodeText(lacking, TextEncoding::Cp1252);
+    EXPECT_EQ(text.find('?'), std::string::npos);
+    EXPECT_EQ(EncodeText(text, TextEncoding::Cp1252), lacking);
+    // CP932: a lead byte without its trail, and a byte that is no character.
+    const std::string broken = "\x83\x8C\x83"
+                               "A\xFD";
+    EXPECT_EQ(EncodeText(DecodeText(broken, TextEncoding::Cp932), TextEncoding::Cp932), broken);
+    // A character the code page has no byte for becomes one "?".
+    EXPECT_EQ(EncodeText("x" + EveningRaceUtf8.substr(0, 3) + "y", TextEncoding::Cp1252), "x?y");
 }
 
 TEST_F(TextFileTest, LineEndsOfEveryKind)

@@ -1,5 +1,6 @@
 // Coastline tiles, the overview coastline, the datum shift, clipping and the light lists.
 #include "platform/core/conversion_error.h"
+#include "platform/core/regional.h"
 #include "racedata/coastline_file.h"
 #include "racedata/light_list.h"
 #include "racedata/race_model.h"
@@ -393,6 +394,35 @@ TEST_F(CoastFolder, LightListsOfTheTilesAreRead)
     EXPECT_EQ(l.LightPeriod[2], 12);
     ASSERT_GE(l.LightState.size(), 3u);
     ASSERT_GE(l.LightColor.size(), 3u);
+}
+
+// Files written on the race office's machines: a UTF-8 byte-order mark before the first line (an
+// editor's), and CP932 light names read under a Western locale.
+TEST_F(CoastFolder, ByteOrderMarkAndCp932UnderAWesternLocale)
+{
+    const RegionalFormat saved = CurrentRegionalFormat();
+    SetRegionalFormat(RegionalFormat::UnitedStates());
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string tobaCp932 = "\x92\xB9\x89\x48"; // "鳥羽"
+    const std::string tobaUtf8 = "\xE9\xB3\xA5\xE7\xBE\xBD";
+
+    RaceAround(2070, 8208, 2, 2);
+    Write("5136.cst", {bom + "M 513666", Header("     2"), DataLine({{1000, 2000}, {2000, 2000}})});
+    Write("5136.lh", {tobaCp932 + "\x8D\x60,3425.123,13650.000,4,1,G,5.5"}); // "鳥羽港"
+    LoadCoastline(model_);
+    EXPECT_EQ(model_.coast.CoastPointCount, 2);
+    ASSERT_EQ(model_.lights.LightCount, 1);
+    EXPECT_EQ(model_.lights.LightName[1], tobaUtf8 + "\xE6\xB8\xAF");
+
+    RaceAround(2070, 8208, 45, 10); // the overview
+    Write("toba.cst", {bom + "R,2100.5,8150.25", "2101,8151"});
+    Write("toba.lh", {bom + tobaUtf8 + ",3416.500,13652.000,4,1,W,17"});
+    LoadCoastline(model_);
+    ASSERT_EQ(model_.coast.CoastPointCount, 2);
+    EXPECT_DOUBLE_EQ(model_.coast.CoastLat[1], 2100.5 + PenUpOffset);
+    ASSERT_EQ(model_.lights.LightCount, 1);
+    EXPECT_EQ(model_.lights.LightName[1], tobaUtf8);
+    SetRegionalFormat(saved);
 }
 
 TEST_F(CoastFolder, BadOrShortLightLines)

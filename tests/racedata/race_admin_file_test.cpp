@@ -630,6 +630,51 @@ TEST_F(RaceAdminFileTest, RewriteWritesCrLfAndKeepsTheEncoding)
     EXPECT_EQ(Bytes("raceadmin/race.txt"), "T1,\xe6\xb9\x96\r\nWD, 0\r\nMK,1,2\r\n");
 }
 
+// An editor's byte-order mark before the first keyword: the start is read, and a rewrite keeps
+// the mark.
+TEST_F(RaceAdminFileTest, ByteOrderMarkIsNoPartOfTheFirstLine)
+{
+    Track("a.gpx");
+    WriteBytes("raceadmin/race.txt", "\xEF\xBB\xBFST,2009/06/21 10:00:00\r\nFT,2009/06/21 11:00:00\r\n"
+                                     "BN,a.gpx,Alpha\r\nMK,1,2\r\n");
+    model.paths.RaceAdminPath = RacePath();
+    ReadRaceAdminFile(model, RacePath());
+    EXPECT_DOUBLE_EQ(model.header.RaceStartLocal, EncodeDateTime(2009, 6, 21, 10, 0, 0));
+    EXPECT_EQ(model.boats.BoatCount, 1);
+    RewriteRaceAdminFile(model);
+    EXPECT_EQ(Bytes("raceadmin/race.txt"), "\xEF\xBB\xBFST,2009/06/21 10:00:00\r\nFT,2009/06/21 11:00:00\r\n"
+                                           "BN,a.gpx,Alpha\r\nWD, 0\r\nMK,1,2\r\n");
+}
+
+// A race office's CP932 file read on a desktop that runs en_US.UTF-8: the title and the boat names
+// read right, and EXIT's rewrite keeps every byte of the lines it keeps (the "ー" of the title
+// holds a byte CP1252 lacks) and writes the wind file's Japanese name in CP932.
+TEST_F(RaceAdminFileTest, Cp932FileUnderAWesternLocale)
+{
+    RegionalFormatGuard western(RegionalFormat::UnitedStates());
+    const std::string title =
+        "T1,\x92\xB9\x89\x48\x83\x43\x83\x75\x83\x6A\x83\x93\x83\x4F\x83\x8C\x81\x5B\x83\x58";
+    const std::string boat = "BN,a.gpx,\x82\xA0\x82\xA8\x82\xA2"; // "あおい"
+    const std::string note = "NOTE,\x87\x90\xFA\x5B";             // NEC and IBM forms of two symbols
+    Track("a.gpx");
+    WriteBytes("raceadmin/race.txt", title + "\r\n" + boat + "\r\n" + note + "\r\nMK,1,2\r\n");
+    model.paths.RaceAdminPath = RacePath();
+    ReadRaceAdminFile(model, RacePath());
+    EXPECT_EQ(model.header.Title1, "\xE9\xB3\xA5\xE7\xBE\xBD\xE3\x82\xA4\xE3\x83\x96\xE3\x83\x8B\xE3\x83\xB3"
+                                   "\xE3\x82\xB0\xE3\x83\xAC\xE3\x83\xBC\xE3\x82\xB9");
+    EXPECT_EQ(model.header.RaceTitle, model.header.Title1);
+    EXPECT_EQ(model.boats.BoatName[1], "\xE3\x81\x82\xE3\x81\x8A\xE3\x81\x84");
+
+    model.wind.WindFileName = "\xE9\xB3\xA5\xE7\xBE\xBD.csv"; // "鳥羽.csv"
+    model.wind.WindCount = 3;
+    RewriteRaceAdminFile(model);
+    EXPECT_EQ(Bytes("raceadmin/race.txt"),
+              title + "\r\n" + boat + "\r\n" + note + "\r\nWF,\x92\xB9\x89\x48.csv\r\nWD, 0\r\nMK,1,2\r\n");
+    // And read again, the same.
+    ReadRaceAdminFile(model, RacePath());
+    EXPECT_EQ(model.wind.WindFileName, "\xE9\xB3\xA5\xE7\xBE\xBD.csv");
+}
+
 TEST_F(RaceAdminFileTest, RewriteKeepsTheWindFileLinkWhileTheFileExists)
 {
     WriteBytes("winddat/Race_Wind.csv", "x");
