@@ -2,7 +2,6 @@
 #include "racedata/chart_geometry.h"
 
 #include "platform/core/date_time.h"
-#include "platform/core/files.h"
 #include "racedata/race_model.h"
 
 #include <algorithm>
@@ -14,11 +13,6 @@ namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 constexpr double SpanMargin = 1.2; // the small map shows the extent and a tenth more on each side
-constexpr int PanelMargin = 3;
-constexpr int LogoGap = 7;
-constexpr int LogoNotesGap = 8;
-constexpr int HelpButtonGap = 5;
-constexpr int HelpButtonHeight = 25;
 
 struct Extent {
     double maxLat = -20000.0;
@@ -162,33 +156,12 @@ SunTimes CalcSunTimes(double latMin, double lonMin, int year, int month, int day
     return {sunriseMin * 60, sunsetMin * 60};
 }
 
-LogoPanelPlacement PlaceLogoPanel(int logoWidth, int logoHeight, bool is2010, bool helpFileExists)
+ReplaySunTimes ComputeChartGeometry(RaceModel& model, int chartWidth, int chartHeight)
 {
-    LogoPanelPlacement p;
-    p.SmallMap = {PanelMargin, PanelMargin, SmallMapSize, SmallMapSize, true};
-    p.Notes = {PanelMargin, p.SmallMap.Top + SmallMapSize + PanelMargin, SmallMapSize, KeepSize, true};
-    p.Logo = {p.SmallMap.Left + SmallMapSize + LogoGap, PanelMargin, KeepSize, KeepSize, true};
-    p.LogoNotes = {p.Logo.Left, p.Logo.Top + logoHeight + LogoNotesGap, KeepSize, KeepSize, true};
-    // The current edition reaches its help through a label; its button stays hidden.
-    p.HelpButton = {p.Logo.Left, p.Logo.Top + logoHeight + HelpButtonGap, logoWidth, HelpButtonHeight,
-                    is2010 && helpFileExists};
-    return p;
-}
-
-ChartGeometryResult ComputeChartGeometry(RaceModel& model, int chartWidth, int chartHeight, int logoWidth,
-                                         int logoHeight)
-{
-    ChartGeometryResult r;
-    model.paths.HelpFileJapanese = model.paths.AppDir + "help/index.html";
-    model.paths.HelpFileEnglish = model.paths.AppDir + "help-e/index.html";
-    bool helpExists = FileExists(model.paths.HelpFileJapanese) || FileExists(model.paths.HelpFileEnglish);
-    r.panel = PlaceLogoPanel(logoWidth, logoHeight, model.Is2010(), helpExists);
-
     ComputeRaceExtent(model, chartWidth, chartHeight);
-    r.sun = CalcReplaySunTimes(model);
-
+    ReplaySunTimes sun = CalcReplaySunTimes(model);
     model.Window().Beep();
-    return r;
+    return sun;
 }
 
 ReplaySunTimes CalcReplaySunTimes(const RaceModel& model)
@@ -224,49 +197,6 @@ ScreenOffset PolarScreenOffset(const TChartView& view, double direction)
     }
     double a = direction * Pi / 180;
     return {std::sin(a) * r, -std::cos(a) * r};
-}
-
-OrientationChange ApplyNorthUp(TChartView& view, double magVariation, int autoTrace, int pageMode)
-{
-    OrientationChange c;
-    if (view.NorthUp != 0) {
-        return c;
-    }
-    view.NorthUp = 1;
-    c.Changed = true;
-    c.CompassTurn = magVariation;
-    c.RedrawFixedChart = autoTrace < 1 && pageMode == 1;
-    return c;
-}
-
-OrientationChange ApplyWindUp(TChartView& view, double magVariation, int meanWindDirTrue, int autoTrace,
-                              int pageMode)
-{
-    OrientationChange c;
-    if (view.NorthUp <= 0) {
-        return c;
-    }
-    view.NorthUp = 0;
-    c.Changed = true;
-    c.CompassTurn = magVariation - meanWindDirTrue;
-    c.RedrawFixedChart = autoTrace < 1 && pageMode == 1;
-    return c;
-}
-
-double TraceZoomFromSlider(int position)
-{
-    double zoom = 10 - position / 10.0;
-    return zoom < 1 ? 1.0 : zoom;
-}
-
-int ShiftHeldAfterKeyDown(int virtualKey)
-{
-    return virtualKey == ShiftVirtualKey ? 1 : 0;
-}
-
-KeyUpState StateAfterKeyUp()
-{
-    return {};
 }
 
 } // namespace qarvel

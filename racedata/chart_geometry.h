@@ -72,23 +72,6 @@ struct TChartView {
 
 struct RaceModel;
 
-// Where the logo panel's controls go. A width or height of KeepSize leaves that size as it is.
-constexpr int KeepSize = -1;
-struct ControlPlace {
-    int Left = 0;
-    int Top = 0;
-    int Width = KeepSize;
-    int Height = KeepSize;
-    bool Visible = true;
-};
-struct LogoPanelPlacement {
-    ControlPlace SmallMap;   // Image1
-    ControlPlace Notes;      // Memo1, under the small map
-    ControlPlace Logo;       // imgLOGO, right of the small map
-    ControlPlace LogoNotes;  // Memo14, under the logo
-    ControlPlace HelpButton; // btnHELP, the 2010 edition's "?" button
-};
-
 // The sun and start times the replay clock copies: seconds after local midnight of the race day.
 struct ReplaySunTimes {
     double Sunrise = 0;
@@ -96,17 +79,10 @@ struct ReplaySunTimes {
     double StartTimeOfDay = 0;
 };
 
-struct ChartGeometryResult {
-    ReplaySunTimes sun;
-    LogoPanelPlacement panel;
-};
-
 // The geometry half of the map set-up step: race extent over the timeline, centre, CosCenterLat,
-// spans and scales for a chart of chartWidth x chartHeight px, the sun times, the help file paths
-// (model.paths) and the logo panel's places (logoWidth, logoHeight: size of the logo picture).
-// Beeps through the window link at the end.
-ChartGeometryResult ComputeChartGeometry(RaceModel& model, int chartWidth, int chartHeight, int logoWidth = 0,
-                                         int logoHeight = 0);
+// spans and scales for a chart of chartWidth x chartHeight px, and the sun times. Beeps through
+// the window link at the end.
+ReplaySunTimes ComputeChartGeometry(RaceModel& model, int chartWidth, int chartHeight);
 
 // Sunrise, sunset and the gun's time of day of the race: at the race centre (ComputeRaceExtent
 // first), on the day of RaceStartLocal, in the race's zone.
@@ -115,9 +91,6 @@ ReplaySunTimes CalcReplaySunTimes(const RaceModel& model);
 // Extent, centre, spans and scales only. A race without any point inside the timeline takes all its
 // points, then its marks and lines; a zero extent gets the minimum spans.
 void ComputeRaceExtent(RaceModel& model, int chartWidth, int chartHeight);
-
-// Places of the logo panel's controls. helpFileExists: either help page is there (2010 edition).
-LogoPanelPlacement PlaceLogoPanel(int logoWidth, int logoHeight, bool is2010, bool helpFileExists);
 
 // Minutes of latitude shown at the least on the small map, so that a race at one point still has a
 // map (185 m); the longitude span follows on the ground.
@@ -149,31 +122,8 @@ ScreenOffset RotateToScreen(const TChartView& view, double x, double y, double a
 // Offset of a direction (degrees clockwise from the top of the screen) at half the chart height.
 ScreenOffset PolarScreenOffset(const TChartView& view, double direction);
 
-// The orientation buttons. What the window redraws after a change.
-struct OrientationChange {
-    bool Changed = false;          // false: the button found the orientation already set
-    double CompassTurn = 0;        // degrees to turn the compass by
-    bool RedrawFixedChart = false; // Auto Trace off and the Track page shown
-};
-// North up ("Northwd"): acts only when the chart is wind up.
-OrientationChange ApplyNorthUp(TChartView& view, double magVariation, int autoTrace, int pageMode);
-// Wind up ("Windwd"): acts only when the chart is north up.
-OrientationChange ApplyWindUp(TChartView& view, double magVariation, int meanWindDirTrue, int autoTrace,
-                              int pageMode);
-
-// Zoom slider (0..100) to TraceZoom: 10 - position / 10, at least 1.
-double TraceZoomFromSlider(int position);
-
-// Keys: the Shift flag after a key goes down, and the state after any key goes up.
-constexpr int ShiftVirtualKey = 16;
+// The ruler's base where no ruler is set: a latitude and longitude no chart shows.
 constexpr double RulerUnsetLat = -6000.0;
 constexpr double RulerUnsetLon = -12000.0;
-int ShiftHeldAfterKeyDown(int virtualKey);
-struct KeyUpState {
-    int ShiftHeld = 0;
-    double RulerLat = RulerUnsetLat;
-    double RulerLon = RulerUnsetLon;
-};
-KeyUpState StateAfterKeyUp();
 
 } // namespace qarvel

@@ -478,7 +478,6 @@ int TimedItemCount(const TCourse& course)
 
 void CalcMarkTimes(RaceModel& model)
 {
-    model.view.TraceZoom = 1.0;
     TCourse& course = model.course;
     TRaceResults& results = model.results;
     // Every load starts from clean results, so nothing of the race shown before stays behind
@@ -613,8 +612,13 @@ void CalcCourseLegs(RaceModel& model)
     const TChartGeometry& g = model.geometry;
     const int items = CourseItemsOf(course);
     TRaceResults& results = model.results;
-    // The sums start at 0 also for a race without a course, so that nothing of an earlier race
-    // is left in them.
+    // The sums and the legs start at 0 also for a race without a course, so that nothing of an
+    // earlier race (a longer course) is left in them.
+    course.LegBearing.fill(0);
+    course.LegLength.fill(0);
+    course.LegPointOfSail.fill(0);
+    course.CoursePointLat.fill(0);
+    course.CoursePointLon.fill(0);
     for (int b = 1; b <= BoatCountOf(model); ++b) {
         results.UpTime[b] = 0;
         results.DnTime[b] = 0;

@@ -5,6 +5,7 @@
 #include "platform/core/conversion_error.h"
 #include "platform/core/regional.h"
 #include "platform/core/text_file.h"
+#include "platform/core/text_util.h"
 #include "racedata/track_frame.h"
 #include "racedata/track_readers.h"
 #include "racedata/track_text.h"
@@ -23,16 +24,11 @@ constexpr std::size_t ValueWindow = 50;
 // hh:mm:ss
 constexpr std::size_t WholeTimeLength = 8;
 
-char Lower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
-}
-
 // p[0..n) equals the lower-case needle, ignoring case.
 bool EqualsNoCase(const char* p, const char* needle, std::size_t n)
 {
     for (std::size_t i = 0; i < n; ++i) {
-        if (Lower(p[i]) != needle[i]) {
+        if (LowerAscii(p[i]) != needle[i]) {
             return false;
         }
     }
@@ -176,7 +172,7 @@ private:
         const char* windowEnd = e - b > static_cast<std::ptrdiff_t>(ValueWindow) ? b + ValueWindow : e;
         const char* elementEnd = FindChar(b, windowEnd, '<');
         const char* t = b;
-        while (t < windowEnd && Lower(*t) != 't') {
+        while (t < windowEnd && LowerAscii(*t) != 't') {
             ++t;
         }
         std::string_view date(b, static_cast<std::size_t>(t - b));
@@ -194,7 +190,7 @@ private:
         std::string_view timeText;
         if (is2010) {
             const char* z = timeBegin;
-            while (z < windowEnd && Lower(*z) != 'z' && *z != '<') {
+            while (z < windowEnd && LowerAscii(*z) != 'z' && *z != '<') {
                 ++z;
             }
             timeText = std::string_view(timeBegin, static_cast<std::size_t>(z - timeBegin));

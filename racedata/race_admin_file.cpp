@@ -6,6 +6,7 @@
 #include "platform/core/regional.h"
 #include "platform/core/rounding.h"
 #include "platform/core/text_file.h"
+#include "platform/core/text_util.h"
 #include "racedata/course_legs.h"
 #include "racedata/race_math.h"
 
@@ -30,28 +31,6 @@ constexpr int ClassListMargin = 10;
 // The first and last day a date-time may fall on (years 1 to 9999).
 const double FirstValidDay = static_cast<double>(DaysFromCivil(1, 1, 1));
 const double EndOfValidDays = static_cast<double>(DaysFromCivil(10000, 1, 1));
-
-std::string UpperAscii(std::string s)
-{
-    for (char& c : s) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return s;
-}
-
-// Characters, not bytes, of a UTF-8 text: a one-letter Japanese title is one character.
-size_t CharacterCount(const std::string& s)
-{
-    size_t n = 0;
-    for (unsigned char c : s) {
-        if ((c & 0xC0) != 0x80) {
-            ++n;
-        }
-    }
-    return n;
-}
 
 int SaturateToInt(int64_t v)
 {
@@ -202,14 +181,14 @@ private:
     {
         if (!HasField(count)) {
             throw ConversionError(std::string(TrimText(line)), what)
-                .At(path_, lineNo_, UpperAscii(Field(1)) + " line");
+                .At(path_, lineNo_, ToUpperAscii(Field(1)) + " line");
         }
     }
 
     void ApplyLine(const std::string& line)
     {
         SplitFields(f_, line, ',');
-        const std::string keyword = UpperAscii(Field(1));
+        const std::string keyword = ToUpperAscii(Field(1));
         TRaceHeader& h = m_.header;
         if (keyword == "NOTE") {
             h.RaceNote = Field(2);
@@ -501,7 +480,6 @@ void DeriveTitles(RaceModel& m, const std::string& path)
 void ReadRaceAdminFile(RaceModel& model, const std::string& path)
 {
     TRaceHeader& h = model.header;
-    model.view.TraceZoom = 1.0;
     h.PreStartSec = DefaultPreStartSec;
     model.boats.BoatCount = 0;
     model.classes.ClassCount = 0;
@@ -528,7 +506,6 @@ void ReadRaceAdminFile(RaceModel& model, const std::string& path)
     }
     DeriveTimeline(model);
     DeriveTitles(model, path);
-    model.view.TraceZoom = 1.0;
     window.SetNorthUpButton(model.view.NorthUp > 0);
     window.EnableAttachmentButton(model.paths.AttachmentCount > 0);
     h.AdminReadIncomplete = false;
@@ -561,7 +538,7 @@ void RewriteRaceAdminFile(RaceModel& model)
     TTextFields fields;
     for (size_t k = 0; k < content.lines.size(); ++k) {
         SplitFields(fields, content.lines[k], ',');
-        const std::string keyword = UpperAscii(fields.Field(1));
+        const std::string keyword = ToUpperAscii(fields.Field(1));
         if (keyword == "MK" || keyword == "LN" || keyword == "WF" || keyword == "CRS" || keyword == "WD") {
             continue;
         }

@@ -1,7 +1,7 @@
 #include "racedata/race_data_load.h"
 
 #include "platform/core/files.h"
-#include "racedata/chart_geometry.h"
+#include "platform/core/text_util.h"
 #include "racedata/coastline_file.h"
 #include "racedata/course_legs.h"
 #include "racedata/headings_speeds.h"
@@ -14,45 +14,59 @@ namespace qarvel {
 
 namespace {
 
-// The name of the race file as the window keeps it: what follows the last "/", at most 50 characters.
-constexpr std::size_t MaxRaceAdminNameLength = 50;
+template <typename Hook, typename... Args> void Run(const Hook& hook, Args&&... args)
+{
+    if (hook) {
+        hook(std::forward<Args>(args)...);
+    }
+}
 
 } // namespace
 
-void LoadRaceData(RaceModel& model, const std::string& raceAdminPath, const RaceDataLoadOptions& options)
+void LoadRaceData(RaceModel& model, const std::string& raceAdminPath, const RaceDataLoadOptions& options,
+                  const RaceLoadHooks& hooks)
 {
-    model.paths.RaceAdminPath = raceAdminPath;
-    ReadRaceAdminFile(model, raceAdminPath);
+    // A copy: the caller may pass the model's own path.
+    const std::string path = raceAdminPath;
+    model.paths.RaceAdminPath = path;
+    ReadRaceAdminFile(model, path);
     if (model.boats.HasHandicaps > 0 && options.CorrectedTime >= 0) {
         model.header.CTMode = options.CorrectedTime > 0 ? 1 : 0;
     }
-    model.paths.RaceAdminName = FileNameOf(raceAdminPath).substr(0, MaxRaceAdminNameLength);
+    // Cut by characters, so a long Japanese name keeps its last character whole.
+    model.paths.RaceAdminName = FirstCharacters(FileNameOf(path), MaxRaceAdminNameLength);
+    // Every race starts at zoom 1, and again once its tracks are in (the slider may have moved
+    // while they loaded).
+    model.view.TraceZoom = 1.0;
+    Run(hooks.AfterRaceFile);
 
-    // wind file
     LoadWindFile(model);
-
     model.tracks.Clear();
     AllocateTrackTables(model.tracks, model.boats.BoatCount);
     LoadAllTracks(model);
-
-    // mark passing times (may shorten the replay to the latest finish)
+    model.view.TraceZoom = 1.0;
+    // Mark passing times; the replay may end sooner, at the latest finish.
     CalcMarkTimes(model);
 
-    // chart geometry: race extents, centre latitude and scales (the window's map set-up step)
-    ComputeChartGeometry(model, options.ChartWidth, options.ChartHeight);
+    // Race extent, centre latitude and scales: the geometry half of the map set-up.
+    ChartSize chart{options.ChartWidth, options.ChartHeight};
+    if (hooks.BeforeChartGeometry) {
+        chart = hooks.BeforeChartGeometry();
+    }
+    const ReplaySunTimes sun = ComputeChartGeometry(model, chart.Width, chart.Height);
+    Run(hooks.AfterChartGeometry, sun);
 
-    // coastline
     LoadCoastline(model);
+    Run(hooks.AfterCoastline);
 
-    // per-point headings and speeds
     CalcHeadingsAndSpeeds(model);
-
-    // trimming of the tracks after the finish, when the course has more than one item
+    Run(hooks.AfterHeadingsAndSpeeds);
+    // With a course of one item there is no finish to trim after.
     if (model.course.CourseCount > 1) {
         TrimTracksAfterFinish(model);
     }
+    Run(hooks.AfterTrim);
 
-    // leg distances, then course legs
     CalcLegDistances(model);
     CalcCourseLegs(model);
 }

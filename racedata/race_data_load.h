@@ -1,10 +1,13 @@
 #pragma once
-// The race data steps of a race load, without a window: the race administration file, the wind
-// file, every track, and the computations over them, in the order the window's race loader runs
-// them. Tools and tests use it to load a race as the program does.
+// The race data steps of a race load: the race administration file, the wind file, every track,
+// and the computations over them. The window and the tools both load a race through it; the
+// window's own steps (titles, colours, map set-up, small map, result list, pictures) hang on it as
+// hooks, run where the loader needs them between the race data steps.
 
+#include "racedata/chart_geometry.h"
 #include "racedata/race_model.h"
 
+#include <functional>
 #include <string>
 
 namespace qarvel {
@@ -18,9 +21,36 @@ struct RaceDataLoadOptions {
     int ChartHeight = 1000;
 };
 
+// The size of the chart the race's scales are computed for.
+struct ChartSize {
+    int Width = 0;
+    int Height = 0;
+};
+
+// The window's steps of a load. An empty hook is skipped.
+struct RaceLoadHooks {
+    // The race file is read: the window shows the titles and itself, before any track loads.
+    std::function<void()> AfterRaceFile;
+    // The mark passing times are known: the window sets up its colours and lays itself out, and
+    // says the chart size the race's scales are computed for (instead of the options' size).
+    std::function<ChartSize()> BeforeChartGeometry;
+    // Extent, centre and scales are known: the window places the logo panel and makes its lists.
+    std::function<void(const ReplaySunTimes&)> AfterChartGeometry;
+    // The coastline is read: the small map.
+    std::function<void()> AfterCoastline;
+    // Headings and speeds are computed.
+    std::function<void()> AfterHeadingsAndSpeeds;
+    // The tracks are trimmed after the finish: the result list, the replay buttons, the hull.
+    std::function<void()> AfterTrim;
+};
+
+// The race file's name as the loader keeps it (RaceAdminName): what follows the last "/", at most
+// this many characters.
+constexpr std::size_t MaxRaceAdminNameLength = 50;
+
 // model.paths.AppDir must be set (the program folder, ending with "/"). Throws ConversionError or
 // FileError when a file cannot be read; the tracks read before stay.
-void LoadRaceData(RaceModel& model, const std::string& raceAdminPath,
-                  const RaceDataLoadOptions& options = {});
+void LoadRaceData(RaceModel& model, const std::string& raceAdminPath, const RaceDataLoadOptions& options = {},
+                  const RaceLoadHooks& hooks = {});
 
 } // namespace qarvel

@@ -7,16 +7,11 @@
 #include "platform/core/text_util.h"
 #include "platform/gui/jpeg_image.h"
 #include "platform/gui/system.h"
-#include "racedata/chart_geometry.h"
-#include "racedata/coastline_file.h"
-#include "racedata/course_legs.h"
-#include "racedata/headings_speeds.h"
 #include "racedata/race_admin_file.h"
-#include "racedata/track_readers.h"
-#include "racedata/wind_file.h"
 #include "window/design_pictures.h"
 #include "window/focus_lists.h"
 #include "window/layout.h"
+#include "window/panels/logo_panel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -29,17 +24,6 @@
 namespace qarvel {
 
 namespace {
-
-// The part after the last folder separator, at most maxChars characters (bytes of UTF-8 kept whole).
-std::string NameAfterLastSeparator(const std::string& path, size_t maxChars)
-{
-    std::string name = FileNameOf(path);
-    QString q = QString::fromStdString(name);
-    if (static_cast<size_t>(q.size()) > maxChars) {
-        q.truncate(static_cast<qsizetype>(maxChars));
-    }
-    return q.toStdString();
-}
 
 // The window font: 12 pixels whatever the display's dots per inch, in a face narrow enough for
 // the form's tight captions and with the Japanese ones.
@@ -727,16 +711,75 @@ void TForm1::ReportLoadError(const std::string& message)
 
 void TForm1::LoadRaceSteps()
 {
-    auto& paths = model.paths;
+    PrepareWindowForLoad();
+    RaceDataLoadOptions options;
+    // Corrected time: the file decides at the first load, the ET/CT buttons afterwards.
+    if (model.load.RaceShown > 0) {
+        options.CorrectedTime = RadioButton11->isChecked() ? 1 : 0;
+    }
+    RaceLoadHooks hooks;
+    hooks.AfterRaceFile = [this] { ShowRaceFile(); };
+    hooks.BeforeChartGeometry = [this] {
+        SetupColors();
+        ArrangeLayout();
+        return ChartSize{model.view.ChartWidth, model.view.ChartHeight};
+    };
+    hooks.AfterChartGeometry = [this](const ReplaySunTimes& sun) { SetsMap(sun); };
+    hooks.AfterCoastline = [this] { DrawSmallMap(); };
+    hooks.AfterHeadingsAndSpeeds = [this] { Beep(); };
+    hooks.AfterTrim = [this] { ShowRaceResults(); };
+    LoadRaceData(model, model.paths.RaceAdminPath, options, hooks);
+    StartReplayOfRace();
+}
+
+void TForm1::PrepareWindowForLoad()
+{
     auto& view = model.view;
     const bool is2010 = Is2010();
-
-    // 1. No repeat span survives a load.
+    // No repeat span survives a load.
     if (!is2010) {
         clock.RepeatSpanOn = 0;
     }
-    // 2. Cover picture.
-    std::string cover = ResolveDataFile(paths.AppDir + "raceadmin", "cover.jpg");
+    LoadCoverPicture();
+    // The window takes the work area.
+    const QRect workArea = options_.workArea.isEmpty() ? ScreenWorkArea() : options_.workArea;
+    view.WorkAreaWidth = workArea.width();
+    view.WorkAreaHeight = workArea.height();
+    const bool lowWorkArea = view.WorkAreaHeight < LowWorkAreaHeight;
+    FitToWorkArea(workArea);
+    // The splash panel covers the window while the race loads.
+    Place(pnlSPLITE, 0, 0, ClientWidth(), ClientHeight());
+    hintbox->hide();
+    pnlSPLITE->show();
+    pnlSPLITE->raise();
+    pnlEDIT1->move(120, 5);
+    pnlEDIT2->move(5, 5);
+    // The window font keeps 12 pixels at any display setting.
+    setFont(FormFont());
+    ResetSettingsForLoad();
+    // Both replay timers stop until the load is done.
+    Timer1.SetEnabled(false);
+    Timer2.SetEnabled(false);
+    splashTimer_.stop();
+    splashWaitStarted_ = false;
+    if (is2010) {
+        FitToWorkArea(workArea);
+    }
+    // What the race shown before made goes.
+    FreeRaceObjects();
+    ResetRaceState();
+    ProcessMessages();
+    PlaceSplash(lowWorkArea);
+    btnExcell->move(5, 5);
+    memo4->SetText("");
+    pnlSPLITE->repaint();
+    MakeChartBitmaps();
+    ResetViewForLoad();
+}
+
+void TForm1::LoadCoverPicture()
+{
+    std::string cover = ResolveDataFile(model.paths.AppDir + "raceadmin", "cover.jpg");
     model.load.HasCover = 0;
     if (FileExists(cover)) {
         try {
@@ -747,30 +790,22 @@ void TForm1::LoadRaceSteps()
             ShowReadWarning(e.what());
         }
     }
-    // 3. The window takes the work area.
-    QRect workArea = options_.workArea.isEmpty() ? ScreenWorkArea() : options_.workArea;
-    view.WorkAreaWidth = workArea.width();
-    view.WorkAreaHeight = workArea.height();
-    const bool lowWorkArea = view.WorkAreaHeight < LowWorkAreaHeight;
-    auto fitWorkArea = [&] {
-        int frameW = isVisible() ? frameGeometry().width() - width() : 0;
-        int frameH = isVisible() ? frameGeometry().height() - height() : 0;
-        resize(std::max(1, view.WorkAreaWidth - frameW), std::max(1, view.WorkAreaHeight - frameH));
-        move(workArea.left(), workArea.top());
-        FormResize(); // the original's resize handler runs at once
-    };
-    fitWorkArea();
-    // 4. Splash panel over the window.
-    Place(pnlSPLITE, 0, 0, ClientWidth(), ClientHeight());
-    hintbox->hide();
-    pnlSPLITE->show();
-    pnlSPLITE->raise();
-    // 5. Edit panels.
-    pnlEDIT1->move(120, 5);
-    pnlEDIT2->move(5, 5);
-    // 6. The window font keeps 12 pixels at any display setting.
-    setFont(FormFont());
-    // 7. AutoNext and orientation.
+}
+
+void TForm1::FitToWorkArea(const QRect& workArea)
+{
+    const auto& view = model.view;
+    int frameW = isVisible() ? frameGeometry().width() - width() : 0;
+    int frameH = isVisible() ? frameGeometry().height() - height() : 0;
+    resize(std::max(1, view.WorkAreaWidth - frameW), std::max(1, view.WorkAreaHeight - frameH));
+    move(workArea.left(), workArea.top());
+    FormResize(); // the original's resize handler runs at once
+}
+
+void TForm1::ResetSettingsForLoad()
+{
+    auto& view = model.view;
+    // Editing a course: no AutoNext, and the chart wind up.
     if (ui.EditMode > 0) {
         settings.AutoNext = 0;
         RadioW->setChecked(true);
@@ -779,13 +814,11 @@ void TForm1::LoadRaceSteps()
         settings.AutoNext = 1;
     }
     chkAutoNext->setChecked(settings.AutoNext > 0);
-    // 8.
     settings.TipsOn = 1;
     settings.CrLf = "\r\n";
-    // 9.
     view.DrawPxPerMinLat = 1.0;
     view.DrawPxPerMinLon = 1.0;
-    // 10. Language, anew at every load.
+    // The language, anew at every load.
     settings.LocaleId = options_.localeId != 0 ? options_.localeId : DefaultLocaleId();
     if (settings.LocaleId == JapaneseLocaleId) {
         settings.Language = LanguageJapanese;
@@ -797,40 +830,25 @@ void TForm1::LoadRaceSteps()
         jpn->hide();
         usa->hide();
     }
-    // 11. Both replay timers stop until the load is done.
-    Timer1.SetEnabled(false);
-    Timer2.SetEnabled(false);
-    splashTimer_.stop();
-    splashWaitStarted_ = false;
-    if (is2010) {
-        fitWorkArea();
-    }
-    // 12.
-    FreeRaceObjects();
-    ResetRaceState();
-    // 13.
-    ProcessMessages();
-    // 14.
-    PlaceSplash(lowWorkArea);
-    // 15.
-    btnExcell->move(5, 5);
-    memo4->SetText("");
-    pnlSPLITE->repaint();
-    // 16. The page bitmaps (the 2010 edition has two and the hidden UraMap picture).
+}
+
+void TForm1::MakeChartBitmaps()
+{
+    auto& view = model.view;
+    const bool is2010 = Is2010();
+    // The page bitmaps (the 2010 edition has two and the hidden UraMap picture).
     bitmaps.ChartBitmap = MakeBitmap(0, 0);
     if (!is2010) {
         bitmaps.StaticChartBitmap = MakeBitmap(0, 0);
         bitmaps.HighlightBitmap = MakeBitmap(0, 0);
     }
     bitmaps.PageBitmap = MakeBitmap(0, 0);
-    // 17.
     CheckBox4->setChecked(false);
-    // 18. Chart sizes.
+    // The chart takes the window less the side and time bar columns.
     view.FullChartWidth = view.LayoutWidth - pnlLOGO->width() - pnlTimeBar->width();
     view.FullChartHeight = view.LayoutHeight;
     ui.SmallScreenMode = CheckBox4->isChecked() ? 1 : 0;
-    view.ChartWidth = view.FullChartWidth;
-    view.ChartHeight = view.FullChartHeight;
+    SetChartSize(view.FullChartWidth, view.FullChartHeight);
     ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
     if (!is2010) {
         ResizeBitmap(bitmaps.StaticChartBitmap, view.ChartWidth, view.ChartHeight);
@@ -840,15 +858,19 @@ void TForm1::LoadRaceSteps()
         UraMap->FitPicture();
     }
     ResizeBitmap(bitmaps.PageBitmap, view.ChartWidth, view.ChartHeight);
-    view.ChartRect = TRect{0, 0, view.ChartWidth + 1, view.ChartHeight + 1};
-    // 19. Flag panel.
+}
+
+void TForm1::ResetViewForLoad()
+{
+    auto& view = model.view;
+    // The start flags at the chart's top right corner.
     pnlFLAG->resize(blue_p->size());
     blue_p->move(0, 0);
     vlmlogo->move(0, 0);
     pnlFLAG->move(view.ChartWidth - pnlFLAG->width() - 5, 5);
     pnlFLAG->hide();
     Memo13->hide();
-    // 20.
+    // The Track page at zoom 1, names shown, replaying forwards.
     view.TraceZoom = 1.0;
     ui.PageMode = TrackPage;
     exports.UnfocusedCount = 0;
@@ -858,37 +880,33 @@ void TForm1::LoadRaceSteps()
     ScrollBar2->setValue(ScrollBar2->maximum());
     clock.TimeStep = InitialTimeStep;
     Beep();
-    // 21.
     ShowSidePanels();
-    // 22. Finish panels.
+    // The finish panels wait at their corners.
     pnlScore->move(pnlTimeBar->x() - pnlScore->width() - 5, 5);
     pnlScore->hide();
     pnlScore2->move(2, 2);
     pnlScore2->hide();
-    // 23.
-    ReadRaceAdminFile(model, paths.RaceAdminPath);
-    // 24.
-    auto showTitles = [&](bool splashLines) {
-        ComboBox1->setEditText(QString::fromStdString(FileNameOf(paths.RaceAdminPath)));
-        setWindowTitle(QString::fromStdString(model.header.RaceTitle));
-        if (splashLines) {
-            memo5->SetText(model.header.RaceTitle);
-            Memo7->SetText(model.header.RaceSubtitle);
-        }
-    };
-    if (!is2010) {
-        showTitles(true);
+}
+
+void TForm1::ShowRaceTitles(bool splashLines)
+{
+    ComboBox1->setEditText(QString::fromStdString(FileNameOf(model.paths.RaceAdminPath)));
+    setWindowTitle(QString::fromStdString(model.header.RaceTitle));
+    if (splashLines) {
+        memo5->SetText(model.header.RaceTitle);
+        Memo7->SetText(model.header.RaceSubtitle);
     }
-    // 25. Corrected time: the file decides at the first load, the ET/CT buttons afterwards.
-    if (model.boats.HasHandicaps > 0 && model.load.RaceShown > 0) {
-        model.header.CTMode = RadioButton11->isChecked() ? 1 : 0;
+}
+
+void TForm1::ShowRaceFile()
+{
+    if (!Is2010()) {
+        ShowRaceTitles(true);
     }
     if (model.boats.HasHandicaps < 1) {
         pnlCT->hide();
     }
-    // 26.
-    paths.RaceAdminName = NameAfterLastSeparator(paths.RaceAdminPath, 50);
-    // 27. On a real screen the window is maximized, so that under a window manager the frame and
+    // On a real screen the window is maximized, so that under a window manager the frame and
     // the client together fit the work area (the frame's size is not known before the first show);
     // the resize handler then lays the window out for the client it really has.
     if (options_.workArea.isEmpty()) {
@@ -897,7 +915,7 @@ void TForm1::LoadRaceSteps()
         show();
     }
     setWindowTitle(QString::fromStdString(model.header.RaceTitle));
-    // 28. No track file at all: the program ends once this load has run to its end.
+    // No track file at all: the program ends once this load has run to its end.
     if (model.boats.BoatCount < 1) {
         boxes_->ShowMessage("GPS file not exists.", "qarvel");
         if (options_.terminate) {
@@ -906,68 +924,70 @@ void TForm1::LoadRaceSteps()
             QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
         }
     }
-    // 29. - 32.
-    LoadWindFile(model);
-    model.tracks.Clear();
-    AllocateTrackTables(model.tracks, model.boats.BoatCount);
-    LoadAllTracks(model);
-    CalcMarkTimes(model);
-    // 33. - 36.
-    SetupColors();
-    SetsMap();
-    LoadCoastline(model);
-    DrawSmallMap();
-    // 37. Qt paints into its own back buffer; nothing to switch.
-    // 38. - 39.
-    CalcHeadingsAndSpeeds(model);
-    Beep();
-    if (model.course.CourseCount > 1) {
-        TrimTracksAfterFinish(model);
+}
+
+void TForm1::SetsMap(const ReplaySunTimes& sun)
+{
+    const LogoPanelPlacement places =
+        PlaceLogoPanel(imgLOGO->width(), imgLOGO->height(), Is2010(), SetHelpFilePaths(model.paths));
+    ApplyPlace(Image1, places.SmallMap);
+    ApplyPlace(Memo1, places.Notes);
+    ApplyPlace(imgLOGO, places.Logo);
+    ApplyPlace(Memo14, places.LogoNotes);
+    ApplyPlace(btnHELP, places.HelpButton);
+    btnHELP->setVisible(Is2010() && places.HelpButton.Visible);
+    if (btnHELP->isVisibleTo(this)) {
+        // The size readout would stand behind the help button; it goes under it.
+        Memo14->move(Memo14->x(), btnHELP->y() + btnHELP->height() + 3);
     }
-    // 40. - 42.
+    CreateFocusLists();
+    Image1->FitPicture();
+    {
+        Canvas c(Image1->Picture());
+        c.BrushColor = settings.SeaColor;
+        c.BrushMode = BrushStyle::Solid;
+        c.Rectangle(0, 0, model.geometry.SmallMapWidth, model.geometry.SmallMapHeight);
+        Image1->Changed();
+    }
+    clock.Sunrise = sun.Sunrise;
+    clock.Sunset = sun.Sunset;
+    clock.StartTimeOfDay = sun.StartTimeOfDay;
+}
+
+void TForm1::ShowRaceResults()
+{
     DrawResultList();
     ArrangeReplayButtons();
     ResetReplayButtons();
     up_t->show();
     ApplyLanguage();
-    // 43.
     FillHullOutlineForRace();
-    // 44. - 45.
     clock.ReplayTime = model.header.TimelineStart;
-    showTitles(!is2010);
-    // 46.
-    CalcLegDistances(model);
-    CalcCourseLegs(model);
-    // 47.
+    ShowRaceTitles(!Is2010());
+}
+
+void TForm1::StartReplayOfRace()
+{
+    const bool is2010 = Is2010();
     SetReplaySpeedSlider();
-    // 48. - 50.
     if (!model.wind.WindFileName.empty()) {
         DrawWindGraph();
     }
     ArrangeLayout();
     DrawGraphPage();
-    // 51. - 52.
+    // The one-second tick starts the replay at the start of the timeline.
     clock.ReplayTime = model.header.TimelineStart;
     Timer2.SetInterval(1000);
     Timer2.SetEnabled(true);
     btnStopWatch->show();
     model.load.RaceShown = 1;
-    // 53. - 54.
     if (!is2010) {
-        if (model.view.NorthUp > 0) {
-            RadioN->setChecked(true);
-        } else {
-            RadioW->setChecked(true);
-        }
-        if (ui.EditMode > 0) {
-            CheckBox1->setChecked(false);
-            ui.AutoTrace = 0;
-            ShowCourseEditLists();
-        } else {
-            CheckBox1->setChecked(true);
-            ui.AutoTrace = 1;
-        }
-    } else if (ui.EditMode > 0) {
+        SetNorthUpButton(model.view.NorthUp > 0);
+        // A course being edited is seen on the fixed chart, without Auto Trace.
+        CheckBox1->setChecked(ui.EditMode < 1);
+        ui.AutoTrace = ui.EditMode > 0 ? 0 : 1;
+    }
+    if (ui.EditMode > 0) {
         ShowCourseEditLists();
     }
     // Passing times have room for the first items of the course only; the rest gets no times and
@@ -1069,6 +1089,14 @@ void TForm1::ResetRaceState()
     model.results.FinisherCount = 0;
     model.wind.WindTime.clear();
     ui.HighlightBoat = 0;
+}
+
+void TForm1::SetChartSize(int width, int height)
+{
+    auto& view = model.view;
+    view.ChartWidth = width;
+    view.ChartHeight = height;
+    view.ChartRect = TRect{0, 0, width + 1, height + 1};
 }
 
 void TForm1::FillHullOutlineForRace()
@@ -1196,42 +1224,6 @@ void TForm1::FormClose()
 
 void TForm1::ApplyLanguage() {}
 void TForm1::SetupColors() {}
-
-void TForm1::SetsMap()
-{
-    ArrangeLayout();
-    ChartGeometryResult result = ComputeChartGeometry(model, model.view.ChartWidth, model.view.ChartHeight,
-                                                      imgLOGO->width(), imgLOGO->height());
-    auto apply = [](QWidget* w, const ControlPlace& p) {
-        w->move(p.Left, p.Top);
-        if (p.Width != KeepSize || p.Height != KeepSize) {
-            w->resize(p.Width == KeepSize ? w->width() : p.Width,
-                      p.Height == KeepSize ? w->height() : p.Height);
-        }
-    };
-    apply(Image1, result.panel.SmallMap);
-    apply(Memo1, result.panel.Notes);
-    apply(imgLOGO, result.panel.Logo);
-    apply(Memo14, result.panel.LogoNotes);
-    apply(btnHELP, result.panel.HelpButton);
-    btnHELP->setVisible(Is2010() && result.panel.HelpButton.Visible);
-    if (btnHELP->isVisibleTo(this)) {
-        // The size readout would stand behind the help button; it goes under it.
-        Memo14->move(Memo14->x(), btnHELP->y() + btnHELP->height() + 3);
-    }
-    CreateFocusLists();
-    Image1->FitPicture();
-    {
-        Canvas c(Image1->Picture());
-        c.BrushColor = settings.SeaColor;
-        c.BrushMode = BrushStyle::Solid;
-        c.Rectangle(0, 0, model.geometry.SmallMapWidth, model.geometry.SmallMapHeight);
-        Image1->Changed();
-    }
-    clock.Sunrise = result.sun.Sunrise;
-    clock.Sunset = result.sun.Sunset;
-    clock.StartTimeOfDay = result.sun.StartTimeOfDay;
-}
 
 void TForm1::DrawSmallMap() {}
 void TForm1::DrawResultList() {}

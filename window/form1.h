@@ -10,8 +10,10 @@
 #include "platform/gui/window_surface.h"
 #include "racedata/boat_frame.h"
 #include "racedata/chart_geometry.h"
+#include "racedata/race_data_load.h"
 #include "racedata/race_model.h"
 #include "racedata/window_link.h"
+#include "window/input/view_controls.h"
 #include "window/state/draw_style.h"
 #include "window/state/export_state.h"
 #include "window/state/page_bitmaps.h"
@@ -156,7 +158,6 @@ public:
     // ---- Steps owned by other parts of the window; they do nothing yet ----
     void ApplyLanguage();
     void SetupColors();
-    void SetsMap();
     void DrawSmallMap();
     void DrawResultList();
     void ArrangeReplayButtons();
@@ -360,7 +361,23 @@ private:
     // Takes a control of the race shown out of use; it is deleted once no handler can be on it.
     void RetireRaceControl(QWidget* control);
     void PaintFullChartAreaWhite();
+    // The load: the window's steps before the race data, the race data with the window's hooks,
+    // and the start of the replay.
     void LoadRaceSteps();
+    void PrepareWindowForLoad();
+    void LoadCoverPicture();
+    void FitToWorkArea(const QRect& workArea);
+    void ResetSettingsForLoad();
+    void MakeChartBitmaps();
+    void ResetViewForLoad();
+    void ShowRaceTitles(bool splashLines);
+    void ShowRaceFile();
+    // The map set-up once the race's extent is known: the logo panel, the lists, the sun times.
+    void SetsMap(const ReplaySunTimes& sun);
+    void ShowRaceResults();
+    void StartReplayOfRace();
+    // The chart's size and its background rectangle.
+    void SetChartSize(int width, int height);
     void ReportLoadError(const std::string& message);
     void RunPendingRequests();
     void ChooseFirstRace();

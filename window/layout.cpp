@@ -244,9 +244,7 @@ void TForm1::ArrangeLayout()
     Place(pnlTimeBar, pnlLOGO->x() - TimeBarColumnWidth, 0, TimeBarColumnWidth, view.LayoutHeight);
     // 12.
     if (model.boats.BoatCount > 0 && ui.SmallScreenMode == NormalLayout) {
-        view.ChartWidth = pnlTimeBar->x();
-        view.ChartHeight = view.LayoutHeight;
-        view.ChartRect = TRect{0, 0, view.ChartWidth + 1, view.ChartHeight + 1};
+        SetChartSize(pnlTimeBar->x(), view.LayoutHeight);
         ResizeChartBitmaps();
         DrawTimeBar();
         Place(btnStopWatch, view.ChartWidth - StopWatchRight, view.ChartHeight - StopWatchButtonUp,
@@ -391,9 +389,7 @@ void TForm1::CheckBox4Click()
         // 3.
         FillUserSizeBoxes();
         RadioButton7->setChecked(true);
-        view.ChartWidth = SmallScreenStartWidth;
-        view.ChartHeight = SmallScreenStartHeight;
-        view.ChartRect = TRect{0, 0, view.ChartWidth + 1, view.ChartHeight + 1};
+        SetChartSize(SmallScreenStartWidth, SmallScreenStartHeight);
         ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
         Memo10->hide();
         Memo11->show();
@@ -401,9 +397,7 @@ void TForm1::CheckBox4Click()
         LayoutSmallScreen();
     } else {
         // 4.
-        view.ChartWidth = view.LayoutWidth - pnlLOGO->width() - pnlTimeBar->width();
-        view.ChartHeight = view.LayoutHeight;
-        view.ChartRect = TRect{0, 0, view.ChartWidth + 1, view.ChartHeight + 1};
+        SetChartSize(view.LayoutWidth - pnlLOGO->width() - pnlTimeBar->width(), view.LayoutHeight);
         ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
         pnlUsize->hide();
         btnStopWatch->show();
@@ -443,9 +437,7 @@ void TForm1::ApplyScreenPreset()
         return;
     }
     ui.SmallScreenMode = mode;
-    view.ChartWidth = width;
-    view.ChartHeight = height;
-    view.ChartRect = TRect{0, 0, view.ChartWidth + 1, view.ChartHeight + 1};
+    SetChartSize(width, height);
     PaintFullChartAreaWhite();
     ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
     LayoutSmallScreen();

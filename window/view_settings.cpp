@@ -1,8 +1,8 @@
 // The view settings of the chart: orientation buttons, zoom slider, the Shift key and the 2010
 // edition's help button.
 #include "platform/core/files.h"
-#include "racedata/chart_geometry.h"
 #include "window/form1.h"
+#include "window/input/view_controls.h"
 
 #include <QKeyEvent>
 

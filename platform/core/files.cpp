@@ -1,6 +1,7 @@
 #include "platform/core/files.h"
 
-#include <cctype>
+#include "platform/core/text_util.h"
+
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,18 +10,13 @@ namespace qarvel {
 
 namespace {
 
-char Lower(char c)
-{
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-}
-
 bool EqualIgnoringCase(const std::string& a, const std::string& b)
 {
     if (a.size() != b.size()) {
         return false;
     }
     for (size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i])) {
+        if (LowerAscii(a[i]) != LowerAscii(b[i])) {
             return false;
         }
     }
@@ -33,7 +29,7 @@ bool MatchFrom(const std::string& p, size_t pi, const std::string& n, size_t ni)
     size_t starP = std::string::npos;
     size_t starN = 0;
     while (ni < n.size()) {
-        if (pi < p.size() && (p[pi] == '?' || Lower(p[pi]) == Lower(n[ni]))) {
+        if (pi < p.size() && (p[pi] == '?' || LowerAscii(p[pi]) == LowerAscii(n[ni]))) {
             ++pi;
             ++ni;
         } else if (pi < p.size() && p[pi] == '*') {

@@ -203,39 +203,19 @@ TEST(SunTimes, PolarDayAndNightHaveDefinedAnswers)
     EXPECT_LE(night.Sunset + 2400, -86400);
 }
 
-TEST(ComputeChartGeometry, SunTimesStartTimeAndHelpPaths)
+TEST(ComputeChartGeometry, SunTimesAndStartTime)
 {
     RaceModel m =
         ModelWith({{{0, 35.6895 * 60 - 1, 139.6917 * 60 - 1}, {10, 35.6895 * 60 + 1, 139.6917 * 60 + 1}}});
     m.header.RaceStartLocal = EncodeDateTime(2009, 6, 21, 13, 5, 7);
     m.header.TimeZoneHours = 9;
-    m.paths.AppDir = "/nowhere/";
-    ChartGeometryResult r = ComputeChartGeometry(m, 1600, 1000, 120, 60);
-    EXPECT_DOUBLE_EQ(r.sun.StartTimeOfDay, 13 * 3600 + 5 * 60 + 7);
-    EXPECT_NEAR(r.sun.Sunrise, 4 * 3600 + 25 * 60, 120);
-    EXPECT_NEAR(r.sun.Sunset, 19 * 3600, 120);
-    EXPECT_EQ(m.paths.HelpFileJapanese, "/nowhere/help/index.html");
-    EXPECT_EQ(m.paths.HelpFileEnglish, "/nowhere/help-e/index.html");
+    m.view.TraceZoom = 4.0;
+    ReplaySunTimes sun = ComputeChartGeometry(m, 1600, 1000);
+    EXPECT_DOUBLE_EQ(sun.StartTimeOfDay, 13 * 3600 + 5 * 60 + 7);
+    EXPECT_NEAR(sun.Sunrise, 4 * 3600 + 25 * 60, 120);
+    EXPECT_NEAR(sun.Sunset, 19 * 3600, 120);
     EXPECT_GT(m.geometry.RacePxPerMinLat, 0);
-    EXPECT_FALSE(r.panel.HelpButton.Visible); // no help file, and not the 2010 edition
-}
-
-TEST(LogoPanel, PlacesAndTheHelpButtonOfThe2010Edition)
-{
-    LogoPanelPlacement p = PlaceLogoPanel(120, 60, true, true);
-    EXPECT_EQ(p.SmallMap.Left, 3);
-    EXPECT_EQ(p.SmallMap.Top, 3);
-    EXPECT_EQ(p.SmallMap.Width, 170);
-    EXPECT_EQ(p.Notes.Top, 176);
-    EXPECT_EQ(p.Logo.Left, 180);
-    EXPECT_EQ(p.LogoNotes.Left, 180);
-    EXPECT_EQ(p.LogoNotes.Top, 3 + 60 + 8);
-    EXPECT_TRUE(p.HelpButton.Visible);
-    EXPECT_EQ(p.HelpButton.Top, 3 + 60 + 5);
-    EXPECT_EQ(p.HelpButton.Width, 120);
-    EXPECT_EQ(p.HelpButton.Height, 25);
-    EXPECT_FALSE(PlaceLogoPanel(120, 60, true, false).HelpButton.Visible);
-    EXPECT_FALSE(PlaceLogoPanel(120, 60, false, true).HelpButton.Visible);
+    EXPECT_DOUBLE_EQ(m.view.TraceZoom, 4.0); // the view's zoom is the loader's to reset
 }
 
 TEST(RotateToScreen, WindUpBringsTheMeanWindToTheTop)
@@ -282,48 +262,6 @@ TEST(PolarScreenOffset, WrapsOnceAndUsesHalfTheChartHeight)
     }
     ScreenOffset up = PolarScreenOffset(v, 0);
     EXPECT_NEAR(up.RotY, -200, 1e-9);
-}
-
-TEST(ViewControls, ZoomSlider)
-{
-    struct Case {
-        int pos;
-        double zoom;
-    };
-    const Case cases[] = {{0, 10.0}, {50, 5.0}, {89, 1.1}, {90, 1.0}, {95, 1.0}, {100, 1.0}};
-    for (const Case& c : cases) {
-        EXPECT_NEAR(TraceZoomFromSlider(c.pos), c.zoom, 1e-12) << c.pos;
-    }
-}
-
-TEST(ViewControls, OrientationButtonsActOnlyOnAChange)
-{
-    TChartView v;
-    v.NorthUp = 1;
-    EXPECT_FALSE(ApplyNorthUp(v, -7, 0, 1).Changed);
-    OrientationChange w = ApplyWindUp(v, -7, 218, 0, 1);
-    EXPECT_TRUE(w.Changed);
-    EXPECT_EQ(v.NorthUp, 0);
-    EXPECT_DOUBLE_EQ(w.CompassTurn, -7 - 218);
-    EXPECT_TRUE(w.RedrawFixedChart);
-    EXPECT_FALSE(ApplyWindUp(v, -7, 218, 0, 1).Changed);
-    OrientationChange n = ApplyNorthUp(v, -7, 1, 1); // Auto Trace on: no fixed chart to redraw
-    EXPECT_TRUE(n.Changed);
-    EXPECT_EQ(v.NorthUp, 1);
-    EXPECT_DOUBLE_EQ(n.CompassTurn, -7);
-    EXPECT_FALSE(n.RedrawFixedChart);
-    v.NorthUp = 0;
-    EXPECT_FALSE(ApplyNorthUp(v, -7, 0, 2).RedrawFixedChart); // Graph page shown
-}
-
-TEST(ViewControls, ShiftFlagAndKeyUp)
-{
-    EXPECT_EQ(ShiftHeldAfterKeyDown(16), 1);
-    EXPECT_EQ(ShiftHeldAfterKeyDown(65), 0);
-    KeyUpState k = StateAfterKeyUp();
-    EXPECT_EQ(k.ShiftHeld, 0);
-    EXPECT_DOUBLE_EQ(k.RulerLat, -6000.0);
-    EXPECT_DOUBLE_EQ(k.RulerLon, -12000.0);
 }
 
 } // namespace

@@ -261,7 +261,7 @@ TEST(CalcMarkTimes, RoundsAMarkAtItsClosestPointAndTimesTheFinishLine)
     EXPECT_DOUBLE_EQ(m.course.FinishLon[1], 8280.0);
     EXPECT_DOUBLE_EQ(m.course.FinishLat[2], 2100.5);
     EXPECT_DOUBLE_EQ(m.course.FinishLon[2], 8280.5);
-    EXPECT_DOUBLE_EQ(m.view.TraceZoom, 1.0);
+    EXPECT_DOUBLE_EQ(m.view.TraceZoom, 3.0); // the view's zoom is the loader's to reset
 }
 
 // The finish line starts at the last mark; the boat's closest point to the mark is the point
@@ -569,6 +569,32 @@ TEST(CalcCourseLegs, ACourseOfOneItemHasNoLegs)
     CalcCourseLegs(m);
     EXPECT_DOUBLE_EQ(m.course.LegLength[1], 0);
     EXPECT_DOUBLE_EQ(m.course.CoursePointLon[1], 8280.5);
+}
+
+// A shorter course after a longer one: the legs and points past its end are those of no race.
+TEST(CalcCourseLegs, AShorterCourseLeavesNoLegsOfTheLongerOne)
+{
+    RaceModel m = NewRace();
+    AddMark(m, 2100.0, 8280.0);
+    AddMark(m, 2101.0, 8280.0);
+    AddMark(m, 2101.0, 8281.0);
+    AddMark(m, 2100.0, 8281.0);
+    SetCourse(m, {"MK1", "MK2", "MK3", "MK4"});
+    CalcCourseLegs(m);
+    ASSERT_NE(m.course.LegPointOfSail[3], 0);
+    ASSERT_NE(m.course.LegBearing[3], 0);
+    SetCourse(m, {"MK1", "MK2"});
+    CalcCourseLegs(m);
+    const TCourse& c = m.course;
+    EXPECT_NE(c.LegPointOfSail[1], 0);
+    EXPECT_DOUBLE_EQ(c.LegLength[2], c.LegLength[1]); // the sum of the one leg
+    for (int k = 2; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_DOUBLE_EQ(c.LegBearing[k], 0);
+        EXPECT_EQ(c.LegPointOfSail[k], 0);
+        EXPECT_DOUBLE_EQ(c.CoursePointLat[k + 1], 0);
+        EXPECT_DOUBLE_EQ(c.LegLength[k + 1], 0);
+    }
 }
 
 TEST(CalcCourseLegs, PointsOfSail)

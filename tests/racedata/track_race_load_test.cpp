@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace qarvel {
 namespace {
@@ -61,6 +63,65 @@ TEST(LoadRaceData, TheCorrectedTimeChoiceComesBeforeTheTracks)
     LoadRaceData(m, folder.AppDir() + "raceadmin/race1.txt", RaceDataLoadOptions{1});
     EXPECT_EQ(m.header.CTMode, 1);
     EXPECT_EQ(m.tracks.TrackTime[1][200], 199); // 398 x 0.5
+}
+
+// The window's steps run between the race data steps, each seeing what the loader needs it to.
+TEST(LoadRaceData, HooksRunInTheLoadersOrder)
+{
+    TrackFolder folder;
+    WriteRace(folder);
+    RaceModel m;
+    m.paths.AppDir = folder.AppDir();
+    m.view.TraceZoom = 5.0;
+    std::vector<std::string> order;
+    RaceLoadHooks hooks;
+    hooks.AfterRaceFile = [&] {
+        order.push_back("race file");
+        EXPECT_EQ(m.boats.BoatCount, 3); // the tracks are not read yet
+        EXPECT_DOUBLE_EQ(m.view.TraceZoom, 1.0);
+        m.view.TraceZoom = 7.0; // the zoom slider moved while the tracks loaded
+    };
+    hooks.BeforeChartGeometry = [&] {
+        order.push_back("before geometry");
+        EXPECT_EQ(m.boats.BoatCount, 2);
+        EXPECT_DOUBLE_EQ(m.view.TraceZoom, 1.0);
+        return ChartSize{800, 500};
+    };
+    hooks.AfterChartGeometry = [&](const ReplaySunTimes& sun) {
+        order.push_back("after geometry");
+        EXPECT_DOUBLE_EQ(sun.StartTimeOfDay, 10 * 3600.0);
+        // The scales are the window's chart's, not the options'.
+        EXPECT_DOUBLE_EQ(m.geometry.RacePxPerMinLat, 500 / m.geometry.RaceSpanLat);
+    };
+    hooks.AfterCoastline = [&] { order.push_back("coastline"); };
+    hooks.AfterHeadingsAndSpeeds = [&] {
+        order.push_back("headings");
+        EXPECT_GT(m.tracks.TrackSpeed[2][20], 0);
+    };
+    hooks.AfterTrim = [&] { order.push_back("trim"); };
+    LoadRaceData(m, folder.AppDir() + "raceadmin/race1.txt", {}, hooks);
+    const std::vector<std::string> expected = {"race file", "before geometry", "after geometry",
+                                               "coastline", "headings",        "trim"};
+    EXPECT_EQ(order, expected);
+    EXPECT_DOUBLE_EQ(m.view.TraceZoom, 1.0);
+}
+
+// The race file's name is kept to 50 characters, never a split one: it names the wind file.
+TEST(LoadRaceData, ALongJapaneseRaceNameIsCutByCharacters)
+{
+    TrackFolder folder;
+    WriteRace(folder);
+    std::string name;
+    for (int i = 0; i < 55; ++i) {
+        name += "\xe6\xb9\x96"; // three bytes each
+    }
+    name += ".txt";
+    WriteRaceFile(folder, name, RaceText);
+    RaceModel m;
+    m.paths.AppDir = folder.AppDir();
+    LoadRaceData(m, folder.AppDir() + "raceadmin/" + name);
+    EXPECT_EQ(m.paths.RaceAdminName, name.substr(0, 150));
+    EXPECT_EQ(m.boats.BoatCount, 2);
 }
 
 // Runs race-dump and gives its exit code, its standard output and its error output.

@@ -108,17 +108,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    JsonWriter w(std::cout);
-    w.BeginObject();
-    dump_header(w, model, options);
-    dump_boats(w, model, options);
-    dump_course(w, model, options);
-    dump_wind(w, model, options);
-    dump_geometry(w, model, options);
-    dump_coastline(w, model, options);
-    dump_speeds(w, model, options);
-    dump_results(w, model, options);
-    w.EndObject();
+    dump_model(std::cout, model, options);
     std::cout << "\n";
     return 0;
 }

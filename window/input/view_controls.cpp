@@ -1,0 +1,60 @@
+#include "window/input/view_controls.h"
+
+#include "window/state/ui_state.h"
+
+namespace qarvel {
+
+namespace {
+
+// The fixed chart is drawn anew only when it is what the Track page shows.
+bool FixedChartShown(int autoTrace, int pageMode)
+{
+    return autoTrace < 1 && pageMode == TrackPage;
+}
+
+} // namespace
+
+OrientationChange ApplyNorthUp(TChartView& view, double magVariation, int autoTrace, int pageMode)
+{
+    OrientationChange c;
+    if (view.NorthUp != 0) {
+        return c;
+    }
+    view.NorthUp = 1;
+    c.Changed = true;
+    c.CompassTurn = magVariation;
+    c.RedrawFixedChart = FixedChartShown(autoTrace, pageMode);
+    return c;
+}
+
+OrientationChange ApplyWindUp(TChartView& view, double magVariation, int meanWindDirTrue, int autoTrace,
+                              int pageMode)
+{
+    OrientationChange c;
+    if (view.NorthUp <= 0) {
+        return c;
+    }
+    view.NorthUp = 0;
+    c.Changed = true;
+    c.CompassTurn = magVariation - meanWindDirTrue;
+    c.RedrawFixedChart = FixedChartShown(autoTrace, pageMode);
+    return c;
+}
+
+double TraceZoomFromSlider(int position)
+{
+    double zoom = 10 - position / 10.0;
+    return zoom < 1 ? 1.0 : zoom;
+}
+
+int ShiftHeldAfterKeyDown(int virtualKey)
+{
+    return virtualKey == ShiftVirtualKey ? 1 : 0;
+}
+
+KeyUpState StateAfterKeyUp()
+{
+    return {};
+}
+
+} // namespace qarvel

@@ -1,0 +1,34 @@
+#pragma once
+// What the view's own controls do to the view: the orientation buttons, the zoom slider and the
+// Shift key.
+
+#include "racedata/chart_geometry.h"
+
+namespace qarvel {
+
+// What the window redraws after an orientation button.
+struct OrientationChange {
+    bool Changed = false;          // false: the button found the orientation already set
+    double CompassTurn = 0;        // degrees to turn the compass by
+    bool RedrawFixedChart = false; // Auto Trace off and the Track page shown
+};
+// North up ("Northwd"): acts only when the chart is wind up.
+OrientationChange ApplyNorthUp(TChartView& view, double magVariation, int autoTrace, int pageMode);
+// Wind up ("Windwd"): acts only when the chart is north up.
+OrientationChange ApplyWindUp(TChartView& view, double magVariation, int meanWindDirTrue, int autoTrace,
+                              int pageMode);
+
+// Zoom slider (0..100) to TraceZoom: 10 - position / 10, at least 1.
+double TraceZoomFromSlider(int position);
+
+// Keys: the Shift flag after a key goes down, and the state after any key goes up.
+constexpr int ShiftVirtualKey = 16;
+int ShiftHeldAfterKeyDown(int virtualKey);
+struct KeyUpState {
+    int ShiftHeld = 0;
+    double RulerLat = RulerUnsetLat;
+    double RulerLon = RulerUnsetLon;
+};
+KeyUpState StateAfterKeyUp();
+
+} // namespace qarvel
