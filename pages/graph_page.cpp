@@ -149,9 +149,11 @@ void DrawTimeGrid(Canvas& c, const GraphGeometry& g, TColor sea)
     const int step = GraphTimeStep(g.TimelineLength);
     const int64_t last = Round(static_cast<double>(g.TimelineLength) / step) + 1;
     for (int64_t i = 0; i <= last; ++i) {
-        const int T = static_cast<int>(i * step);
-        const int y = g.TimeToY(T);
-        if (y <= g.y0) {
+        const int64_t T = i * step;
+        const int y = g.TimeToY(static_cast<double>(T));
+        // A line that the next one covers on the same row (a timeline of years on a few hundred
+        // rows) is not drawn: the page looks the same and stays quick to draw.
+        if (y <= g.y0 || (i < last && g.TimeToY(static_cast<double>(T + step)) == y)) {
             continue;
         }
         WriteText(c, TimeLabelX, y - TimeLabelRise, GraphTimeLabel(T), GraphWhite, sea);
@@ -369,10 +371,10 @@ std::vector<QPoint> WindSpeedCurve(const PageInputs& in, const GraphGeometry& g)
     return points;
 }
 
-std::string GraphTimeLabel(int seconds)
+std::string GraphTimeLabel(int64_t seconds)
 {
-    const int64_t hours = Round(seconds / 3600.0 - 0.49999);
-    const int64_t minutes = Round((seconds - 3600.0 * hours) / 60);
+    const int64_t hours = Round(static_cast<double>(seconds) / 3600.0 - 0.49999);
+    const int64_t minutes = Round((static_cast<double>(seconds) - 3600.0 * static_cast<double>(hours)) / 60);
     const std::string mm = "00" + std::to_string(minutes);
     return std::to_string(hours) + ":" + mm.substr(mm.size() - 2);
 }

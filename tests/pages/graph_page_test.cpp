@@ -332,8 +332,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, GraphTimeStep,
 
 TEST(GraphTimeLabel, HoursAndTwoDigitMinutes)
 {
-    const std::vector<std::pair<int, std::string>> cases = {{0, "0:00"},    {300, "0:05"},  {3000, "0:50"},
-                                                            {3600, "1:00"}, {5400, "1:30"}, {90000, "25:00"}};
+    const std::vector<std::pair<int64_t, std::string>> cases = {{0, "0:00"},
+                                                                {300, "0:05"},
+                                                                {3000, "0:50"},
+                                                                {3600, "1:00"},
+                                                                {5400, "1:30"},
+                                                                {90000, "25:00"},
+                                                                {7200000000, "2000000:00"}};
     for (const auto& [seconds, label] : cases) {
         EXPECT_EQ(GraphTimeLabel(seconds), label) << seconds << " s";
     }
@@ -359,6 +364,17 @@ TEST(DrawGraphPage, TimeLinesRunFromTheGunAndStopBelowTheTop)
     EXPECT_EQ(CountInRect(page, QRect(x, g.y0 - 12, 1, 12), GraphGridColor), 0);
     // The gun's label "0:00" at the left margin, on the sea.
     EXPECT_GT(CountInRect(page, QRect(10, g.TimeToY(0) - 4, 24, 12), GraphWhite), 0);
+}
+
+TEST(DrawGraphPage, TheLongestTimelineDrawsItsGridWithoutOverflow)
+{
+    GraphFixture f;
+    f.model.header.TimelineEnd = std::numeric_limits<int>::max();
+    f.model.header.TimelineLength = std::numeric_limits<int>::max();
+    const QImage page = f.Page();
+    // Hour lines lie many to a row; the last one on the gun's row covers it.
+    EXPECT_EQ(PixelAt(page, 200, Bottom), GraphHourLineColor);
+    EXPECT_EQ(PixelAt(page, 200, Bottom - 300), GraphHourLineColor);
 }
 
 // ---- The page ----
