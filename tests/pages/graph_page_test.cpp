@@ -92,6 +92,15 @@ struct GraphFixture {
         model.graphScale = DrawGraphPage(c, Inputs());
         return page;
     }
+
+    // The window after the page was copied to it and the wind overlaid.
+    QImage Overlaid(const QImage& page) const
+    {
+        QImage window = page.copy();
+        Canvas c(window);
+        OverlayWindOnGraphPage(c, Inputs());
+        return window;
+    }
 };
 
 TColor PixelAt(const QImage& image, int x, int y)
@@ -570,9 +579,7 @@ TEST(OverlayWindOnGraphPage, DrawsTheWindCurvesHaloedAndTheirLabels)
     f.AddWind(3000, 180, 11);
     f.AddWind(7000, 180, 11);
     const QImage page = f.Page();
-    QImage window = page.copy();
-    Canvas c(window);
-    OverlayWindOnGraphPage(c, f.Inputs());
+    const QImage window = f.Overlaid(page);
     const int xd = f.Geometry().DirectionToX(180);
     EXPECT_EQ(PixelAt(window, xd, 500), GraphRed);
     EXPECT_EQ(PixelAt(window, xd + 2, 500), GraphWhite);
@@ -592,9 +599,7 @@ TEST(OverlayWindOnGraphPage, WithoutWindSpeedsOnlyTheDirectionAndIn2010Nothing)
         f.AddWind(1000, 180, 0);
         f.AddWind(3000, 180, 0);
         const QImage page = f.Page();
-        QImage window = page.copy();
-        Canvas c(window);
-        OverlayWindOnGraphPage(c, f.Inputs());
+        const QImage window = f.Overlaid(page);
         EXPECT_EQ(CountInRect(window, QRect(330, 10, 450, 25), GraphRed), 0);
         const bool haloed = PixelAt(window, f.Geometry().DirectionToX(180) + 2, 500) == GraphWhite;
         EXPECT_EQ(haloed, edition == Edition::Current);
