@@ -1,6 +1,7 @@
 #include "pages/graph_page.h"
 
 #include "platform/core/rounding.h"
+#include "racedata/track_tables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,20 +39,9 @@ constexpr int HaloWidth = 6;
 constexpr int HoverCurveWidth = 2;
 constexpr int WindCurveWidth = 3;
 
-// Boats the track tables really hold, and the points boat b's tables really hold.
 int BoatsHeld(const RaceModel& model)
 {
-    const TTrackTables& t = model.tracks;
-    std::size_t outer = std::min({t.TrackTime.size(), t.TrackSpeed.size(), t.TrackHeading.size()});
-    int slotCount = outer > 0 ? static_cast<int>(outer) - 1 : 0;
-    return std::max(0, std::min({model.boats.BoatCount, MaxBoats, slotCount}));
-}
-
-int PointsHeld(const TTrackTables& t, int b)
-{
-    std::size_t inner = std::min({t.TrackTime[b].size(), t.TrackSpeed[b].size(), t.TrackHeading[b].size()});
-    int held = inner > 0 ? static_cast<int>(inner) - 1 : 0;
-    return std::max(0, std::min(t.TrackPointCount[b], held));
+    return HeldBoatCount(model.tracks, model.boats.BoatCount);
 }
 
 int WindSamplesHeld(const TWindSeries& w)
@@ -76,7 +66,7 @@ std::vector<QPoint> BoatPoints(const PageInputs& in, const GraphGeometry& g, int
         return points;
     }
     const TTrackTables& t = in.model.tracks;
-    for (int j = 1, n = PointsHeld(t, b); j <= n; ++j) {
+    for (int j = 1, n = HeldPointCount(t, b); j <= n; ++j) {
         const double time = t.TrackTime[b][j];
         const double v = value(j);
         if (InTimeline(in.model.header, time) && std::isfinite(v)) {
@@ -149,9 +139,11 @@ void DrawTimeGrid(Canvas& c, const GraphGeometry& g, TColor sea)
     const int step = GraphTimeStep(g.TimelineLength);
     const int64_t last = Round(static_cast<double>(g.TimelineLength) / step) + 1;
     for (int64_t i = 0; i <= last; ++i) {
-        const int T = static_cast<int>(i * step);
-        const int y = g.TimeToY(T);
-        if (y <= g.y0) {
+        const int64_t T = i * step;
+        const int y = g.TimeToY(static_cast<double>(T));
+        // A line that the next one covers on the same row (a timeline of years on a few hundred
+        // rows) is not drawn: the page looks the same and stays quick to draw.
+        if (y <= g.y0 || (i < last && g.TimeToY(static_cast<double>(T + step)) == y)) {
             continue;
         }
         WriteText(c, TimeLabelX, y - TimeLabelRise, GraphTimeLabel(T), GraphWhite, sea);
@@ -241,7 +233,7 @@ TGraphScale ScaleSpeedAxis(const RaceModel& model)
     double top = LeastTopSpeed;
     const TTrackTables& t = model.tracks;
     for (int b = 1, boats = BoatsHeld(model); b <= boats; ++b) {
-        for (int j = 1, n = PointsHeld(t, b); j <= n; ++j) {
+        for (int j = 1, n = HeldPointCount(t, b); j <= n; ++j) {
             top = std::max(top, t.TrackSpeed[b][j]); // a speed that is not a number never counts
         }
     }
@@ -369,10 +361,10 @@ std::vector<QPoint> WindSpeedCurve(const PageInputs& in, const GraphGeometry& g)
     return points;
 }
 
-std::string GraphTimeLabel(int seconds)
+std::string GraphTimeLabel(int64_t seconds)
 {
-    const int64_t hours = Round(seconds / 3600.0 - 0.49999);
-    const int64_t minutes = Round((seconds - 3600.0 * hours) / 60);
+    const int64_t hours = Round(static_cast<double>(seconds) / 3600.0 - 0.49999);
+    const int64_t minutes = Round((static_cast<double>(seconds) - 3600.0 * static_cast<double>(hours)) / 60);
     const std::string mm = "00" + std::to_string(minutes);
     return std::to_string(hours) + ":" + mm.substr(mm.size() - 2);
 }

@@ -11,6 +11,7 @@
 
 #include <QPoint>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -77,7 +78,7 @@ CurvePieces WindDirectionCurve(const PageInputs& in, const GraphGeometry& g);
 std::vector<QPoint> WindSpeedCurve(const PageInputs& in, const GraphGeometry& g);
 
 // Label of a time line T seconds after the gun: "h:mm".
-std::string GraphTimeLabel(int seconds);
+std::string GraphTimeLabel(int64_t seconds);
 // Time grid step for a timeline of this many seconds.
 int GraphTimeStep(int timelineLength);
 

@@ -1,5 +1,6 @@
 #include "racedata/track_tables.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace qarvel {
@@ -44,6 +45,27 @@ void SetTrackCapacity(TTrackTables& tracks, int b, int capacity)
     tracks.TrackLon[b].resize(n);
     tracks.TrackSpeed[b].resize(n);
     tracks.TrackHeading[b].resize(n);
+}
+
+int HeldBoatCount(const TTrackTables& tracks, int boatCount)
+{
+    const std::size_t outer =
+        std::min({tracks.TrackTime.size(), tracks.TrackLat.size(), tracks.TrackLon.size(),
+                  tracks.TrackSpeed.size(), tracks.TrackHeading.size()});
+    const int slotCount = outer > 0 ? static_cast<int>(std::min<std::size_t>(outer - 1, MaxBoats)) : 0;
+    return std::max(0, std::min({boatCount, MaxBoats, slotCount}));
+}
+
+int HeldPointCount(const TTrackTables& tracks, int b)
+{
+    if (b < 1 || b > HeldBoatCount(tracks, MaxBoats)) {
+        return 0;
+    }
+    const std::size_t inner =
+        std::min({tracks.TrackTime[b].size(), tracks.TrackLat[b].size(), tracks.TrackLon[b].size(),
+                  tracks.TrackSpeed[b].size(), tracks.TrackHeading[b].size()});
+    const int held = inner > 0 ? static_cast<int>(std::min<std::size_t>(inner - 1, 1u << 30)) : 0;
+    return std::max(0, std::min(tracks.TrackPointCount[b], held));
 }
 
 } // namespace qarvel

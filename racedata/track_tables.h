@@ -30,4 +30,10 @@ void AllocateTrackTables(TTrackTables& tracks, int boatCount);
 // A slot outside the outer table is left alone.
 void SetTrackCapacity(TTrackTables& tracks, int b, int capacity);
 
+// What the tables really hold, for readers that must not trust the counts: boats 1..HeldBoatCount
+// (at most boatCount and MaxBoats) have a slot in all five tables, and boat b's points
+// 1..HeldPointCount (at most TrackPointCount[b]) a place in all five of its tables.
+int HeldBoatCount(const TTrackTables& tracks, int boatCount);
+int HeldPointCount(const TTrackTables& tracks, int b);
+
 } // namespace qarvel

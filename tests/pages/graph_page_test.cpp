@@ -92,6 +92,15 @@ struct GraphFixture {
         model.graphScale = DrawGraphPage(c, Inputs());
         return page;
     }
+
+    // The window after the page was copied to it and the wind overlaid.
+    QImage Overlaid(const QImage& page) const
+    {
+        QImage window = page.copy();
+        Canvas c(window);
+        OverlayWindOnGraphPage(c, Inputs());
+        return window;
+    }
 };
 
 TColor PixelAt(const QImage& image, int x, int y)
@@ -332,8 +341,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, GraphTimeStep,
 
 TEST(GraphTimeLabel, HoursAndTwoDigitMinutes)
 {
-    const std::vector<std::pair<int, std::string>> cases = {{0, "0:00"},    {300, "0:05"},  {3000, "0:50"},
-                                                            {3600, "1:00"}, {5400, "1:30"}, {90000, "25:00"}};
+    const std::vector<std::pair<int64_t, std::string>> cases = {{0, "0:00"},
+                                                                {300, "0:05"},
+                                                                {3000, "0:50"},
+                                                                {3600, "1:00"},
+                                                                {5400, "1:30"},
+                                                                {90000, "25:00"},
+                                                                {7200000000, "2000000:00"}};
     for (const auto& [seconds, label] : cases) {
         EXPECT_EQ(GraphTimeLabel(seconds), label) << seconds << " s";
     }
@@ -359,6 +373,17 @@ TEST(DrawGraphPage, TimeLinesRunFromTheGunAndStopBelowTheTop)
     EXPECT_EQ(CountInRect(page, QRect(x, g.y0 - 12, 1, 12), GraphGridColor), 0);
     // The gun's label "0:00" at the left margin, on the sea.
     EXPECT_GT(CountInRect(page, QRect(10, g.TimeToY(0) - 4, 24, 12), GraphWhite), 0);
+}
+
+TEST(DrawGraphPage, TheLongestTimelineDrawsItsGridWithoutOverflow)
+{
+    GraphFixture f;
+    f.model.header.TimelineEnd = std::numeric_limits<int>::max();
+    f.model.header.TimelineLength = std::numeric_limits<int>::max();
+    const QImage page = f.Page();
+    // Hour lines lie many to a row; the last one on the gun's row covers it.
+    EXPECT_EQ(PixelAt(page, 200, Bottom), GraphHourLineColor);
+    EXPECT_EQ(PixelAt(page, 200, Bottom - 300), GraphHourLineColor);
 }
 
 // ---- The page ----
@@ -554,9 +579,7 @@ TEST(OverlayWindOnGraphPage, DrawsTheWindCurvesHaloedAndTheirLabels)
     f.AddWind(3000, 180, 11);
     f.AddWind(7000, 180, 11);
     const QImage page = f.Page();
-    QImage window = page.copy();
-    Canvas c(window);
-    OverlayWindOnGraphPage(c, f.Inputs());
+    const QImage window = f.Overlaid(page);
     const int xd = f.Geometry().DirectionToX(180);
     EXPECT_EQ(PixelAt(window, xd, 500), GraphRed);
     EXPECT_EQ(PixelAt(window, xd + 2, 500), GraphWhite);
@@ -576,9 +599,7 @@ TEST(OverlayWindOnGraphPage, WithoutWindSpeedsOnlyTheDirectionAndIn2010Nothing)
         f.AddWind(1000, 180, 0);
         f.AddWind(3000, 180, 0);
         const QImage page = f.Page();
-        QImage window = page.copy();
-        Canvas c(window);
-        OverlayWindOnGraphPage(c, f.Inputs());
+        const QImage window = f.Overlaid(page);
         EXPECT_EQ(CountInRect(window, QRect(330, 10, 450, 25), GraphRed), 0);
         const bool haloed = PixelAt(window, f.Geometry().DirectionToX(180) + 2, 500) == GraphWhite;
         EXPECT_EQ(haloed, edition == Edition::Current);
