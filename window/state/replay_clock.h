@@ -17,6 +17,7 @@ struct TReplayClock {
     int PlayDirection = 1;
     int TickInterval = ReplayTickMs;
     int FrameCount = 0;
+    bool FrameUnderWay = false; // a chart frame is being drawn; no frame starts inside another
     double TimeOfDay = 0;
     double StartTimeOfDay = 0;
     double Sunrise = 0;

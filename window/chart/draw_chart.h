@@ -1,0 +1,46 @@
+#pragma once
+// One chart frame of the Track page: the state of the race at the replay time, then the layers
+// over it, later over earlier.
+
+#include "platform/gui/canvas.h"
+#include "racedata/boat_frame.h"
+#include "racedata/race_model.h"
+#include "window/chart/frame_state.h"
+#include "window/state/draw_style.h"
+#include "window/state/replay_clock.h"
+#include "window/state/settings.h"
+#include "window/state/ui_state.h"
+
+namespace qarvel {
+
+// The groups a frame reads and writes.
+struct ChartScene {
+    RaceModel& model;
+    TBoatFrame& boats;
+    TReplayClock& clock;
+    TUiState& ui;
+    const TSettings& settings;
+    const TDrawStyle& style;
+};
+
+// Draws one chart frame for replay time t onto canvas (the chart frame buffer).
+//
+// Callers: the replay tick, the time-bar click, the one-second steps, the boat-track highlight,
+// the chart click and the sea-colour slider. Each passes clock.ReplayTime as t (the boats are
+// placed at t; the wind, the time pointer, the pre-start widening and the race clock read
+// ReplayTime itself), and:
+// - before the call, fills controls from the window's buttons and check boxes, and prepares the
+//   background on the canvas: with Auto Trace on the sea colour over ChartRect, with Auto Trace off
+//   a copy of the fixed chart (or of the highlighted fixed chart while a boat is hovered);
+// - after the call, copies the canvas's bitmap to the window, and acts on the frame it returns:
+//   moves the time pointer to TimePointerTop, writes WindMemoValue into the compass text when
+//   WriteWindMemo is set, and when RefocusedAll is set checks every boat check box (and every class
+//   check box when the race has classes) without running their handlers.
+//
+// The frame processes no window messages and ends nothing: with no boat active it leaves
+// ActiveCount and VisibleBoatCount at 0 and draws only the replay-speed memo; the replay tick then
+// decides, after the gun, whether the replay is over. A call made while another frame is under way
+// does nothing and returns Skipped.
+ChartFrame DrawChart(Canvas& canvas, ChartScene& scene, const FrameControls& controls, double t);
+
+} // namespace qarvel

@@ -1,0 +1,476 @@
+#include "window/chart/frame_state.h"
+
+#include "platform/core/rounding.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace qarvel {
+
+namespace {
+
+// Sample count the wind tables really hold.
+int WindSamplesHeld(const TWindSeries& wind)
+{
+    int held = static_cast<int>(std::min({wind.WindTime.size(), wind.WindDir.size(), wind.WindSpeed.size()}));
+    return std::max(0, std::min(wind.WindCount, held - 1));
+}
+
+// Boats the frame looks at: the boat count, cut to the tables.
+int FrameBoatCount(int boatCount, const TTrackTables& tracks)
+{
+    int held = static_cast<int>(tracks.TrackTime.size()) - 1;
+    return std::max(0, std::min({boatCount, MaxBoats, held}));
+}
+
+// Points of boat b that all five track tables hold.
+int PointsHeld(const TTrackTables& t, int b)
+{
+    auto held = [b](const std::vector<std::vector<double>>& table) {
+        return static_cast<size_t>(b) < table.size()
+                   ? static_cast<int>(table[static_cast<size_t>(b)].size()) - 1
+                   : -1;
+    };
+    int n = std::min(
+        {held(t.TrackTime), held(t.TrackLat), held(t.TrackLon), held(t.TrackSpeed), held(t.TrackHeading)});
+    return std::max(0, std::min(t.TrackPointCount[static_cast<size_t>(b)], n));
+}
+
+int WrapDegrees(int d)
+{
+    if (d < 0) {
+        return d + 360;
+    }
+    if (d > 360) {
+        return d - 360;
+    }
+    return d;
+}
+
+double RadiansOf(double degrees)
+{
+    return degrees * std::numbers::pi / 180.0;
+}
+
+// A cosine the scales can divide by.
+double SafeCos(double cosCenterLat)
+{
+    return cosCenterLat > 1e-9 ? cosCenterLat : 1.0;
+}
+
+void TakeIntoViewBox(TChartView& v, double lat, double lon)
+{
+    v.ViewMaxLat = std::max(v.ViewMaxLat, lat);
+    v.ViewMinLat = std::min(v.ViewMinLat, lat);
+    v.ViewMaxLon = std::max(v.ViewMaxLon, lon);
+    v.ViewMinLon = std::min(v.ViewMinLon, lon);
+}
+
+// A line end whose latitude is 0 is one not placed yet; it would stretch the view to the equator.
+void TakeEndIntoViewBox(TChartView& v, double lat, double lon)
+{
+    if (lat != 0) {
+        TakeIntoViewBox(v, lat, lon);
+    }
+}
+
+// With one boat left the finish line comes into view; before the gun, the starting line.
+void WidenViewBox(TChartView& v, const RaceModel& m, const TBoatFrame& boats, double replayTime)
+{
+    const TCourse& c = m.course;
+    if (boats.ActiveCount < 2 && c.FinishLat[1] != 0 && m.boats.BoatCount > 1) {
+        TakeEndIntoViewBox(v, c.FinishLat[1], c.FinishLon[1]);
+        TakeEndIntoViewBox(v, c.FinishLat[2], c.FinishLon[2]);
+    }
+    if (!m.Is2010() && replayTime < 0 && c.LineCount > 0) {
+        TakeEndIntoViewBox(v, c.LineLat1[1], c.LineLon1[1]);
+        TakeEndIntoViewBox(v, c.LineLat2[1], c.LineLon2[1]);
+    }
+}
+
+// Every boat is focused again when none of the active ones is, and the view frames them at once.
+void RefocusWhenNoneFocused(ChartFrame& frame, RaceModel& m, const TBoatFrame& boats)
+{
+    if (frame.FocusedActiveCount > 0) {
+        return;
+    }
+    int count = std::max(0, std::min(m.boats.BoatCount, MaxBoats));
+    for (int b = 1; b <= count; ++b) {
+        m.boats.BoatFocused[static_cast<size_t>(b)] = 1;
+    }
+    frame.RefocusedAll = true;
+    FrameFocusedBoats(frame, m.view, boats, m.boats);
+}
+
+// Largest ground distance (in minutes of latitude) of a focused active boat from the centre.
+double FurthestFocusedBoat(const TChartView& v, const TBoatFrame& boats, const TBoatTable& table,
+                           double cosLat)
+{
+    double maxDist = 0;
+    int count = std::max(0, std::min(table.BoatCount, MaxBoats));
+    for (size_t b = 1; b <= static_cast<size_t>(count); ++b) {
+        if (table.BoatFocused[b] > 0 && boats.BoatActive[b] == 1) {
+            double dLat = boats.CurLat[b] - v.DrawCenterLat;
+            double dLon = (boats.CurLon[b] - v.DrawCenterLon) * cosLat;
+            maxDist = std::max(maxDist, std::sqrt(dLat * dLat + dLon * dLon));
+        }
+    }
+    return maxDist;
+}
+
+// Centre and scale: the view box's larger span fills 0.85 of the chart's smaller side, and the
+// chart zooms out until every focused boat lies within the circle that stays inside the chart
+// in any turn of the wind-up chart.
+void FrameCentreAndScale(ChartFrame& frame, RaceModel& m, const TBoatFrame& boats, const TUiState& ui,
+                         const FrameControls& controls)
+{
+    TChartView& v = m.view;
+    const TChartGeometry& g = m.geometry;
+    bool is2010 = m.Is2010();
+    if (!controls.AutoTraceChecked) {
+        v.ViewMaxLat = g.RaceMaxLat;
+        v.ViewMinLat = g.RaceMinLat;
+        v.ViewMaxLon = g.RaceMaxLon;
+        v.ViewMinLon = g.RaceMinLon;
+    }
+    if (!controls.AutoTraceChecked && !is2010) {
+        v.DrawCenterLat = v.ViewCenterLat;
+        v.DrawCenterLon = v.ViewCenterLon;
+    } else {
+        v.DrawCenterLat = (v.ViewMaxLat + v.ViewMinLat) / 2;
+        v.DrawCenterLon = (v.ViewMaxLon + v.ViewMinLon) / 2;
+    }
+    double cosLat = SafeCos(g.CosCenterLat);
+    double spanLat = std::max(v.ViewMaxLat - v.ViewMinLat, MinViewSpanLat);
+    double spanLon = std::max(v.ViewMaxLon - v.ViewMinLon, MinViewSpanLon);
+    double fitPx = std::max(0, std::min(v.ChartWidth, v.ChartHeight)) * ViewFill;
+    if (spanLon * cosLat > spanLat) {
+        v.DrawPxPerMinLon = fitPx / spanLon;
+        v.DrawPxPerMinLat = v.DrawPxPerMinLon / cosLat;
+        spanLat = spanLon * cosLat;
+    } else {
+        v.DrawPxPerMinLat = fitPx / spanLat;
+        v.DrawPxPerMinLon = v.DrawPxPerMinLat * cosLat;
+    }
+    double half = spanLat / 2;
+    double maxDist = FurthestFocusedBoat(v, boats, m.boats, cosLat);
+    frame.FitFactor = maxDist > 0 && maxDist > half ? maxDist / half : 1.0;
+    if (ui.AutoTrace > 0 || is2010) {
+        double zoom = v.TraceZoom > 0 ? v.TraceZoom : 1.0;
+        v.DrawPxPerMinLat = v.DrawPxPerMinLat / zoom / frame.FitFactor;
+        v.DrawPxPerMinLon = v.DrawPxPerMinLon / zoom / frame.FitFactor;
+    } else {
+        v.DrawPxPerMinLat = g.RacePxPerMinLat * v.ViewZoom;
+        v.DrawPxPerMinLon = g.RacePxPerMinLon * v.ViewZoom;
+    }
+    v.PxPerKm = v.DrawPxPerMinLat / 1.852;
+}
+
+// Latitudes and longitudes of the chart's edges; the centre itself while the chart has no scale.
+void FrameViewEdges(ChartFrame& frame, const TChartView& v)
+{
+    double halfLat = v.DrawPxPerMinLat > 0 ? frame.ChartCenterY / v.DrawPxPerMinLat : 0;
+    double halfLon = v.DrawPxPerMinLon > 0 ? frame.ChartCenterX / v.DrawPxPerMinLon : 0;
+    frame.ViewTopLat = v.DrawCenterLat + halfLat;
+    frame.ViewBottomLat = v.DrawCenterLat - halfLat;
+    frame.ViewRightLon = v.DrawCenterLon + halfLon;
+    frame.ViewLeftLon = v.DrawCenterLon - halfLon;
+}
+
+double MeanWindTurn(const TWindSeries& wind)
+{
+    return -RadiansOf(wind.MeanWindDirTrue);
+}
+
+} // namespace
+
+ChartSpot ChartSpotOf(const TChartView& view, const ChartFrame& frame, double lat, double lon)
+{
+    double dx = (lon - view.DrawCenterLon) * view.DrawPxPerMinLon;
+    double dy = (view.DrawCenterLat - lat) * view.DrawPxPerMinLat;
+    ScreenOffset r = RotateToScreen(view, dx, dy, frame.ChartTurn);
+    return {frame.ChartCenterX + r.RotX, frame.ChartCenterY + r.RotY};
+}
+
+QPoint ChartPointOf(const TChartView& view, const ChartFrame& frame, double lat, double lon)
+{
+    ChartSpot s = ChartSpotOf(view, frame, lat, lon);
+    return {RoundToInt(s.X), RoundToInt(s.Y)};
+}
+
+int FindBracket(const std::vector<double>& times, int n, double t, int hint)
+{
+    n = std::min(n, static_cast<int>(times.size()) - 1);
+    if (n < 2 || !(times[1] <= t && t < times[static_cast<size_t>(n)])) {
+        return 0;
+    }
+    auto covers = [&](int i) {
+        return times[static_cast<size_t>(i)] <= t && t < times[static_cast<size_t>(i) + 1];
+    };
+    if (hint >= 1 && hint <= n - 1) {
+        if (covers(hint)) {
+            return hint;
+        }
+        if (hint + 1 <= n - 1 && covers(hint + 1)) {
+            return hint + 1;
+        }
+        if (hint - 1 >= 1 && covers(hint - 1)) {
+            return hint - 1;
+        }
+    }
+    // times[lo] <= t < times[hi] holds throughout, ordered table or not.
+    int lo = 1;
+    int hi = n;
+    while (hi - lo > 1) {
+        int mid = lo + (hi - lo) / 2;
+        if (times[static_cast<size_t>(mid)] <= t) {
+            lo = mid;
+        } else {
+            hi = mid;
+        }
+    }
+    return covers(lo) ? lo : 0; // a NaN time in the table breaks the halving
+}
+
+double MaxBracketGap(Edition edition)
+{
+    return edition == Edition::Edition2010 ? MaxBracketGapSec2010 : MaxBracketGapSec;
+}
+
+void UpdateWindAtTime(TWindSeries& wind, double magVariation, double replayTime, Edition edition)
+{
+    bool is2010 = edition == Edition::Edition2010;
+    int dirMag = -1;
+    double speed = -1.0;
+    int n = WindSamplesHeld(wind);
+    if (n > 0) {
+        auto take = [&](int i) {
+            dirMag = wind.WindDir[static_cast<size_t>(i)];
+            speed = wind.WindSpeed[static_cast<size_t>(i)];
+        };
+        if (replayTime <= wind.WindTime[1]) {
+            take(1);
+        }
+        if (replayTime >= wind.WindTime[static_cast<size_t>(n)]) {
+            take(n);
+        }
+        if (dirMag < 0) {
+            int i = FindBracket(wind.WindTime, n, replayTime, wind.WindCursor);
+            if (i > 0) {
+                size_t k = static_cast<size_t>(i);
+                double f = (replayTime - wind.WindTime[k]) / (wind.WindTime[k + 1] - wind.WindTime[k]);
+                // The shorter way round between the two samples.
+                int d = wind.WindDir[k + 1] - wind.WindDir[k];
+                if (d < -180) {
+                    d += 360;
+                }
+                if (d > 180) {
+                    d -= 360;
+                }
+                dirMag = WrapDegrees(static_cast<int>(Round(wind.WindDir[k] + d * f)));
+                speed = wind.WindSpeed[k] + (wind.WindSpeed[k + 1] - wind.WindSpeed[k]) * f;
+                wind.WindCursor = i;
+            }
+        }
+    }
+    if (speed > 0 && !is2010) {
+        speed = static_cast<double>(Round(speed * 10)) / 10;
+    }
+    if (dirMag < 0) {
+        dirMag = wind.MeanWindDirMag;
+    }
+    if (speed < 0) {
+        speed = UnknownWindSpeed;
+    }
+    wind.CurWindDirMag = dirMag;
+    wind.CurWindSpeed = speed;
+    wind.CurWindDirTrue = WrapDegrees(static_cast<int>(Round(magVariation)) + dirMag);
+    if (is2010) {
+        return;
+    }
+    // A plain blend of the two numbers, so it swings through the south when the wind crosses north.
+    if (wind.SmoothWindDir == 0) {
+        wind.SmoothWindDir = dirMag;
+    }
+    if (wind.SmoothWindSpeed == 0) {
+        wind.SmoothWindSpeed = speed;
+    }
+    wind.SmoothWindDir = 0.95 * wind.SmoothWindDir + 0.05 * dirMag;
+    if (wind.SmoothWindDir > 360) {
+        wind.SmoothWindDir -= 360;
+    }
+    wind.SmoothWindSpeed = 0.95 * wind.SmoothWindSpeed + 0.05 * speed;
+}
+
+void FindBoatBrackets(TBoatFrame& boats, const TTrackTables& tracks, int boatCount, double t, Edition edition)
+{
+    double maxGap = MaxBracketGap(edition);
+    int count = FrameBoatCount(boatCount, tracks);
+    for (int b = 1; b <= count; ++b) {
+        size_t s = static_cast<size_t>(b);
+        boats.BoatActive[s] = 0;
+        const std::vector<double>& times = tracks.TrackTime[s];
+        int i = FindBracket(times, PointsHeld(tracks, b), t, boats.CurPoint[s]);
+        if (i > 0) {
+            boats.CurPoint[s] = i;
+            double gap = times[static_cast<size_t>(i) + 1] - times[static_cast<size_t>(i)];
+            boats.BoatActive[s] = gap > maxGap ? 0 : 1;
+        }
+    }
+    // Boats beyond the tables have no track.
+    for (int b = count + 1; b <= std::min(boatCount, MaxBoats); ++b) {
+        boats.BoatActive[static_cast<size_t>(b)] = 0;
+    }
+}
+
+double FoldWindAngle(double windDirTrue, double heading)
+{
+    double a = windDirTrue - heading;
+    if (a < -180) {
+        a += 360;
+    }
+    if (a > 180) {
+        a -= 360;
+    }
+    return a;
+}
+
+void PlaceActiveBoats(TBoatFrame& boats, const TTrackTables& tracks, int boatCount, double t,
+                      int curWindDirTrue)
+{
+    boats.ActiveCount = 0;
+    int count = FrameBoatCount(boatCount, tracks);
+    for (int b = 1; b <= count; ++b) {
+        size_t s = static_cast<size_t>(b);
+        if (boats.BoatActive[s] != 1) {
+            continue;
+        }
+        int point = boats.CurPoint[s];
+        if (point < 1 || point >= PointsHeld(tracks, b)) {
+            boats.BoatActive[s] = 0; // left by another writer of the frame, not by this frame's search
+            continue;
+        }
+        ++boats.ActiveCount;
+        size_t i = static_cast<size_t>(point);
+        const auto& time = tracks.TrackTime[s];
+        const auto& lat = tracks.TrackLat[s];
+        const auto& lon = tracks.TrackLon[s];
+        const auto& heading = tracks.TrackHeading[s];
+        double t0 = time[i];
+        double t1 = time[i + 1];
+        double f = t1 > t0 ? (t - t0) / (t1 - t0) : 0;
+        boats.CurLat[s] = lat[i] + (lat[i + 1] - lat[i]) * f;
+        boats.CurLon[s] = lon[i] + (lon[i + 1] - lon[i]) * f;
+        if (t - t0 < 1.0) {
+            // Over the first second after a point the hull turns from the previous heading; the
+            // first point turns from 0, which slot 0 of the table holds.
+            double previous = heading[i - 1];
+            double d = heading[i] - previous;
+            if (d > 180) {
+                d -= 360;
+            }
+            if (d < -180) {
+                d += 360;
+            }
+            double h = previous + (t - t0) * d;
+            if (h >= 360) {
+                h -= 360;
+            }
+            if (h < 0) {
+                h += 360;
+            }
+            boats.CurHeading[s] = static_cast<double>(Round(h));
+        } else {
+            boats.CurHeading[s] = heading[i];
+        }
+        boats.CurSpeed[s] = tracks.TrackSpeed[s][i];
+        boats.CurWindAngle[s] = FoldWindAngle(curWindDirTrue, boats.CurHeading[s]);
+    }
+}
+
+void FrameFocusedBoats(ChartFrame& frame, TChartView& view, const TBoatFrame& boats, const TBoatTable& table)
+{
+    view.ViewMaxLat = -50000.0;
+    view.ViewMinLat = 50000.0;
+    view.ViewMaxLon = -50000.0;
+    view.ViewMinLon = 50000.0;
+    frame.FocusedActiveCount = 0;
+    frame.FocusSlots.fill(0);
+    int count = std::max(0, std::min(table.BoatCount, MaxBoats));
+    for (int b = 1; b <= count; ++b) {
+        size_t s = static_cast<size_t>(b);
+        if (boats.BoatActive[s] != 1 || table.BoatFocused[s] != 1) {
+            continue;
+        }
+        ++frame.FocusedActiveCount;
+        if (frame.FocusedActiveCount <= FocusSlotCount) {
+            frame.FocusSlots[static_cast<size_t>(frame.FocusedActiveCount)] = b;
+        }
+        TakeIntoViewBox(view, boats.CurLat[s], boats.CurLon[s]);
+    }
+}
+
+int TimePointerTop(const TRaceHeader& header, double replayTime, int timeBarHeight)
+{
+    if (header.TimelineLength <= 0) {
+        return TimePointerTopOffset;
+    }
+    double top = (header.TimelineEnd - replayTime) * timeBarHeight / header.TimelineLength;
+    // Far outside the bar a pointer is hidden anyway; keep the sum inside the int range.
+    return RoundToInt(std::clamp(top, -1e6, 1e6)) + TimePointerTopOffset;
+}
+
+double HullLengthPx(double pxPerMinLat, double boatLength, bool bigBoat)
+{
+    double l = pxPerMinLat * boatLength / 1852;
+    if (bigBoat && l < BigBoatMinHullPx) {
+        l = BigBoatMinHullPx;
+    }
+    if (!(l >= MinHullPx)) {
+        l = MinHullPx;
+    }
+    return RoundHalfEven(std::min(l, 1e6));
+}
+
+ChartFrame ComputeFrameState(RaceModel& m, TBoatFrame& boats, const TReplayClock& clock, const TUiState& ui,
+                             const FrameControls& controls, double t)
+{
+    ChartFrame frame;
+    TChartView& view = m.view;
+    view.NorthUp = controls.NorthUpChecked ? 1 : 0;
+
+    UpdateWindAtTime(m.wind, m.header.MagVariation, clock.ReplayTime, m.edition);
+    frame.WriteWindMemo = !m.Is2010();
+    frame.WindMemoValue = m.wind.CurWindDirMag;
+    frame.ChartTurn = MeanWindTurn(m.wind);
+
+    int count = std::max(0, std::min(m.boats.BoatCount, MaxBoats));
+    for (size_t b = 1; b <= static_cast<size_t>(count); ++b) {
+        m.boats.BoatFocused[b] = controls.BoatChecked[b] > 0 ? 1 : 0;
+    }
+
+    FindBoatBrackets(boats, m.tracks, m.boats.BoatCount, t, m.edition);
+    frame.TimePointerTop = TimePointerTop(m.header, clock.ReplayTime, controls.TimeBarHeight);
+    PlaceActiveBoats(boats, m.tracks, m.boats.BoatCount, t, m.wind.CurWindDirTrue);
+    FrameFocusedBoats(frame, view, boats, m.boats);
+    frame.ChartCenterX = view.ChartWidth / 2.0;
+    frame.ChartCenterY = view.ChartHeight / 2.0;
+
+    if (boats.ActiveCount == 0) {
+        // Nothing is in view; the replay tick sees both counts at 0 and decides what comes next.
+        boats.VisibleBoatCount = 0;
+        return frame;
+    }
+    RefocusWhenNoneFocused(frame, m, boats);
+    WidenViewBox(view, m, boats, clock.ReplayTime);
+
+    FrameCentreAndScale(frame, m, boats, ui, controls);
+    frame.HullPx = HullLengthPx(view.DrawPxPerMinLat, m.header.BoatLength, controls.BigBoatChecked);
+    frame.ChartTurn = MeanWindTurn(m.wind);
+    FrameViewEdges(frame, view);
+    frame.Complete = true;
+    return frame;
+}
+
+} // namespace qarvel
