@@ -15,7 +15,8 @@ public:
     virtual void SetNorthUpButton(bool /*northUp*/) {}
     virtual void EnableAttachmentButton(bool /*enabled*/) {}
     // Lines of a race file (or race files of the folder) that were ignored because a table was
-    // full; the window tells the user.
+    // full, and course items naming a mark or line the race does not have; the window tells the
+    // user.
     virtual void ShowReadWarning(const std::string& /*message*/) {}
     // Race list: the race combo box.
     virtual void AddRaceListItem(const std::string& /*name*/) {}

@@ -186,5 +186,42 @@ TEST(RaceDump, ALoadErrorGoesToStandardErrorWithExitCode1)
     EXPECT_NE(run.err.find("35,5x"), std::string::npos) << run.err;
 }
 
+// The read warnings the window shows go to standard error, and the model still to standard output.
+TEST(RaceDump, ReadWarningsGoToStandardError)
+{
+    if (!FileExists(std::string(QARVEL_BIN_DIR) + "/race-dump")) {
+        GTEST_SKIP() << "race-dump is not built";
+    }
+    TrackFolder folder;
+    WriteRace(folder);
+    WriteRaceFile(folder, "race2.txt",
+                  std::string(RaceText) + "MK,2071,8215\r\nLN,2070,8214,2070,8214.5\r\n"
+                                          "CRS,L1,MK1,MK2,L2\r\n");
+    DumpRun run = RaceDump(folder.AppDir() + " race2.txt", folder.AppDir() + "err.txt");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out.front(), '{');
+    EXPECT_NE(run.err.find("race2.txt: the course names MK2 (item 3) and L2 (item 4)"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.out.find("the course names"), std::string::npos);
+}
+
+// A race file that is not there is an error, not an empty race; so is a program folder without one.
+TEST(RaceDump, AMissingRaceFileIsAnError)
+{
+    if (!FileExists(std::string(QARVEL_BIN_DIR) + "/race-dump")) {
+        GTEST_SKIP() << "race-dump is not built";
+    }
+    TrackFolder folder;
+    WriteRace(folder);
+    for (const std::string& arguments :
+         {folder.AppDir() + " race9.txt", folder.AppDir() + " " + folder.AppDir() + "raceadmin/none.txt",
+          folder.AppDir() + "gpsdat"}) {
+        DumpRun run = RaceDump(arguments, folder.AppDir() + "err.txt");
+        EXPECT_EQ(run.code, 1) << arguments;
+        EXPECT_TRUE(run.out.empty()) << arguments << ": " << run.out.substr(0, 200);
+        EXPECT_NE(run.err.find("race-dump: "), std::string::npos) << arguments << ": " << run.err;
+    }
+}
+
 } // namespace
 } // namespace qarvel

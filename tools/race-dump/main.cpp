@@ -1,11 +1,13 @@
 // race-dump PROGRAM_FOLDER [RACE_FILE] [--ct|--et] [--points] [--2010]
 // Loads a race as the program does, without a window, and prints the race model as one JSON
-// object whose keys are the model's member names. A load error is printed on stderr (exit 1).
+// object whose keys are the model's member names. The read warnings the window would show go to
+// stderr; a load error, or a race file that does not exist, is printed on stderr (exit 1).
 #include "platform/core/conversion_error.h"
 #include "platform/core/files.h"
 #include "platform/core/text_file.h"
 #include "racedata/race_data_load.h"
 #include "racedata/text_fields.h"
+#include "racedata/window_link.h"
 #include "tools/race-dump/dump_sections.h"
 
 #include <exception>
@@ -50,6 +52,12 @@ std::string RaceFilePath(const std::string& raceAdmin, const std::string& given)
     }
     return ResolveDataFile(raceAdmin, given);
 }
+
+// What the window would tell the user while the race is read, on standard error.
+class StandardErrorLink : public RaceWindowLink {
+public:
+    void ShowReadWarning(const std::string& message) override { std::cerr << message << "\n"; }
+};
 
 } // namespace
 
@@ -98,6 +106,12 @@ int main(int argc, char** argv)
         std::cerr << "race-dump: no race file in " << raceAdmin << "\n";
         return 1;
     }
+    if (!FileExists(race)) {
+        std::cerr << "race-dump: " << race << ": no such race file\n";
+        return 1;
+    }
+    StandardErrorLink link;
+    model.link = &link;
     try {
         LoadRaceData(model, race, load);
     } catch (const ConversionError& e) {
