@@ -1,5 +1,6 @@
 // The gpx reader on files as loggers and other programs write them, and on the real files of the
 // corpus, checked point by point against an independent reading.
+#include "../case_names.h"
 #include "platform/core/conversion_error.h"
 #include "platform/core/files.h"
 #include "platform/core/text_file.h"
@@ -180,7 +181,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadPoint{"<trkpt lat=\"35\" lon=\"1e\"><time>2009-06-21T01:00:09Z</time></trkpt>", "1e", "lon"},
         BadPoint{"<trkpt lat=\"35\" lon=\"139\"><time>2009-06-21T01:0x:09Z</time></trkpt>",
                  "2009-06-21T01:0x:09Z", "time"},
-        BadPoint{"<trkpt lat=\"35\" lon=\"139\"><time>yesterday</time></trkpt>", "yesterday", "time"}));
+        BadPoint{"<trkpt lat=\"35\" lon=\"139\"><time>yesterday</time></trkpt>", "yesterday", "time"}),
+    [](const ::testing::TestParamInfo<BadPoint>& info) {
+        return std::string(info.param.field) + "_" + testing_names::CaseName(info.param.text);
+    });
 
 // The corpus, read point by point with a reading of our own: the first lat and lon attributes and
 // the time element of every trkpt.

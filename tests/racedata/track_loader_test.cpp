@@ -89,7 +89,10 @@ TEST_P(CorrectedTimeScaling, OnlyTracksOfMoreThan100PointsAndOnlyTimesAfterTheGu
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, CorrectedTimeScaling,
-                         ::testing::Values(ScalingCase{100, false}, ScalingCase{101, true}));
+                         ::testing::Values(ScalingCase{100, false}, ScalingCase{101, true}),
+                         [](const ::testing::TestParamInfo<ScalingCase>& info) {
+                             return std::to_string(info.param.points) + "_points";
+                         });
 
 TEST(LoadAllTracks, ElapsedTimeAndZeroFactorLeaveTimesAlone)
 {

@@ -1,4 +1,5 @@
 // The log reader on NMEA 0183 logs: RMC sentences only, the position from the standard fields.
+#include "../case_names.h"
 #include "platform/core/conversion_error.h"
 #include "racedata/track_readers.h"
 #include "track_test_support.h"
@@ -83,7 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadSentence{"$GPRMC,010006,A,3530.5,N,13945,E,0,0,210609,,,A", "E13945", "longitude"},
         BadSentence{"$GPRMC,010006,A,3530.5,N,13945.25,E,0,0,21x609,,,A", "x6", "date"},
         BadSentence{"$GPRMC,010006,A,3530.5,N,13945.25,E,0,0,,,,A", "", "date"},
-        BadSentence{"$GPRMC,ab0006,A,3530.5,N,13945.25,E,0,0,210609,,,A", "2009/06/21 ab:00:06", "time"}));
+        BadSentence{"$GPRMC,ab0006,A,3530.5,N,13945.25,E,0,0,210609,,,A", "2009/06/21 ab:00:06", "time"}),
+    [](const ::testing::TestParamInfo<BadSentence>& info) {
+        return std::string(info.param.field) + "_" + testing_names::CaseName(info.param.text);
+    });
 
 } // namespace
 } // namespace qarvel

@@ -1,4 +1,5 @@
 // Coordinate and date texts of the text tracks, and the dtr/trk reader.
+#include "../case_names.h"
 #include "platform/core/conversion_error.h"
 #include "platform/core/regional.h"
 #include "racedata/track_readers.h"
@@ -10,6 +11,7 @@ namespace qarvel {
 namespace {
 
 using namespace testing_tracks;
+using testing_names::CaseName;
 
 struct Expected3 {
     double t, lat, lon;
@@ -20,6 +22,17 @@ struct CoordinateCase {
     int mode;
     double minutes;
 };
+
+// The case's text and its coordinate form in words.
+std::string CoordinateCaseName(const ::testing::TestParamInfo<CoordinateCase>& info)
+{
+    const int mode = info.param.mode;
+    const std::string form = mode == 1   ? "degrees"
+                             : mode == 2 ? "degrees_minutes"
+                             : mode == 3 ? "degrees_minutes_seconds"
+                                         : "form_" + std::to_string(mode);
+    return CaseName(info.param.text) + "_as_" + form;
+}
 
 class ParseCoordinateTable : public ::testing::TestWithParam<CoordinateCase> {};
 
@@ -38,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CoordinateCase{"N0030.0", 2, 30},
                       // Only upper-case S and W turn the sign; any first character is the letter.
                       CoordinateCase{"s3530.5", 2, 2130.5}, CoordinateCase{"3530.5", 2, 330.5},
-                      CoordinateCase{"N3530.5", 4, 0}, CoordinateCase{"N3530.5", 0, 0}));
+                      CoordinateCase{"N3530.5", 4, 0}, CoordinateCase{"N3530.5", 0, 0}),
+    CoordinateCaseName);
 
 class ParseCoordinateError : public ::testing::TestWithParam<CoordinateCase> {};
 
@@ -57,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseCoordinateError,
                                            CoordinateCase{"N30.5", 2, 0},   // no degree digits
                                            CoordinateCase{"N3530.5", 3, 0}, // too short for DMS
                                            CoordinateCase{"N35x30.5", 2, 0}, CoordinateCase{"", 2, 0},
-                                           CoordinateCase{"N", 1, 0}, CoordinateCase{"N35.5.5", 1, 0}));
+                                           CoordinateCase{"N", 1, 0}, CoordinateCase{"N35.5.5", 1, 0}),
+                         CoordinateCaseName);
 
 class RegionalFormatGuard {
 public:
@@ -94,7 +109,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, NormalizeTrackDateTable,
                                            DateCase{"2008-05-12", 2009, 5, 11, "2008/05/12"}, // 364 days
                                            DateCase{"2008-05-12", 2009, 5, 12, "2000/1/1"},   // 365 days
                                            DateCase{"2008-05-12", 2007, 5, 14, "2008/05/12"},
-                                           DateCase{"2001/05/12", 2009, 6, 21, "2001/05/12"})); // no dashes
+                                           DateCase{"2001/05/12", 2009, 6, 21, "2001/05/12"}), // no dashes
+                         [](const ::testing::TestParamInfo<DateCase>& info) {
+                             const DateCase& c = info.param;
+                             return CaseName(c.date) + "_for_a_race_of_" + std::to_string(c.raceYear) + "_" +
+                                    std::to_string(c.raceMonth) + "_" + std::to_string(c.raceDay);
+                         });
 
 TEST(NormalizeTrackDate, ABadDashedDateIsAConversionError)
 {

@@ -1,5 +1,6 @@
 // Window layout at the work areas users have, "Small Scr" with its presets and the user's size,
 // the finish panels that move out of the mouse's way, and the long boat list that scrolls.
+#include "../case_names.h"
 #include "window/focus_lists.h"
 #include "window/layout.h"
 #include "window_test_support.h"
@@ -146,7 +147,11 @@ TEST_P(LayoutAtSize, PanelsStandInTheClientAreaAsTheLayoutPlacesThem)
 
 INSTANTIATE_TEST_SUITE_P(WorkAreas, LayoutAtSize,
                          ::testing::Values(WindowSize{1024, 600}, WindowSize{1920, 1080},
-                                           WindowSize{2560, 1440}));
+                                           WindowSize{2560, 1440}),
+                         [](const ::testing::TestParamInfo<WindowSize>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 TEST_F(WindowTest, ControlPanelControlsStandWhereTheLayoutPutsThem)
 {
@@ -275,7 +280,11 @@ TEST_P(FillsScreen, AWindowHigherThanTheWorkAreaLess24PixelsFillsTheScreen)
 
 INSTANTIATE_TEST_SUITE_P(Table, FillsScreen,
                          ::testing::Values(FillsCase{600, 600, 1}, FillsCase{600, 577, 1},
-                                           FillsCase{600, 576, 0}, FillsCase{1080, 700, 0}));
+                                           FillsCase{600, 576, 0}, FillsCase{1080, 700, 0}),
+                         [](const ::testing::TestParamInfo<FillsCase>& info) {
+                             return "work_area_" + std::to_string(info.param.workAreaHeight) + "_window_" +
+                                    std::to_string(info.param.outerHeight);
+                         });
 
 // ---------------------------------------------------------------------------------------------
 // Banner and help label
@@ -305,12 +314,17 @@ TEST_P(CorrectedTimeBanner, ShowsOnlyOnTheTrackPageInCorrectedTimeModeAndTheNorm
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CorrectedTimeBanner,
-                         ::testing::Values(BannerCase{1, TrackPage, false, true},
-                                           BannerCase{0, TrackPage, false, false},
-                                           BannerCase{1, GraphPage, false, false},
-                                           BannerCase{1, AnalysisPage, false, false},
-                                           BannerCase{1, TrackPage, true, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, CorrectedTimeBanner,
+    ::testing::Values(BannerCase{1, TrackPage, false, true}, BannerCase{0, TrackPage, false, false},
+                      BannerCase{1, GraphPage, false, false}, BannerCase{1, AnalysisPage, false, false},
+                      BannerCase{1, TrackPage, true, false}),
+    [](const ::testing::TestParamInfo<BannerCase>& info) {
+        const BannerCase& c = info.param;
+        const std::string page = c.page == TrackPage ? "Track" : c.page == GraphPage ? "Graph" : "Analysis";
+        return "CT" + std::to_string(c.ctMode) + "_" + page + "_page" +
+               (c.smallScreen ? "_small_screen" : "");
+    });
 
 TEST_F(WindowTest, TheBannersTextFitsItsBox)
 {
@@ -506,11 +520,13 @@ TEST_P(ScreenPreset, SetsTheModeAndChartSizeAndCentresThePresetsUnderTheChart)
     EXPECT_EQ(f.surface.Image().pixelColor(f.model.view.FullChartWidth - 1, 10), QColor(Qt::white));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ScreenPreset,
-                         ::testing::Values(PresetCase{4, Preset800x600, 800, 600},
-                                           PresetCase{5, Preset640x480, 640, 480},
-                                           PresetCase{6, Preset480x320, 480, 320},
-                                           PresetCase{7, Preset800x480, 800, 480}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScreenPreset,
+    ::testing::Values(PresetCase{4, Preset800x600, 800, 600}, PresetCase{5, Preset640x480, 640, 480},
+                      PresetCase{6, Preset480x320, 480, 320}, PresetCase{7, Preset800x480, 800, 480}),
+    [](const ::testing::TestParamInfo<PresetCase>& info) {
+        return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    });
 
 TEST_F(WindowTest, PresetsStayReachableWhenTheChartLeavesNoRoomUnderIt)
 {
@@ -553,13 +569,18 @@ TEST_P(UserSize, TypedSizesApplyAtOnceClampedAndTextThatIsNoNumberKeepsTheLastGo
     EXPECT_TRUE(w->boxes.boxes.empty()) << w->boxes.boxes.front().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, UserSize,
-                         ::testing::Values(UserSizeCase{"1000", "500", 1000, 500},
-                                           UserSizeCase{"abc", "500", 800, 500},
-                                           UserSizeCase{"", "", 800, 480}, UserSizeCase{"0", "0", 160, 120},
-                                           UserSizeCase{"7", "3", 160, 120},
-                                           UserSizeCase{"99999", "99999", 4096, 4096},
-                                           UserSizeCase{"-640", "480", 160, 480}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, UserSize,
+    ::testing::Values(UserSizeCase{"1000", "500", 1000, 500}, UserSizeCase{"abc", "500", 800, 500},
+                      UserSizeCase{"", "", 800, 480}, UserSizeCase{"0", "0", 160, 120},
+                      UserSizeCase{"7", "3", 160, 120}, UserSizeCase{"99999", "99999", 4096, 4096},
+                      UserSizeCase{"-640", "480", 160, 480}),
+    [](const ::testing::TestParamInfo<UserSizeCase>& info) {
+        auto typed = [](const std::string& t) {
+            return t.rfind('-', 0) == 0 ? "minus_" + testing_names::CaseName(t) : testing_names::CaseName(t);
+        };
+        return "width_" + typed(info.param.width) + "_height_" + typed(info.param.height);
+    });
 
 TEST_F(WindowTest, ChoosingASizeFromTheListAppliesIt)
 {

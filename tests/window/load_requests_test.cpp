@@ -1,5 +1,6 @@
 // Requests that start a load: "SHOW", the ET/CT buttons, a request during a load, a load that
 // ends by a reader's error, "EXIT" and closing.
+#include "../case_names.h"
 #include "platform/core/text_file.h"
 #include "window_test_support.h"
 
@@ -49,7 +50,10 @@ TEST_P(AlreadyShown, AnyTextWithinTheShownPathLoadsNothing)
     EXPECT_EQ(w->boxes.boxes.back().caption, "qarvel");
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, AlreadyShown, ::testing::Values("cup.txt", "cup", "raceadmin/"));
+INSTANTIATE_TEST_SUITE_P(Texts, AlreadyShown, ::testing::Values("cup.txt", "cup", "raceadmin/"),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return testing_names::CaseName(info.param);
+                         });
 
 TEST_F(WindowTest, ShowDuringALoadWaitsUntilTheLoadReturns)
 {

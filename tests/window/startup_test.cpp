@@ -1,4 +1,5 @@
 // Window creation: which race is loaded in each start-up case and what the load shows.
+#include "../case_names.h"
 #include "window_test_support.h"
 
 namespace qarvel {
@@ -175,7 +176,10 @@ TEST_P(ReplaySpeedFromFile, MovesTheSpeedSlider)
 
 INSTANTIATE_TEST_SUITE_P(Table, ReplaySpeedFromFile,
                          ::testing::Values(SpeedCase{"5", 19, 5}, SpeedCase{"2.5", 9, 3},
-                                           SpeedCase{"100", 80, 100}, SpeedCase{"1500", 136, 1500}));
+                                           SpeedCase{"100", 80, 100}, SpeedCase{"1500", 136, 1500}),
+                         [](const ::testing::TestParamInfo<SpeedCase>& info) {
+                             return "PS_" + testing_names::CaseName(info.param.ps);
+                         });
 
 TEST_F(WindowTest, SpeedKeepsTheFilesValueWhenTheSliderDoesNotMove)
 {
@@ -215,7 +219,10 @@ TEST_P(SplashOnWorkArea, LowWorkAreaHidesTheLowerSplashLines)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SplashOnWorkArea,
-                         ::testing::Values(WorkAreaCase{609, false}, WorkAreaCase{610, true}));
+                         ::testing::Values(WorkAreaCase{609, false}, WorkAreaCase{610, true}),
+                         [](const ::testing::TestParamInfo<WorkAreaCase>& info) {
+                             return "work_area_" + std::to_string(info.param.height) + "_high";
+                         });
 
 TEST_F(WindowTest, The2010EditionKeepsTheSplashLinesOnALowWorkArea)
 {
@@ -353,7 +360,10 @@ TEST_P(CourseLength, ACourseBeyondTheTimedItemsIsToldOncePerLoad)
     EXPECT_EQ(UntimedWarnings(w->boxes), 2 * expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CourseLength, ::testing::Values(12, 13, 20));
+INSTANTIATE_TEST_SUITE_P(Table, CourseLength, ::testing::Values(12, 13, 20),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::to_string(info.param) + "_items";
+                         });
 
 TEST_F(WindowTest, ARaceWithALongCourseAfterOneWithoutTellsItsOwnLoadOnly)
 {
@@ -416,7 +426,10 @@ TEST_P(AutoTraceAtStart, TheBoxShowsAutoTraceOnOutsideEditMode)
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, AutoTraceAtStart,
-                         ::testing::Values(Edition::Current, Edition::Edition2010));
+                         ::testing::Values(Edition::Current, Edition::Edition2010),
+                         [](const ::testing::TestParamInfo<Edition>& info) {
+                             return testing_names::EditionName(info.param);
+                         });
 
 } // namespace
 } // namespace qarvel

@@ -1,5 +1,6 @@
 // The view settings through the window: orientation buttons, zoom slider, the Shift key sent to
 // any control, the logo panel's places and the 2010 edition's help button.
+#include "../case_names.h"
 #include "window_test_support.h"
 
 #include <QKeyEvent>
@@ -88,7 +89,10 @@ TEST_P(ZoomSlider, PositionGivesTheTraceZoom)
 
 INSTANTIATE_TEST_SUITE_P(Table, ZoomSlider,
                          ::testing::Values(ZoomCase{0, 10.0}, ZoomCase{50, 5.0}, ZoomCase{89, 10 - 8.9},
-                                           ZoomCase{90, 1.0}, ZoomCase{95, 1.0}, ZoomCase{100, 1.0}));
+                                           ZoomCase{90, 1.0}, ZoomCase{95, 1.0}, ZoomCase{100, 1.0}),
+                         [](const ::testing::TestParamInfo<ZoomCase>& info) {
+                             return "position_" + std::to_string(info.param.position);
+                         });
 
 TEST_F(WindowTest, ALoadBringsTheZoomBackToOne)
 {
@@ -140,6 +144,15 @@ TEST_F(WindowTest, TheLogoPanelPlacesTheSmallMapTheLogoAndTheReadouts)
     }
 }
 
+// Which help pages a case's program folder has, in words.
+std::string HelpPagesName(bool japanese, bool english)
+{
+    if (japanese && english) {
+        return "_both_help_pages";
+    }
+    return japanese ? "_Japanese_help_page" : english ? "_English_help_page" : "_no_help_page";
+}
+
 struct HelpButtonCase {
     Edition edition;
     bool japanese;
@@ -179,7 +192,12 @@ INSTANTIATE_TEST_SUITE_P(Table, HelpButton,
                          ::testing::Values(HelpButtonCase{Edition::Edition2010, true, false, true},
                                            HelpButtonCase{Edition::Edition2010, false, true, true},
                                            HelpButtonCase{Edition::Edition2010, false, false, false},
-                                           HelpButtonCase{Edition::Current, true, true, false}));
+                                           HelpButtonCase{Edition::Current, true, true, false}),
+                         [](const ::testing::TestParamInfo<HelpButtonCase>& info) {
+                             const HelpButtonCase& c = info.param;
+                             return testing_names::EditionName(c.edition) +
+                                    HelpPagesName(c.japanese, c.english);
+                         });
 
 struct HelpPageCase {
     int localeId;
@@ -219,7 +237,12 @@ INSTANTIATE_TEST_SUITE_P(Table, HelpPage,
                                            HelpPageCase{1033, true, false, "help/index.html"},
                                            HelpPageCase{1041, true, true, "help/index.html"},
                                            HelpPageCase{1041, false, true, "help-e/index.html"},
-                                           HelpPageCase{1041, false, false, ""}));
+                                           HelpPageCase{1041, false, false, ""}),
+                         [](const ::testing::TestParamInfo<HelpPageCase>& info) {
+                             const HelpPageCase& c = info.param;
+                             return "locale_" + std::to_string(c.localeId) +
+                                    HelpPagesName(c.japanese, c.english);
+                         });
 
 } // namespace
 } // namespace qarvel
