@@ -41,7 +41,7 @@ constexpr int WindCurveWidth = 3;
 
 int BoatsHeld(const RaceModel& model)
 {
-    return HeldBoatCount(model.tracks, model.boats.BoatCount);
+    return model.tracks.HeldBoatCount(model.boats.BoatCount);
 }
 
 int WindSamplesHeld(const TWindSeries& w)
@@ -66,7 +66,7 @@ std::vector<QPoint> BoatPoints(const PageInputs& in, const GraphGeometry& g, int
         return points;
     }
     const TTrackTables& t = in.model.tracks;
-    for (int j = 1, n = HeldPointCount(t, b); j <= n; ++j) {
+    for (int j = 1, n = t.HeldPointCount(b); j <= n; ++j) {
         const double time = t.TrackTime[b][j];
         const double v = value(j);
         if (InTimeline(in.model.header, time) && std::isfinite(v)) {
@@ -233,7 +233,7 @@ TGraphScale ScaleSpeedAxis(const RaceModel& model)
     double top = LeastTopSpeed;
     const TTrackTables& t = model.tracks;
     for (int b = 1, boats = BoatsHeld(model); b <= boats; ++b) {
-        for (int j = 1, n = HeldPointCount(t, b); j <= n; ++j) {
+        for (int j = 1, n = t.HeldPointCount(b); j <= n; ++j) {
             top = std::max(top, t.TrackSpeed[b][j]); // a speed that is not a number never counts
         }
     }

@@ -37,15 +37,13 @@ Extent TrackExtent(const RaceModel& model, bool timelineOnly)
     Extent e;
     const TTrackTables& t = model.tracks;
     for (int b = std::min(model.boats.BoatCount, MaxBoats); b >= 1; --b) {
-        if (b >= static_cast<int>(t.TrackTime.size()) || b >= static_cast<int>(t.TrackLat.size()) ||
-            b >= static_cast<int>(t.TrackLon.size())) {
+        const int n = t.HeldPointCount(b);
+        if (n == 0) {
             continue;
         }
         const auto& time = t.TrackTime[b];
         const auto& lat = t.TrackLat[b];
         const auto& lon = t.TrackLon[b];
-        int n = std::min<int>(t.TrackPointCount[b],
-                              static_cast<int>(std::min({time.size(), lat.size(), lon.size()})) - 1);
         for (int i = 1; i <= n; ++i) {
             if (timelineOnly &&
                 (time[i] < model.header.TimelineStart || time[i] > model.header.TimelineEnd)) {

@@ -46,19 +46,6 @@ int CourseItemsOf(const TCourse& course)
     return std::clamp(course.CourseCount, 0, MaxCourseItems);
 }
 
-// The points of boat b that the tables really hold (a count beyond the tables is cut there).
-int PointCountOf(const TTrackTables& tracks, int b)
-{
-    if (b < 0 || b >= static_cast<int>(tracks.TrackTime.size()) ||
-        b >= static_cast<int>(tracks.TrackLat.size()) || b >= static_cast<int>(tracks.TrackLon.size())) {
-        return 0;
-    }
-    int held = static_cast<int>(std::min(
-                   {tracks.TrackTime[b].size(), tracks.TrackLat[b].size(), tracks.TrackLon[b].size()})) -
-               1;
-    return std::clamp(tracks.TrackPointCount[b], 0, std::max(held, 0));
-}
-
 Position MarkPosition(const TCourse& course, int mark)
 {
     return {course.MarkLat[mark], course.MarkLon[mark]};
@@ -227,7 +214,7 @@ void SearchLineCrossing(RaceModel& model, int c, int lineNumber, SearchState& se
     const double startSearchEnd = StartSearchShare * model.header.TimelineEnd;
 
     for (int b = 1; b <= BoatCountOf(model); ++b) {
-        const int n = PointCountOf(tracks, b);
+        const int n = tracks.HeldPointCount(b);
         if (n == 0) {
             continue; // also a slot the track tables do not have
         }
@@ -308,7 +295,7 @@ void SearchLineCrossing(RaceModel& model, int c, int lineNumber, SearchState& se
 void SearchNearestApproach(RaceModel& model, int c, Position ref, int b, SearchState& search)
 {
     const TTrackTables& tracks = model.tracks;
-    const int n = PointCountOf(tracks, b);
+    const int n = tracks.HeldPointCount(b);
     if (n == 0) {
         return;
     }
@@ -382,7 +369,7 @@ double SailedBetween(const RaceModel& model, int b, double t0, double t1)
 {
     const TTrackTables& tracks = model.tracks;
     const TChartGeometry& g = model.geometry;
-    const int n = PointCountOf(tracks, b);
+    const int n = tracks.HeldPointCount(b);
     if (n < 2 || t1 <= t0) {
         return 0;
     }

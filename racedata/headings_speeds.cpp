@@ -24,26 +24,6 @@ constexpr double KeepAfterFinishSec = 60.0;
 // |wind angle| from this on counts as sailing downwind.
 constexpr double DownwindAngle = 90.0;
 
-// Boats the per-boat tables actually hold: at most BoatCount, the fixed bound and the outer
-// length of the track tables allow.
-int TrackedBoatCount(const RaceModel& model)
-{
-    const TTrackTables& t = model.tracks;
-    std::size_t outer = std::min({t.TrackTime.size(), t.TrackLat.size(), t.TrackLon.size(),
-                                  t.TrackSpeed.size(), t.TrackHeading.size()});
-    int slots = outer > 0 ? static_cast<int>(outer) - 1 : 0;
-    return std::max(0, std::min({model.boats.BoatCount, MaxBoats, slots}));
-}
-
-// Points of boat b that the inner tables actually hold.
-int StoredPointCount(const TTrackTables& t, int b)
-{
-    std::size_t inner = std::min({t.TrackTime[b].size(), t.TrackLat[b].size(), t.TrackLon[b].size(),
-                                  t.TrackSpeed[b].size(), t.TrackHeading[b].size()});
-    int stored = inner > 0 ? static_cast<int>(inner) - 1 : 0;
-    return std::max(0, std::min(t.TrackPointCount[b], stored));
-}
-
 struct Step {
     double east = 0;
     double down = 0;
@@ -100,9 +80,9 @@ void CalcHeadingsAndSpeeds(RaceModel& model)
     model.graphScale.MaxBoatSpeed = 0;
 
     TTrackTables& t = model.tracks;
-    int boats = TrackedBoatCount(model);
+    int boats = model.tracks.HeldBoatCount(model.boats.BoatCount);
     for (int b = 1; b <= boats; ++b) {
-        int n = StoredPointCount(t, b);
+        int n = t.HeldPointCount(b);
         if (n <= MinPointsForSpeeds) {
             continue;
         }
@@ -123,13 +103,13 @@ void TrimTracksAfterFinish(RaceModel& model)
         return;
     }
     TTrackTables& t = model.tracks;
-    int boats = TrackedBoatCount(model);
+    int boats = model.tracks.HeldBoatCount(model.boats.BoatCount);
     for (int b = 1; b <= boats; ++b) {
         double finish = model.results.MarkTime[b][finishItem];
         if (!(finish < NotPassedLimit)) {
             continue;
         }
-        for (int i = StoredPointCount(t, b); i >= 1; --i) {
+        for (int i = t.HeldPointCount(b); i >= 1; --i) {
             if (t.TrackTime[b][i] < finish + KeepAfterFinishSec) {
                 t.TrackPointCount[b] = i;
                 break;

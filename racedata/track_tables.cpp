@@ -47,25 +47,23 @@ void SetTrackCapacity(TTrackTables& tracks, int b, int capacity)
     tracks.TrackHeading[b].resize(n);
 }
 
-int HeldBoatCount(const TTrackTables& tracks, int boatCount)
+int TTrackTables::HeldBoatCount(int boatCount) const
 {
-    const std::size_t outer =
-        std::min({tracks.TrackTime.size(), tracks.TrackLat.size(), tracks.TrackLon.size(),
-                  tracks.TrackSpeed.size(), tracks.TrackHeading.size()});
+    const std::size_t outer = std::min(
+        {TrackTime.size(), TrackLat.size(), TrackLon.size(), TrackSpeed.size(), TrackHeading.size()});
     const int slotCount = outer > 0 ? static_cast<int>(std::min<std::size_t>(outer - 1, MaxBoats)) : 0;
     return std::max(0, std::min({boatCount, MaxBoats, slotCount}));
 }
 
-int HeldPointCount(const TTrackTables& tracks, int b)
+int TTrackTables::HeldPointCount(int b) const
 {
-    if (b < 1 || b > HeldBoatCount(tracks, MaxBoats)) {
+    if (b < 1 || b > HeldBoatCount(MaxBoats)) {
         return 0;
     }
-    const std::size_t inner =
-        std::min({tracks.TrackTime[b].size(), tracks.TrackLat[b].size(), tracks.TrackLon[b].size(),
-                  tracks.TrackSpeed[b].size(), tracks.TrackHeading[b].size()});
+    const std::size_t inner = std::min({TrackTime[b].size(), TrackLat[b].size(), TrackLon[b].size(),
+                                        TrackSpeed[b].size(), TrackHeading[b].size()});
     const int held = inner > 0 ? static_cast<int>(std::min<std::size_t>(inner - 1, 1u << 30)) : 0;
-    return std::max(0, std::min(tracks.TrackPointCount[b], held));
+    return std::max(0, std::min(TrackPointCount[b], held));
 }
 
 } // namespace qarvel

@@ -22,6 +22,12 @@ struct TTrackTables {
     void Clear();
     // Capacity of slot b (0 for a slot the tables do not have).
     int Capacity(int b) const;
+
+    // What the tables really hold, for readers that must not trust the counts: boats
+    // 1..HeldBoatCount (at most boatCount and MaxBoats) have a slot in all five tables, and boat b's
+    // points 1..HeldPointCount (at most TrackPointCount[b]) a place in all five of its tables.
+    int HeldBoatCount(int boatCount) const;
+    int HeldPointCount(int b) const;
 };
 
 // Sets the outer length of the five tables to boatCount + 2.
@@ -29,11 +35,5 @@ void AllocateTrackTables(TTrackTables& tracks, int boatCount);
 // Sets the inner length of boat b's five tables to capacity, keeping the points that fit.
 // A slot outside the outer table is left alone.
 void SetTrackCapacity(TTrackTables& tracks, int b, int capacity);
-
-// What the tables really hold, for readers that must not trust the counts: boats 1..HeldBoatCount
-// (at most boatCount and MaxBoats) have a slot in all five tables, and boat b's points
-// 1..HeldPointCount (at most TrackPointCount[b]) a place in all five of its tables.
-int HeldBoatCount(const TTrackTables& tracks, int boatCount);
-int HeldPointCount(const TTrackTables& tracks, int b);
 
 } // namespace qarvel

@@ -17,26 +17,6 @@ int WindSamplesHeld(const TWindSeries& wind)
     return std::max(0, std::min(wind.WindCount, held - 1));
 }
 
-// Boats the frame looks at: the boat count, cut to the tables.
-int FrameBoatCount(int boatCount, const TTrackTables& tracks)
-{
-    int held = static_cast<int>(tracks.TrackTime.size()) - 1;
-    return std::max(0, std::min({boatCount, MaxBoats, held}));
-}
-
-// Points of boat b that all five track tables hold.
-int PointsHeld(const TTrackTables& t, int b)
-{
-    auto held = [b](const std::vector<std::vector<double>>& table) {
-        return static_cast<size_t>(b) < table.size()
-                   ? static_cast<int>(table[static_cast<size_t>(b)].size()) - 1
-                   : -1;
-    };
-    int n = std::min(
-        {held(t.TrackTime), held(t.TrackLat), held(t.TrackLon), held(t.TrackSpeed), held(t.TrackHeading)});
-    return std::max(0, std::min(t.TrackPointCount[static_cast<size_t>(b)], n));
-}
-
 int WrapDegrees(int d)
 {
     if (d < 0) {
@@ -306,12 +286,12 @@ void UpdateWindAtTime(TWindSeries& wind, double magVariation, double replayTime,
 void FindBoatBrackets(TBoatFrame& boats, const TTrackTables& tracks, int boatCount, double t, Edition edition)
 {
     double maxGap = MaxBracketGap(edition);
-    int count = FrameBoatCount(boatCount, tracks);
+    int count = tracks.HeldBoatCount(boatCount);
     for (int b = 1; b <= count; ++b) {
         size_t s = static_cast<size_t>(b);
         boats.BoatActive[s] = 0;
         const std::vector<double>& times = tracks.TrackTime[s];
-        int i = FindBracket(times, PointsHeld(tracks, b), t, boats.CurPoint[s]);
+        int i = FindBracket(times, tracks.HeldPointCount(b), t, boats.CurPoint[s]);
         if (i > 0) {
             boats.CurPoint[s] = i;
             double gap = times[static_cast<size_t>(i) + 1] - times[static_cast<size_t>(i)];
@@ -340,14 +320,14 @@ void PlaceActiveBoats(TBoatFrame& boats, const TTrackTables& tracks, int boatCou
                       int curWindDirTrue)
 {
     boats.ActiveCount = 0;
-    int count = FrameBoatCount(boatCount, tracks);
+    int count = tracks.HeldBoatCount(boatCount);
     for (int b = 1; b <= count; ++b) {
         size_t s = static_cast<size_t>(b);
         if (boats.BoatActive[s] != 1) {
             continue;
         }
         int point = boats.CurPoint[s];
-        if (point < 1 || point >= PointsHeld(tracks, b)) {
+        if (point < 1 || point >= tracks.HeldPointCount(b)) {
             boats.BoatActive[s] = 0; // left by another writer of the frame, not by this frame's search
             continue;
         }

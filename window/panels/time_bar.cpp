@@ -11,22 +11,6 @@ namespace qarvel {
 
 namespace {
 
-// Points of boat b that its tables really hold.
-int HeldPoints(const TTrackTables& tracks, int b)
-{
-    if (b < 1 || b >= static_cast<int>(tracks.TrackTime.size()) ||
-        b >= static_cast<int>(tracks.TrackHeading.size()) || b >= static_cast<int>(tracks.TrackLat.size()) ||
-        b >= static_cast<int>(tracks.TrackLon.size())) {
-        return 0;
-    }
-    const size_t held = std::min({tracks.TrackTime[b].size(), tracks.TrackHeading[b].size(),
-                                  tracks.TrackLat[b].size(), tracks.TrackLon[b].size()});
-    if (held == 0) {
-        return 0;
-    }
-    return std::clamp(tracks.TrackPointCount[b], 0, static_cast<int>(held) - 1);
-}
-
 bool OnTrackPage(const TUiState& ui)
 {
     return ui.PageMode == TrackPage;
@@ -52,7 +36,7 @@ void DrawWindBand(Canvas& bar, const TimeBarScale& scale, const RaceModel& model
 {
     const TTrackTables& tracks = model.tracks;
     const TRaceHeader& header = model.header;
-    const int count = model.boats.BoatCount > 0 ? HeldPoints(tracks, 1) : 0;
+    const int count = model.boats.BoatCount > 0 ? tracks.HeldPointCount(1) : 0;
     int covered = 1; // rows above this are coloured by a later point
     for (int i = count; i >= 1; --i) {
         const double t = tracks.TrackTime[1][i];
@@ -169,7 +153,7 @@ SmallMapDotPreview DotAtTime(const RaceModel& model, const SmallMapProjection& m
         return dot;
     }
     const TTrackTables& tracks = model.tracks;
-    const int count = HeldPoints(tracks, b);
+    const int count = tracks.HeldPointCount(b);
     for (int j = 1; j < count; ++j) {
         if (tracks.TrackTime[b][j] <= t && t < tracks.TrackTime[b][j + 1]) {
             const QPoint at = map.Pixel(tracks.TrackLat[b][j], tracks.TrackLon[b][j]);
