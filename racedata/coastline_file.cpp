@@ -141,7 +141,7 @@ struct TileReader {
         try {
             for (std::size_t i = 0; i < file.lines.size(); ++i) {
                 const std::string& line = file.lines[i];
-                try {
+                ReadAt(path, static_cast<long>(i + 1), {}, [&] {
                     if (!line.empty() && line[0] == 'M') {
                         MeshLine(line);
                     } else if (!line.empty() && line[0] == 'L') {
@@ -149,10 +149,7 @@ struct TileReader {
                     } else {
                         DataLine(line);
                     }
-                } catch (ConversionError& e) {
-                    e.At(path, static_cast<long>(i + 1), e.Field());
-                    throw;
-                }
+                });
             }
         } catch (...) {
             c.CoastPointCount = n; // the points read so far are kept
@@ -274,7 +271,7 @@ void LoadOverviewCoastline(RaceModel& model)
         try {
             for (std::size_t i = 0; i < file.lines.size(); ++i) {
                 std::string_view line = file.lines[i];
-                try {
+                ReadAt(c.CoastFilePath, static_cast<long>(i + 1), {}, [&] {
                     // Cut at the first two commas; the fields are not trimmed.
                     std::size_t p1 = line.find(',');
                     std::string_view a = p1 == std::string_view::npos ? line : line.substr(0, p1);
@@ -295,10 +292,7 @@ void LoadOverviewCoastline(RaceModel& model)
                     }
                     n += 1;
                     AppendCoastPoint(c, n, lat, lon);
-                } catch (ConversionError& e) {
-                    e.At(c.CoastFilePath, static_cast<long>(i + 1), e.Field());
-                    throw;
-                }
+                });
             }
         } catch (...) {
             c.CoastPointCount = n;

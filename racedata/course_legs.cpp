@@ -64,12 +64,8 @@ Position LineMiddle(const TCourse& course, int line)
 
 CourseItemRef ItemAt(const RaceModel& model, int c)
 {
-    try {
-        return ParseCourseItem(model.course.Course[c]);
-    } catch (ConversionError& e) {
-        e.At(model.paths.RaceAdminPath, 0, "CRS item " + std::to_string(c));
-        throw;
-    }
+    return ReadAt(model.paths.RaceAdminPath, 0, "CRS item " + std::to_string(c),
+                  [&] { return ParseCourseItem(model.course.Course[c]); });
 }
 
 // Where each boat's search for the next course item begins: From is the point behind the last

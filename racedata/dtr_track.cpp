@@ -36,12 +36,7 @@ int PointSeconds(RaceModel& model, const std::string& date, const std::string& t
 
 double Coordinate(const std::string& text, int mode, const std::string& path, long line, const char* field)
 {
-    try {
-        return ParseCoordinate(text, mode);
-    } catch (ConversionError& error) {
-        error.At(path, line, field);
-        throw;
-    }
+    return ReadAt(path, line, field, [&] { return ParseCoordinate(text, mode); });
 }
 
 } // namespace

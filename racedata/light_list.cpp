@@ -32,12 +32,7 @@ void GrowLights(TLightTable& l)
 // Field k of the line last split, converted; a bad text gets the field's name.
 template <typename F> auto Convert(const TTextFields& fields, int k, const char* name, F convert)
 {
-    try {
-        return convert(fields.Field(k));
-    } catch (ConversionError& e) {
-        e.At({}, 0, name);
-        throw;
-    }
+    return ReadAt({}, 0, name, [&] { return convert(fields.Field(k)); });
 }
 
 } // namespace
@@ -60,7 +55,7 @@ void LoadLightList(const std::string& path, TLightTable& lights, TTextFields& fi
     }
     TextFileContent file = ReadTextFile(path);
     for (std::size_t i = 0; i < file.lines.size(); ++i) {
-        try {
+        ReadAt(path, static_cast<long>(i + 1), {}, [&] {
             SplitFields(fields, file.lines[i], ',');
             // Convert everything first, so a bad line adds no half-filled light.
             double lat = Convert(fields, 2, "latitude", [](const std::string& s) {
@@ -83,10 +78,7 @@ void LoadLightList(const std::string& path, TLightTable& lights, TTextFields& fi
             lights.LightOnTicks[k] = lit;
             lights.LightCode[k] = fields.Field(6);
             lights.LightRange[k] = range;
-        } catch (ConversionError& e) {
-            e.At(path, static_cast<long>(i + 1), e.Field());
-            throw;
-        }
+        });
     }
 }
 

@@ -132,12 +132,7 @@ private:
     double Coordinate(std::string_view hemisphere, std::string_view number, const char* field)
     {
         std::string text = std::string(hemisphere) + std::string(number);
-        try {
-            return ParseCoordinate(text, CoordDegreesMinutes);
-        } catch (ConversionError& error) {
-            error.At(path_, line_, field);
-            throw;
-        }
+        return ReadAt(path_, line_, field, [&] { return ParseCoordinate(text, CoordDegreesMinutes); });
     }
 
     RaceModel& model_;

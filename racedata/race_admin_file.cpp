@@ -148,32 +148,17 @@ private:
 
     double Number(int k, const char* field) const
     {
-        try {
-            return TextToFloat(Field(k));
-        } catch (ConversionError& e) {
-            e.At(path_, lineNo_, field);
-            throw;
-        }
+        return ReadAt(path_, lineNo_, field, [&] { return TextToFloat(Field(k)); });
     }
 
     int Integer(int k, const char* field) const
     {
-        try {
-            return TextToInt(Field(k));
-        } catch (ConversionError& e) {
-            e.At(path_, lineNo_, field);
-            throw;
-        }
+        return ReadAt(path_, lineNo_, field, [&] { return TextToInt(Field(k)); });
     }
 
     TDateTime DateTime(int k, const char* field) const
     {
-        try {
-            return TextToDateTime(Field(k));
-        } catch (ConversionError& e) {
-            e.At(path_, lineNo_, field);
-            throw;
-        }
+        return ReadAt(path_, lineNo_, field, [&] { return TextToDateTime(Field(k)); });
     }
 
     // A mark or line with fewer coordinates than its keyword needs is malformed.

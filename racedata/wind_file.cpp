@@ -41,21 +41,14 @@ void ReadWindSample(RaceModel& model, const std::string& line, int k)
     if (f.SplitFieldCount < WindFieldsNeeded) {
         throw ConversionError(line, "wind sample of date-time, speed and direction");
     }
-    std::string field = "field 1, sample time";
-    try {
-        TDateTime when = TextToDateTime(f.Field(1));
-        w.WindTime[k] = CalcSecondsFrom(model.header.RaceStartLocal, when);
-        field = "field 2, wind speed";
-        w.WindSpeed[k] = TextToFloat(f.Field(2));
-        if (!model.Is2010() && w.WindSpeed[k] > w.MaxWindSpeed) {
-            w.MaxWindSpeed = w.WindSpeed[k];
-        }
-        field = "field 3, wind direction";
-        w.WindDir[k] = RoundToInt(TextToFloat(f.Field(3)));
-    } catch (ConversionError& e) {
-        e.At({}, 0, field);
-        throw;
+    TDateTime when = ReadAt({}, 0, "field 1, sample time", [&] { return TextToDateTime(f.Field(1)); });
+    w.WindTime[k] = CalcSecondsFrom(model.header.RaceStartLocal, when);
+    w.WindSpeed[k] = ReadAt({}, 0, "field 2, wind speed", [&] { return TextToFloat(f.Field(2)); });
+    if (!model.Is2010() && w.WindSpeed[k] > w.MaxWindSpeed) {
+        w.MaxWindSpeed = w.WindSpeed[k];
     }
+    w.WindDir[k] =
+        RoundToInt(ReadAt({}, 0, "field 3, wind direction", [&] { return TextToFloat(f.Field(3)); }));
 }
 
 // Date-time text that reads back the same under every regional format: a leading four-digit
@@ -105,12 +98,7 @@ void LoadWindFile(RaceModel& model)
         for (std::size_t i = 1; i < content.lines.size(); ++i) {
             ++k;
             SizeWindTables(w, static_cast<std::size_t>(k) + 2);
-            try {
-                ReadWindSample(model, content.lines[i], k);
-            } catch (ConversionError& e) {
-                e.At(path, static_cast<long>(i + 1), e.Field());
-                throw;
-            }
+            ReadAt(path, static_cast<long>(i + 1), {}, [&] { ReadWindSample(model, content.lines[i], k); });
         }
     } catch (...) {
         w.WindCount = k;

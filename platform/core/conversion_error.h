@@ -36,4 +36,20 @@ public:
     const char* what() const noexcept override { return message_.c_str(); }
 };
 
+// Runs read() and gives its result; a ConversionError it throws goes on naming the file, line and
+// field where the text was found. An empty file or field, or a line of 0, leaves what the error
+// already names, so an inner read can name the field and an outer one the file and line.
+template <typename Read>
+auto ReadAt(const std::string& file, long line, const std::string& field, Read&& read)
+{
+    try {
+        return read();
+    } catch (ConversionError& e) {
+        const std::string knownFile = e.File();
+        const std::string knownField = e.Field();
+        e.At(file.empty() ? knownFile : file, line > 0 ? line : e.Line(), field.empty() ? knownField : field);
+        throw;
+    }
+}
+
 } // namespace qarvel
