@@ -657,31 +657,31 @@ void ExpectPoints(const Race& race, const std::vector<ExpectedPoint>& expected, 
     }
 }
 
-// The gdb file gpsbabel wrote from gpsbabel-small.gpx: 20 points with altitude, then 10 without,
-// the last of them ending 9 bytes before the end of the file.
-TEST(GdbTrack, FileWrittenByGpsbabel)
+// gdb files gpsbabel wrote from a GPX, read as gpsbabel reads them back. gpsbabel-small.gdb: 20
+// points with altitude, then 10 without, the last ending 9 bytes before the end of the file.
+// gpsbabel-waypoints-v3.gdb (version 3, of 20 track points and 2 waypoints): each waypoint's record
+// holds bytes that match pattern B with zeros where the position would be, at the waypoint's time,
+// inside the race; the reading is the track alone.
+TEST(GdbTrack, FilesWrittenByGpsbabel)
 {
-    std::string folder = std::string(QARVEL_FIXTURES_DIR) + "/binary/";
-    TDateTime start = EncodeDateTime(2008, 5, 12, 3, 0, 0);
-    std::vector<ExpectedPoint> expected = GpxPoints(folder + "gpsbabel-small.gpx", start);
-    ASSERT_EQ(expected.size(), 30u);
-    Race race(folder + "gpsbabel-small.gdb", start);
-    ReadGdbTrack(race.model, 1);
-    ExpectPoints(race, expected, 1e-5);
-}
-
-// gpsbabel's version 3 gdb of a GPX with 20 track points and 2 waypoints: each waypoint's
-// record holds bytes that match pattern B with zeros where the position would be, at the
-// waypoint's time, inside the race. The reading is the track alone, as gpsbabel reads it back.
-TEST(GdbTrack, Version3FileWithWaypointsGivesTheTrackAlone)
-{
-    std::string folder = std::string(QARVEL_FIXTURES_DIR) + "/binary/";
-    TDateTime start = EncodeDateTime(2010, 7, 4, 2, 0, 0);
-    std::vector<ExpectedPoint> expected = GpxPoints(folder + "gpsbabel-waypoints.gpx", start);
-    ASSERT_EQ(expected.size(), 20u);
-    Race race(folder + "gpsbabel-waypoints-v3.gdb", start);
-    ReadGdbTrack(race.model, 1);
-    ExpectPoints(race, expected, 1e-5);
+    struct Case {
+        const char* gpx;
+        const char* gdb;
+        TDateTime start;
+        size_t points;
+    };
+    const std::string folder = std::string(QARVEL_FIXTURES_DIR) + "/binary/";
+    for (const Case& c :
+         {Case{"gpsbabel-small.gpx", "gpsbabel-small.gdb", EncodeDateTime(2008, 5, 12, 3, 0, 0), 30},
+          Case{"gpsbabel-waypoints.gpx", "gpsbabel-waypoints-v3.gdb", EncodeDateTime(2010, 7, 4, 2, 0, 0),
+               20}}) {
+        SCOPED_TRACE(c.gdb);
+        std::vector<ExpectedPoint> expected = GpxPoints(folder + c.gpx, c.start);
+        ASSERT_EQ(expected.size(), c.points);
+        Race race(folder + c.gdb, c.start);
+        ReadGdbTrack(race.model, 1);
+        ExpectPoints(race, expected, 1e-5);
+    }
 }
 
 TEST(GdbCorpus, MapSourceSampleHasAll747Points)
