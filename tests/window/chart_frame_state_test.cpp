@@ -23,6 +23,9 @@ using testing_synthetic::Track;
 constexpr double CenterLat = 2070.0; // 34.5 degrees north
 constexpr double CenterLon = 8208.0;
 
+// Each table case carries its name in words.
+constexpr auto CaseNamed = [](const auto& info) { return info.param.name; };
+
 // A race model with tracks written straight into its tables, the window state a frame reads, and
 // every boat checked.
 struct Race {
@@ -162,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BracketGap,
                                            GapCase{"current_3611_s", Edition::Current, 3611, false},
                                            GapCase{"edition2010_600_s", Edition::Edition2010, 600, true},
                                            GapCase{"edition2010_601_s", Edition::Edition2010, 601, false}),
-                         [](const auto& info) { return info.param.name; });
+                         CaseNamed);
 
 TEST(BoatFrame, ForwardBackwardAndJumpsFindTheBracket)
 {
@@ -240,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(Table, HeadingTurn,
                                            HeadingCase{"plain_turn_rounded", 90, 100, 0.25, 92},
                                            HeadingCase{"at_the_point", 90, 180, 0, 90},
                                            HeadingCase{"after_one_second", 90, 180, 1.0, 180}),
-                         [](const auto& info) { return info.param.name; });
+                         CaseNamed);
 
 TEST(BoatFrame, TheFirstPointTurnsFromZero)
 {
@@ -280,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(Table, WindAngleFold,
                                            FoldCase{"dead_astern", 180, 0, 180},
                                            FoldCase{"just_past_astern_port", 0, 179, -179},
                                            FoldCase{"just_past_astern_starboard", 0, 181, 179}),
-                         [](const auto& info) { return info.param.name; });
+                         CaseNamed);
 
 // ---------------------------------------------------------------------------------------------
 // Wind
@@ -357,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(
         WindCase{"true_wind_west_variation", TwoTimes, {5, 5}, {4, 4}, -7.4, 50, Edition::Current, 5, 4, 358},
         WindCase{
             "true_wind_east_variation", TwoTimes, {355, 355}, {4, 4}, 7.5, 50, Edition::Current, 355, 4, 3}),
-    [](const auto& info) { return info.param.name; });
+    CaseNamed);
 
 TEST(WindAtTime, TheSearchStartsAtTheLastIntervalAndFindsAnyOther)
 {
@@ -513,7 +516,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FramingCase{"narrow_chart_east_west_wind_up", 300, 900, false, 0.0, 0.6},
                       FramingCase{"narrow_chart_diagonal_wind_up", 300, 900, false, 0.3, 0.4},
                       FramingCase{"square_chart_north_south_north_up", 700, 700, true, 0.5, 0.0}),
-    [](const auto& info) { return info.param.name; });
+    CaseNamed);
 
 TEST(Framing, OneFocusedBoatGetsTheSmallestSpansOnTheSmallerSide)
 {
@@ -596,7 +599,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StartLineCase{"after_the_gun", Edition::Current, 10, CenterLat + 0.5, CenterLat},
                       StartLineCase{"unplaced_second_end", Edition::Current, -10, 0, CenterLat + 0.3},
                       StartLineCase{"not_in_2010", Edition::Edition2010, -10, CenterLat + 0.5, CenterLat}),
-    [](const auto& info) { return info.param.name; });
+    CaseNamed);
 
 TEST(Framing, WithAutoTraceOffTheFixedChartsCentreAndScale)
 {
@@ -654,7 +657,7 @@ INSTANTIATE_TEST_SUITE_P(Table, HullLength,
                                            HullCase{"two_px_big_boat", 2, true, 14},
                                            HullCase{"twenty_px_big_boat", 20, true, 20},
                                            HullCase{"half_rounds_to_even", 10.5, false, 10}),
-                         [](const auto& info) { return info.param.name; });
+                         CaseNamed);
 
 TEST(TimePointer, RunsUpTheBarAsTheReplayGoesOn)
 {
