@@ -629,9 +629,19 @@ TEST(DrawGraphPage, SampleRaceInBothEditions)
             f.model.boats.BoatColor[b] = palette[(b - 1) % 15];
             f.model.boats.BoatFocused[b] = 1;
         }
+        f.model.header.CTMode = 1; // the banner too, to look at
         const QImage page = f.Page();
         const std::string name = edition == Edition::Current ? "current" : "2010";
         page.save(QString::fromStdString(pictures + "/graph_page_" + name + ".png"));
+        // The window with boat 2 hovered, then with the wind overlaid as the boat list shows it.
+        QImage window = MakeBitmap(ChartW, ChartH);
+        Canvas w(window);
+        f.ui.HoverBoat = 2;
+        HighlightGraphBoat(w, page, f.Inputs());
+        window.save(QString::fromStdString(pictures + "/graph_page_" + name + "_hover.png"));
+        CopyPageToWindow(w, page, f.model.view);
+        OverlayWindOnGraphPage(w, f.Inputs());
+        window.save(QString::fromStdString(pictures + "/graph_page_" + name + "_wind.png"));
         // Every boat's course and speed show in the plots.
         const GraphGeometry g = f.Geometry();
         for (int b = 1; b <= std::min(f.model.boats.BoatCount, 3); ++b) {
