@@ -1,5 +1,6 @@
 // The time bar: its scales, its picture, and what its mouse handlers change.
 
+#include "../case_names.h"
 #include "platform/core/date_time.h"
 #include "platform/core/regional.h"
 #include "racedata/track_tables.h"
@@ -362,7 +363,7 @@ TEST_P(RepeatSpanPicture, ShowsTheSpanWhicheverWayItWasDragged)
 INSTANTIATE_TEST_SUITE_P(Editions, RepeatSpanPicture,
                          ::testing::Values(Edition::Current, Edition::Edition2010),
                          [](const ::testing::TestParamInfo<Edition>& info) {
-                             return std::string(info.param == Edition::Current ? "Current" : "Edition2010");
+                             return testing_names::EditionName(info.param);
                          });
 
 TEST(DrawSpanDragFeedback, FillsFromThePressToTheMouseInEitherDirection)
