@@ -1,6 +1,8 @@
 #pragma once
 // Bounds of the race model's fixed tables, its sentinels, and the 1-based table type.
 
+#include "platform/core/color.h"
+
 #include <array>
 
 namespace qarvel {
@@ -33,8 +35,5 @@ constexpr double NoMeanSpeed = 10000.0;
 
 // A fixed-bound table indexed 1..Bound as the algorithms are written; element 0 is unused.
 template <typename T, int Bound> using Table = std::array<T, Bound + 1>;
-
-// Screen colour as 0xRRGGBB.
-using TColor = unsigned int;
 
 } // namespace qarvel

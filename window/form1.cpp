@@ -5,11 +5,10 @@
 #include "platform/core/rounding.h"
 #include "platform/core/text_file.h"
 #include "platform/core/text_util.h"
+#include "platform/gui/fonts.h"
 #include "platform/gui/jpeg_image.h"
 #include "platform/gui/system.h"
 #include "racedata/race_admin_file.h"
-#include "window/design_pictures.h"
-#include "window/focus_lists.h"
 #include "window/layout.h"
 #include "window/panels/logo_panel.h"
 
@@ -22,78 +21,6 @@
 #include <cctype>
 
 namespace qarvel {
-
-namespace {
-
-// The window font: 12 pixels whatever the display's dots per inch, in a face narrow enough for
-// the form's tight captions and with the Japanese ones.
-QFont FormFont()
-{
-    QFont f;
-    f.setFamilies({"Noto Sans CJK JP", "DejaVu Sans Condensed", "DejaVu Sans"});
-    f.setPixelSize(12);
-    return f;
-}
-
-void Place(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(left, top, width, height);
-}
-
-template <typename T> T* Named(T* control, const char* name)
-{
-    control->setObjectName(name);
-    StopMousePropagation(control);
-    return control;
-}
-
-QRadioButton* Radio(QWidget* parent, const char* name, const char* caption)
-{
-    return Named(new QRadioButton(caption, parent), name);
-}
-
-QCheckBox* Check(QWidget* parent, const char* name, const char* caption)
-{
-    return Named(new QCheckBox(caption, parent), name);
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption)
-{
-    auto* b = Named(new QPushButton(caption, parent), name);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-QLabel* Label(QWidget* parent, const char* name, const char* caption)
-{
-    return Named(new QLabel(caption, parent), name);
-}
-
-Panel* MakePanel(QWidget* parent, const char* name)
-{
-    return Named(new Panel(parent), name);
-}
-
-ImageBox* Image(QWidget* parent, const char* name)
-{
-    return Named(new ImageBox(parent), name);
-}
-
-TextBox* Memo(QWidget* parent, const char* name, bool centred = false)
-{
-    return Named(new TextBox(parent, centred), name);
-}
-
-QScrollBar* HScroll(QWidget* parent, const char* name, int min, int max)
-{
-    auto* s = Named(new QScrollBar(Qt::Horizontal, parent), name);
-    s->setRange(min, max);
-    s->setPageStep(1);
-    s->setFocusPolicy(Qt::NoFocus);
-    return s;
-}
-
-} // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Hull outline and the speed slider
@@ -197,300 +124,6 @@ TForm1::~TForm1()
     splashTimer_.stop();
     pending_ = nullptr;
     model.link = &NoWindowLink();
-}
-
-void TForm1::CreateControls()
-{
-    setFont(FormFont());
-    // The side and time bar columns have fixed widths; a narrower window would leave the chart
-    // no width at all (negative sizes and scales). The user's smallest small-screen chart fits.
-    setMinimumWidth(SideColumnWidth + TimeBarColumnWidth + MinUserChartWidth);
-    resize(1024, 740);
-
-    // Chart-side controls first, so the side panels and the splash lie above them.
-    Panel1 = MakePanel(this, "Panel1");
-    Place(Panel1, 5, 5, 100, 120);
-    compasst = Image(Panel1, "compasst");
-    Place(compasst, 0, 0, 100, 120);
-    compasst->FitPicture();
-    Memo3 = Memo(Panel1, "Memo3", true);
-    Place(Memo3, 30, 50, 40, 18);
-    compasss = Image(this, "compasss");
-    compasss->SetPicture(DesignCompassRose(), true);
-    compasss->hide();
-    PnlWindGr = MakePanel(this, "PnlWindGr");
-    Place(PnlWindGr, 5, 130, 100, 100);
-    PnlWindGr->hide();
-    Image10 = Image(PnlWindGr, "Image10");
-    Place(Image10, 0, 0, 100, 120);
-    Image10->FitPicture();
-
-    pnlFLAG = MakePanel(this, "pnlFLAG");
-    blue_p = Image(pnlFLAG, "blue_p");
-    blue_p->SetPicture(DesignPFlag(), true);
-    vlmlogo = Image(pnlFLAG, "vlmlogo");
-    vlmlogo->SetPicture(DesignFlagLogo(), true);
-    pnlFLAG->resize(blue_p->size());
-    pnlFLAG->hide();
-
-    pnlScore = MakePanel(this, "pnlScore");
-    Place(pnlScore, 400, 5, 200, 200);
-    Image5 = Image(pnlScore, "Image5");
-    Place(Image5, 0, 0, 200, 200);
-    Image6 = Image(pnlScore, "Image6");
-    Place(Image6, 0, 0, 200, 200);
-    Image6->hide();
-    pnlScore->hide();
-    pnlScore2 = MakePanel(this, "pnlScore2");
-    Place(pnlScore2, 2, 2, 200, 150);
-    Image4 = Image(pnlScore2, "Image4");
-    Place(Image4, 0, 0, 200, 150);
-    pnlScore2->hide();
-
-    pnlCT = MakePanel(this, "pnlCT");
-    Place(pnlCT, 400, 700, 180, 24);
-    RadioButton10 = Radio(pnlCT, "RadioButton10", "ET mode");
-    Place(RadioButton10, 4, 3, 80, 18);
-    RadioButton11 = Radio(pnlCT, "RadioButton11", "CT mode");
-    Place(RadioButton11, 92, 3, 80, 18);
-    RadioButton10->setChecked(true);
-
-    pnlUsize = MakePanel(this, "pnlUsize");
-    Place(pnlUsize, 100, 520, 560, 28);
-    pnlUsize->hide();
-    RadioButton4 = Radio(pnlUsize, "RadioButton4", "800 x 600");
-    Place(RadioButton4, 4, 5, 80, 18);
-    RadioButton7 = Radio(pnlUsize, "RadioButton7", "800 x 480");
-    Place(RadioButton7, 86, 5, 80, 18);
-    RadioButton5 = Radio(pnlUsize, "RadioButton5", "640 x 480");
-    Place(RadioButton5, 168, 5, 80, 18);
-    RadioButton6 = Radio(pnlUsize, "RadioButton6", "480 x 320");
-    Place(RadioButton6, 250, 5, 80, 18);
-    RadioButton8 = Radio(pnlUsize, "RadioButton8", "Preferance");
-    Place(RadioButton8, 332, 5, 84, 18);
-    ComboBox2 = Named(new QComboBox(pnlUsize), "ComboBox2");
-    ComboBox2->setEditable(true);
-    Place(ComboBox2, 420, 3, 64, 20);
-    ComboBox3 = Named(new QComboBox(pnlUsize), "ComboBox3");
-    ComboBox3->setEditable(true);
-    Place(ComboBox3, 488, 3, 64, 20);
-
-    btnStopWatch = Button(this, "btnStopWatch", "TIMER/ON");
-    Place(btnStopWatch, 600, 560, 73, 20);
-    btnStopWatch->hide();
-    Memo8 = Memo(this, "Memo8", true);
-    Place(Memo8, 600, 538, 73, 20);
-    Memo8->hide();
-    btnExcell = Button(this, "btnExcell", "Excell Table");
-    Place(btnExcell, 5, 5, 100, 22);
-    btnExcell->hide();
-    Memo6 = Memo(this, "Memo6");
-    Place(Memo6, 0, 0, 200, 18);
-    Memo6->hide();
-    Memo10 = Memo(this, "Memo10");
-    Memo10->hide();
-    Memo11 = Memo(this, "Memo11");
-    Memo11->hide();
-    Memo12 = Memo(this, "Memo12");
-    Memo12->hide();
-    Memo13 = Memo(this, "Memo13");
-    Place(Memo13, 5, 5, 140, 18);
-    Memo13->hide();
-    UraMap = Image(this, "UraMap");
-    UraMap->hide();
-
-    // Edit panels (edit mode only).
-    pnlEDIT1 = MakePanel(this, "pnlEDIT1");
-    Place(pnlEDIT1, 120, 5, 300, 170);
-    pnlEDIT1->SetColor(RGB(255, 255, 225));
-    optMK = Radio(pnlEDIT1, "optMK", "Mark Pos Setting");
-    Place(optMK, 5, 4, 140, 18);
-    optLINE = Radio(pnlEDIT1, "optLINE", "Line Pos Setting");
-    Place(optLINE, 5, 24, 140, 18);
-    RadioButton9 = Radio(pnlEDIT1, "RadioButton9", "Course Setting");
-    Place(RadioButton9, 5, 44, 140, 18);
-    Edit1 = Named(new QLineEdit(pnlEDIT1), "Edit1");
-    Place(Edit1, 150, 4, 145, 18);
-    Edit2 = Named(new QLineEdit(pnlEDIT1), "Edit2");
-    Place(Edit2, 150, 24, 145, 18);
-    Edit3 = Named(new QLineEdit(pnlEDIT1), "Edit3");
-    Place(Edit3, 150, 44, 145, 18);
-    Button7 = Button(pnlEDIT1, "Button7", "Reset Course");
-    Place(Button7, 150, 66, 145, 20);
-    LabelWindDir = Label(pnlEDIT1, "LabelWindDir", " Mean Wind Direction (Mag)");
-    Place(LabelWindDir, 5, 92, 200, 16);
-    Edit4 = Named(new QLineEdit(pnlEDIT1), "Edit4");
-    Place(Edit4, 5, 112, 60, 20);
-    UpDown1 = Named(new QSpinBox(pnlEDIT1), "UpDown1");
-    UpDown1->setRange(0, 360);
-    Place(UpDown1, 66, 112, 18, 20);
-    Button8 = Button(pnlEDIT1, "Button8", "Wind Direction OK");
-    Place(Button8, 5, 140, 145, 22);
-    pnlEDIT1->hide();
-
-    pnlEDIT2 = MakePanel(this, "pnlEDIT2");
-    Place(pnlEDIT2, 5, 5, 160, 80);
-    pnlEDIT2->SetColor(RGB(255, 255, 225));
-    CheckBox5 = Check(pnlEDIT2, "CheckBox5", "Make Wind Data");
-    Place(CheckBox5, 5, 4, 150, 18);
-    Button9 = Button(pnlEDIT2, "Button9", "Save Wind Data");
-    Place(Button9, 5, 26, 150, 22);
-    Button9->setEnabled(false);
-    Button6 = Button(pnlEDIT2, "Button6", "Clear Wind Data");
-    Place(Button6, 5, 52, 150, 22);
-    Button6->setVisible(Is2010());
-    pnlEDIT2->hide();
-
-    // Time bar column.
-    pnlTimeBar = MakePanel(this, "pnlTimeBar");
-    Place(pnlTimeBar, 709, 0, 50, 740);
-    pnlTimeBar->SetColor(RGB(0, 0, 64));
-    BackTimeBar = Image(pnlTimeBar, "BackTimeBar");
-    Place(BackTimeBar, 0, 0, 50, 740);
-    BackTimeBar->Stretch = true;
-    TimePointer = Image(pnlTimeBar, "TimePointer");
-    Place(TimePointer, 1, 28, 48, 3);
-    TimeBar = Image(pnlTimeBar, "TimeBar");
-    Place(TimeBar, 11, 29, 30, 680);
-    TimeBar->Stretch = true;
-
-    // Boat list, logo and control panels.
-    pnlBOATlist = MakePanel(this, "pnlBOATlist");
-    Place(pnlBOATlist, 759, 200, 265, 285);
-    Label1 = Label(pnlBOATlist, "Label1", "     Boat Name                      Boat Name");
-    Place(Label1, 5, 2, 247, 14);
-    BoatListScroll = Named(new QScrollBar(Qt::Vertical, this), "BoatListScroll");
-    BoatListScroll->setSingleStep(ListRowPitch);
-    BoatListScroll->setFocusPolicy(Qt::NoFocus);
-    BoatListScroll->setRange(0, 0);
-    BoatListScroll->hide();
-
-    pnlLOGO = MakePanel(this, "pnlLOGO");
-    Place(pnlLOGO, 759, 0, 265, 200);
-    Image1 = Image(pnlLOGO, "Image1");
-    Place(Image1, 3, 3, 170, 170);
-    Image1->FitPicture();
-    Memo1 = Memo(pnlLOGO, "Memo1");
-    Place(Memo1, 3, 176, 170, 20);
-    imgLOGO = Image(pnlLOGO, "imgLOGO");
-    imgLOGO->SetPicture(DesignLogo(), true);
-    imgLOGO->move(180, 3);
-    Memo14 = Memo(pnlLOGO, "Memo14");
-    Place(Memo14, 180, imgLOGO->height() + 11, 80, 18);
-    Shape1 = Named(new ShapeBox(pnlLOGO, ShapeBox::Kind::Rectangle), "Shape1");
-    Shape2 = Named(new ShapeBox(pnlLOGO, ShapeBox::Kind::Rectangle), "Shape2");
-    Shape3 = Named(new ShapeBox(pnlLOGO, ShapeBox::Kind::Rectangle), "Shape3");
-    Shape4 = Named(new ShapeBox(pnlLOGO, ShapeBox::Kind::Rectangle), "Shape4");
-    for (ShapeBox* s : {Shape1, Shape2, Shape3, Shape4}) {
-        s->SetColors(RGB(255, 0, 0), RGB(255, 0, 0));
-        Place(s, 0, 0, 1, 1);
-        s->hide();
-    }
-    btnHELP = Button(pnlLOGO, "btnHELP", "?");
-    btnHELP->hide();
-
-    pnlCTRL = MakePanel(this, "pnlCTRL");
-    Place(pnlCTRL, 759, 485, 265, 255);
-    Label5 = Label(pnlCTRL, "Label5", "Race File Name");
-    ComboBox1 = Named(new QComboBox(pnlCTRL), "ComboBox1");
-    ComboBox1->setEditable(true);
-    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    chkAutoNext = Check(pnlCTRL, "chkAutoNext", "AutoNext");
-    Label12 = Label(pnlCTRL, "Label12", "?");
-    Label12->hide();
-    Button1 = Button(pnlCTRL, "Button1", "EXIT");
-    Button4 = Button(pnlCTRL, "Button4", "SHOW");
-    GroupBox2 = Named(new QGroupBox(pnlCTRL), "GroupBox2");
-    RadioButton1 = Radio(GroupBox2, "RadioButton1", "Track");
-    Place(RadioButton1, 6, 4, 58, 16);
-    RadioButton2 = Radio(GroupBox2, "RadioButton2", "Graph");
-    Place(RadioButton2, 6, 20, 58, 16);
-    RadioButton3 = Radio(GroupBox2, "RadioButton3", "Anlss");
-    Place(RadioButton3, 6, 36, 58, 16);
-    GroupBox1 = Named(new QGroupBox("Orientation", pnlCTRL), "GroupBox1");
-    RadioN = Radio(GroupBox1, "RadioN", "NorthWd");
-    Place(RadioN, 4, 15, 66, 14);
-    RadioW = Radio(GroupBox1, "RadioW", "WindWd");
-    Place(RadioW, 4, 30, 66, 14);
-    CheckBox1 = Check(pnlCTRL, "CheckBox1", "Auto Trace");
-    // Auto Trace starts on, as the race state does; the 2010 edition's loads never tick it.
-    CheckBox1->setChecked(true);
-    chkLL = Check(pnlCTRL, "chkLL", "Layline");
-    ChkRefLine = Check(pnlCTRL, "ChkRefLine", "Comp Ht");
-    CheckBox2 = Check(pnlCTRL, "CheckBox2", "Boat Name");
-    ChkBigBoat = Check(pnlCTRL, "ChkBigBoat", "Boat Size");
-    CheckBox4 = Check(pnlCTRL, "CheckBox4", "Small Scr");
-    Button3 = Button(pnlCTRL, "Button3", "Google Earth");
-    Button2 = Button(pnlCTRL, "Button2", "Attachment");
-    ListBox1 = Named(new QListWidget(pnlCTRL), "ListBox1");
-    Place(ListBox1, 100, 170 - 73 - 3, 153, 73);
-    ListBox1->hide();
-    pnlDIR = MakePanel(pnlCTRL, "pnlDIR");
-    up_f = Image(pnlDIR, "up_f");
-    stop_f = Image(pnlDIR, "stop_f");
-    dn_f = Image(pnlDIR, "dn_f");
-    up_t = Image(pnlDIR, "up_t");
-    stop_t = Image(pnlDIR, "stop_t");
-    dn_t = Image(pnlDIR, "dn_t");
-    plus = Image(pnlDIR, "plus");
-    minus = Image(pnlDIR, "minus");
-    up_f->SetPicture(DesignReplayButton(ReplayButtonKind::Forward, false), true);
-    up_t->SetPicture(DesignReplayButton(ReplayButtonKind::Forward, true), true);
-    stop_f->SetPicture(DesignReplayButton(ReplayButtonKind::Stop, false), true);
-    stop_t->SetPicture(DesignReplayButton(ReplayButtonKind::Stop, true), true);
-    dn_f->SetPicture(DesignReplayButton(ReplayButtonKind::Backward, false), true);
-    dn_t->SetPicture(DesignReplayButton(ReplayButtonKind::Backward, true), true);
-    plus->SetPicture(DesignReplayButton(ReplayButtonKind::StepForward, false), true);
-    minus->SetPicture(DesignReplayButton(ReplayButtonKind::StepBackward, false), true);
-    up_t->hide();
-    stop_t->hide();
-    dn_t->hide();
-    GroupBox4 = Named(new QGroupBox("Sea Color", pnlCTRL), "GroupBox4");
-    CheckBox3 = Check(GroupBox4, "CheckBox3", "AUTO");
-    Place(CheckBox3, 6, 18, 60, 16);
-    ScrollBar3 = HScroll(GroupBox4, "ScrollBar3", 0, 100);
-    Place(ScrollBar3, 6, 44, 60, 16);
-    Label3 = Label(pnlCTRL, "Label3", "ZOOM");
-    ScrollBar2 = HScroll(pnlCTRL, "ScrollBar2", 0, 100);
-    usa = Image(pnlCTRL, "usa");
-    usa->SetPicture(DesignFlag(false), false);
-    jpn = Image(pnlCTRL, "jpn");
-    jpn->SetPicture(DesignFlag(true), false);
-    Label2 = Label(pnlCTRL, "Label2", "SPEED");
-    ScrollBar1 = HScroll(pnlCTRL, "ScrollBar1", 0, Is2010() ? 100 : 136);
-    Memo2 = Memo(pnlCTRL, "Memo2");
-    PlaceControlPanelControls();
-
-    // The tips box and the splash panel cover everything else.
-    hintbox = Memo(this, "hintbox", true);
-    hintbox->SetColor(RGB(255, 255, 0));
-    hintbox->hide();
-
-    pnlSPLITE = MakePanel(this, "pnlSPLITE");
-    Place(pnlSPLITE, 0, 0, width(), height());
-    pnlSPLITE->SetColor(RGB(0, 0, 64));
-    Image2 = Image(pnlSPLITE, "Image2");
-    Image2->SetPicture(DesignSplashPicture(), true);
-    Image3 = Image(pnlSPLITE, "Image3");
-    Place(Image3, 0, 0, 300, 18);
-    Image3->FitPicture();
-    memo4 = Memo(pnlSPLITE, "memo4", true);
-    memo5 = Memo(pnlSPLITE, "memo5", true);
-    Memo7 = Memo(pnlSPLITE, "Memo7", true);
-    for (TextBox* m : {memo4, memo5, Memo7}) {
-        m->SetFontColor(RGB(255, 255, 255));
-    }
-    memo5->SetFontSize(16);
-    Memo7->SetFontSize(14);
-    Label8 = Label(pnlSPLITE, "Label8", "qarvel v11.3");
-    Label9 = Label(pnlSPLITE, "Label9", "Powered by");
-    Label10 = Label(pnlSPLITE, "Label10", "qarvel project");
-    for (QLabel* l : {Label8, Label9, Label10}) {
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, Qt::white);
-        l->setPalette(pal);
-        l->adjustSize();
-    }
 }
 
 void TForm1::ConnectHandlers()
@@ -748,7 +381,7 @@ void TForm1::PrepareWindowForLoad()
     const bool lowWorkArea = view.WorkAreaHeight < LowWorkAreaHeight;
     FitToWorkArea(workArea);
     // The splash panel covers the window while the race loads.
-    Place(pnlSPLITE, 0, 0, ClientWidth(), ClientHeight());
+    pnlSPLITE->setGeometry(0, 0, ClientWidth(), ClientHeight());
     hintbox->hide();
     pnlSPLITE->show();
     pnlSPLITE->raise();
@@ -1005,7 +638,8 @@ void TForm1::PlaceSplash(bool lowWorkArea)
     Image2->move(RoundToInt((pnlSPLITE->width() - Image2->width()) / 2.0),
                  RoundToInt((pnlSPLITE->height() - Image2->height()) / 2.0));
     Image2->show();
-    Place(Image3, RoundToInt((pnlSPLITE->width() - 300) / 2.0), Image2->y() + Image2->height() + 45, 300, 18);
+    Image3->setGeometry(RoundToInt((pnlSPLITE->width() - 300) / 2.0), Image2->y() + Image2->height() + 45,
+                        300, 18);
     Image3->FitPicture();
     {
         Canvas c(Image3->Picture());
@@ -1021,10 +655,10 @@ void TForm1::PlaceSplash(bool lowWorkArea)
     for (TextBox* m : {memo4, memo5, Memo7}) {
         m->SetColor(pnlSPLITE->Color());
     }
-    Place(memo4, RoundToInt((screenWidth - 500) / 2.0), Image2->y() + Image2->height() + 20, 500, 18);
-    Place(memo5, RoundToInt((screenWidth - 900) / 2.0), std::max(Image2->y() - 70, 110), 900,
-          is2010 ? 60 : 30);
-    Place(Memo7, RoundToInt((screenWidth - 900) / 2.0), std::max(Image2->y() - 130, 50), 900, 28);
+    memo4->setGeometry(RoundToInt((screenWidth - 500) / 2.0), Image2->y() + Image2->height() + 20, 500, 18);
+    memo5->setGeometry(RoundToInt((screenWidth - 900) / 2.0), std::max(Image2->y() - 70, 110), 900,
+                       is2010 ? 60 : 30);
+    Memo7->setGeometry(RoundToInt((screenWidth - 900) / 2.0), std::max(Image2->y() - 130, 50), 900, 28);
     Label10->adjustSize();
     Label9->adjustSize();
     Label8->adjustSize();
@@ -1220,11 +854,11 @@ void TForm1::FormClose()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Steps of other parts of the window
+// Forwarders: each step's body lives in the window's part named in form1.h. Point the empty
+// ones at their part's function; keep each a line or two.
 
 void TForm1::ApplyLanguage() {}
 void TForm1::SetupColors() {}
-
 void TForm1::DrawSmallMap() {}
 void TForm1::DrawResultList() {}
 void TForm1::ArrangeReplayButtons() {}
@@ -1236,6 +870,16 @@ void TForm1::DrawTimeBar() {}
 void TForm1::DrawCompass(double /*turnDegrees*/) {}
 void TForm1::DrawFixedChart() {}
 void TForm1::ShowCourseEditLists() {}
+
+void TForm1::Timer1Timer()
+{
+    // A frame never runs inside a load: the tables are being rebuilt.
+    if (Loading()) {
+        return;
+    }
+}
+
+void TForm1::Timer3Timer() {}
 
 // ---------------------------------------------------------------------------------------------
 // Small handlers
@@ -1286,14 +930,6 @@ void TForm1::RadioButton1Click()
     ui.PageMode = TrackPage;
 }
 
-void TForm1::Timer1Timer()
-{
-    // A frame never runs inside a load: the tables are being rebuilt.
-    if (Loading()) {
-        return;
-    }
-}
-
 void TForm1::Timer2Timer()
 {
     if (Loading() || ui.PageMode != TrackPage) {
@@ -1310,8 +946,6 @@ void TForm1::Timer2Timer()
         splashTimer_.start(remaining);
     }
 }
-
-void TForm1::Timer3Timer() {}
 
 // ---------------------------------------------------------------------------------------------
 // What the race data routines do to the window

@@ -14,6 +14,7 @@
 #include "racedata/race_model.h"
 #include "racedata/window_link.h"
 #include "window/input/view_controls.h"
+#include "window/panels/finish_panels.h"
 #include "window/state/draw_style.h"
 #include "window/state/export_state.h"
 #include "window/state/page_bitmaps.h"
@@ -137,6 +138,7 @@ public:
     void Image5MouseMove();
     void pnlScore2MouseMove();
     void Image4MouseMove();
+    void MoveFinishPanels(FinishPanelPlaces (*givesWay)(const FinishPanelPlaces&, const FinishPanelFrame&));
     // Top of the boat list as the layout places it, before the list is scrolled.
     int BoatListTop() const { return boatListTop_; }
 
@@ -155,20 +157,22 @@ public:
     void sboatMouseMove(int boat);
     void clsMouseMove(int boatClass);
 
-    // ---- Steps owned by other parts of the window; they do nothing yet ----
-    void ApplyLanguage();
-    void SetupColors();
-    void DrawSmallMap();
-    void DrawResultList();
-    void ArrangeReplayButtons();
-    void ResetReplayButtons();
-    void DrawWindGraph();
-    void DrawGraphPage();
-    void DrawAnalysisPage();
-    void DrawTimeBar();
-    void DrawCompass(double turnDegrees);
-    void DrawFixedChart();
-    void ShowCourseEditLists();
+    // ---- Steps whose bodies live in the window's parts ----
+    // Each is a one-line forwarder (form1.cpp, "Forwarders"); those still empty wait for the
+    // part named beside them.
+    void ApplyLanguage();                 // window/language
+    void SetupColors();                   // chart/colors
+    void DrawSmallMap();                  // panels/small_map
+    void DrawResultList();                // panels: the finish lists
+    void ArrangeReplayButtons();          // panels: the replay buttons
+    void ResetReplayButtons();            // panels: the replay buttons
+    void DrawWindGraph();                 // panels/wind_graph
+    void DrawGraphPage();                 // pages/graph_page
+    void DrawAnalysisPage();              // pages/analysis_page
+    void DrawTimeBar();                   // panels/time_bar
+    void DrawCompass(double turnDegrees); // panels/compass
+    void DrawFixedChart();                // chart/draw_chart
+    void ShowCourseEditLists();           // input: course editing
 
     // ---- Leave handlers; so far only their side-panel steps ----
     void FormMouseMove();
@@ -184,9 +188,9 @@ public:
     void CheckBox2Click();    // "Show Name"
     void CheckBox3Click();    // "AUTO" sea colour
     void RadioButton1Click(); // "Track"
-    void Timer1Timer();
+    void Timer1Timer();       // the replay step (chart/frame_state, chart/draw_chart); a forwarder
     void Timer2Timer();
-    void Timer3Timer();
+    void Timer3Timer(); // the lights' blink (chart/lights); a forwarder
 
     // ---- RaceWindowLink ----
     void SetCorrectedTimeButton(bool correctedTime) override;
@@ -349,10 +353,26 @@ protected:
 private:
     // After an orientation button: the small map, compass and (when asked) fixed chart anew.
     void RedrawForOrientation(const OrientationChange& change);
+    // The controls, one panel at a time (form1_controls.cpp).
     void CreateControls();
+    void CreateCompassAndWindGraph();
+    void CreateFlagPanel();
+    void CreateFinishPanels();
+    void CreateCorrectedTimePanel();
+    void CreateScreenSizePanel();
+    void CreateChartReadouts();
+    void CreateEditPanels();
+    void CreateTimeBar();
+    void CreateBoatList();
+    void CreateLogoPanel();
+    void CreateControlPanel();
+    void CreateReplayButtons();
+    void CreateSplashPanel();
     void ConnectHandlers();
     void ConnectLayoutHandlers();
     void PlaceControlPanelControls();
+    void PlaceCorrectedTimeBanner();
+    void PlaceChartCornerControls();
     void PlaceBoatList();
     void ScrollBoatList();
     bool WheelOverBoatList(QObject* watched, QEvent* event);

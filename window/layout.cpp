@@ -6,7 +6,9 @@
 #include "platform/core/regional.h"
 #include "platform/core/rounding.h"
 #include "platform/core/text_file.h"
+#include "platform/gui/fonts.h"
 #include "window/form1.h"
+#include "window/panels/finish_panels.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -18,11 +20,6 @@
 namespace qarvel {
 
 namespace {
-
-void Place(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(left, top, width, height);
-}
 
 // Where each control of the control panel stands, relative to the panel.
 struct ControlPlaceInPanel {
@@ -37,8 +34,6 @@ struct ControlPlaceInPanel {
 constexpr int RightColumnLeft = 169;
 constexpr int RightColumnTop = 51;
 constexpr int RightColumnPitch = 17;
-
-constexpr TColor White = RGB(255, 255, 255);
 
 // The corrected-time banner over the chart.
 constexpr int BannerWidth = 329;
@@ -65,10 +60,6 @@ constexpr int SmallTitleLeft = 112;
 constexpr int SmallTitlePxPerByte = 6;
 constexpr int SmallTitleExtra = 15;
 constexpr int PresetPanelGap = 35;
-
-// The finish panels keep this far from the chart's edges.
-constexpr int ScoreMargin = 5;
-constexpr int ScoreFlipLimit = 50;
 
 // The smallest caption font, in pixels, a control is given to make its caption fit.
 constexpr int MinCaptionPixelSize = 9;
@@ -179,13 +170,13 @@ void TForm1::PlaceControlPanelControls()
         {Memo2, 162, 224, Is2010() ? 29 : 42, 19},
     };
     for (const ControlPlaceInPanel& p : places) {
-        Place(p.control, p.left, p.top, p.width, p.height);
+        p.control->setGeometry(p.left, p.top, p.width, p.height);
     }
     QWidget* column[] = {CheckBox1, chkLL, ChkRefLine, CheckBox2, ChkBigBoat, CheckBox4, Button3, Button2};
     int top = RightColumnTop;
     for (QWidget* w : column) {
         // The two buttons are one pixel narrower than the check boxes.
-        Place(w, RightColumnLeft, top, qobject_cast<QPushButton*>(w) ? 85 : 86, 16);
+        w->setGeometry(RightColumnLeft, top, qobject_cast<QPushButton*>(w) ? 85 : 86, 16);
         top += RightColumnPitch;
     }
     Label12->setText("?");
@@ -199,7 +190,7 @@ void TForm1::PlaceControlPanelControls()
 void TForm1::ArrangeLayout()
 {
     auto& view = model.view;
-    // 1. The layout works in client coordinates: the client width is what the panels can use
+    // The layout works in client coordinates: the client width is what the panels can use
     // (the frame of the window manager is no part of it).
     const QRect outer = frameGeometry();
     view.LayoutWidth = ClientWidth();
@@ -207,56 +198,34 @@ void TForm1::ArrangeLayout()
     // The window fills the screen when its outer height reaches the work area's.
     view.WindowFillsScreen =
         view.WorkAreaHeight - FillsScreenMargin < outer.height() + LayoutHeightExtra ? 1 : 0;
-    // 2.
+    // The size readout under the logo shows the outer size.
     Memo14->SetText(std::to_string(outer.width()) + "x" + std::to_string(outer.height()));
-    // 3.
-    Place(pnlSPLITE, 0, 0, view.LayoutWidth, view.LayoutHeight);
-    // 4.
+    pnlSPLITE->setGeometry(0, 0, view.LayoutWidth, view.LayoutHeight);
+    // The side column: the logo panel at the top, the control panel at the foot.
     const int sideLeft = view.LayoutWidth - SideColumnWidth;
-    Place(pnlLOGO, sideLeft, 0, SideColumnWidth, LogoPanelHeight);
-    Place(pnlCTRL, sideLeft, view.LayoutHeight - ControlPanelHeight, SideColumnWidth, ControlPanelHeight);
-    // 5.
+    pnlLOGO->setGeometry(sideLeft, 0, SideColumnWidth, LogoPanelHeight);
+    pnlCTRL->setGeometry(sideLeft, view.LayoutHeight - ControlPanelHeight, SideColumnWidth,
+                         ControlPanelHeight);
     PlaceControlPanelControls();
-    // 6. Corrected-time banner.
-    if (model.header.CTMode > 0 && ui.SmallScreenMode == NormalLayout && ui.PageMode == TrackPage) {
-        Place(Memo10, Panel1->x() + Panel1->width() + BannerGap, BannerTop, BannerWidth, BannerHeight);
-        // A face whose line fits the banner's height at this size.
-        QFont banner = Memo10->font();
-        banner.setFamilies({"DejaVu Sans Condensed", "DejaVu Sans"});
-        Memo10->setFont(banner);
-        Memo10->SetFontSize(BannerFontSize);
-        Memo10->SetText(BannerText);
-        Memo10->show();
-    } else {
-        Memo10->hide();
-    }
-    // 7. Help label, checked anew at every layout.
+    PlaceCorrectedTimeBanner();
+    // The help label, checked anew at every layout.
     model.paths.HelpPath = model.paths.AppDir + "help/index.html";
     Label12->setVisible(FileExists(model.paths.HelpPath));
-    // 8.
+    // The small-screen title and "CT mode" belong to "Small Scr" only.
     Memo11->hide();
     Memo12->hide();
-    // 9. By the chart width of the previous layout.
+    // The start flags go by the chart width of the previous layout.
     pnlFLAG->move(view.ChartWidth - pnlFLAG->width() - FlagMargin, FlagMargin);
-    // 10.
     PlaceBoatList();
-    // 11.
-    Place(pnlTimeBar, pnlLOGO->x() - TimeBarColumnWidth, 0, TimeBarColumnWidth, view.LayoutHeight);
-    // 12.
+    pnlTimeBar->setGeometry(pnlLOGO->x() - TimeBarColumnWidth, 0, TimeBarColumnWidth, view.LayoutHeight);
+    // The chart takes what is left of the time bar, once a race has boats.
     if (model.boats.BoatCount > 0 && ui.SmallScreenMode == NormalLayout) {
         SetChartSize(pnlTimeBar->x(), view.LayoutHeight);
         ResizeChartBitmaps();
         DrawTimeBar();
-        Place(btnStopWatch, view.ChartWidth - StopWatchRight, view.ChartHeight - StopWatchButtonUp,
-              StopWatchWidth, StopWatchHeight);
-        Memo8->SetFontSize(StopWatchFontSize);
-        Place(Memo8, view.ChartWidth - StopWatchRight, view.ChartHeight - StopWatchDisplayUp, StopWatchWidth,
-              StopWatchHeight);
-        if (model.boats.HasHandicaps > 0) {
-            pnlCT->move(view.ChartWidth - CtPanelRight, view.ChartHeight - CtPanelUp);
-        }
+        PlaceChartCornerControls();
     }
-    // 13.
+    // A page shown is drawn anew for the new size.
     if (ui.PageMode == GraphPage || ui.PageMode == AnalysisPage) {
         if (ui.PageMode == GraphPage) {
             DrawGraphPage();
@@ -264,6 +233,36 @@ void TForm1::ArrangeLayout()
             DrawAnalysisPage();
         }
         surface.CopyFrom(bitmaps.PageBitmap, 0, 0, view.ChartWidth, view.ChartHeight);
+    }
+}
+
+void TForm1::PlaceCorrectedTimeBanner()
+{
+    if (model.header.CTMode > 0 && ui.SmallScreenMode == NormalLayout && ui.PageMode == TrackPage) {
+        Memo10->setGeometry(Panel1->x() + Panel1->width() + BannerGap, BannerTop, BannerWidth, BannerHeight);
+        // A face whose line fits the banner's height at this size.
+        QFont banner = Memo10->font();
+        banner.setFamilies(FontFamiliesFor(FontUse::Banner));
+        Memo10->setFont(banner);
+        Memo10->SetFontSize(BannerFontSize);
+        Memo10->SetText(BannerText);
+        Memo10->show();
+    } else {
+        Memo10->hide();
+    }
+}
+
+void TForm1::PlaceChartCornerControls()
+{
+    const auto& view = model.view;
+    // The stopwatch at the chart's bottom right, the ET/CT buttons left of it.
+    btnStopWatch->setGeometry(view.ChartWidth - StopWatchRight, view.ChartHeight - StopWatchButtonUp,
+                              StopWatchWidth, StopWatchHeight);
+    Memo8->SetFontSize(StopWatchFontSize);
+    Memo8->setGeometry(view.ChartWidth - StopWatchRight, view.ChartHeight - StopWatchDisplayUp,
+                       StopWatchWidth, StopWatchHeight);
+    if (model.boats.HasHandicaps > 0) {
+        pnlCT->move(view.ChartWidth - CtPanelRight, view.ChartHeight - CtPanelUp);
     }
 }
 
@@ -301,8 +300,8 @@ void TForm1::PlaceBoatList()
         const int room = ClientHeight() - boatListTop_;
         BoatListScroll->setRange(0, overflow);
         BoatListScroll->setPageStep(std::max(1, room));
-        Place(BoatListScroll, view.LayoutWidth - BoatListScrollWidth, boatListTop_, BoatListScrollWidth,
-              room);
+        BoatListScroll->setGeometry(view.LayoutWidth - BoatListScrollWidth, boatListTop_, BoatListScrollWidth,
+                                    room);
         BoatListScroll->stackUnder(pnlLOGO);
         BoatListScroll->show();
     } else {
@@ -355,7 +354,7 @@ void TForm1::FitSidePanels()
 void TForm1::PaintFullChartAreaWhite()
 {
     const auto& view = model.view;
-    surface.FillRect(QRect(0, 0, view.FullChartWidth + 1, view.FullChartHeight + 1), White);
+    surface.FillRect(QRect(0, 0, view.FullChartWidth + 1, view.FullChartHeight + 1), WhiteColor);
 }
 
 void TForm1::FillUserSizeBoxes()
@@ -379,14 +378,12 @@ void TForm1::FillUserSizeBoxes()
 void TForm1::CheckBox4Click()
 {
     auto& view = model.view;
-    // 1.
     PaintFullChartAreaWhite();
-    // 2.
     const bool on = CheckBox4->isChecked();
     ui.SmallScreenMode = on ? Preset640x480 : NormalLayout;
     ui.SmallMapOn = on ? 1 : 0;
     if (on) {
-        // 3.
+        // "Small Scr" starts at 800 x 480, with the title and the presets under the chart.
         FillUserSizeBoxes();
         RadioButton7->setChecked(true);
         SetChartSize(SmallScreenStartWidth, SmallScreenStartHeight);
@@ -396,7 +393,7 @@ void TForm1::CheckBox4Click()
         Memo12->show();
         LayoutSmallScreen();
     } else {
-        // 4.
+        // Back to the full chart and both pages.
         SetChartSize(view.LayoutWidth - pnlLOGO->width() - pnlTimeBar->width(), view.LayoutHeight);
         ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
         pnlUsize->hide();
@@ -407,7 +404,7 @@ void TForm1::CheckBox4Click()
         Memo12->hide();
         ArrangeLayout();
     }
-    // 5.
+    // The start flags follow the chart's right edge.
     pnlFLAG->move(view.ChartWidth - pnlFLAG->width() - FlagMargin, pnlFLAG->y());
 }
 
@@ -446,27 +443,27 @@ void TForm1::ApplyScreenPreset()
 void TForm1::LayoutSmallScreen()
 {
     const auto& view = model.view;
-    // 1. Small-screen mode shows the Track page only.
+    // Small-screen mode shows the Track page only.
     pnlUsize->show();
     pnlUsize->raise();
     btnStopWatch->hide();
     RadioButton2->setEnabled(false);
     RadioButton3->setEnabled(false);
-    // 2. The title, at least as wide as its text in the window's font.
+    // The title, at least as wide as its text in the window's font.
     const std::string& title = model.header.RaceTitle;
     const int titleWidth =
         std::max(SmallTitlePxPerByte * ByteLengthInCodePage(title) + SmallTitleExtra,
                  QFontMetrics(Memo11->font()).horizontalAdvance(QString::fromStdString(title)) + 8);
     Memo11->SetText(title);
-    Place(Memo11, SmallTitleLeft, SmallTitleTop, titleWidth, Memo11->height());
+    Memo11->setGeometry(SmallTitleLeft, SmallTitleTop, titleWidth, Memo11->height());
     Memo11->show();
-    // 3. Centred under the chart; kept inside the window when the chart leaves no room under it.
+    // The presets centred under the chart; kept inside the window when the chart leaves no room under it.
     int left = RoundToInt((view.ChartWidth - pnlUsize->width()) / 2.0);
     int top = view.ChartHeight + PresetPanelGap;
     left = std::max(0, std::min(left, ClientWidth() - pnlUsize->width()));
     top = std::max(0, std::min(top, ClientHeight() - pnlUsize->height()));
     pnlUsize->move(left, top);
-    // 4.
+    // "CT mode" right of the title.
     if (model.header.CTMode > 0) {
         Memo12->SetText("CT mode");
         Memo12->move(Memo11->x() + Memo11->width() + 2, SmallTitleTop);
@@ -516,16 +513,19 @@ void TForm1::ComboBox3Change()
 // ---------------------------------------------------------------------------------------------
 // Finish panels that move out of the mouse's way
 
+void TForm1::MoveFinishPanels(FinishPanelPlaces (*givesWay)(const FinishPanelPlaces&,
+                                                            const FinishPanelFrame&))
+{
+    const FinishPanelPlaces p =
+        givesWay({pnlScore->pos(), pnlScore2->pos()},
+                 {pnlScore->size(), pnlScore2->size(), pnlTimeBar->x(), model.view.FullChartHeight});
+    pnlScore->move(p.Score);
+    pnlScore2->move(p.Score2);
+}
+
 void TForm1::pnlScoreMouseMove()
 {
-    if (pnlScore->x() > ScoreFlipLimit) {
-        pnlScore->move(ScoreMargin, pnlScore->y());
-        if (pnlScore2->y() < ScoreFlipLimit) {
-            pnlScore2->move(pnlScore2->x(), model.view.FullChartHeight - pnlScore2->height() - ScoreMargin);
-        }
-    } else {
-        pnlScore->move(pnlTimeBar->x() - pnlScore->width() - ScoreMargin, pnlScore->y());
-    }
+    MoveFinishPanels(ScorePanelGivesWay);
 }
 
 void TForm1::Image5MouseMove()
@@ -535,12 +535,7 @@ void TForm1::Image5MouseMove()
 
 void TForm1::pnlScore2MouseMove()
 {
-    if (pnlScore2->y() < ScoreFlipLimit) {
-        pnlScore2->move(pnlScore2->x(), model.view.FullChartHeight - pnlScore2->height() - ScoreMargin);
-    } else {
-        pnlScore2->move(pnlScore2->x(), ScoreMargin);
-    }
-    pnlScore->move(pnlTimeBar->x() - pnlScore->width() - ScoreMargin, pnlScore->y());
+    MoveFinishPanels(ClassScorePanelGivesWay);
 }
 
 void TForm1::Image4MouseMove()

@@ -2,7 +2,7 @@
 // Drawing on a bitmap with a stateful pen, brush and font: each drawing step sets only what it
 // needs, and what it leaves stays on the canvas for the next step. A bitmap is a QImage.
 
-#include "racedata/model_bounds.h"
+#include "platform/core/color.h"
 
 #include <QBrush>
 #include <QColor>
@@ -21,11 +21,6 @@ namespace qarvel {
 // 0xRRGGBB as the race model keeps colours.
 QColor ToQColor(TColor color);
 TColor FromQColor(const QColor& color);
-constexpr TColor RGB(int r, int g, int b)
-{
-    return (static_cast<TColor>(r & 0xFF) << 16) | (static_cast<TColor>(g & 0xFF) << 8) |
-           static_cast<TColor>(b & 0xFF);
-}
 
 enum class PenStyle { Solid, Dash, Dot, DashDot, Clear };
 enum class BrushStyle { Solid, Clear };

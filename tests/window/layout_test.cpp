@@ -1,8 +1,8 @@
 // Window layout at the work areas users have, "Small Scr" with its presets and the user's size,
 // the finish panels that move out of the mouse's way, and the long boat list that scrolls.
 #include "../case_names.h"
-#include "window/focus_lists.h"
 #include "window/layout.h"
+#include "window/panels/focus_lists.h"
 #include "window_test_support.h"
 
 #include <QKeyEvent>

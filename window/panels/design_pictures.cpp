@@ -1,4 +1,4 @@
-#include "window/design_pictures.h"
+#include "window/panels/design_pictures.h"
 
 #include "platform/gui/canvas.h"
 

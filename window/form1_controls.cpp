@@ -1,0 +1,506 @@
+// The form's controls, made once when the window is created: one function per panel, each a
+// table of its controls (what they are, their names, captions and places) and the few settings
+// that a table row does not say.
+#include "platform/gui/fonts.h"
+#include "window/form1.h"
+#include "window/layout.h"
+#include "window/panels/design_pictures.h"
+#include "window/panels/focus_lists.h"
+
+#include <algorithm>
+#include <variant>
+
+namespace qarvel {
+
+namespace {
+
+// Where a control of a table goes; an empty place leaves it to the layout.
+constexpr QRect Unplaced{};
+
+// A text box whose text stands in its middle.
+struct Centred {
+    TextBox** box;
+};
+
+// The control a table row makes, and the form's pointer that keeps it.
+using ControlSlot = std::variant<Panel**, ImageBox**, TextBox**, Centred, ShapeBox**, QLabel**, QPushButton**,
+                                 QCheckBox**, QRadioButton**, QGroupBox**, QComboBox**, QLineEdit**,
+                                 QScrollBar**, QSpinBox**, QListWidget**>;
+
+struct ControlRow {
+    ControlSlot control;
+    const char* name;
+    const char* caption = nullptr; // of buttons, boxes, group boxes and labels
+    QRect place = Unplaced;
+};
+
+template <typename T> T* Named(T* control, const char* name)
+{
+    control->setObjectName(name);
+    StopMousePropagation(control);
+    return control;
+}
+
+QString Caption(const char* caption)
+{
+    return caption == nullptr ? QString() : QString::fromUtf8(caption);
+}
+
+QWidget* Make(Panel** slot, QWidget* parent, const ControlRow&)
+{
+    return *slot = new Panel(parent);
+}
+QWidget* Make(ImageBox** slot, QWidget* parent, const ControlRow&)
+{
+    return *slot = new ImageBox(parent);
+}
+QWidget* Make(TextBox** slot, QWidget* parent, const ControlRow&)
+{
+    return *slot = new TextBox(parent);
+}
+QWidget* Make(Centred slot, QWidget* parent, const ControlRow&)
+{
+    return *slot.box = new TextBox(parent, true);
+}
+// The form's shapes are the small map's red view-box marks.
+QWidget* Make(ShapeBox** slot, QWidget* parent, const ControlRow&)
+{
+    *slot = new ShapeBox(parent, ShapeBox::Kind::Rectangle);
+    (*slot)->SetColors(RGB(255, 0, 0), RGB(255, 0, 0));
+    return *slot;
+}
+QWidget* Make(QLabel** slot, QWidget* parent, const ControlRow& row)
+{
+    return *slot = new QLabel(Caption(row.caption), parent);
+}
+QWidget* Make(QPushButton** slot, QWidget* parent, const ControlRow& row)
+{
+    *slot = new QPushButton(Caption(row.caption), parent);
+    (*slot)->setFocusPolicy(Qt::NoFocus);
+    return *slot;
+}
+QWidget* Make(QCheckBox** slot, QWidget* parent, const ControlRow& row)
+{
+    return *slot = new QCheckBox(Caption(row.caption), parent);
+}
+QWidget* Make(QRadioButton** slot, QWidget* parent, const ControlRow& row)
+{
+    return *slot = new QRadioButton(Caption(row.caption), parent);
+}
+QWidget* Make(QGroupBox** slot, QWidget* parent, const ControlRow& row)
+{
+    return *slot = new QGroupBox(Caption(row.caption), parent);
+}
+QWidget* Make(QComboBox** slot, QWidget* parent, const ControlRow&)
+{
+    *slot = new QComboBox(parent);
+    (*slot)->setEditable(true);
+    return *slot;
+}
+QWidget* Make(QLineEdit** slot, QWidget* parent, const ControlRow&)
+{
+    return *slot = new QLineEdit(parent);
+}
+// The form's scroll bars are sliders 0 to 100 by default, moved a step at a time.
+QWidget* Make(QScrollBar** slot, QWidget* parent, const ControlRow&)
+{
+    *slot = new QScrollBar(Qt::Horizontal, parent);
+    (*slot)->setRange(0, 100);
+    (*slot)->setPageStep(1);
+    (*slot)->setFocusPolicy(Qt::NoFocus);
+    return *slot;
+}
+QWidget* Make(QSpinBox** slot, QWidget* parent, const ControlRow&)
+{
+    return *slot = new QSpinBox(parent);
+}
+QWidget* Make(QListWidget** slot, QWidget* parent, const ControlRow&)
+{
+    return *slot = new QListWidget(parent);
+}
+
+// Makes the table's controls on parent, in the table's order (a later one lies above an earlier).
+void MakeControls(QWidget* parent, std::initializer_list<ControlRow> rows)
+{
+    for (const ControlRow& row : rows) {
+        QWidget* w = std::visit([&](auto slot) { return Make(slot, parent, row); }, row.control);
+        Named(w, row.name);
+        if (!row.place.isNull()) {
+            w->setGeometry(row.place);
+        }
+    }
+}
+
+void HideAll(std::initializer_list<QWidget*> controls)
+{
+    for (QWidget* w : controls) {
+        w->hide();
+    }
+}
+
+} // namespace
+
+void TForm1::CreateControls()
+{
+    setFont(FormFont());
+    // The side and time bar columns have fixed widths; a narrower window would leave the chart
+    // no width at all (negative sizes and scales). The user's smallest small-screen chart fits.
+    setMinimumWidth(SideColumnWidth + TimeBarColumnWidth + MinUserChartWidth);
+    resize(1024, 740);
+    // Chart-side controls first, so the side panels and the splash lie above them.
+    CreateCompassAndWindGraph();
+    CreateFlagPanel();
+    CreateFinishPanels();
+    CreateCorrectedTimePanel();
+    CreateScreenSizePanel();
+    CreateChartReadouts();
+    CreateEditPanels();
+    CreateTimeBar();
+    CreateBoatList();
+    CreateLogoPanel();
+    CreateControlPanel();
+    // The tips box and the splash panel cover everything else.
+    CreateSplashPanel();
+}
+
+void TForm1::CreateCompassAndWindGraph()
+{
+    MakeControls(this, {
+                           {&Panel1, "Panel1", nullptr, {5, 5, 100, 120}},
+                           {&compasss, "compasss"},
+                           {&PnlWindGr, "PnlWindGr", nullptr, {5, 130, 100, 100}},
+                       });
+    MakeControls(Panel1, {
+                             {&compasst, "compasst", nullptr, {0, 0, 100, 120}},
+                             {Centred{&Memo3}, "Memo3", nullptr, {30, 50, 40, 18}},
+                         });
+    MakeControls(PnlWindGr, {{&Image10, "Image10", nullptr, {0, 0, 100, 120}}});
+    compasst->FitPicture();
+    compasss->SetPicture(DesignCompassRose(), true);
+    Image10->FitPicture();
+    HideAll({compasss, PnlWindGr});
+}
+
+void TForm1::CreateFlagPanel()
+{
+    MakeControls(this, {{&pnlFLAG, "pnlFLAG"}});
+    MakeControls(pnlFLAG, {{&blue_p, "blue_p"}, {&vlmlogo, "vlmlogo"}});
+    blue_p->SetPicture(DesignPFlag(), true);
+    vlmlogo->SetPicture(DesignFlagLogo(), true);
+    pnlFLAG->resize(blue_p->size());
+    pnlFLAG->hide();
+}
+
+void TForm1::CreateFinishPanels()
+{
+    MakeControls(this, {
+                           {&pnlScore, "pnlScore", nullptr, {400, 5, 200, 200}},
+                           {&pnlScore2, "pnlScore2", nullptr, {2, 2, 200, 150}},
+                       });
+    MakeControls(pnlScore, {
+                               {&Image5, "Image5", nullptr, {0, 0, 200, 200}},
+                               {&Image6, "Image6", nullptr, {0, 0, 200, 200}},
+                           });
+    MakeControls(pnlScore2, {{&Image4, "Image4", nullptr, {0, 0, 200, 150}}});
+    HideAll({Image6, pnlScore, pnlScore2});
+}
+
+void TForm1::CreateCorrectedTimePanel()
+{
+    MakeControls(this, {{&pnlCT, "pnlCT", nullptr, {400, 700, 180, 24}}});
+    MakeControls(pnlCT, {
+                            {&RadioButton10, "RadioButton10", "ET mode", {4, 3, 80, 18}},
+                            {&RadioButton11, "RadioButton11", "CT mode", {92, 3, 80, 18}},
+                        });
+    RadioButton10->setChecked(true);
+}
+
+void TForm1::CreateScreenSizePanel()
+{
+    MakeControls(this, {{&pnlUsize, "pnlUsize", nullptr, {100, 520, 560, 28}}});
+    pnlUsize->hide();
+    MakeControls(pnlUsize, {
+                               {&RadioButton4, "RadioButton4", "800 x 600", {4, 5, 80, 18}},
+                               {&RadioButton7, "RadioButton7", "800 x 480", {86, 5, 80, 18}},
+                               {&RadioButton5, "RadioButton5", "640 x 480", {168, 5, 80, 18}},
+                               {&RadioButton6, "RadioButton6", "480 x 320", {250, 5, 80, 18}},
+                               {&RadioButton8, "RadioButton8", "Preferance", {332, 5, 84, 18}},
+                               {&ComboBox2, "ComboBox2", nullptr, {420, 3, 64, 20}},
+                               {&ComboBox3, "ComboBox3", nullptr, {488, 3, 64, 20}},
+                           });
+}
+
+void TForm1::CreateChartReadouts()
+{
+    MakeControls(this, {
+                           {&btnStopWatch, "btnStopWatch", "TIMER/ON", {600, 560, 73, 20}},
+                           {Centred{&Memo8}, "Memo8", nullptr, {600, 538, 73, 20}},
+                           {&btnExcell, "btnExcell", "Excell Table", {5, 5, 100, 22}},
+                           {&Memo6, "Memo6", nullptr, {0, 0, 200, 18}},
+                           {&Memo10, "Memo10"},
+                           {&Memo11, "Memo11"},
+                           {&Memo12, "Memo12"},
+                           {&Memo13, "Memo13", nullptr, {5, 5, 140, 18}},
+                           {&UraMap, "UraMap"},
+                       });
+    HideAll({btnStopWatch, Memo8, btnExcell, Memo6, Memo10, Memo11, Memo12, Memo13, UraMap});
+}
+
+void TForm1::CreateEditPanels()
+{
+    // Edit mode only.
+    MakeControls(this, {{&pnlEDIT1, "pnlEDIT1", nullptr, {120, 5, 300, 170}}});
+    pnlEDIT1->SetColor(RGB(255, 255, 225));
+    MakeControls(pnlEDIT1,
+                 {
+                     {&optMK, "optMK", "Mark Pos Setting", {5, 4, 140, 18}},
+                     {&optLINE, "optLINE", "Line Pos Setting", {5, 24, 140, 18}},
+                     {&RadioButton9, "RadioButton9", "Course Setting", {5, 44, 140, 18}},
+                     {&Edit1, "Edit1", nullptr, {150, 4, 145, 18}},
+                     {&Edit2, "Edit2", nullptr, {150, 24, 145, 18}},
+                     {&Edit3, "Edit3", nullptr, {150, 44, 145, 18}},
+                     {&Button7, "Button7", "Reset Course", {150, 66, 145, 20}},
+                     {&LabelWindDir, "LabelWindDir", " Mean Wind Direction (Mag)", {5, 92, 200, 16}},
+                     {&Edit4, "Edit4", nullptr, {5, 112, 60, 20}},
+                     {&UpDown1, "UpDown1", nullptr, {66, 112, 18, 20}},
+                     {&Button8, "Button8", "Wind Direction OK", {5, 140, 145, 22}},
+                 });
+    UpDown1->setRange(0, 360);
+    pnlEDIT1->hide();
+
+    MakeControls(this, {{&pnlEDIT2, "pnlEDIT2", nullptr, {5, 5, 160, 80}}});
+    pnlEDIT2->SetColor(RGB(255, 255, 225));
+    MakeControls(pnlEDIT2, {
+                               {&CheckBox5, "CheckBox5", "Make Wind Data", {5, 4, 150, 18}},
+                               {&Button9, "Button9", "Save Wind Data", {5, 26, 150, 22}},
+                               {&Button6, "Button6", "Clear Wind Data", {5, 52, 150, 22}},
+                           });
+    Button9->setEnabled(false);
+    Button6->setVisible(Is2010());
+    pnlEDIT2->hide();
+}
+
+void TForm1::CreateTimeBar()
+{
+    MakeControls(this, {{&pnlTimeBar, "pnlTimeBar", nullptr, {709, 0, 50, 740}}});
+    pnlTimeBar->SetColor(RGB(0, 0, 64));
+    MakeControls(pnlTimeBar, {
+                                 {&BackTimeBar, "BackTimeBar", nullptr, {0, 0, 50, 740}},
+                                 {&TimePointer, "TimePointer", nullptr, {1, 28, 48, 3}},
+                                 {&TimeBar, "TimeBar", nullptr, {11, 29, 30, 680}},
+                             });
+    BackTimeBar->Stretch = true;
+    TimeBar->Stretch = true;
+}
+
+void TForm1::CreateBoatList()
+{
+    MakeControls(this, {{&pnlBOATlist, "pnlBOATlist", nullptr, {759, 200, 265, 285}}});
+    MakeControls(pnlBOATlist,
+                 {{&Label1, "Label1", "     Boat Name                      Boat Name", {5, 2, 247, 14}}});
+    BoatListScroll = Named(new QScrollBar(Qt::Vertical, this), "BoatListScroll");
+    BoatListScroll->setSingleStep(ListRowPitch);
+    BoatListScroll->setFocusPolicy(Qt::NoFocus);
+    BoatListScroll->setRange(0, 0);
+    BoatListScroll->hide();
+}
+
+void TForm1::CreateLogoPanel()
+{
+    MakeControls(this, {{&pnlLOGO, "pnlLOGO", nullptr, {759, 0, 265, 200}}});
+    MakeControls(pnlLOGO, {
+                              {&Image1, "Image1", nullptr, {3, 3, 170, 170}},
+                              {&Memo1, "Memo1", nullptr, {3, 176, 170, 20}},
+                              {&imgLOGO, "imgLOGO"},
+                              {&Memo14, "Memo14"},
+                          });
+    Image1->FitPicture();
+    imgLOGO->SetPicture(DesignLogo(), true);
+    imgLOGO->move(180, 3);
+    Memo14->setGeometry(180, imgLOGO->height() + 11, 80, 18);
+    MakeControls(pnlLOGO, {
+                              {&Shape1, "Shape1", nullptr, {0, 0, 1, 1}},
+                              {&Shape2, "Shape2", nullptr, {0, 0, 1, 1}},
+                              {&Shape3, "Shape3", nullptr, {0, 0, 1, 1}},
+                              {&Shape4, "Shape4", nullptr, {0, 0, 1, 1}},
+                              {&btnHELP, "btnHELP", "?"},
+                          });
+    HideAll({Shape1, Shape2, Shape3, Shape4, btnHELP});
+}
+
+void TForm1::CreateControlPanel()
+{
+    // The controls stand where PlaceControlPanelControls puts them.
+    MakeControls(this, {{&pnlCTRL, "pnlCTRL", nullptr, {759, 485, 265, 255}}});
+    MakeControls(pnlCTRL, {
+                              {&Label5, "Label5", "Race File Name"},
+                              {&ComboBox1, "ComboBox1"},
+                              {&chkAutoNext, "chkAutoNext", "AutoNext"},
+                              {&Label12, "Label12", "?"},
+                              {&Button1, "Button1", "EXIT"},
+                              {&Button4, "Button4", "SHOW"},
+                              {&GroupBox2, "GroupBox2"},
+                              {&GroupBox1, "GroupBox1", "Orientation"},
+                              {&CheckBox1, "CheckBox1", "Auto Trace"},
+                              {&chkLL, "chkLL", "Layline"},
+                              {&ChkRefLine, "ChkRefLine", "Comp Ht"},
+                              {&CheckBox2, "CheckBox2", "Boat Name"},
+                              {&ChkBigBoat, "ChkBigBoat", "Boat Size"},
+                              {&CheckBox4, "CheckBox4", "Small Scr"},
+                              {&Button3, "Button3", "Google Earth"},
+                              {&Button2, "Button2", "Attachment"},
+                              {&ListBox1, "ListBox1", nullptr, {100, 170 - 73 - 3, 153, 73}},
+                          });
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    HideAll({Label12, ListBox1});
+    MakeControls(GroupBox2, {
+                                {&RadioButton1, "RadioButton1", "Track", {6, 4, 58, 16}},
+                                {&RadioButton2, "RadioButton2", "Graph", {6, 20, 58, 16}},
+                                {&RadioButton3, "RadioButton3", "Anlss", {6, 36, 58, 16}},
+                            });
+    MakeControls(GroupBox1, {
+                                {&RadioN, "RadioN", "NorthWd", {4, 15, 66, 14}},
+                                {&RadioW, "RadioW", "WindWd", {4, 30, 66, 14}},
+                            });
+    // Auto Trace starts on, as the race state does; the 2010 edition's loads never tick it.
+    CheckBox1->setChecked(true);
+    CreateReplayButtons();
+    MakeControls(pnlCTRL, {
+                              {&GroupBox4, "GroupBox4", "Sea Color"},
+                              {&Label3, "Label3", "ZOOM"},
+                              {&ScrollBar2, "ScrollBar2"},
+                              {&usa, "usa"},
+                              {&jpn, "jpn"},
+                              {&Label2, "Label2", "SPEED"},
+                              {&ScrollBar1, "ScrollBar1"},
+                              {&Memo2, "Memo2"},
+                          });
+    MakeControls(GroupBox4, {
+                                {&CheckBox3, "CheckBox3", "AUTO", {6, 18, 60, 16}},
+                                {&ScrollBar3, "ScrollBar3", nullptr, {6, 44, 60, 16}},
+                            });
+    usa->SetPicture(DesignFlag(false), false);
+    jpn->SetPicture(DesignFlag(true), false);
+    ScrollBar1->setRange(0, Is2010() ? 100 : 136);
+    PlaceControlPanelControls();
+}
+
+void TForm1::CreateReplayButtons()
+{
+    MakeControls(pnlCTRL, {{&pnlDIR, "pnlDIR"}});
+    MakeControls(pnlDIR, {
+                             {&up_f, "up_f"},
+                             {&stop_f, "stop_f"},
+                             {&dn_f, "dn_f"},
+                             {&up_t, "up_t"},
+                             {&stop_t, "stop_t"},
+                             {&dn_t, "dn_t"},
+                             {&plus, "plus"},
+                             {&minus, "minus"},
+                         });
+    // The "_t" pictures are the pressed buttons, shown in place of the "_f" ones.
+    up_f->SetPicture(DesignReplayButton(ReplayButtonKind::Forward, false), true);
+    up_t->SetPicture(DesignReplayButton(ReplayButtonKind::Forward, true), true);
+    stop_f->SetPicture(DesignReplayButton(ReplayButtonKind::Stop, false), true);
+    stop_t->SetPicture(DesignReplayButton(ReplayButtonKind::Stop, true), true);
+    dn_f->SetPicture(DesignReplayButton(ReplayButtonKind::Backward, false), true);
+    dn_t->SetPicture(DesignReplayButton(ReplayButtonKind::Backward, true), true);
+    plus->SetPicture(DesignReplayButton(ReplayButtonKind::StepForward, false), true);
+    minus->SetPicture(DesignReplayButton(ReplayButtonKind::StepBackward, false), true);
+    HideAll({up_t, stop_t, dn_t});
+}
+
+void TForm1::CreateSplashPanel()
+{
+    MakeControls(this, {
+                           {Centred{&hintbox}, "hintbox"},
+                           {&pnlSPLITE, "pnlSPLITE", nullptr, {0, 0, width(), height()}},
+                       });
+    hintbox->SetColor(RGB(255, 255, 0));
+    hintbox->hide();
+    pnlSPLITE->SetColor(RGB(0, 0, 64));
+    MakeControls(pnlSPLITE, {
+                                {&Image2, "Image2"},
+                                {&Image3, "Image3", nullptr, {0, 0, 300, 18}},
+                                {Centred{&memo4}, "memo4"},
+                                {Centred{&memo5}, "memo5"},
+                                {Centred{&Memo7}, "Memo7"},
+                                {&Label8, "Label8", "qarvel v11.3"},
+                                {&Label9, "Label9", "Powered by"},
+                                {&Label10, "Label10", "qarvel project"},
+                            });
+    Image2->SetPicture(DesignSplashPicture(), true);
+    Image3->FitPicture();
+    for (TextBox* m : {memo4, memo5, Memo7}) {
+        m->SetFontColor(WhiteColor);
+    }
+    memo5->SetFontSize(16);
+    Memo7->SetFontSize(14);
+    for (QLabel* l : {Label8, Label9, Label10}) {
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, Qt::white);
+        l->setPalette(pal);
+        l->adjustSize();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The boat and class lists, made anew at every race load
+
+void TForm1::CreateFocusLists()
+{
+    TBoatTable& boats = model.boats;
+    const TClassTable& classes = model.classes;
+    const int boatCount = std::clamp(boats.BoatCount, 0, MaxBoats);
+    const int classCount = std::clamp(classes.ClassCount, 0, MaxClasses);
+    const FocusListLayout layout = LayOutFocusLists(boats, classes);
+    // A new list starts at its top.
+    BoatListScroll->setValue(0);
+    // The small map moves the dots to the boats.
+    for (int b = boatCount; b >= 1; --b) {
+        BoatDot[b] = MakeBoatDot(pnlLOGO, b, boats.BoatColor[b]);
+        BoatDot[b]->show();
+    }
+    for (int c = 1; c <= classCount; ++c) {
+        QCheckBox* box = MakeListBox(pnlBOATlist, classes.ClassName[c] + " class", WhiteColor, RedColor);
+        box->setGeometry(layout.ClassBox[c]);
+        box->setChecked(true);
+        box->setProperty("tag", c);
+        // A box of a race no longer shown says nothing: its class may not exist any more.
+        OnMouseMove(box, [this, c, box](const MouseArgs&) {
+            if (ClassCheckBox[c] == box) {
+                clsMouseMove(c);
+            }
+        });
+        box->show();
+        ClassCheckBox[c] = box;
+    }
+    Label1->move(layout.Regrouped ? RegroupedHeadingLeft : Label1->x(), layout.HeadingTop);
+    for (int b = 1; b <= boatCount; ++b) {
+        QCheckBox* box = MakeListBox(pnlBOATlist, boats.BoatName[b], boats.BoatColor[b], WhiteColor);
+        box->setChecked(boats.BoatFocused[b] >= 1);
+        box->setProperty("tag", b);
+        box->setGeometry(layout.BoatBox[b]);
+        OnMouseMove(box, [this, b, box](const MouseArgs&) {
+            if (BoatCheckBox[b] == box) {
+                sboatMouseMove(b);
+            }
+        });
+        box->show();
+        BoatCheckBox[b] = box;
+    }
+    boats.BoatListHeight = layout.ListHeight;
+}
+
+void TForm1::sboatMouseMove(int boat)
+{
+    ui.HoverBoat = boat;
+    FitSidePanels();
+}
+
+void TForm1::clsMouseMove(int /*boatClass*/)
+{
+    FitSidePanels();
+}
+
+} // namespace qarvel
