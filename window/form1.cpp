@@ -9,8 +9,13 @@
 #include "platform/gui/jpeg_image.h"
 #include "platform/gui/system.h"
 #include "racedata/race_admin_file.h"
+#include "window/chart/colors.h"
+#include "window/chart/lights.h"
 #include "window/layout.h"
+#include "window/panels/compass.h"
 #include "window/panels/logo_panel.h"
+#include "window/panels/small_map.h"
+#include "window/panels/wind_graph.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -858,16 +863,44 @@ void TForm1::FormClose()
 // ones at their part's function; keep each a line or two.
 
 void TForm1::ApplyLanguage() {}
-void TForm1::SetupColors() {}
-void TForm1::DrawSmallMap() {}
+void TForm1::SetupColors()
+{
+    qarvel::SetupColors(model.boats, style);
+}
+void TForm1::DrawSmallMap()
+{
+    DrawSmallMapPicture(Image1, model);
+    DrawCompass(SmallMapCompassAngle(model.view, model.header.MagVariation, model.wind.MeanWindDirTrue));
+}
+
+void TForm1::DrawSmallMapViewFrame()
+{
+    PlaceViewFrameShapes(
+        qarvel::DrawSmallMapViewFrame(SmallMapProjectionOf(model), model.view, model.edition),
+        {Shape1, Shape2, Shape3, Shape4});
+}
+
+void TForm1::PlaceSmallMapBoatDots()
+{
+    Canvas chart(bitmaps.ChartBitmap);
+    MoveSmallMapDots(qarvel::PlaceSmallMapBoatDots(chart, SmallMapProjectionOf(model), model.boats, frame,
+                                                   model.results, ui, model.view.ChartWidth),
+                     BoatDot);
+}
 void TForm1::DrawResultList() {}
 void TForm1::ArrangeReplayButtons() {}
 void TForm1::ResetReplayButtons() {}
-void TForm1::DrawWindGraph() {}
+void TForm1::DrawWindGraph()
+{
+    DrawWindGraphPicture(PnlWindGr, Panel1, Image10, model.header, model.wind, model.edition);
+}
 void TForm1::DrawGraphPage() {}
 void TForm1::DrawAnalysisPage() {}
 void TForm1::DrawTimeBar() {}
-void TForm1::DrawCompass(double /*turnDegrees*/) {}
+void TForm1::DrawCompass(double turnDegrees)
+{
+    DrawCompassPicture(Panel1, compasst, Memo3, compasss->Picture(), turnDegrees);
+}
 void TForm1::DrawFixedChart() {}
 void TForm1::ShowCourseEditLists() {}
 
@@ -879,7 +912,11 @@ void TForm1::Timer1Timer()
     }
 }
 
-void TForm1::Timer3Timer() {}
+void TForm1::Timer3Timer()
+{
+    // The chart's next frame draws the lights as they now stand.
+    StepLightBlink(model.lights);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Small handlers

@@ -163,6 +163,8 @@ public:
     void ApplyLanguage();                 // window/language
     void SetupColors();                   // chart/colors
     void DrawSmallMap();                  // panels/small_map
+    void DrawSmallMapViewFrame();         // panels/small_map: every frame, once its view is fixed
+    void PlaceSmallMapBoatDots();         // panels/small_map: every frame, after the inset's copy
     void DrawResultList();                // panels: the finish lists
     void ArrangeReplayButtons();          // panels: the replay buttons
     void ResetReplayButtons();            // panels: the replay buttons

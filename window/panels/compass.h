@@ -3,6 +3,7 @@
 // web address under it.
 
 #include "platform/gui/canvas.h"
+#include "platform/gui/controls.h"
 
 #include <QImage>
 #include <QPoint>
@@ -26,5 +27,9 @@ void DrawCompass(Canvas& c, const QImage& rose, double angle,
 
 // Top left of the wind direction box Memo3 of the given size, centred in the rose's square.
 QPoint CompassMemoPlace(int memoWidth, int memoHeight);
+
+// The window's compass step: sizes the compass panel and its picture, centres the wind direction
+// box in it, and draws the picture from the rose.
+void DrawCompassPicture(QWidget* panel, ImageBox* picture, QWidget* memo, const QImage& rose, double angle);
 
 } // namespace qarvel

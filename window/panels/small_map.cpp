@@ -11,22 +11,12 @@ namespace qarvel {
 
 namespace {
 
-// Points of boat b that both position tables hold.
-int TrackPointsOf(const TTrackTables& t, int b)
-{
-    if (b >= static_cast<int>(t.TrackLat.size()) || b >= static_cast<int>(t.TrackLon.size())) {
-        return 0;
-    }
-    const int stored = static_cast<int>(std::min(t.TrackLat[b].size(), t.TrackLon[b].size())) - 1;
-    return std::max(0, std::min(t.TrackPointCount[b], stored));
-}
-
 void DrawTracks(Canvas& c, const SmallMapProjection& p, const TBoatTable& boats, const TTrackTables& tracks)
 {
     PixelPath path;
     // From the last boat down, so boat 1 ends on top.
-    for (int b = std::min(boats.BoatCount, MaxBoats); b >= 1; --b) {
-        const int n = TrackPointsOf(tracks, b);
+    for (int b = tracks.HeldBoatCount(boats.BoatCount); b >= 1; --b) {
+        const int n = tracks.HeldPointCount(b);
         if (n < 1) {
             continue;
         }
@@ -182,6 +172,47 @@ SmallMapDots PlaceSmallMapBoatDots(Canvas& chart, const SmallMapProjection& p, c
         }
     }
     return dots;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The window's controls
+
+SmallMapProjection SmallMapProjectionOf(const RaceModel& model)
+{
+    return SmallMapProjection(model.geometry, model.view, model.wind.MeanWindDirTrue);
+}
+
+void DrawSmallMapPicture(ImageBox* picture, const RaceModel& model)
+{
+    picture->FitPicture();
+    Canvas c(picture->Picture());
+    DrawSmallMap(c, SmallMapProjectionOf(model), model.boats, model.tracks, model.coast, model.lights);
+    picture->Changed();
+}
+
+void PlaceViewFrameShapes(const SmallMapViewFrame& frame, const std::array<QWidget*, 4>& shapes)
+{
+    const std::array<QRect, 4> edges = {frame.Top, frame.Left, frame.Bottom, frame.Right};
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        if (edges[i].isEmpty()) {
+            shapes[i]->hide();
+        } else {
+            shapes[i]->setGeometry(edges[i]);
+            shapes[i]->show();
+        }
+    }
+}
+
+void MoveSmallMapDots(const SmallMapDots& dots, const Table<ShapeBox*, MaxBoats>& dotControls)
+{
+    if (!dots.Move) {
+        return;
+    }
+    for (int b = dots.Count; b >= 1; --b) {
+        if (dotControls[b] != nullptr) {
+            dotControls[b]->move(dots.TopLeft[b]);
+        }
+    }
 }
 
 } // namespace qarvel

@@ -3,17 +3,21 @@
 // the frame of the part the chart shows, and one dot per boat.
 
 #include "platform/gui/canvas.h"
+#include "platform/gui/controls.h"
 #include "racedata/boat_frame.h"
 #include "racedata/boat_table.h"
 #include "racedata/chart_geometry.h"
 #include "racedata/coastline.h"
 #include "racedata/edition.h"
+#include "racedata/race_model.h"
 #include "racedata/race_results.h"
 #include "racedata/track_tables.h"
 #include "window/state/ui_state.h"
 
 #include <QPoint>
 #include <QRect>
+
+#include <array>
 
 namespace qarvel {
 
@@ -78,5 +82,12 @@ struct SmallMapDots {
 SmallMapDots PlaceSmallMapBoatDots(Canvas& chart, const SmallMapProjection& p, const TBoatTable& boats,
                                    const TBoatFrame& frame, const TRaceResults& results, const TUiState& ui,
                                    int chartWidth);
+
+// The window's controls: the small map picture Image1, the frame's Shape1 to Shape4 (top, left,
+// bottom, right) and the boats' dots.
+SmallMapProjection SmallMapProjectionOf(const RaceModel& model);
+void DrawSmallMapPicture(ImageBox* picture, const RaceModel& model);
+void PlaceViewFrameShapes(const SmallMapViewFrame& frame, const std::array<QWidget*, 4>& shapes);
+void MoveSmallMapDots(const SmallMapDots& dots, const Table<ShapeBox*, MaxBoats>& dotControls);
 
 } // namespace qarvel

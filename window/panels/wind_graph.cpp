@@ -157,4 +157,18 @@ void DrawWindGraph(Canvas& c, const TRaceHeader& header, const TWindSeries& wind
     path.Flush(c);
 }
 
+void DrawWindGraphPicture(QWidget* panel, const QWidget* compassPanel, ImageBox* picture,
+                          const TRaceHeader& header, const TWindSeries& wind, Edition edition)
+{
+    // Only the panel's place is used: the chart frame copies the picture there.
+    panel->setGeometry(WindGraphPanelLeft,
+                       compassPanel->y() + compassPanel->height() + WindGraphGapUnderCompass, WindGraphWidth,
+                       WindGraphWidth);
+    picture->setGeometry(0, 0, WindGraphWidth, WindGraphHeight(edition));
+    picture->FitPicture();
+    Canvas c(picture->Picture());
+    DrawWindGraph(c, header, wind, edition);
+    picture->Changed();
+}
+
 } // namespace qarvel

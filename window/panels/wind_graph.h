@@ -2,6 +2,7 @@
 // The small wind graph: the wind direction of the wind data against replay time, time upwards.
 
 #include "platform/gui/canvas.h"
+#include "platform/gui/controls.h"
 #include "racedata/edition.h"
 #include "racedata/race_header.h"
 #include "racedata/wind_series.h"
@@ -46,5 +47,10 @@ std::vector<QPoint> WindGraphTrace(const WindGraphScale& scale, const TWindSerie
 // Draws the wind graph picture on c. A series without samples gets the frame and the time grid
 // only.
 void DrawWindGraph(Canvas& c, const TRaceHeader& header, const TWindSeries& wind, Edition edition);
+
+// The window's wind graph step: places the wind graph panel under the compass panel, sizes its
+// picture for the edition and draws it.
+void DrawWindGraphPicture(QWidget* panel, const QWidget* compassPanel, ImageBox* picture,
+                          const TRaceHeader& header, const TWindSeries& wind, Edition edition);
 
 } // namespace qarvel
