@@ -116,13 +116,14 @@ private:
     bool RaceSpeedKnown(int b) const { return Finished(b) && Dist(b, items_) > 0; }
     double RaceSpeed(int b) const { return Dist(b, items_) / FinishTime(b) * 3600 / MetresPerMile; }
 
-    // The upwind and downwind sums are times only for a boat that passed every item of its legs.
+    // The upwind and downwind sums are whole-race times only for a boat that passed every item:
+    // the race data leaves out the legs of a missed item, the start included.
     bool SumsAreTimes(int b) const
     {
         if (!Finished(b)) {
             return false;
         }
-        for (int k = 2; k <= items_; ++k) {
+        for (int k = 1; k <= items_; ++k) {
             if (!Passed(b, k)) {
                 return false;
             }

@@ -75,7 +75,7 @@ TEST_F(PerformanceTableTest, FourBoatRaceGivesEverySectionInOrder)
         "Alpha,1800,1.6,3.199,2.999,,900,0.8,3.201,3.001",
         "Bravo,1800,1.7,3.399,2.999,,900,0.7,2.801,3.001",
         "Charlie,-,1,-,-,,-,0,-,-",
-        "Delta,1900,1.5,2.842,2.842,,900,0.75,2.998,2.998",
+        "Delta,-,1.5,-,-,,-,0.75,-,-",
         " ",
         " ",
         "COMPARISON OF DATA (Best boat:=0",
@@ -228,13 +228,15 @@ TEST_F(PerformanceTableTest, NoFinisherLeavesTheDifferencesEmpty)
     }
 }
 
-// Sums that are no real times (a boat that never finished, or sums past the not-passed limit)
-// give "-", never a speed computed from them.
+// Sums that are no real times (past the not-passed limit, below 0, or of a boat that missed an
+// item) give "-", never a speed computed from them.
 TEST_F(PerformanceTableTest, SumsThatAreNoTimesGiveNoSpeed)
 {
     RaceModel m = FourBoatRace();
+    m.boats.BoatCount = 5;
+    SetBoat(m, 5, "Echo", {12, 1800.4, 2700}, {1.6, 0.8, 2.4});
+    SetSums(m, 5, 1800.4, 1.6, -3, 0.8);
     m.results.UpTime[2] = NotPassedTime + 5;
-    m.results.DnTime[4] = -3;
     m.results.UpTime[1] = 0; // no upwind time: the speeds read 0
     m.results.UpDist[1] = 0;
     const std::vector<CsvRow> rows = BuildPerformanceTable(m);
@@ -242,6 +244,9 @@ TEST_F(PerformanceTableTest, SumsThatAreNoTimesGiveNoSpeed)
               (CsvRow{"Alpha", "0", "0", "0", "0", "", "900", "0.8", "3.201", "3.001"}));
     EXPECT_EQ(BoatRow(rows, SummarySection, "Bravo"),
               (CsvRow{"Bravo", "-", "1.7", "-", "-", "", "-", "0.7", "-", "-"}));
+    EXPECT_EQ(BoatRow(rows, SummarySection, "Echo"),
+              (CsvRow{"Echo", "-", "1.6", "-", "-", "", "-", "0.8", "-", "-"}));
+    // The race data leaves the legs of a missed start out of the sums: no whole-race times.
     EXPECT_EQ(BoatRow(rows, SummarySection, "Delta"),
               (CsvRow{"Delta", "-", "1.5", "-", "-", "", "-", "0.75", "-", "-"}));
 }
