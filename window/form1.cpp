@@ -175,6 +175,7 @@ void TForm1::ConnectHandlers()
     OnRadioClick(RadioN, [this] { RadioNClick(); });
     OnRadioClick(RadioW, [this] { RadioWClick(); });
     OnButtonClick(btnHELP, [this] { btnHELPClick(); });
+    OnButtonClick(btnExcell, [this] { btnExcellClick(); });
     ConnectLayoutHandlers();
     OnRadioClick(RadioButton1, [this] { RadioButton1Click(); });
 
@@ -1068,7 +1069,11 @@ void TForm1::ProcessMessages()
 
 void TForm1::Beep()
 {
-    qarvel::Beep();
+    if (options_.beep) {
+        options_.beep();
+    } else {
+        qarvel::Beep();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

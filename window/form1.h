@@ -61,6 +61,7 @@ struct FormOptions {
     QRect workArea;                       // empty: the primary screen's work area
     // Ends the program when a race has no track file; null: the application quits.
     std::function<void()> terminate;
+    std::function<void()> beep; // null: the desktop's beep
 };
 
 class TForm1 : public QWidget, public RaceWindowLink {
@@ -150,6 +151,12 @@ public:
     void FormKeyDown(int virtualKey);
     void FormKeyUp(int virtualKey);
     void btnHELPClick();
+
+    // ---- The performance table ("Excell Table" on the Analysis page) ----
+    void btnExcellClick();
+    // Writes Documents/NoName.csv, beeps and has the shell open it; a failed write is told with
+    // its reason and path, and a table no program could open is told where it was saved.
+    void ExportCsvTable();
 
     // ---- Boat and class lists ----
     // The list half of the map set-up: small-map dots, class and boat check boxes, list height.

@@ -184,6 +184,7 @@ struct StartedWindow {
     RecordingMessageBoxes boxes;
     RecordingShell shell;
     int terminations = 0;
+    int beeps = 0;
     std::unique_ptr<TForm1> form;
 };
 
@@ -199,6 +200,7 @@ inline FormOptions OptionsFor(const ProgramFolderFixture& folder, StartedWindow&
     o.localeId = 1033;
     o.workArea = QRect(0, 0, 1280, 800);
     o.terminate = [&w] { ++w.terminations; };
+    o.beep = [&w] { ++w.beeps; };
     return o;
 }
 
