@@ -1,5 +1,6 @@
 #include "window/form1.h"
 
+#include "pages/analysis_page.h"
 #include "platform/core/conversion_error.h"
 #include "platform/core/files.h"
 #include "platform/core/rounding.h"
@@ -178,6 +179,7 @@ void TForm1::ConnectHandlers()
     OnButtonClick(btnExcell, [this] { btnExcellClick(); });
     ConnectLayoutHandlers();
     OnRadioClick(RadioButton1, [this] { RadioButton1Click(); });
+    OnRadioClick(RadioButton3, [this] { RadioButton3Click(); });
 
     Timer1.OnTimer([this] { Timer1Timer(); });
     Timer2.OnTimer([this] { Timer2Timer(); });
@@ -896,7 +898,22 @@ void TForm1::DrawWindGraph()
     DrawWindGraphPicture(PnlWindGr, Panel1, Image10, model.header, model.wind, model.edition);
 }
 void TForm1::DrawGraphPage() {}
-void TForm1::DrawAnalysisPage() {}
+void TForm1::DrawAnalysisPage()
+{
+    btnExcell->show();
+    Canvas page(bitmaps.PageBitmap);
+    const AnalysisDotPlaces dots =
+        qarvel::DrawAnalysisPage(page, PageInputs{model, settings, ui, ClientHeight()});
+    model.results.PlotX = dots.PlotX;
+    model.results.PlotY = dots.PlotY;
+}
+void TForm1::HighlightAnalysisBoat()
+{
+    Canvas window = surface.WindowCanvas();
+    qarvel::HighlightAnalysisBoat(window, bitmaps.PageBitmap,
+                                  PageInputs{model, settings, ui, ClientHeight()});
+    surface.Changed();
+}
 void TForm1::DrawTimeBar() {}
 void TForm1::DrawCompass(double turnDegrees)
 {
@@ -956,6 +973,10 @@ void TForm1::CheckBox1Click()
 void TForm1::CheckBox2Click()
 {
     ui.NameLevel = CheckBox2->isChecked() ? 1 : 0;
+    if (ui.PageMode == AnalysisPage) {
+        DrawAnalysisPage();
+        surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
+    }
 }
 
 void TForm1::CheckBox3Click()
@@ -966,6 +987,19 @@ void TForm1::CheckBox3Click()
 void TForm1::RadioButton1Click()
 {
     ui.PageMode = TrackPage;
+}
+
+void TForm1::RadioButton3Click()
+{
+    btnStopWatch->hide();
+    ComboBox1->setEnabled(false);
+    Button4->setEnabled(false);
+    Panel1->hide();
+    Memo10->hide();
+    ui.PageMode = AnalysisPage;
+    DrawAnalysisPage();
+    surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
+    CheckBox4->setEnabled(false);
 }
 
 void TForm1::Timer2Timer()

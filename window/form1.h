@@ -178,6 +178,7 @@ public:
     void DrawWindGraph();                 // panels/wind_graph
     void DrawGraphPage();                 // pages/graph_page
     void DrawAnalysisPage();              // pages/analysis_page
+    void HighlightAnalysisBoat();         // pages/analysis_page
     void DrawTimeBar();                   // panels/time_bar
     void DrawCompass(double turnDegrees); // panels/compass
     void DrawFixedChart();                // chart/draw_chart
@@ -197,6 +198,7 @@ public:
     void CheckBox2Click();    // "Show Name"
     void CheckBox3Click();    // "AUTO" sea colour
     void RadioButton1Click(); // "Track"
+    void RadioButton3Click(); // "Anlss": the Analysis page
     void Timer1Timer();       // the replay step (chart/frame_state, chart/draw_chart); a forwarder
     void Timer2Timer();
     void Timer3Timer(); // the lights' blink (chart/lights); a forwarder

@@ -495,6 +495,9 @@ void TForm1::CreateFocusLists()
 void TForm1::sboatMouseMove(int boat)
 {
     ui.HoverBoat = boat;
+    if (ui.PageMode == AnalysisPage) {
+        HighlightAnalysisBoat();
+    }
     FitSidePanels();
 }
 

@@ -1,0 +1,130 @@
+// The "Anlss" page button, "Show Name" and the boat list's hover on the Analysis page, in the real
+// window with the bundled sample race.
+#include "window_test_support.h"
+
+#include <QImage>
+
+namespace qarvel {
+namespace {
+
+using namespace testing_window;
+
+class AnalysisPageWindow : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        const std::string sample = std::string(QARVEL_SAMPLE_DIR) + "/";
+        if (!FileExists(sample + "raceadmin/racefile.st")) {
+            GTEST_SKIP() << "no bundled sample race";
+        }
+        FormOptions o = OptionsFor(folder, w, Edition::Current);
+        o.programFolder = sample;
+        w.form = std::make_unique<TForm1>(o);
+        ASSERT_FALSE(w.form->LoadFailed());
+        ASSERT_GT(w.form->model.boats.BoatCount, 1);
+    }
+
+    TForm1& Form() { return *w.form; }
+    // The part of the page the window shows (the chart reaches a few pixels below the client area).
+    QRect Visible()
+    {
+        const QRect chart(0, 0, Form().model.view.ChartWidth, Form().model.view.ChartHeight);
+        return chart & Form().surface.Image().rect();
+    }
+    QImage ShownPage() { return Form().surface.Image().copy(Visible()); }
+    QImage PageBitmap() { return Form().bitmaps.PageBitmap.copy(Visible()); }
+    // A boat with a dot in the whole-race plot.
+    int BoatWithDot()
+    {
+        for (int b = 1; b <= Form().model.boats.BoatCount; ++b) {
+            if (Form().model.results.PlotY[b][1] > 0) {
+                return b;
+            }
+        }
+        return 0;
+    }
+
+    StartedWindow w;
+};
+
+TEST_F(AnalysisPageWindow, AnlssButtonShowsThePageAndTheExcellButton)
+{
+    TForm1& f = Form();
+    ASSERT_TRUE(f.btnExcell->isHidden());
+    f.RadioButton3->setChecked(true);
+    EXPECT_EQ(f.ui.PageMode, AnalysisPage);
+    EXPECT_FALSE(f.btnExcell->isHidden());
+    EXPECT_TRUE(f.btnStopWatch->isHidden());
+    EXPECT_FALSE(f.ComboBox1->isEnabled());
+    EXPECT_FALSE(f.Button4->isEnabled());
+    EXPECT_TRUE(f.Panel1->isHidden());
+    EXPECT_TRUE(f.Memo10->isHidden());
+    EXPECT_FALSE(f.CheckBox4->isEnabled());
+    // The page is drawn and shown on the window, with the dots' places kept.
+    ASSERT_GT(BoatWithDot(), 0);
+    EXPECT_EQ(ShownPage(), PageBitmap());
+    EXPECT_EQ(ShownPage().pixel(0, 0), QColor(Qt::white).rgb());
+}
+
+TEST_F(AnalysisPageWindow, ShowNameRedrawsThePageOnlyWhileItIsShown)
+{
+    TForm1& f = Form();
+    f.CheckBox2->setChecked(true);
+    f.RadioButton3->setChecked(true);
+    const QImage named = ShownPage();
+    f.CheckBox2->setChecked(false);
+    EXPECT_EQ(f.ui.NameLevel, 0);
+    EXPECT_NE(ShownPage(), named);
+    EXPECT_EQ(ShownPage(), PageBitmap());
+    f.CheckBox2->setChecked(true);
+    EXPECT_EQ(ShownPage(), named);
+}
+
+TEST_F(AnalysisPageWindow, HoveringABoatBoxHighlightsItsDotsOnTheWindowOnly)
+{
+    TForm1& f = Form();
+    f.RadioButton3->setChecked(true);
+    const int b = BoatWithDot();
+    ASSERT_GT(b, 0);
+    const QImage page = PageBitmap();
+    f.sboatMouseMove(b);
+    EXPECT_EQ(f.ui.HoverBoat, b);
+    const int x = f.model.results.PlotX[b][1];
+    const int y = f.model.results.PlotY[b][1];
+    const QRect label(x + 8, y - 6, 60, 12);
+    EXPECT_NE(ShownPage().copy(label), page.copy(label));
+    EXPECT_EQ(PageBitmap(), page);
+
+    // Another boat's hover starts from a fresh copy of the page.
+    const int other = b == 1 ? 2 : 1;
+    f.model.results.PlotY[other] = {};
+    f.sboatMouseMove(other);
+    EXPECT_EQ(ShownPage(), page);
+}
+
+TEST_F(AnalysisPageWindow, AResizedWindowDrawsThePageForTheNewChart)
+{
+    TForm1& f = Form();
+    f.RadioButton3->setChecked(true);
+    const int oldWidth = f.model.view.ChartWidth;
+    f.resize(1100, 700);
+    f.FormResize();
+    ASSERT_LT(f.model.view.ChartWidth, oldWidth);
+    EXPECT_EQ(f.bitmaps.PageBitmap.width(), f.model.view.ChartWidth);
+    EXPECT_EQ(ShownPage(), PageBitmap());
+    // The dots were placed anew: Fig.3's lie in the right half of the new chart.
+    int placed = 0;
+    for (int b = 1; b <= f.model.boats.BoatCount; ++b) {
+        const int x = f.model.results.PlotX[b][3];
+        if (x > 0) {
+            ++placed;
+            EXPECT_GT(x, f.model.view.ChartWidth / 2) << b;
+            EXPECT_LT(x, f.model.view.ChartWidth) << b;
+        }
+    }
+    EXPECT_GT(placed, 0);
+}
+
+} // namespace
+} // namespace qarvel
