@@ -1,6 +1,7 @@
 #include "window/form1.h"
 
 #include "pages/analysis_page.h"
+#include "pages/graph_page.h"
 #include "platform/core/conversion_error.h"
 #include "platform/core/files.h"
 #include "platform/core/rounding.h"
@@ -180,6 +181,7 @@ void TForm1::ConnectHandlers()
     ConnectLayoutHandlers();
     OnRadioClick(RadioButton1, [this] { RadioButton1Click(); });
     OnRadioClick(RadioButton3, [this] { RadioButton3Click(); });
+    OnRadioClick(RadioButton2, [this] { RadioButton2Click(); });
 
     Timer1.OnTimer([this] { Timer1Timer(); });
     Timer2.OnTimer([this] { Timer2Timer(); });
@@ -897,7 +899,24 @@ void TForm1::DrawWindGraph()
 {
     DrawWindGraphPicture(PnlWindGr, Panel1, Image10, model.header, model.wind, model.edition);
 }
-void TForm1::DrawGraphPage() {}
+void TForm1::DrawGraphPage()
+{
+    btnExcell->hide(); // the Analysis page shows it
+    Canvas page(bitmaps.PageBitmap);
+    model.graphScale = qarvel::DrawGraphPage(page, PageInputsNow());
+}
+void TForm1::OverlayWindOnGraphPage()
+{
+    Canvas window = surface.WindowCanvas();
+    qarvel::OverlayWindOnGraphPage(window, PageInputsNow());
+    surface.Changed();
+}
+void TForm1::HighlightGraphBoat()
+{
+    Canvas window = surface.WindowCanvas();
+    qarvel::HighlightGraphBoat(window, bitmaps.PageBitmap, PageInputsNow());
+    surface.Changed();
+}
 void TForm1::DrawAnalysisPage()
 {
     btnExcell->show();
@@ -987,6 +1006,21 @@ void TForm1::CheckBox3Click()
 void TForm1::RadioButton1Click()
 {
     ui.PageMode = TrackPage;
+}
+
+void TForm1::RadioButton2Click()
+{
+    pnlEDIT1->hide();
+    pnlEDIT2->setVisible(ui.EditMode > 0); // wind making
+    ComboBox1->setEnabled(false);
+    Button4->setEnabled(false);
+    Panel1->hide();
+    ui.PageMode = GraphPage;
+    DrawGraphPage();
+    surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
+    btnStopWatch->hide();
+    Memo10->hide();
+    CheckBox4->setEnabled(false);
 }
 
 void TForm1::RadioButton3Click()

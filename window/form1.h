@@ -2,6 +2,7 @@
 // The main window: every control of the form, the window's state groups, window creation with
 // the choice of the first race, and the race loader.
 
+#include "pages/page.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/dialogs.h"
@@ -161,7 +162,8 @@ public:
     // ---- Boat and class lists ----
     // The list half of the map set-up: small-map dots, class and boat check boxes, list height.
     void CreateFocusLists();
-    void sboatMouseMove(int boat);
+    // x, y: the mouse in the boat list panel.
+    void sboatMouseMove(int boat, int x, int y);
     void clsMouseMove(int boatClass);
 
     // ---- Steps whose bodies live in the window's parts ----
@@ -184,6 +186,12 @@ public:
     void DrawFixedChart();                // chart/draw_chart
     void ShowCourseEditLists();           // input: course editing
 
+    // The Graph page's hover marks on the window (pages/graph_page), and what a page drawing reads
+    // as the window stands now.
+    void OverlayWindOnGraphPage();
+    void HighlightGraphBoat();
+    PageInputs PageInputsNow() const { return PageInputs{model, settings, ui, ClientHeight()}; }
+
     // ---- Leave handlers; so far only their side-panel steps ----
     void FormMouseMove();
     void pnlBOATlistMouseMove();
@@ -198,6 +206,7 @@ public:
     void CheckBox2Click();    // "Show Name"
     void CheckBox3Click();    // "AUTO" sea colour
     void RadioButton1Click(); // "Track"
+    void RadioButton2Click(); // "Graph"
     void RadioButton3Click(); // "Anlss": the Analysis page
     void Timer1Timer();       // the replay step (chart/frame_state, chart/draw_chart); a forwarder
     void Timer2Timer();

@@ -481,9 +481,9 @@ void TForm1::CreateFocusLists()
         box->setChecked(boats.BoatFocused[b] >= 1);
         box->setProperty("tag", b);
         box->setGeometry(layout.BoatBox[b]);
-        OnMouseMove(box, [this, b, box](const MouseArgs&) {
+        OnMouseMove(box, [this, b, box](const MouseArgs& m) {
             if (BoatCheckBox[b] == box) {
-                sboatMouseMove(b);
+                sboatMouseMove(b, box->x() + m.x, box->y() + m.y);
             }
         });
         box->show();
@@ -492,12 +492,19 @@ void TForm1::CreateFocusLists()
     boats.BoatListHeight = layout.ListHeight;
 }
 
-void TForm1::sboatMouseMove(int boat)
+void TForm1::sboatMouseMove(int boat, int x, int y)
 {
     ui.HoverBoat = boat;
+    // The position is the list's, not the box's: a move into the next box at the same place within
+    // it is a move too.
+    if (ui.PageMode == GraphPage && (x != ui.LastMouseX || y != ui.LastMouseY)) {
+        HighlightGraphBoat();
+    }
     if (ui.PageMode == AnalysisPage) {
         HighlightAnalysisBoat();
     }
+    ui.LastMouseX = x;
+    ui.LastMouseY = y;
     FitSidePanels();
 }
 

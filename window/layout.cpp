@@ -554,6 +554,13 @@ void TForm1::FormMouseMove()
 
 void TForm1::pnlBOATlistMouseMove()
 {
+    // Off the boat boxes the page shows again without a highlight, with the wind over it.
+    if (ui.PageMode == GraphPage || ui.PageMode == AnalysisPage) {
+        surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
+        if (ui.PageMode == GraphPage && !model.wind.WindFileName.empty()) {
+            OverlayWindOnGraphPage();
+        }
+    }
     FitSidePanels();
 }
 
