@@ -1,5 +1,6 @@
 // The window loads a race through the same sequence as the windowless load: the bundled sample
 // race, loaded both ways, gives the same model.
+#include "pages/graph_page.h"
 #include "racedata/race_data_load.h"
 #include "tools/race-dump/dump_sections.h"
 #include "window_test_support.h"
@@ -55,6 +56,8 @@ TEST_P(SampleLoad, TheWindowAndTheWindowlessLoadGiveTheSameModel)
     options.ChartWidth = f.model.view.ChartWidth;
     options.ChartHeight = f.model.view.ChartHeight;
     LoadRaceData(alone, f.model.paths.RaceAdminPath, options);
+    // The window's load ends by drawing the Graph page, which scales its speed axis.
+    alone.graphScale = ScaleSpeedAxis(alone);
 
     EXPECT_EQ(DumpOf(alone), DumpOf(f.model));
     EXPECT_EQ(alone.paths.RaceAdminName, f.model.paths.RaceAdminName);
