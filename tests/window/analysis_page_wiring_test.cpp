@@ -88,7 +88,7 @@ TEST_F(AnalysisPageWindow, HoveringABoatBoxHighlightsItsDotsOnTheWindowOnly)
     const int b = BoatWithDot();
     ASSERT_GT(b, 0);
     const QImage page = PageBitmap();
-    f.sboatMouseMove(b);
+    f.sboatMouseMove(b, 2, 2);
     EXPECT_EQ(f.ui.HoverBoat, b);
     const int x = f.model.results.PlotX[b][1];
     const int y = f.model.results.PlotY[b][1];
@@ -99,7 +99,7 @@ TEST_F(AnalysisPageWindow, HoveringABoatBoxHighlightsItsDotsOnTheWindowOnly)
     // Another boat's hover starts from a fresh copy of the page.
     const int other = b == 1 ? 2 : 1;
     f.model.results.PlotY[other] = {};
-    f.sboatMouseMove(other);
+    f.sboatMouseMove(other, 2, 2);
     EXPECT_EQ(ShownPage(), page);
 }
 
