@@ -19,12 +19,13 @@ constexpr double NoDaylight = 0;
 constexpr double SunriseTwilightSec = 3600;
 constexpr double SunsetTwilightSec = 2400;
 
-// Seconds since local midnight at a replay time, the day's whole multiples cut off towards zero
-// (a time before the start day's midnight stays negative, as the clock has always counted it).
+// Seconds since local midnight at a replay time, 0 up to a day: a time before the start day's
+// midnight (the countdown of a start just after midnight) is the evening before, never negative.
 inline double TimeOfDayAt(double startTimeOfDay, double replayTime)
 {
     const double d = startTimeOfDay + replayTime;
-    return d - static_cast<double>(Trunc(d / SecondsPerDay)) * SecondsPerDay;
+    const double wrapped = d - std::floor(d / SecondsPerDay) * SecondsPerDay;
+    return wrapped >= SecondsPerDay ? 0.0 : wrapped;
 }
 
 // How light it is at a time of day, NoDaylight to FullDaylight. Where the sunrise and sunset
