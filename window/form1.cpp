@@ -926,6 +926,17 @@ void TForm1::DrawAnalysisPage()
     model.results.PlotX = dots.PlotX;
     model.results.PlotY = dots.PlotY;
 }
+void TForm1::RedrawShownPage()
+{
+    if (ui.PageMode == GraphPage) {
+        DrawGraphPage();
+    } else if (ui.PageMode == AnalysisPage) {
+        DrawAnalysisPage();
+    } else {
+        return;
+    }
+    surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
+}
 void TForm1::HighlightAnalysisBoat()
 {
     Canvas window = surface.WindowCanvas();

@@ -185,6 +185,9 @@ public:
     void DrawCompass(double turnDegrees); // panels/compass
     void DrawFixedChart();                // chart/draw_chart
     void ShowCourseEditLists();           // input: course editing
+    // The Graph or Analysis page, when shown, drawn anew and copied to the window: after a resize
+    // and after the focus lists change the focus.
+    void RedrawShownPage();
 
     // The Graph page's hover marks on the window (pages/graph_page), and what a page drawing reads
     // as the window stands now.

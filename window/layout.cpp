@@ -226,14 +226,7 @@ void TForm1::ArrangeLayout()
         PlaceChartCornerControls();
     }
     // A page shown is drawn anew for the new size.
-    if (ui.PageMode == GraphPage || ui.PageMode == AnalysisPage) {
-        if (ui.PageMode == GraphPage) {
-            DrawGraphPage();
-        } else {
-            DrawAnalysisPage();
-        }
-        surface.CopyFrom(bitmaps.PageBitmap, 0, 0, view.ChartWidth, view.ChartHeight);
-    }
+    RedrawShownPage();
 }
 
 void TForm1::PlaceCorrectedTimeBanner()
