@@ -2,6 +2,8 @@
 // highlight drawn into real bitmaps whose pixels the tests read.
 #include "pages/analysis_page.h"
 
+#include "page_pixels.h"
+
 #include "platform/core/regional.h"
 #include "platform/gui/canvas.h"
 #include "racedata/race_data_load.h"
@@ -17,6 +19,9 @@
 
 namespace qarvel {
 namespace {
+
+using testing_pages::CountInRect;
+using testing_pages::PixelAt;
 
 constexpr TColor White = 0xFFFFFF;
 constexpr TColor Black = 0x000000;
@@ -103,24 +108,6 @@ struct PageFixture {
     }
 };
 
-TColor PixelAt(const QImage& image, int x, int y)
-{
-    return FromQColor(QColor(image.pixel(x, y)));
-}
-
-int CountColor(const QImage& image, const QRect& box, TColor color)
-{
-    int n = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        for (int x = box.left(); x <= box.right(); ++x) {
-            if (image.rect().contains(x, y) && PixelAt(image, x, y) == color) {
-                ++n;
-            }
-        }
-    }
-    return n;
-}
-
 QRect DotBox(int x, int y)
 {
     return QRect(x - 4, y - 4, 9, 9);
@@ -160,7 +147,7 @@ TEST(AnalysisPage, OneQualifyingBoatGivesAHundredMetreByHundredSecondFrameCentre
     EXPECT_EQ(PixelAt(page, Fig1Left, 100), Black);
     EXPECT_EQ(PixelAt(page, 100, Fig1Bottom), Black);
     EXPECT_EQ(PixelAt(page, 100, Fig1Top), White);
-    EXPECT_EQ(CountColor(page, QRect(400, 0, 400, 300), White), 400 * 300);
+    EXPECT_EQ(CountInRect(page, QRect(400, 0, 400, 300), White), 400 * 300);
 }
 
 struct StepCase {
@@ -228,7 +215,7 @@ TEST(AnalysisPage, GridsStartAtTheStepNearestTheMinimumAndOnlyFigureOneRunsThree
     const int y2950 = total.TimeGrid.front().Pos;
     EXPECT_EQ(PixelAt(page, 300, y2950), RGB(192, 192, 192));
     // (x = 90 lies between the distance lines of 4950 m and 4960 m.)
-    EXPECT_EQ(CountColor(page, QRect(90, y2950 + 1, 1, Fig1Bottom - y2950 - 1), RGB(192, 192, 192)), 0);
+    EXPECT_EQ(CountInRect(page, QRect(90, y2950 + 1, 1, Fig1Bottom - y2950 - 1), RGB(192, 192, 192)), 0);
 }
 
 TEST(AnalysisPage, FiveKnotLineRunsThroughABoatSailingFiveKnots)
@@ -352,13 +339,13 @@ TEST(AnalysisPage, BoatOutOfFocusGetsAHollowDotNoNameAndItsPlace)
     EXPECT_EQ(x, Fig1CX);
     EXPECT_EQ(y, Fig1CY);
     EXPECT_EQ(PixelAt(page, x, y), White);
-    EXPECT_GT(CountColor(page, DotBox(x, y), ColorOf(out)), 8);
+    EXPECT_GT(CountInRect(page, DotBox(x, y), ColorOf(out)), 8);
     const int ax = f.model.results.PlotX[a][TotalPlot];
     const int ay = f.model.results.PlotY[a][TotalPlot];
     EXPECT_EQ(PixelAt(page, ax, ay), ColorOf(a));
     // The focused boat's name stands right of its dot in black; the other boat has none.
-    EXPECT_GT(CountColor(page, QRect(ax + 5, ay - 5, 40, 14), Black), 5);
-    EXPECT_EQ(CountColor(page, QRect(x + 5, y - 5, 40, 14), Black), 0);
+    EXPECT_GT(CountInRect(page, QRect(ax + 5, ay - 5, 40, 14), Black), 5);
+    EXPECT_EQ(CountInRect(page, QRect(x + 5, y - 5, 40, 14), Black), 0);
     (void)b;
 }
 
@@ -398,11 +385,11 @@ TEST_P(DotAtTheFrame, IsDrawnOnlyStrictlyInsideIt)
     if (c.drawn) {
         EXPECT_EQ(f.model.results.PlotX[probe][TotalPlot], x);
         EXPECT_EQ(f.model.results.PlotY[probe][TotalPlot], y);
-        EXPECT_GT(CountColor(page, DotBox(x, y), ColorOf(probe)), 8);
+        EXPECT_GT(CountInRect(page, DotBox(x, y), ColorOf(probe)), 8);
     } else {
         EXPECT_EQ(f.model.results.PlotX[probe][TotalPlot], 0);
         EXPECT_EQ(f.model.results.PlotY[probe][TotalPlot], 0);
-        EXPECT_EQ(CountColor(page, DotBox(x, y), ColorOf(probe)), 0);
+        EXPECT_EQ(CountInRect(page, DotBox(x, y), ColorOf(probe)), 0);
     }
 }
 
@@ -460,7 +447,7 @@ TEST(AnalysisPage, CorrectedTimeNoteStandsCentredAtTheTop)
         f.model.header.CTMode = ct;
         const QImage page = f.Draw();
         // Its red ground starts at (800 - 6 * 70) / 2 = 190.
-        const int red = CountColor(page, QRect(0, 4, PageWidth, 12), Red);
+        const int red = CountInRect(page, QRect(0, 4, PageWidth, 12), Red);
         if (ct > 0) {
             EXPECT_GT(red, 1000);
             EXPECT_EQ(PixelAt(page, 189, 8), White);
@@ -483,7 +470,7 @@ TEST(AnalysisPage, TitlesAndCaptionsAreWhiteOnTheirGrounds)
     EXPECT_EQ(PixelAt(page, fig.Title.X, fig.Title.Y), RGB(0, 128, 0));
     EXPECT_EQ(PixelAt(page, fig.TimeCaption.X, fig.TimeCaption.Y), RGB(0, 0, 255));
     EXPECT_EQ(PixelAt(page, fig.DistanceCaption.X, fig.DistanceCaption.Y), RGB(0, 0, 255));
-    EXPECT_GT(CountColor(page, QRect(fig.Title.X, fig.Title.Y, 200, 12), White), 20);
+    EXPECT_GT(CountInRect(page, QRect(fig.Title.X, fig.Title.Y, 200, 12), White), 20);
 }
 
 TEST(AnalysisPage, BoatWithoutStartSetsOnlyTheDownwindScale)
@@ -561,7 +548,7 @@ TEST_P(CourseWithoutTimedFinish, LeavesOutFigureOne)
     const QImage page = f.Draw();
     EXPECT_EQ(f.model.results.PlotX[b][TotalPlot], 0);
     EXPECT_EQ(f.model.results.PlotY[b][TotalPlot], 0);
-    EXPECT_EQ(CountColor(page, QRect(0, 0, PageWidth, 300), White), PageWidth * 300);
+    EXPECT_EQ(CountInRect(page, QRect(0, 0, PageWidth, 300), White), PageWidth * 300);
     EXPECT_GT(f.model.results.PlotY[b][UpwindPlot], 0);
     EXPECT_GT(f.model.results.PlotY[b][DownwindPlot], 0);
 
@@ -584,7 +571,7 @@ TEST(AnalysisPage, NoQualifyingBoatLeavesAWhitePage)
     PageFixture f;
     f.AddBoatInAllPlots(5000, 3000, false); // out of focus: sets no scale
     const QImage page = f.Draw();
-    EXPECT_EQ(CountColor(page, page.rect(), White), PageWidth * PageHeight);
+    EXPECT_EQ(CountInRect(page, page.rect(), White), PageWidth * PageHeight);
     EXPECT_EQ(f.model.results.PlotY[1][TotalPlot], 0);
 }
 
@@ -646,10 +633,10 @@ TEST(AnalysisPage, HighlightCirclesAndLabelsTheHoveredBoatOverAFreshCopy)
         const int y = f.model.results.PlotY[b][plot];
         ASSERT_GT(y, 0);
         EXPECT_EQ(PixelAt(window, x, y), ColorOf(b)) << plot;
-        EXPECT_GT(CountColor(window, QRect(x - 6, y - 6, 13, 13), Black), 10) << plot;
+        EXPECT_GT(CountInRect(window, QRect(x - 6, y - 6, 13, 13), Black), 10) << plot;
         // The label: white on the boat's colour, from (x + 8, y - 6).
         EXPECT_EQ(PixelAt(window, x + 8, y - 6), ColorOf(b)) << plot;
-        EXPECT_GT(CountColor(window, QRect(x + 8, y - 6, 150, 14), White), 20) << plot;
+        EXPECT_GT(CountInRect(window, QRect(x + 8, y - 6, 150, 14), White), 20) << plot;
     }
     // No dot in Fig.2: the window shows the page there.
     EXPECT_EQ(window.copy(0, 300, 400, 300), page.copy(0, 300, 400, 300));
