@@ -17,6 +17,7 @@
 #include "window/panels/compass.h"
 #include "window/panels/logo_panel.h"
 #include "window/panels/small_map.h"
+#include "window/panels/time_bar.h"
 #include "window/panels/wind_graph.h"
 
 #include <QApplication>
@@ -179,6 +180,7 @@ void TForm1::ConnectHandlers()
     OnButtonClick(btnHELP, [this] { btnHELPClick(); });
     OnButtonClick(btnExcell, [this] { btnExcellClick(); });
     ConnectLayoutHandlers();
+    ConnectTimeBarHandlers();
     OnRadioClick(RadioButton1, [this] { RadioButton1Click(); });
     OnRadioClick(RadioButton3, [this] { RadioButton3Click(); });
     OnRadioClick(RadioButton2, [this] { RadioButton2Click(); });
@@ -944,7 +946,11 @@ void TForm1::HighlightAnalysisBoat()
                                   PageInputs{model, settings, ui, ClientHeight()});
     surface.Changed();
 }
-void TForm1::DrawTimeBar() {}
+void TForm1::DrawTimeBar()
+{
+    ShowTimeBar({pnlTimeBar, BackTimeBar, TimePointer, TimeBar}, model, clock);
+}
+void TForm1::DrawReplayFrame() {}
 void TForm1::DrawCompass(double turnDegrees)
 {
     DrawCompassPicture(Panel1, compasst, Memo3, compasss->Picture(), turnDegrees);

@@ -182,6 +182,7 @@ public:
     void DrawAnalysisPage();              // pages/analysis_page
     void HighlightAnalysisBoat();         // pages/analysis_page
     void DrawTimeBar();                   // panels/time_bar
+    void DrawReplayFrame();               // the replay clock: one frame at ReplayTime, to the window
     void DrawCompass(double turnDegrees); // panels/compass
     void DrawFixedChart();                // chart/draw_chart
     void ShowCourseEditLists();           // input: course editing
@@ -200,6 +201,17 @@ public:
     void pnlBOATlistMouseMove();
     void pnlTimeBarMouseMove();
     void pnlCTRLMouseMove();
+
+    // ---- Time bar (panels/time_bar; the wiring in form1_time_bar.cpp) ----
+    void TimeBarMouseMove(const MouseArgs& a);
+    void TimeBarMouseDown(const MouseArgs& a);
+    void TimeBarMouseUp(const MouseArgs& a);
+    void BackTimeBarMouseDown(const MouseArgs& a);
+    // The tips box at (HintX, HintY) of TUiState, with that size and text (CR LF breaks lines).
+    void ShowHintBox(const std::string& text, int width, int height);
+    // Copies the chart frame back over what a hover drew on the window, while the Track page
+    // shows the fixed chart and the replay stands still.
+    void RestoreChartView();
 
     // ---- Small handlers the load relies on ----
     void ScrollBar1Change(); // "SPEED"
@@ -393,6 +405,7 @@ private:
     void CreateSplashPanel();
     void ConnectHandlers();
     void ConnectLayoutHandlers();
+    void ConnectTimeBarHandlers();
     void PlaceControlPanelControls();
     void PlaceCorrectedTimeBanner();
     void PlaceChartCornerControls();

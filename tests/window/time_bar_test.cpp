@@ -6,10 +6,13 @@
 #include "racedata/track_tables.h"
 #include "window/panels/time_bar.h"
 #include "window/state/replay_clock_rules.h"
+#include "window_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
 
 #include <string>
 #include <vector>
@@ -847,6 +850,132 @@ TEST(Daylight, WhereTheTwilightsOverlapTheSunsetFadeWins)
     const double sunrise = 12 * 3600;
     const double sunset = 13 * 3600;
     EXPECT_DOUBLE_EQ(DaylightLevel(sunrise + 1800, sunrise, sunset), 87.5);
+}
+
+} // namespace
+} // namespace qarvel
+
+// ---------------------------------------------------------------------------------------------
+// The time bar in the window
+
+namespace qarvel {
+namespace {
+
+using namespace testing_window;
+
+void SendMouse(QWidget* control, QEvent::Type type, Qt::MouseButton button, int y)
+{
+    const QPointF p(15, y);
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, p, control->mapToGlobal(p), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(control, &event);
+}
+
+class TimeBarInWindow : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        AddRace(folder, "cup.txt");
+        w = StartWindow(folder);
+        f = w->form.get();
+        f->RadioButton1->setChecked(true);
+        f->ui.PageMode = TrackPage;
+    }
+    TimeBarScale Scale() const { return TimeBarScale(f->model.header, f->TimeBar->height()); }
+    // The bar's row that reads t on the mouse scale.
+    int RowOf(double t) const
+    {
+        const TRaceHeader& h = f->model.header;
+        return static_cast<int>(std::floor((h.TimelineEnd - t) * f->TimeBar->height() / h.TimelineLength));
+    }
+    std::unique_ptr<StartedWindow> w;
+    TForm1* f = nullptr;
+};
+
+TEST_F(TimeBarInWindow, TheLayoutPlacesAndDrawsTheBar)
+{
+    const int column = f->pnlTimeBar->height();
+    EXPECT_EQ(f->TimeBar->geometry(), QRect(11, 29, 30, column - 60));
+    EXPECT_EQ(f->BackTimeBar->geometry(), QRect(0, 0, 50, column));
+    EXPECT_EQ(f->TimePointer->size(), QSize(48, 3));
+    ASSERT_EQ(f->TimeBar->Picture().size(), f->TimeBar->size());
+    EXPECT_EQ(Pixel(f->TimeBar->Picture(), 15, Scale().BarYOfTime(0)), StartLineColor);
+    EXPECT_EQ(Pixel(f->BackTimeBar->Picture(), 6, column - 7), RGB(255, 0, 0));
+}
+
+TEST_F(TimeBarInWindow, HoverShowsTheTimeAndTheTip)
+{
+    const int y = RowOf(300);
+    SendMouse(f->TimeBar, QEvent::MouseMove, Qt::NoButton, y);
+    EXPECT_EQ(f->ui.TimeBarHover, 1);
+    EXPECT_EQ(f->Memo1->Text(), ReplayClockText(f->model.header, Scale().TimeAtBarY(y)));
+    EXPECT_FALSE(f->hintbox->isHidden());
+    EXPECT_EQ(f->hintbox->geometry(), QRect(f->pnlTimeBar->x() - 202, y, 200, 93));
+    EXPECT_TRUE(f->hintbox->text().startsWith("Left click to change the time.\n("));
+}
+
+TEST_F(TimeBarInWindow, LeftClickJumpsTheReplay)
+{
+    f->model.results.FinishShown[1] = 1;
+    f->model.results.FinisherCount = 1;
+    f->pnlScore->show();
+    const int y = RowOf(300);
+    SendMouse(f->TimeBar, QEvent::MouseButtonPress, Qt::LeftButton, y);
+    SendMouse(f->TimeBar, QEvent::MouseButtonRelease, Qt::LeftButton, y);
+    EXPECT_EQ(f->clock.ReplayTime, Scale().ClickTimeAtBarY(y));
+    EXPECT_NEAR(f->clock.ReplayTime, 300, f->model.header.TimelineLength / f->TimeBar->height() + 1);
+    EXPECT_EQ(f->Memo1->Text(), ReplayClockText(f->model.header, f->clock.ReplayTime));
+    EXPECT_EQ(f->model.results.FinishShown[1], 0);
+    EXPECT_EQ(f->model.results.FinisherCount, 0);
+    EXPECT_TRUE(f->pnlScore->isHidden());
+    EXPECT_EQ(f->clock.RepeatSpanOn, 0);
+}
+
+TEST_F(TimeBarInWindow, RightDragSelectsASpanShownOnTheColumnAndARightClickClearsIt)
+{
+    const double replay = f->clock.ReplayTime;
+    const int from = RowOf(600);
+    const int to = RowOf(100);
+    SendMouse(f->TimeBar, QEvent::MouseButtonPress, Qt::RightButton, from);
+    EXPECT_EQ(f->clock.SpanDragY, from);
+    // Dragging paints the span so far on the column.
+    SendMouse(f->TimeBar, QEvent::MouseMove, Qt::RightButton, to);
+    EXPECT_EQ(Pixel(f->BackTimeBar->Picture(), 20, TimeBarTop + (from + to) / 2), RepeatSpanColor);
+    SendMouse(f->TimeBar, QEvent::MouseButtonRelease, Qt::RightButton, to);
+    EXPECT_EQ(f->clock.ReplayTime, replay);
+    ASSERT_EQ(f->clock.RepeatSpanOn, 1);
+    // Dragged downward, from the later time to the earlier.
+    EXPECT_EQ(f->clock.RepeatSpanStart, Scale().ClickTimeAtBarY(to));
+    EXPECT_EQ(f->clock.RepeatSpanEnd, Scale().ClickTimeAtBarY(from));
+    const int middle = Scale().ColumnYOfTime(350);
+    EXPECT_EQ(Pixel(f->BackTimeBar->Picture(), 20, middle), RepeatSpanColor);
+
+    SendMouse(f->TimeBar, QEvent::MouseButtonPress, Qt::RightButton, to);
+    SendMouse(f->TimeBar, QEvent::MouseButtonRelease, Qt::RightButton, to);
+    EXPECT_EQ(f->clock.RepeatSpanOn, 0);
+    // The release drew the bar anew: the span and the drag's trace are gone.
+    EXPECT_NE(Pixel(f->BackTimeBar->Picture(), 20, middle), RepeatSpanColor);
+}
+
+TEST_F(TimeBarInWindow, StartAreaRestartsTheReplay)
+{
+    f->clock.ReplayTime = 500;
+    QWidget* back = f->BackTimeBar;
+    SendMouse(back, QEvent::MouseButtonPress, Qt::LeftButton, back->height() - 10);
+    EXPECT_EQ(f->clock.ReplayTime, f->model.header.TimelineStart);
+}
+
+TEST_F(TimeBarInWindow, OffTheTrackPageAClickChangesNothing)
+{
+    f->ui.PageMode = GraphPage;
+    f->clock.ReplayTime = 500;
+    const std::string clockText = f->Memo1->Text();
+    SendMouse(f->TimeBar, QEvent::MouseButtonPress, Qt::LeftButton, RowOf(100));
+    SendMouse(f->TimeBar, QEvent::MouseButtonRelease, Qt::LeftButton, RowOf(100));
+    EXPECT_EQ(f->clock.ReplayTime, 500);
+    EXPECT_EQ(f->Memo1->Text(), clockText);
 }
 
 } // namespace
