@@ -4,6 +4,7 @@
 #include "platform/core/date_time.h"
 #include "platform/core/regional.h"
 #include "racedata/track_tables.h"
+#include "window/chart/replay_step.h"
 #include "window/panels/time_bar.h"
 #include "window/state/replay_clock_rules.h"
 #include "window_test_support.h"
@@ -439,6 +440,24 @@ TEST_F(TimeBarClicks, LeftClickJumpsAndLetsTheEarlierFinishesBeAnnouncedAgain)
     }
     EXPECT_EQ(r.ClockText, "2009/06/21 10:41:40");
     EXPECT_DOUBLE_EQ(exports.ClickedDateTime, EncodeDateTime(2009, 6, 21, 10, 41, 40));
+}
+
+TEST_F(TimeBarClicks, TheReplayThenAnnouncesTheFinishesUpToTheNewTimeAndTheLaterOnesOnItsWay)
+{
+    m.results.FirstPassTime[2] = 1000;
+    auto tick = [this](double t) {
+        clock.ReplayTime = t;
+        return AfterReplayFrame(clock, m, ReplayWindowFlags{}).Finished;
+    };
+    Press(2500);
+    EXPECT_EQ(tick(2500), (std::vector<int>{1, 2}));
+    EXPECT_EQ(m.results.FinisherCount, 2);
+    EXPECT_EQ(tick(2900), std::vector<int>{});
+    EXPECT_EQ(tick(3000), std::vector<int>{3});
+    // A jump back announces the finishes again as the replay passes them.
+    Press(1500);
+    EXPECT_EQ(tick(1500), std::vector<int>{1});
+    EXPECT_EQ(tick(2000), std::vector<int>{2});
 }
 
 TEST_F(TimeBarClicks, ClickOnTheTopRowWhoseTimeRoundsPastTheEndGoesBackAHundredSeconds)
