@@ -4,6 +4,11 @@
 #include "window/form1.h"
 #include "window/panels/time_bar.h"
 
+#include <QFontMetrics>
+#include <QStringList>
+
+#include <algorithm>
+
 namespace qarvel {
 
 namespace {
@@ -11,6 +16,27 @@ namespace {
 TimeBarControls TimeBarOf(const TForm1& f)
 {
     return {f.pnlTimeBar, f.BackTimeBar, f.TimePointer, f.TimeBar};
+}
+
+// The box of a tip has the size its handler gives, made for the original's small font; the text
+// takes the largest font up to TipFontPx whose lines fit it.
+constexpr int TipFontPx = 12;
+constexpr int SmallestTipFontPx = 8;
+QFont FontThatFits(QFont font, const QString& text, int width, int height)
+{
+    const QStringList lines = text.split('\n');
+    for (int px = TipFontPx; px >= SmallestTipFontPx; --px) {
+        font.setPixelSize(px);
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (const QString& line : lines) {
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
+        if (metrics.lineSpacing() * lines.size() <= height && widest <= width) {
+            break;
+        }
+    }
+    return font;
 }
 
 } // namespace
@@ -74,6 +100,7 @@ void TForm1::ShowHintBox(const std::string& text, int width, int height)
 {
     QString lines = QString::fromStdString(text);
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    hintbox->setFont(FontThatFits(hintbox->font(), lines, width, height));
     hintbox->setText(lines);
     hintbox->setGeometry(ui.HintX, ui.HintY, width, height);
     hintbox->show();

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QMouseEvent>
 
@@ -933,6 +934,10 @@ TEST_F(TimeBarInWindow, HoverShowsTheTimeAndTheTip)
     EXPECT_FALSE(f->hintbox->isHidden());
     EXPECT_EQ(f->hintbox->geometry(), QRect(f->pnlTimeBar->x() - 202, y, 200, 93));
     EXPECT_TRUE(f->hintbox->text().startsWith("Left click to change the time.\n("));
+    // The seven lines fit the box the tip asks for.
+    const QFontMetrics metrics(f->hintbox->font());
+    EXPECT_LE(metrics.lineSpacing() * 7, 93);
+    EXPECT_LE(metrics.horizontalAdvance("Right drag to repeat selected"), 200);
 }
 
 TEST_F(TimeBarInWindow, LeftClickJumpsTheReplay)
