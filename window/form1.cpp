@@ -185,6 +185,7 @@ void TForm1::ConnectHandlers()
     OnRadioClick(RadioButton3, [this] { RadioButton3Click(); });
     OnRadioClick(RadioButton2, [this] { RadioButton2Click(); });
 
+    ConnectReplayHandlers();
     Timer1.OnTimer([this] { Timer1Timer(); });
     Timer2.OnTimer([this] { Timer2Timer(); });
     Timer3.OnTimer([this] { Timer3Timer(); });
@@ -895,8 +896,6 @@ void TForm1::PlaceSmallMapBoatDots()
                      BoatDot);
 }
 void TForm1::DrawResultList() {}
-void TForm1::ArrangeReplayButtons() {}
-void TForm1::ResetReplayButtons() {}
 void TForm1::DrawWindGraph()
 {
     DrawWindGraphPicture(PnlWindGr, Panel1, Image10, model.header, model.wind, model.edition);
@@ -958,14 +957,6 @@ void TForm1::DrawCompass(double turnDegrees)
 void TForm1::DrawFixedChart() {}
 void TForm1::ShowCourseEditLists() {}
 
-void TForm1::Timer1Timer()
-{
-    // A frame never runs inside a load: the tables are being rebuilt.
-    if (Loading()) {
-        return;
-    }
-}
-
 void TForm1::Timer3Timer()
 {
     // The chart's next frame draws the lights as they now stand.
@@ -1020,11 +1011,6 @@ void TForm1::CheckBox3Click()
     settings.SeaColorAuto = CheckBox3->isChecked() ? 1 : 0;
 }
 
-void TForm1::RadioButton1Click()
-{
-    ui.PageMode = TrackPage;
-}
-
 void TForm1::RadioButton2Click()
 {
     pnlEDIT1->hide();
@@ -1051,23 +1037,6 @@ void TForm1::RadioButton3Click()
     DrawAnalysisPage();
     surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
     CheckBox4->setEnabled(false);
-}
-
-void TForm1::Timer2Timer()
-{
-    if (Loading() || ui.PageMode != TrackPage) {
-        return;
-    }
-    Timer1.SetInterval(clock.TickInterval);
-    Timer1.SetEnabled(true);
-    if (pnlSPLITE->isVisible() && !splashWaitStarted_) {
-        // The splash panel stays until 6 s after the tracks began to load; a single-shot timer
-        // hides it, so nothing waits in a loop.
-        splashWaitStarted_ = true;
-        double elapsedMs = (Now() - model.load.LoadStartTime) * 86400000.0;
-        int remaining = std::clamp(static_cast<int>(SplashMinimumMs - elapsedMs), 0, SplashMinimumMs);
-        splashTimer_.start(remaining);
-    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -63,7 +63,14 @@ struct FormOptions {
     // Ends the program when a race has no track file; null: the application quits.
     std::function<void()> terminate;
     std::function<void()> beep; // null: the desktop's beep
+    // Plays the start gun; null: the "GUN" sound. Tests count the shots here.
+    std::function<void()> playGunSound;
 };
+
+struct ChartFrame;
+struct FrameControls;
+struct ReplayAfterFrame;
+struct ReplayButtonImages;
 
 class TForm1 : public QWidget, public RaceWindowLink {
 public:
@@ -223,9 +230,24 @@ public:
     void RadioButton1Click(); // "Track"
     void RadioButton2Click(); // "Graph"
     void RadioButton3Click(); // "Anlss": the Analysis page
-    void Timer1Timer();       // the replay step (chart/frame_state, chart/draw_chart); a forwarder
-    void Timer2Timer();
-    void Timer3Timer(); // the lights' blink (chart/lights); a forwarder
+    void Timer1Timer();       // the replay tick (chart/replay_step; form1_replay.cpp)
+    void Timer2Timer();       // the one-second tick
+    void Timer3Timer();       // the lights' blink (chart/lights); a forwarder
+
+    // ---- The replay (form1_replay.cpp) ----
+    void PlayGunSound();
+    // One chart frame at the replay time over its background (the sea, or the fixed chart with
+    // Auto Trace off, highlighted while a boat is hovered when hoverHighlight), copied to the
+    // window, the time pointer, compass text and boat boxes following it.
+    void DrawReplayFrame(bool hoverHighlight);
+    void up_fClick();   // play forward
+    void dn_fClick();   // play backward
+    void stop_fClick(); // stop
+    void up_tClick();   // pressed images
+    void dn_tClick();
+    void plusClick(); // one second forward
+    void minusClick();
+    void btnStopWatchClick();
 
     // ---- RaceWindowLink ----
     void SetCorrectedTimeButton(bool correctedTime) override;
@@ -404,6 +426,14 @@ private:
     void CreateReplayButtons();
     void CreateSplashPanel();
     void ConnectHandlers();
+    void ConnectReplayHandlers();
+    ReplayButtonImages ReplayButtons() const;
+    FrameControls ReadFrameControls() const;
+    void ActOnFrame(const ChartFrame& drawn);
+    void ActOnReplayTick(const ReplayAfterFrame& r);
+    void ReplayEnded();
+    void PlayReplay(int direction);
+    void StepReplay(int direction);
     void ConnectLayoutHandlers();
     void ConnectTimeBarHandlers();
     void PlaceControlPanelControls();

@@ -185,6 +185,7 @@ struct StartedWindow {
     RecordingShell shell;
     int terminations = 0;
     int beeps = 0;
+    int guns = 0; // start-gun shots
     std::unique_ptr<TForm1> form;
 };
 
@@ -201,6 +202,7 @@ inline FormOptions OptionsFor(const ProgramFolderFixture& folder, StartedWindow&
     o.workArea = QRect(0, 0, 1280, 800);
     o.terminate = [&w] { ++w.terminations; };
     o.beep = [&w] { ++w.beeps; };
+    o.playGunSound = [&w] { ++w.guns; };
     return o;
 }
 

@@ -1,0 +1,288 @@
+// The window's replay: both ticks fired by hand on a loaded race, the replay buttons, the
+// stopwatch, AutoNext and the ET/CT panel. Shots of the gun and beeps are counted through the
+// window's seams.
+
+#include "platform/core/rounding.h"
+#include "window/chart/replay_step.h"
+#include "window/panels/time_bar.h"
+#include "window_test_support.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+namespace qarvel {
+namespace {
+
+using namespace testing_window;
+
+// A press and release of the left button in the middle of a control.
+void ClickOn(QWidget* w)
+{
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    const QPointF global = w->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+}
+
+// Replay ticks as the timers would give them: a one-second tick after every 20 replay ticks.
+void RunTicks(TForm1& f, int ticks)
+{
+    for (int i = 1; i <= ticks; ++i) {
+        f.Timer1.Fire();
+        if (i % 20 == 0) {
+            f.Timer2.Fire();
+        }
+    }
+}
+
+// The splash panel's wait is over (as 6 s after the load began).
+void PassSplashWait(TForm1& f, bool wait = true)
+{
+    f.model.load.LoadStartTime -= 10.0 / 86400;
+    f.Timer2.Fire();
+    if (wait) {
+        WaitMs(20);
+    }
+}
+
+class ReplayTicks : public WindowTest {
+protected:
+    TForm1& Start()
+    {
+        AddRace(folder, "cup.txt");
+        w_ = StartWindow(folder);
+        EXPECT_FALSE(w_->form->LoadFailed());
+        return *w_->form;
+    }
+    std::unique_ptr<StartedWindow> w_;
+};
+
+TEST_F(ReplayTicks, TheOneSecondTickStartsTheReplayWhichAdvancesDrawsAndShowsTheClock)
+{
+    TForm1& f = Start();
+    EXPECT_FALSE(f.Timer1.Running());
+    const double start = f.clock.ReplayTime;
+    f.Timer2.Fire();
+    EXPECT_TRUE(f.Timer1.Running());
+    EXPECT_EQ(f.Timer1.Interval(), ReplayTickMs);
+    EXPECT_DOUBLE_EQ(f.clock.TimeStep, 5.0 / FrameFloorDivisor); // PS 5, no frame drawn yet
+    RunTicks(f, 30);
+    EXPECT_GT(f.clock.ReplayTime, start);
+    EXPECT_EQ(f.Memo1->Text(),
+              ReplayClockText(f.model.header, static_cast<double>(Round(f.clock.ReplayTime))));
+    // The frame went to the window.
+    const QImage& chart = f.bitmaps.ChartBitmap;
+    ASSERT_FALSE(chart.isNull());
+    // (The chart may reach below the window's client area; what the window has of it.)
+    const QRect area =
+        QRect(0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight).intersected(f.surface.Image().rect());
+    EXPECT_EQ(f.surface.Image().copy(area).convertToFormat(QImage::Format_RGB32),
+              chart.copy(area).convertToFormat(QImage::Format_RGB32));
+    // The tick's own background is the sea.
+    EXPECT_EQ(FromQColor(chart.pixelColor(area.width() / 2, area.height() - 3)), f.settings.SeaColor);
+}
+
+TEST_F(ReplayTicks, TheGunSoundsOnceWhenTheReplayCrossesTheStart)
+{
+    TForm1& f = Start();
+    f.Timer2.Fire();
+    f.clock.ReplayTime = -1;
+    f.clock.PrevReplayTime = -1;
+    while (f.clock.ReplayTime < 70) {
+        f.Timer1.Fire();
+    }
+    EXPECT_EQ(w_->guns, 1);
+    // The flag panel goes after the gun.
+    f.Timer2.Fire();
+    EXPECT_TRUE(f.pnlFLAG->isHidden());
+}
+
+TEST_F(ReplayTicks, TheStartSequenceShowsThePFlagAndBeepsTheCountdown)
+{
+    TForm1& f = Start();
+    f.clock.ReplayTime = -100;
+    f.clock.LastBeepMinute = -1;
+    int beeps = w_->beeps;
+    f.Timer2.Fire();
+    EXPECT_FALSE(f.pnlFLAG->isHidden());
+    EXPECT_FALSE(f.blue_p->isHidden());
+    EXPECT_TRUE(f.vlmlogo->isHidden());
+    EXPECT_EQ(w_->beeps, beeps);
+    f.clock.ReplayTime = -20;
+    f.Timer2.Fire();
+    EXPECT_TRUE(f.blue_p->isHidden());
+    EXPECT_FALSE(f.vlmlogo->isHidden());
+    EXPECT_EQ(w_->beeps, beeps + 2); // the countdown's and the new minute's
+}
+
+TEST_F(ReplayTicks, AtTheEndAutoNextLoadsTheNextRaceOnceTheTickHasReturned)
+{
+    AddRace(folder, "next.txt", RaceText().Title("Autumn Cup"));
+    TForm1& f = Start();
+    ASSERT_EQ(f.model.paths.RaceCount, 2);
+    const std::string first = f.model.header.RaceTitle;
+    const int loads = f.LoadCount();
+    f.Timer2.Fire();
+    f.clock.ReplayTime = f.model.header.TimelineEnd - 0.01;
+    f.Timer1.Fire();
+    // Inside the tick the replay only went back to the start; the path names the next race.
+    EXPECT_EQ(f.LoadCount(), loads);
+    EXPECT_EQ(f.model.header.RaceTitle, first);
+    EXPECT_NE(ShownFile(f), "");
+    WaitMs(50);
+    EXPECT_EQ(f.LoadCount(), loads + 1);
+    EXPECT_NE(f.model.header.RaceTitle, first);
+    EXPECT_EQ(f.model.paths.RaceAdminPath, f.model.paths.AppDir + "raceadmin/" + ShownFile(f));
+    // And from the last race of the list back to the first.
+    f.Timer2.Fire();
+    f.clock.ReplayTime = f.model.header.TimelineEnd - 0.01;
+    f.Timer1.Fire();
+    WaitMs(50);
+    EXPECT_EQ(f.LoadCount(), loads + 2);
+    EXPECT_EQ(f.model.header.RaceTitle, first);
+}
+
+TEST_F(ReplayTicks, WithoutAutoNextTheReplayStartsAgain)
+{
+    AddRace(folder, "next.txt");
+    TForm1& f = Start();
+    f.chkAutoNext->setChecked(false);
+    EXPECT_EQ(f.settings.AutoNext, 0);
+    const int loads = f.LoadCount();
+    f.Timer2.Fire();
+    f.clock.ReplayTime = f.model.header.TimelineEnd - 0.01;
+    f.Timer1.Fire();
+    EXPECT_DOUBLE_EQ(f.clock.ReplayTime, f.model.header.TimelineStart);
+    EXPECT_TRUE(f.Timer1.Running());
+    WaitMs(50);
+    EXPECT_EQ(f.LoadCount(), loads);
+}
+
+TEST_F(ReplayTicks, ARepeatSpanLoopsWithABeep)
+{
+    TForm1& f = Start();
+    f.Timer2.Fire();
+    f.clock.ReplayTime = 150; // boats sail here, so the frame leaves them active
+    f.DrawReplayFrame(false);
+    f.clock.RepeatSpanOn = 1;
+    f.clock.RepeatSpanStart = 100;
+    f.clock.RepeatSpanEnd = 200;
+    f.clock.ReplayTime = 199.99;
+    const int beeps = w_->beeps;
+    f.Timer1.Fire();
+    EXPECT_GE(f.clock.ReplayTime, 100);
+    EXPECT_LT(f.clock.ReplayTime, 110);
+    EXPECT_GE(w_->beeps, beeps + 1);
+}
+
+TEST_F(ReplayTicks, ReplayButtonsChooseDirectionAndStopBothTimers)
+{
+    TForm1& f = Start();
+    f.Timer2.Fire();
+    ClickOn(f.stop_f);
+    EXPECT_FALSE(f.Timer1.Enabled());
+    EXPECT_FALSE(f.Timer2.Enabled());
+    EXPECT_FALSE(f.stop_t->isHidden());
+    EXPECT_TRUE(f.up_t->isHidden());
+    ClickOn(f.dn_f);
+    EXPECT_EQ(f.clock.PlayDirection, -1);
+    EXPECT_TRUE(f.Timer1.Running());
+    EXPECT_TRUE(f.Timer2.Running());
+    EXPECT_FALSE(f.dn_t->isHidden());
+    EXPECT_TRUE(f.stop_t->isHidden());
+    const double t = f.clock.ReplayTime = 300;
+    f.DrawReplayFrame(false);
+    f.Timer1.Fire();
+    EXPECT_LT(f.clock.ReplayTime, t);
+    ClickOn(f.up_f);
+    EXPECT_EQ(f.clock.PlayDirection, 1);
+    EXPECT_FALSE(f.up_t->isHidden());
+}
+
+TEST_F(ReplayTicks, OneSecondStepsStopTheReplayOnAWholeSecond)
+{
+    TForm1& f = Start();
+    f.Timer2.Fire();
+    f.clock.ReplayTime = 12.3;
+    ClickOn(f.plus);
+    EXPECT_DOUBLE_EQ(f.clock.ReplayTime, 13);
+    EXPECT_FALSE(f.Timer1.Enabled());
+    EXPECT_FALSE(f.Timer2.Enabled());
+    EXPECT_FALSE(f.stop_t->isHidden());
+    EXPECT_EQ(f.Memo1->Text(), ReplayClockText(f.model.header, 13));
+    f.clock.ReplayTime = f.model.header.TimelineStart;
+    ClickOn(f.minus);
+    EXPECT_DOUBLE_EQ(f.clock.ReplayTime, f.model.header.TimelineEnd);
+}
+
+TEST_F(ReplayTicks, TheStopWatchRunsWithTheReplayAndFreezes)
+{
+    TForm1& f = Start();
+    f.Timer2.Fire();
+    f.clock.ReplayTime = 100;
+    f.btnStopWatch->click();
+    EXPECT_EQ(f.btnStopWatch->text().toStdString(), "STOP");
+    EXPECT_FALSE(f.Memo8->isHidden());
+    f.clock.ReplayTime = 100 + 75;
+    f.DrawReplayFrame(false); // as a time-bar jump draws it: the boats have data here
+    f.Timer1.Fire();
+    EXPECT_EQ(f.Memo8->Text(), StopWatchText(f.clock.ReplayTime - 100));
+    f.btnStopWatch->click();
+    EXPECT_EQ(f.btnStopWatch->text().toStdString(), "TIMER/OFF");
+    const std::string frozen = f.Memo8->Text();
+    f.Timer1.Fire();
+    EXPECT_EQ(f.Memo8->Text(), frozen);
+    f.btnStopWatch->click();
+    EXPECT_EQ(f.btnStopWatch->text().toStdString(), "TIMER/ON");
+    EXPECT_TRUE(f.Memo8->isHidden());
+}
+
+TEST_F(ReplayTicks, TheEtCtPanelShowsOnceTheSplashIsGoneForARaceWithHandicaps)
+{
+    RaceText race;
+    race.tracks = {};
+    folder.Write("gpsdat/a.gpx", GpxTrack(200));
+    folder.Write("gpsdat/b.gpx", GpxTrack(200, 0.001));
+    folder.Write("raceadmin/ct.txt", RaceFile(race) + "BN,a.gpx,Aoi,1.05\r\nBN,b.gpx,Beni,0.95\r\n");
+    w_ = StartWindow(folder);
+    TForm1& f = *w_->form;
+    ASSERT_EQ(f.model.boats.HasHandicaps, 1);
+    PassSplashWait(f, false);
+    // While the splash still covers the window the panel waits.
+    EXPECT_FALSE(f.pnlSPLITE->isHidden());
+    EXPECT_TRUE(f.pnlCT->isHidden());
+    WaitMs(20);
+    ASSERT_TRUE(f.pnlSPLITE->isHidden());
+    f.Timer2.Fire();
+    EXPECT_FALSE(f.pnlCT->isHidden());
+    // Off the Track page the one-second tick only hides it.
+    f.RadioButton2->setChecked(true);
+    f.Timer2.Fire();
+    EXPECT_TRUE(f.pnlCT->isHidden());
+}
+
+TEST_F(ReplayTicks, TheEtCtPanelStaysHiddenWithoutHandicaps)
+{
+    TForm1& f = Start();
+    PassSplashWait(f);
+    f.Timer2.Fire();
+    EXPECT_TRUE(f.pnlCT->isHidden());
+}
+
+TEST_F(ReplayTicks, TheTrackPageButtonRestartsTheReplayTimer)
+{
+    TForm1& f = Start();
+    f.Timer2.Fire();
+    f.RadioButton2->setChecked(true);
+    f.Timer1.SetEnabled(false);
+    f.RadioButton1->setChecked(true);
+    EXPECT_EQ(f.ui.PageMode, TrackPage);
+    EXPECT_TRUE(f.Timer1.Running());
+    EXPECT_FALSE(f.btnStopWatch->isHidden());
+    EXPECT_TRUE(f.CheckBox1->isChecked());
+}
+
+} // namespace
+} // namespace qarvel

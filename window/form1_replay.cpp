@@ -1,0 +1,351 @@
+// The replay on the Track page: the two replay ticks, the replay buttons, the stopwatch, the
+// "Track" page button and the gun. The steps themselves are chart/replay_step; here the window
+// acts on what they return.
+
+#include "platform/core/files.h"
+#include "window/chart/draw_chart.h"
+#include "window/chart/replay_step.h"
+#include "window/form1.h"
+#include "window/panels/replay_buttons.h"
+#include "window/panels/time_bar.h"
+#include "window/state/replay_clock_rules.h"
+
+#include <QTimer>
+
+#include <algorithm>
+
+namespace qarvel {
+
+ReplayButtonImages TForm1::ReplayButtons() const
+{
+    return {up_f, stop_f, dn_f, up_t, stop_t, dn_t, plus, minus};
+}
+
+void TForm1::ArrangeReplayButtons()
+{
+    qarvel::ArrangeReplayButtons(ReplayButtons());
+}
+
+void TForm1::ResetReplayButtons()
+{
+    qarvel::ResetReplayButtons(ReplayButtons());
+}
+
+void TForm1::PlayGunSound()
+{
+    if (options_.playGunSound) {
+        options_.playGunSound();
+    } else {
+        gunSound.Play();
+    }
+}
+
+FrameControls TForm1::ReadFrameControls() const
+{
+    FrameControls c;
+    c.NorthUpChecked = RadioN->isChecked();
+    c.AutoTraceChecked = CheckBox1->isChecked();
+    c.BigBoatChecked = ChkBigBoat->isChecked();
+    for (int b = 1; b <= MaxBoats; ++b) {
+        c.BoatChecked[b] = BoatCheckBox[b] != nullptr && BoatCheckBox[b]->isChecked() ? 1 : 0;
+    }
+    c.TimeBarHeight = TimeBar->height();
+    return c;
+}
+
+void TForm1::DrawReplayFrame(bool hoverHighlight)
+{
+    const auto& view = model.view;
+    if (bitmaps.ChartBitmap.isNull() || view.ChartWidth <= 0 || view.ChartHeight <= 0) {
+        return;
+    }
+    BeginFrame();
+    {
+        Canvas canvas(bitmaps.ChartBitmap);
+        const bool fixedChart = ui.AutoTrace <= 0 && !Is2010();
+        const QImage& still =
+            hoverHighlight && ui.HoverBoat > 0 ? bitmaps.HighlightBitmap : bitmaps.StaticChartBitmap;
+        if (fixedChart && !still.isNull()) {
+            canvas.Draw(0, 0, still);
+        } else {
+            canvas.BrushColor = settings.SeaColor;
+            canvas.BrushMode = BrushStyle::Solid;
+            canvas.FillRect(view.ChartRect.Left, view.ChartRect.Top, view.ChartRect.Right,
+                            view.ChartRect.Bottom);
+        }
+        ChartScene scene{model, frame, clock, ui, settings, style};
+        const ChartFrame drawn = DrawChart(canvas, scene, ReadFrameControls(), clock.ReplayTime);
+        if (!drawn.Skipped) {
+            ActOnFrame(drawn);
+        }
+    }
+    EndFrame();
+    surface.CopyFrom(bitmaps.ChartBitmap, 0, 0, view.ChartWidth, view.ChartHeight);
+}
+
+void TForm1::ActOnFrame(const ChartFrame& drawn)
+{
+    TimePointer->move(TimePointer->x(), drawn.TimePointerTop);
+    if (drawn.WriteWindMemo) {
+        Memo3->SetText(std::to_string(drawn.WindMemoValue));
+    }
+    if (drawn.RefocusedAll) {
+        // The frame refocused every boat itself; the boxes only show it.
+        auto checkQuietly = [](QCheckBox* box) {
+            if (box != nullptr) {
+                const bool was = box->blockSignals(true);
+                box->setChecked(true);
+                box->blockSignals(was);
+            }
+        };
+        for (int b = 1; b <= MaxBoats; ++b) {
+            checkQuietly(BoatCheckBox[b]);
+        }
+        if (model.classes.ClassesOn > 0) {
+            for (int c = 1; c <= MaxClasses; ++c) {
+                checkQuietly(ClassCheckBox[c]);
+            }
+        }
+    }
+}
+
+void TForm1::Timer1Timer()
+{
+    // A frame never runs inside a load: the tables are being rebuilt.
+    if (Loading()) {
+        return;
+    }
+    if (ui.PageMode == TrackPage) {
+        model.view.NorthUp = RadioN->isChecked() ? 1 : 0;
+        const ReplayAdvance advance = AdvanceReplay(clock, model, frame);
+        if (advance.FastForward) {
+            Beep();
+        }
+        if (advance.WriteStopWatch) {
+            Memo8->SetText(advance.StopWatchText);
+        }
+        if (advance.Ended) {
+            ReplayEnded();
+        }
+        if (!Is2010() && LoopRepeatSpan(clock)) {
+            Beep();
+        }
+        DrawReplayFrame(true);
+        ReplayWindowFlags flags;
+        flags.TimeBarHover = ui.TimeBarHover;
+        flags.SeaColorAuto = settings.SeaColorAuto;
+        flags.SmallScreenMode = ui.SmallScreenMode;
+        flags.WindowFillsScreen = model.view.WindowFillsScreen;
+        ActOnReplayTick(AfterReplayFrame(clock, model, flags));
+    }
+    clock.PrevReplayTime = clock.ReplayTime;
+}
+
+void TForm1::ActOnReplayTick(const ReplayAfterFrame& r)
+{
+    for (int b : r.Finished) {
+        PlayGunSound();
+        if (BoatDot[b] != nullptr) {
+            BoatDot[b]->hide();
+        }
+    }
+    if (r.ShowFinishList) {
+        pnlScore->resize(pnlScore->width(), r.FinishListHeight);
+        pnlScore->show();
+    }
+    if (r.ShowClassResults) {
+        pnlScore2->show();
+    }
+    if (r.HideFinishPanels) {
+        pnlScore->hide();
+        pnlScore2->hide();
+    }
+    if (r.WriteClock) {
+        Memo1->SetText(ReplayClockText(model.header, r.ClockSecond));
+    }
+    if (r.SetSeaLevel) {
+        ScrollBar3->setValue(r.SeaLevel); // its handler sets the sea and grid colours
+    }
+    if (r.StartGun) {
+        PlayGunSound();
+    }
+}
+
+void TForm1::ReplayEnded()
+{
+    const ReplayEndChoice end =
+        qarvel::HandleReplayEnd(clock, model, ui.SmallScreenMode, settings.AutoNext, FileExists);
+    if (end.LoadNext) {
+        // The next race loads once this tick has returned, never inside its frame.
+        QTimer::singleShot(0, this, [this] {
+            RunHandler([this] {
+                RunOrDefer([this] {
+                    Beep();
+                    LoadRace();
+                });
+            });
+        });
+    }
+}
+
+void TForm1::Timer2Timer()
+{
+    if (Loading()) {
+        return;
+    }
+    if (ui.PageMode != TrackPage) {
+        pnlCT->hide();
+        return;
+    }
+    Timer1.SetInterval(clock.TickInterval);
+    Timer1.SetEnabled(true);
+    if (pnlSPLITE->isVisible() && !splashWaitStarted_) {
+        // The splash panel stays until 6 s after the tracks began to load; a single-shot timer
+        // hides it, so nothing waits in a loop.
+        splashWaitStarted_ = true;
+        double elapsedMs = (Now() - model.load.LoadStartTime) * 86400000.0;
+        int remaining = std::clamp(static_cast<int>(SplashMinimumMs - elapsedMs), 0, SplashMinimumMs);
+        splashTimer_.start(remaining);
+    }
+    // Once the splash is gone a race with handicaps can be switched between elapsed and
+    // corrected time.
+    if (!pnlSPLITE->isVisible() && model.boats.HasHandicaps > 0) {
+        pnlCT->show();
+        pnlCT->raise();
+    }
+    const OneSecondResult r = OneSecondTick(clock, model, frame);
+    for (int b : r.FinishesCleared) {
+        if (BoatDot[b] != nullptr) {
+            BoatDot[b]->show();
+        }
+    }
+    if (!r.FinishesCleared.empty()) {
+        pnlScore->hide();
+        pnlScore2->hide();
+    }
+    for (int i = 0; i < r.Beeps; ++i) {
+        Beep();
+    }
+    pnlFLAG->setVisible(r.FlagPanelVisible);
+    blue_p->setVisible(r.PFlagVisible);
+    vlmlogo->setVisible(!r.PFlagVisible);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Replay buttons
+
+void TForm1::PlayReplay(int direction)
+{
+    if (Is2010()) {
+        ui.AutoTrace = 1;
+        CheckBox1->setChecked(true);
+    }
+    ShowReplayChoice(ReplayButtons(), direction > 0 ? ReplayChoice::Forward : ReplayChoice::Backward);
+    clock.PlayDirection = direction > 0 ? 1 : -1;
+    Timer1.SetInterval(clock.TickInterval);
+    Timer1.SetEnabled(true);
+    Timer2.SetEnabled(true);
+}
+
+void TForm1::up_fClick()
+{
+    PlayReplay(1);
+}
+
+void TForm1::dn_fClick()
+{
+    PlayReplay(-1);
+}
+
+void TForm1::stop_fClick()
+{
+    if (Is2010()) {
+        ui.AutoTrace = 1;
+        CheckBox1->setChecked(true);
+    }
+    ShowReplayChoice(ReplayButtons(), ReplayChoice::Stop);
+    Timer2.SetEnabled(false);
+    Timer1.SetEnabled(false);
+}
+
+void TForm1::up_tClick()
+{
+    if (Is2010()) {
+        ui.AutoTrace = 1;
+        CheckBox1->setChecked(true);
+    }
+}
+
+void TForm1::dn_tClick()
+{
+    up_tClick();
+}
+
+void TForm1::StepReplay(int direction)
+{
+    if (Loading()) {
+        return;
+    }
+    ShowReplayChoice(ReplayButtons(), ReplayChoice::Stop);
+    Timer1.SetEnabled(false);
+    Timer2.SetEnabled(false);
+    StepReplaySecond(clock, model.header, direction);
+    DrawReplayFrame(false);
+    Memo1->SetText(ReplayClockText(model.header, static_cast<double>(Round(clock.ReplayTime))));
+}
+
+void TForm1::plusClick()
+{
+    if (!Is2010()) {
+        ui.HoverBoat = 0;
+    }
+    StepReplay(1);
+}
+
+void TForm1::minusClick()
+{
+    StepReplay(-1);
+}
+
+void TForm1::btnStopWatchClick()
+{
+    const StopWatchShow s = PressStopWatch(clock);
+    btnStopWatch->setText(s.Caption);
+    Memo8->setVisible(s.MemoVisible);
+    if (s.MemoVisible) {
+        Memo8->raise();
+    }
+}
+
+void TForm1::RadioButton1Click()
+{
+    ComboBox1->setEnabled(true);
+    Button4->setEnabled(true);
+    btnStopWatch->show();
+    Panel1->show();
+    btnExcell->hide();
+    ui.PageMode = TrackPage;
+    CheckBox1->setChecked(true);
+    // The load checks this button too; its replay starts with the one-second tick, not here.
+    if (!Loading()) {
+        Timer1.SetInterval(clock.TickInterval);
+        Timer1.SetEnabled(true);
+    }
+    pnlEDIT2->hide();
+    CheckBox4->setEnabled(true);
+    Memo10->setVisible(model.header.CTMode > 0 && ui.SmallScreenMode == 0);
+}
+
+void TForm1::ConnectReplayHandlers()
+{
+    OnClick(up_f, [this] { up_fClick(); });
+    OnClick(dn_f, [this] { dn_fClick(); });
+    OnClick(stop_f, [this] { stop_fClick(); });
+    OnClick(up_t, [this] { up_tClick(); });
+    OnClick(dn_t, [this] { dn_tClick(); });
+    OnClick(plus, [this] { plusClick(); });
+    OnClick(minus, [this] { minusClick(); });
+    OnButtonClick(btnStopWatch, [this] { btnStopWatchClick(); });
+}
+
+} // namespace qarvel
