@@ -1,5 +1,7 @@
 #include "racedata/race_admin_file.h"
 
+#include "racedata/attachments.h"
+
 #include "platform/core/conversion_error.h"
 #include "platform/core/date_time.h"
 #include "platform/core/files.h"
@@ -346,7 +348,8 @@ private:
 
     void AddAttachment()
     {
-        if (!FileExists(ResolveDataFile(m_.paths.AppDir + "attachment/", Field(2)))) {
+        // Only a plain document inside attachment/ is ever listed: the shell opens it.
+        if (OpenableAttachmentPath(m_.paths.AppDir, Field(2)).empty()) {
             return;
         }
         TFilePaths& p = m_.paths;

@@ -181,6 +181,7 @@ void TForm1::ConnectHandlers()
     OnButtonClick(btnExcell, [this] { btnExcellClick(); });
     ConnectLayoutHandlers();
     ConnectTimeBarHandlers();
+    ConnectTipHandlers();
     OnRadioClick(RadioButton1, [this] { RadioButton1Click(); });
     OnRadioClick(RadioButton3, [this] { RadioButton3Click(); });
     OnRadioClick(RadioButton2, [this] { RadioButton2Click(); });
@@ -870,7 +871,6 @@ void TForm1::FormClose()
 // Forwarders: each step's body lives in the window's part named in form1.h. Point the empty
 // ones at their part's function; keep each a line or two.
 
-void TForm1::ApplyLanguage() {}
 void TForm1::SetupColors()
 {
     qarvel::SetupColors(model.boats, style);

@@ -203,6 +203,22 @@ public:
     void HighlightGraphBoat();
     PageInputs PageInputsNow() const { return PageInputs{model, settings, ui, ClientHeight()}; }
 
+    // ---- Language, tips, help, attachments and Google Earth (form1_tips.cpp) ----
+    void ConnectTipHandlers();
+    void ShowHintBox(const std::string& text, int width, int height);
+    void ShowControlTip(const std::string& tipName, QWidget* control);
+    void ClearTipsLeftBehind(); // what the leave handlers share: tips box, ruler memo, caption
+    void jpnClick();
+    void usaClick();
+    void Label12Click();
+    void imgLOGOClick();
+    void button2Click();
+    void ListBox1Click(int row);
+    void Button3MouseDown(MouseButton button);
+    void ExportKml(bool wholeRace);
+    // Shell "open" of a local file; tells the user where it is when nothing could open it.
+    void OpenInShell(const std::string& path);
+
     // ---- Leave handlers; so far only their side-panel steps ----
     void FormMouseMove();
     void pnlBOATlistMouseMove();

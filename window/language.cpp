@@ -101,10 +101,13 @@ const TipEntry* FindTip(const std::string& control)
 std::string AboutText(const std::string& makerNotice1, const std::string& makerNotice2,
                       const std::string& webAddress, int language)
 {
-    const std::string link =
-        language > 0 ? "<link to " + webAddress + ">" : "<ｸﾘｯｸ=>" + webAddress + "にﾘﾝｸ>";
-    return "\r\n<qarvel>\r\ndovar racing browser\r\n\r\n" + makerNotice1 + "\r\n\r\n" + makerNotice2 +
-           "\r\n\r\n" + link;
+    std::string text =
+        "\r\n<qarvel>\r\ndovar racing browser\r\n\r\n" + makerNotice1 + "\r\n\r\n" + makerNotice2 + "\r\n";
+    if (!webAddress.empty()) { // no address set: no link to announce
+        text += "\r\n";
+        text += language > 0 ? "<link to " + webAddress + ">" : "<ｸﾘｯｸ=>" + webAddress + "にﾘﾝｸ>";
+    }
+    return text;
 }
 
 } // namespace qarvel

@@ -2,6 +2,8 @@
 // The window's two languages: one table of control, English caption and Japanese caption, and
 // the tips of the controls, so every text that depends on the language is in one place.
 
+#include "window/panels/tips.h"
+
 #include <string>
 #include <vector>
 
@@ -19,15 +21,6 @@ const std::vector<CaptionEntry>& CaptionTable();
 // Sets the caption of every control of the table found under `form`; English when language > 0.
 // Label1 is first made as wide as the boat list panel less 18, at left 5.
 void ApplyLanguageCaptions(QWidget& form, int language);
-
-// Where a tip's box goes, relative to the control's place in the window.
-enum class TipAnchor {
-    LastPlace,          // where the last tip was
-    AboveRightAligned,  // right edge on the control's right edge, bottom 5 px above its top
-    LeftOfControl,      // right edge 5 px left of the control, top on its top
-    LeftOfBoatList,     // left of the boat list panel, at Label1's height
-    ChartRightAtControl // at the chart's right edge, at the control's height
-};
 
 struct TipEntry {
     const char* Control;

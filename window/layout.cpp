@@ -547,24 +547,35 @@ void TForm1::FormMouseMove()
 
 void TForm1::pnlBOATlistMouseMove()
 {
+    hintbox->hide();
+    ui.TimeBarHover = 0;
     // Off the boat boxes the page shows again without a highlight, with the wind over it.
     if (ui.PageMode == GraphPage || ui.PageMode == AnalysisPage) {
         surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
-        if (ui.PageMode == GraphPage && !model.wind.WindFileName.empty()) {
+        if (ui.PageMode == GraphPage && !model.wind.WindFileName.empty() && !Is2010()) {
             OverlayWindOnGraphPage();
         }
+    } else if (model.boats.BoatCount > 0) {
+        ui.HoverBoat = 0;
     }
     FitSidePanels();
 }
 
 void TForm1::pnlTimeBarMouseMove()
 {
+    ClearTipsLeftBehind();
     ShowSidePanels();
+    ui.HoverBoat = 0;
 }
 
 void TForm1::pnlCTRLMouseMove()
 {
+    ui.HoverBoat = 0;
+    ClearTipsLeftBehind();
     ShowSidePanels();
+    if (ui.PageMode == GraphPage) {
+        surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -22,6 +22,11 @@ struct TSettings {
     TColor GridColor = 0x3C6EFF;
     double SeaLevel = 100;
     std::string CrLf = "\r\n";
+    // The logo's about text and web page. An empty logo page makes the logo's click do nothing.
+    std::string MakerNotice1 = "qarvel, a replay viewer for sailing races";
+    std::string MakerNotice2 = "Free to use for race committees and crews";
+    std::string AboutWebAddress;
+    std::string LogoWebPage;
 };
 
 } // namespace qarvel

@@ -1,0 +1,279 @@
+// The form's language, tips box, help page, logo, attachments and the Google Earth button.
+
+#include "window/form1.h"
+
+#include "exports/kml_document.h"
+#include "platform/core/files.h"
+#include "platform/core/text_file.h"
+#include "racedata/attachments.h"
+#include "window/chart/colors.h"
+#include "window/language.h"
+#include "window/panels/tips.h"
+
+#include <QListWidget>
+
+#include <filesystem>
+
+namespace qarvel {
+
+namespace {
+
+// A control's place in the window's coordinates.
+QRect PlaceInWindow(const QWidget* control, const QWidget* window)
+{
+    return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
+}
+
+} // namespace
+
+void TForm1::ConnectTipHandlers()
+{
+    for (const TipEntry& tip : TipTable()) {
+        const std::string name = tip.Control;
+        if (name == "Image1" || name == "Image1.small" || name == "btnHELP" || name == "RadioButton2") {
+            continue; // handled below or by their own handlers
+        }
+        if (Is2010() && (name == "Label12" || name == "RadioButton1")) {
+            continue; // the 2010 edition shows no tip for these
+        }
+        if (QWidget* control = findChild<QWidget*>(tip.Control)) {
+            OnMouseMove(control, [this, name, control](const MouseArgs&) { ShowControlTip(name, control); });
+        }
+    }
+    // The Graph tip is also the Attachment button's.
+    for (QWidget* control : {static_cast<QWidget*>(RadioButton2), static_cast<QWidget*>(Button2)}) {
+        OnMouseMove(control, [this](const MouseArgs&) { ShowControlTip("RadioButton2", RadioButton2); });
+    }
+    OnMouseMove(btnHELP, [this](const MouseArgs&) { ShowControlTip("btnHELP", btnHELP); });
+    OnMouseMove(imgLOGO, [this](const MouseArgs&) {
+        ui.HoverBoat = 0;
+        const auto& s = settings;
+        ShowHintBox(AboutText(s.MakerNotice1, s.MakerNotice2, s.AboutWebAddress, s.Language), 160, 100);
+    });
+    OnMouseMove(Image1, [this](const MouseArgs& m) {
+        const bool english = settings.Language > 0;
+        if (ui.SmallScreenMode > 0) {
+            const TipEntry* tip = FindTip("Image1.small");
+            ui.HintX = pnlLOGO->x();
+            ui.HintY = model.geometry.SmallMapHeight + 5;
+            ShowHintBox(english ? tip->English : tip->Japanese,
+                        english ? tip->WidthEnglish : tip->WidthJapanese, tip->Height);
+        } else if (!Is2010() && ui.PageMode == TrackPage && ui.AutoTrace == 0) {
+            const TipEntry* tip = FindTip("Image1");
+            const int width = english ? tip->WidthEnglish : tip->WidthJapanese;
+            ui.HintX = pnlLOGO->x() + m.x - width - 5;
+            ui.HintY = m.y + 5;
+            ShowHintBox(english ? tip->English : tip->Japanese, width, tip->Height);
+        }
+        if (!Is2010()) {
+            ui.HoverBoat = 0;
+        }
+    });
+    OnMouseMove(hintbox, [this](const MouseArgs&) { hintbox->hide(); });
+    OnMouseMove(Memo6, [this](const MouseArgs&) { Memo6->hide(); });
+    if (!Is2010()) {
+        OnMouseMove(pnlEDIT1, [this](const MouseArgs&) { hintbox->hide(); });
+    }
+    OnMouseMove(pnlLOGO, [this](const MouseArgs&) {
+        ui.HoverBoat = 0;
+        ClearTipsLeftBehind();
+        if (ui.PageMode == GraphPage) {
+            surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
+        }
+    });
+
+    OnClick(jpn, [this] { jpnClick(); });
+    OnClick(usa, [this] { usaClick(); });
+    OnClick(Label12, [this] { Label12Click(); });
+    OnClick(imgLOGO, [this] { imgLOGOClick(); });
+    OnButtonClick(Button2, [this] { button2Click(); });
+    connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        RunHandler([this, item] { ListBox1Click(ListBox1->row(item)); });
+    });
+    OnMouseDown(Button3, [this](const MouseArgs& m) { Button3MouseDown(m.button); });
+}
+
+void TForm1::ShowHintBox(const std::string& text, int width, int height)
+{
+    hintbox->setGeometry(ui.HintX, ui.HintY, width, height);
+    hintbox->SetText(text);
+    hintbox->show();
+    hintbox->raise();
+    // On the still fixed chart the copy erases what the mouse handlers drew over the frame.
+    if (!Is2010() && ui.AutoTrace == 0 && ui.PageMode == TrackPage && !Timer1.Enabled()) {
+        surface.CopyFrom(bitmaps.ChartBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
+    }
+}
+
+void TForm1::ShowControlTip(const std::string& tipName, QWidget* control)
+{
+    const TipEntry* tip = FindTip(tipName);
+    if (tip == nullptr) {
+        return;
+    }
+    const bool english = settings.Language > 0;
+    const int width = english ? tip->WidthEnglish : tip->WidthJapanese;
+    if (tipName == "Label1" || tipName == "ChkBigBoat" || tipName == "CheckBox4") {
+        ui.HoverBoat = 0;
+    }
+    const bool pageButton =
+        tipName == "RadioButton1" || tipName == "RadioButton2" || tipName == "RadioButton3";
+    if (pageButton && (ui.PageMode == GraphPage || ui.PageMode == AnalysisPage)) {
+        surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
+    }
+    TipAnchor anchor = tip->Anchor;
+    if (Is2010() && (tipName == "Label1" || tipName == "chkAutoNext")) {
+        anchor = TipAnchor::LastPlace;
+    }
+    // "Small Scr" lines its tip up with the check box column, not with its own left.
+    QWidget* placeOf = tipName == "CheckBox4" ? static_cast<QWidget*>(ChkBigBoat) : control;
+    TipGeometry g;
+    g.Control = PlaceInWindow(placeOf, this);
+    if (tipName == "CheckBox4") {
+        g.Control.moveTop(PlaceInWindow(control, this).top());
+    }
+    g.BoatList = PlaceInWindow(pnlBOATlist, this);
+    g.HeadingTop = Label1->y();
+    g.ChartWidth = model.view.ChartWidth;
+    if (auto place = PlaceTip(anchor, g, width, tip->Height)) {
+        ui.HintX = place->x();
+        ui.HintY = place->y();
+    }
+    ShowHintBox(english ? tip->English : tip->Japanese, width, tip->Height);
+}
+
+void TForm1::ClearTipsLeftBehind()
+{
+    hintbox->hide();
+    Memo6->hide();
+    ui.TimeBarHover = 0;
+    setWindowTitle(QString::fromStdString(model.header.RaceTitle));
+    if (!CheckBox2->isChecked()) {
+        ui.NameLevel = 0;
+    }
+}
+
+void TForm1::ApplyLanguage()
+{
+    ApplyLanguageCaptions(*this, settings.Language);
+}
+
+void TForm1::jpnClick()
+{
+    settings.Language = LanguageJapanese;
+    jpn->hide();
+    usa->show();
+    ApplyLanguage();
+}
+
+void TForm1::usaClick()
+{
+    settings.Language = LanguageEnglishChosen;
+    jpn->show();
+    usa->hide();
+    ApplyLanguage();
+}
+
+void TForm1::Label12Click()
+{
+    const std::string help = JoinPath(JoinPath(model.paths.AppDir, "help"), "index.html");
+    if (FileExists(help)) {
+        Beep();
+        OpenInShell(help);
+    }
+}
+
+void TForm1::imgLOGOClick()
+{
+    if (!settings.LogoWebPage.empty()) {
+        ShellOpen().OpenWebPage(settings.LogoWebPage);
+    }
+}
+
+void TForm1::button2Click()
+{
+    Beep();
+    if (ListBox1->isVisible()) {
+        ListBox1->hide();
+        return;
+    }
+    const auto& p = model.paths;
+    const int count = std::clamp(p.AttachmentCount, 0, MaxAttachments);
+    if (count > 1) {
+        ListBox1->clear();
+        for (int i = 1; i <= count; ++i) {
+            ListBox1->addItem(QString::fromStdString(p.Attachment[i]));
+        }
+        ListBox1->show();
+        ListBox1->raise();
+    } else if (count == 1) {
+        const std::string path = OpenableAttachmentPath(p.AppDir, p.Attachment[1]);
+        if (!path.empty()) {
+            OpenInShell(path);
+        }
+    }
+}
+
+void TForm1::ListBox1Click(int row)
+{
+    auto& p = model.paths;
+    // The entry is opened by its place in the list, never by its text.
+    const int index = row + 1;
+    if (index >= 1 && index <= std::clamp(p.AttachmentCount, 0, MaxAttachments)) {
+        p.SelectedAttachment = p.Attachment[index];
+        const std::string path = OpenableAttachmentPath(p.AppDir, p.SelectedAttachment);
+        if (!path.empty()) {
+            OpenInShell(path);
+        }
+    }
+    ListBox1->hide();
+}
+
+void TForm1::OpenInShell(const std::string& path)
+{
+    if (!ShellOpen().OpenFile(path)) {
+        const bool english = settings.Language > 0;
+        Boxes().ShowMessage((english ? "No program could open the file. It is here:\r\n"
+                                     : "ファイルを開くプログラムが見つかりません。ファイルの場所:\r\n") +
+                                path,
+                            "qarvel");
+    }
+}
+
+void TForm1::Button3MouseDown(MouseButton button)
+{
+    exports.UnfocusedCount = CountUnfocused(model.boats);
+    if (exports.UnfocusedCount > 0) {
+        const std::string question = settings.Language > 0
+                                         ? "Hide Unfocused Boat ?"
+                                         : "フォーカスの外れた艇を隠しますか？\r\n"
+                                           "（いいえの場合はフォーカスの外れた艇を細線で表示します）";
+        exports.HideUnfocused = Boxes().AskYesNo(question, "qarvel") ? 1 : 0;
+    }
+    ExportKml(button != MouseButton::Right);
+}
+
+void TForm1::ExportKml(bool wholeRace)
+{
+    KmlOptions o;
+    o.Language = settings.Language;
+    o.HideUnfocused = exports.HideUnfocused;
+    o.AppDir = model.paths.AppDir;
+    for (int row = 1; row <= BoatPaletteSize; ++row) {
+        o.LinePalette[static_cast<size_t>(row)] = PaletteKmlColor(row);
+    }
+    const std::string documents = model.paths.DocumentsDir;
+    exports.KmlPath = JoinPath(documents, wholeRace ? KmlRaceFileName : KmlSceneFileName);
+    if (wholeRace) {
+        exports.SnapshotStep = KmlSnapshotStep(model.header.TimelineEnd);
+    }
+    const std::string text =
+        wholeRace ? BuildKmlRace(model, o) : BuildKmlScene(model, frame, clock.ReplayTime, o);
+    std::error_code error;
+    std::filesystem::create_directories(documents, error);
+    // Written whole to a temporary file and renamed: a failed export never leaves a cut file.
+    WriteFileAtomically(exports.KmlPath, text);
+    OpenInShell(exports.KmlPath);
+}
+
+} // namespace qarvel
