@@ -650,7 +650,9 @@ TEST_F(WindowTest, BoatsAreRegroupedUnderTheirClasses)
     EXPECT_EQ(f.BoatCheckBox[4]->pos(), QPoint(5, 84));
     EXPECT_EQ(f.BoatCheckBox[5]->pos(), QPoint(132, 84));
     EXPECT_EQ(f.model.boats.BoatListHeight, 104);
-    EXPECT_EQ(f.Label1->pos(), QPoint(9, 0));
+    // The regrouping puts the heading at left 9; the captions of the language, set later in the
+    // load, bring it back to left 5 at the top the regrouping chose.
+    EXPECT_EQ(f.Label1->pos(), QPoint(5, 0));
 }
 
 TEST_F(WindowTest, ABoatOutOfFocusInTheRaceFileStartsUnchecked)
