@@ -230,8 +230,6 @@ public:
     void TimeBarMouseDown(const MouseArgs& a);
     void TimeBarMouseUp(const MouseArgs& a);
     void BackTimeBarMouseDown(const MouseArgs& a);
-    // The tips box at (HintX, HintY) of TUiState, with that size and text (CR LF breaks lines).
-    void ShowHintBox(const std::string& text, int width, int height);
     // Copies the chart frame back over what a hover drew on the window, while the Track page
     // shows the fixed chart and the replay stands still.
     void RestoreChartView();

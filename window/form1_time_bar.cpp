@@ -18,27 +18,6 @@ TimeBarControls TimeBarOf(const TForm1& f)
     return {f.pnlTimeBar, f.BackTimeBar, f.TimePointer, f.TimeBar};
 }
 
-// The box of a tip has the size its handler gives, made for the original's small font; the text
-// takes the largest font up to TipFontPx whose lines fit it.
-constexpr int TipFontPx = 12;
-constexpr int SmallestTipFontPx = 8;
-QFont FontThatFits(QFont font, const QString& text, int width, int height)
-{
-    const QStringList lines = text.split('\n');
-    for (int px = TipFontPx; px >= SmallestTipFontPx; --px) {
-        font.setPixelSize(px);
-        const QFontMetrics metrics(font);
-        int widest = 0;
-        for (const QString& line : lines) {
-            widest = std::max(widest, metrics.horizontalAdvance(line));
-        }
-        if (metrics.lineSpacing() * lines.size() <= height && widest <= width) {
-            break;
-        }
-    }
-    return font;
-}
-
 } // namespace
 
 void TForm1::TimeBarMouseMove(const MouseArgs& a)
@@ -94,17 +73,6 @@ void TForm1::TimeBarMouseUp(const MouseArgs& a)
 void TForm1::BackTimeBarMouseDown(const MouseArgs& a)
 {
     PressTimeBarBackground(a.y, BackTimeBar->height(), model.header, clock);
-}
-
-void TForm1::ShowHintBox(const std::string& text, int width, int height)
-{
-    QString lines = QString::fromStdString(text);
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    hintbox->setFont(FontThatFits(hintbox->font(), lines, width, height));
-    hintbox->setText(lines);
-    hintbox->setGeometry(ui.HintX, ui.HintY, width, height);
-    hintbox->show();
-    hintbox->raise();
 }
 
 void TForm1::RestoreChartView()

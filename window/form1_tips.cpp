@@ -10,6 +10,7 @@
 #include "window/language.h"
 #include "window/panels/tips.h"
 
+#include <QFontMetrics>
 #include <QListWidget>
 
 #include <filesystem>
@@ -22,6 +23,27 @@ namespace {
 QRect PlaceInWindow(const QWidget* control, const QWidget* window)
 {
     return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
+}
+
+// The box of a tip has the size its handler gives, made for the original's small font; the text
+// takes the largest font up to TipFontPx whose lines fit it.
+constexpr int TipFontPx = 12;
+constexpr int SmallestTipFontPx = 8;
+QFont FontThatFits(QFont font, const QString& text, int width, int height)
+{
+    const QStringList lines = text.split('\n');
+    for (int px = TipFontPx; px >= SmallestTipFontPx; --px) {
+        font.setPixelSize(px);
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (const QString& line : lines) {
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
+        if (metrics.lineSpacing() * lines.size() <= height && widest <= width) {
+            break;
+        }
+    }
+    return font;
 }
 
 } // namespace
@@ -95,13 +117,17 @@ void TForm1::ConnectTipHandlers()
 
 void TForm1::ShowHintBox(const std::string& text, int width, int height)
 {
+    // CR LF in a tip is a line break.
+    QString lines = QString::fromStdString(text);
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    hintbox->setFont(FontThatFits(hintbox->font(), lines, width, height));
+    hintbox->setText(lines);
     hintbox->setGeometry(ui.HintX, ui.HintY, width, height);
-    hintbox->SetText(text);
     hintbox->show();
     hintbox->raise();
     // On the still fixed chart the copy erases what the mouse handlers drew over the frame.
-    if (!Is2010() && ui.AutoTrace == 0 && ui.PageMode == TrackPage && !Timer1.Enabled()) {
-        surface.CopyFrom(bitmaps.ChartBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
+    if (!Is2010()) {
+        RestoreChartView();
     }
 }
 

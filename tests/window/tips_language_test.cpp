@@ -69,7 +69,7 @@ TEST_F(WindowTest, TheTipsBoxTakesTheSizeAndPlaceOfTheControlsTip)
     ASSERT_FALSE(f.hintbox->isHidden());
     const QRect button(f.Button4->mapTo(&f, QPoint(0, 0)), f.Button4->size());
     EXPECT_EQ(f.hintbox->geometry(), QRect(button.right() + 1 - 180, button.top() - 5 - 32, 180, 32));
-    EXPECT_EQ(f.hintbox->Text(), "Choose race file at left box\r\nthen click here to show it.");
+    EXPECT_EQ(f.hintbox->Text(), "Choose race file at left box\nthen click here to show it.");
     MoveOver(f.hintbox);
     EXPECT_TRUE(f.hintbox->isHidden()) << "the box never sits under the mouse";
     MoveOver(f.ChkBigBoat);
