@@ -949,7 +949,6 @@ void TForm1::DrawTimeBar()
 {
     ShowTimeBar({pnlTimeBar, BackTimeBar, TimePointer, TimeBar}, model, clock);
 }
-void TForm1::DrawReplayFrame() {}
 void TForm1::DrawCompass(double turnDegrees)
 {
     DrawCompassPicture(Panel1, compasst, Memo3, compasss->Picture(), turnDegrees);

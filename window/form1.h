@@ -189,7 +189,6 @@ public:
     void DrawAnalysisPage();              // pages/analysis_page
     void HighlightAnalysisBoat();         // pages/analysis_page
     void DrawTimeBar();                   // panels/time_bar
-    void DrawReplayFrame();               // the replay clock: one frame at ReplayTime, to the window
     void DrawCompass(double turnDegrees); // panels/compass
     void DrawFixedChart();                // chart/draw_chart
     void ShowCourseEditLists();           // input: course editing

@@ -53,7 +53,7 @@ void TForm1::TimeBarMouseDown(const MouseArgs& a)
         pnlScore2->hide();
     }
     if (r.Redraw == TimeBarRedraw::ChartFrame) {
-        DrawReplayFrame();
+        DrawReplayFrame(false); // over the plain fixed chart: a jump shows no hover highlight
     } else if (r.Redraw == TimeBarRedraw::StillOverview) {
         DrawFixedChart(); // the 2010 edition's fixed chart is the still overview at ReplayTime
     }

@@ -4,6 +4,7 @@
 #include "platform/core/date_time.h"
 #include "platform/core/regional.h"
 #include "racedata/track_tables.h"
+#include "window/chart/frame_state.h"
 #include "window/chart/replay_step.h"
 #include "window/panels/time_bar.h"
 #include "window/state/replay_clock_rules.h"
@@ -955,6 +956,11 @@ TEST_F(TimeBarInWindow, LeftClickJumpsTheReplay)
     EXPECT_EQ(f->model.results.FinisherCount, 0);
     EXPECT_TRUE(f->pnlScore->isHidden());
     EXPECT_EQ(f->clock.RepeatSpanOn, 0);
+    // The chart frame at the new time was drawn: its pointer stands beside the clicked row.
+    EXPECT_EQ(f->TimePointer->y(),
+              TimePointerTop(f->model.header, f->clock.ReplayTime, f->TimeBar->height()));
+    EXPECT_NE(f->TimePointer->y(),
+              TimePointerTop(f->model.header, f->model.header.TimelineStart, f->TimeBar->height()));
 }
 
 TEST_F(TimeBarInWindow, RightDragSelectsASpanShownOnTheColumnAndARightClickClearsIt)
