@@ -182,6 +182,7 @@ void TForm1::ConnectHandlers()
     ConnectLayoutHandlers();
     ConnectTimeBarHandlers();
     ConnectTipHandlers();
+    ConnectChartMouseHandlers();
     OnRadioClick(RadioButton1, [this] { RadioButton1Click(); });
     OnRadioClick(RadioButton3, [this] { RadioButton3Click(); });
     OnRadioClick(RadioButton2, [this] { RadioButton2Click(); });
@@ -954,7 +955,6 @@ void TForm1::DrawCompass(double turnDegrees)
     DrawCompassPicture(Panel1, compasst, Memo3, compasss->Picture(), turnDegrees);
 }
 void TForm1::DrawFixedChart() {}
-void TForm1::ShowCourseEditLists() {}
 
 void TForm1::Timer3Timer()
 {

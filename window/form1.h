@@ -217,9 +217,23 @@ public:
     void ExportKml(bool wholeRace);
     // Shell "open" of a local file; tells the user where it is when nothing could open it.
     void OpenInShell(const std::string& path);
+    // ---- The chart mouse and the course-edit panel (form1_chart_mouse.cpp) ----
+    void FormMouseMove(const MouseArgs& a);
+    void FormMouseDown(const MouseArgs& a);
+    void Image1MouseDown(const MouseArgs& a); // small map
+    void Image1Click();
+    void compasstMouseMove(const MouseArgs& a);
+    // The application lost the focus: the Shift flag and the ruler's base point go.
+    void ApplicationDeactivated();
+    void optMKClick();        // "Mark Pos Setting"
+    void optLINEClick();      // "Line Pos Setting"
+    void RadioButton9Click(); // "Course Setting"
+    void Button7Click();      // "Reset Course"
+    void Edit4Change();
+    void UpDown1Changing();
+    void Button8Click(); // "Wind Direction OK"
 
     // ---- Leave handlers; so far only their side-panel steps ----
-    void FormMouseMove();
     void pnlBOATlistMouseMove();
     void pnlTimeBarMouseMove();
     void pnlCTRLMouseMove();
@@ -449,6 +463,7 @@ private:
     void StepReplay(int direction);
     void ConnectLayoutHandlers();
     void ConnectTimeBarHandlers();
+    void ConnectChartMouseHandlers();
     void PlaceControlPanelControls();
     void PlaceCorrectedTimeBanner();
     void PlaceChartCornerControls();

@@ -540,11 +540,6 @@ void TForm1::Image4MouseMove()
 // Leave handlers: the mouse coming back to the chart, the time bar or the control panel brings
 // the side panels back; over the boat list they give way to it.
 
-void TForm1::FormMouseMove()
-{
-    ShowSidePanels();
-}
-
 void TForm1::pnlBOATlistMouseMove()
 {
     hintbox->hide();
@@ -605,7 +600,6 @@ void TForm1::ConnectLayoutHandlers()
     OnMouseMove(Image5, [this](const MouseArgs&) { Image5MouseMove(); });
     OnMouseMove(pnlScore2, [this](const MouseArgs&) { pnlScore2MouseMove(); });
     OnMouseMove(Image4, [this](const MouseArgs&) { Image4MouseMove(); });
-    OnMouseMove(this, [this](const MouseArgs&) { FormMouseMove(); });
     OnMouseMove(pnlBOATlist, [this](const MouseArgs&) { pnlBOATlistMouseMove(); });
     OnMouseMove(BoatListScroll, [this](const MouseArgs&) { pnlBOATlistMouseMove(); });
     OnMouseMove(pnlTimeBar, [this](const MouseArgs&) { pnlTimeBarMouseMove(); });

@@ -4,6 +4,7 @@
 #include "window/form1.h"
 #include "window/input/view_controls.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 namespace qarvel {
@@ -97,6 +98,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
+    case QEvent::ApplicationDeactivate:
+        // A key released in another program never reaches this window.
+        if (watched == qApp) {
+            RunHandler([this] { ApplicationDeactivated(); });
+        }
+        return false;
     case QEvent::Wheel:
         return WheelOverBoatList(watched, event);
     default:
