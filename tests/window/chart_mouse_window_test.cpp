@@ -1,0 +1,275 @@
+// The chart mouse and the course-edit panel through the real window: mouse events sent to the
+// form, Shift through the window's key filter, the race file read back after the rewrite.
+#include "../case_names.h"
+#include "racedata/race_math.h"
+#include "window/input/chart_mouse.h"
+#include "window_test_support.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+namespace qarvel {
+namespace {
+
+using namespace testing_window;
+
+void SendMouse(QWidget* control, QEvent::Type type, Qt::MouseButton button, int x, int y)
+{
+    const QPointF p(x, y);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+    QMouseEvent event(type, p, control->mapToGlobal(p), type == QEvent::MouseMove ? Qt::NoButton : button,
+                      held, Qt::NoModifier);
+    QCoreApplication::sendEvent(control, &event);
+}
+
+void Click(QWidget* control, int x, int y, Qt::MouseButton button = Qt::LeftButton)
+{
+    SendMouse(control, QEvent::MouseMove, Qt::NoButton, x, y);
+    SendMouse(control, QEvent::MouseButtonPress, button, x, y);
+    SendMouse(control, QEvent::MouseButtonRelease, button, x, y);
+}
+
+void SendKey(QWidget* control, QEvent::Type type, Qt::Key key)
+{
+    QKeyEvent event(type, key, key == Qt::Key_Shift ? Qt::ShiftModifier : Qt::NoModifier);
+    QCoreApplication::sendEvent(control, &event);
+}
+
+// A race opened in edit mode (ctrl/editfile.edt names it): MK1 and the course "MK1", MG -7.
+class EditModeWindow : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        AddRace(folder, "cup.txt");
+        folder.Write("ctrl/editfile.edt", "cup.txt\r\n");
+        w = StartWindow(folder);
+        f = w->form.get();
+        ASSERT_EQ(f->ui.EditMode, 1);
+        ASSERT_EQ(f->ui.AutoTrace, 0);
+        ASSERT_EQ(f->ui.PageMode, TrackPage);
+        // The fixed chart of the whole race at zoom 1.
+        f->model.view.ViewCenterLat = f->model.geometry.RaceCenterLat;
+        f->model.view.ViewCenterLon = f->model.geometry.RaceCenterLon;
+        f->model.view.ViewZoom = 1;
+        cx = f->model.view.ChartWidth / 2;
+        cy = f->model.view.ChartHeight / 2;
+    }
+    std::string RaceFileText() const
+    {
+        std::ifstream in(folder.Path("raceadmin/cup.txt"), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    QPoint PixelOfMark(int mark) const
+    {
+        const ChartPosition p =
+            FixedChartPixelOf(f->model, f->model.course.MarkLat[mark], f->model.course.MarkLon[mark]);
+        return {static_cast<int>(std::lround(p.Lat)), static_cast<int>(std::lround(p.Lon))};
+    }
+    std::string Text(QLineEdit* box) const { return box->text().toStdString(); }
+    std::unique_ptr<StartedWindow> w;
+    TForm1* f = nullptr;
+    int cx = 0;
+    int cy = 0;
+};
+
+TEST_F(EditModeWindow, ShiftClicksPlaceMarksLinesAndTheCourseAndAShiftRightClickRemoves)
+{
+    EXPECT_EQ(Text(f->Edit1), "MK1  ");
+    EXPECT_EQ(Text(f->Edit3), "MK1  ");
+    SendKey(f, QEvent::KeyPress, Qt::Key_Shift);
+    f->optMK->setChecked(true);
+    Click(f, cx + 60, cy - 40);
+    Click(f, cx - 60, cy + 40);
+    ASSERT_EQ(f->model.course.MarkCount, 3);
+    EXPECT_EQ(Text(f->Edit1), "MK1  MK2  MK3  ");
+    EXPECT_EQ(f->Edit1->toolTip().toStdString(), "MK1  MK2  MK3  ");
+
+    f->optLINE->setChecked(true);
+    Click(f, cx - 100, cy + 100);
+    EXPECT_EQ(f->ui.EditState, EditLineSecondEnd);
+    Click(f, cx + 100, cy + 100);
+    EXPECT_EQ(f->ui.EditState, EditLineFirstEnd);
+    ASSERT_EQ(f->model.course.LineCount, 1);
+    EXPECT_NE(f->model.course.LineLat2[1], 0);
+    EXPECT_EQ(Text(f->Edit2), "line1  ");
+
+    // The course: a press within 30 pixels of MK2, then near the line's second end.
+    f->RadioButton9->setChecked(true);
+    const QPoint mk2 = PixelOfMark(2);
+    Click(f, mk2.x() + 10, mk2.y() + 10);
+    EXPECT_TRUE(f->Memo6->isVisibleTo(f));
+    EXPECT_EQ(f->Memo6->Text(), "MK2");
+    Click(f, cx + 95, cy + 105);
+    EXPECT_EQ(Text(f->Edit3), "MK1  MK2  L1  ");
+
+    // Shift and the right button on MK2 of 3: the marks renumber, the course keeps its names.
+    f->optMK->setChecked(true);
+    Click(f, mk2.x(), mk2.y(), Qt::RightButton);
+    EXPECT_EQ(f->model.course.MarkCount, 2);
+    EXPECT_EQ(Text(f->Edit1), "MK1  MK2  ");
+    EXPECT_EQ(Text(f->Edit3), "MK1  MK2  L1  ");
+    SendMouse(f, QEvent::MouseButtonPress, Qt::RightButton, mk2.x(), mk2.y());
+    EXPECT_EQ(f->model.course.MarkCount, 2); // the hover went with the removed mark
+}
+
+TEST_F(EditModeWindow, LosingTheApplicationFocusForgetsShiftSoAPressZoomsAgain)
+{
+    SendKey(f->ComboBox1, QEvent::KeyPress, Qt::Key_Shift);
+    f->optMK->setChecked(true);
+    f->ui.RulerLat = 2100;
+    QEvent deactivate(QEvent::ApplicationDeactivate);
+    QCoreApplication::sendEvent(qApp, &deactivate);
+    EXPECT_EQ(f->ui.ShiftHeld, 0);
+    EXPECT_EQ(f->ui.RulerLat, RulerUnsetLat);
+    Click(f, cx + 30, cy);
+    EXPECT_EQ(f->model.course.MarkCount, 1);
+    EXPECT_DOUBLE_EQ(f->model.view.ViewZoom, 1.5);
+}
+
+TEST_F(EditModeWindow, ZoomAtItsBoundBeepsAndTheSmallMapRecentres)
+{
+    const int before = w->beeps;
+    for (int i = 0; i < 25; ++i) {
+        Click(f, cx, cy);
+    }
+    EXPECT_GT(w->beeps, before);
+    EXPECT_DOUBLE_EQ(f->model.view.ViewZoom, std::pow(1.5, 18));
+
+    const TChartGeometry& g = f->model.geometry;
+    SendMouse(f->Image1, QEvent::MouseButtonPress, Qt::LeftButton, g.SmallMapWidth / 2, g.SmallMapHeight / 2);
+    EXPECT_NEAR(f->model.view.ViewCenterLat, g.RaceCenterLat, 1e-9);
+    EXPECT_NEAR(f->model.view.ViewCenterLon, g.RaceCenterLon, 1e-9);
+    const double lat = f->model.view.ViewCenterLat;
+    SendMouse(f->Image1, QEvent::MouseButtonPress, Qt::RightButton, 0, 0); // edit mode: no right press
+    EXPECT_EQ(f->model.view.ViewCenterLat, lat);
+}
+
+struct WindCase {
+    const char* typed;
+    const char* stored;
+};
+class WindDirectionOk : public EditModeWindow, public ::testing::WithParamInterface<WindCase> {};
+
+TEST_P(WindDirectionOk, RewritesTheRaceFileWithTheWrappedDirection)
+{
+    f->Edit4->setText(GetParam().typed);
+    f->Button8->click();
+    EXPECT_NE(RaceFileText().find(std::string(GetParam().stored) + "\r\n"), std::string::npos)
+        << RaceFileText();
+    EXPECT_EQ(w->boxes.Count("error"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, WindDirectionOk,
+                         ::testing::Values(WindCase{"370", "WD, 10"}, WindCase{"-10", "WD, 350"},
+                                           WindCase{"360", "WD, 360"}, WindCase{"800", "WD, 80"},
+                                           WindCase{" 45 ", "WD, 45"}),
+                         [](const auto& info) { return testing_names::CaseName(info.param.stored); });
+
+TEST_F(EditModeWindow, AWindOfThreeMagneticWithVariationMinusSevenTurnsTheChartTo356True)
+{
+    ASSERT_EQ(f->model.view.NorthUp, 0);
+    f->Edit4->setText("3");
+    f->Button8->click();
+    EXPECT_EQ(f->model.wind.MeanWindDirMag, 3);
+    EXPECT_EQ(f->model.wind.MeanWindDirTrue, 356);
+    // Straight up the wind-up chart lies the wind: a mark placed there bears 356 true.
+    SendKey(f, QEvent::KeyPress, Qt::Key_Shift);
+    f->optMK->setChecked(true);
+    Click(f, cx, cy - 100);
+    ASSERT_EQ(f->model.course.MarkCount, 2);
+    const RangeAndBearing rb =
+        CalcDistanceAndBearing(f->model.view.ViewCenterLat, f->model.view.ViewCenterLon,
+                               f->model.course.MarkLat[2], f->model.course.MarkLon[2], f->model.geometry, 0);
+    EXPECT_NEAR(rb.RbBearing, 356, 0.5);
+}
+
+TEST_F(EditModeWindow, ResetCourseThenExitLeavesNoCourseLine)
+{
+    ASSERT_NE(RaceFileText().find("CRS,MK1"), std::string::npos);
+    f->Button7->click();
+    EXPECT_EQ(f->model.course.CourseCount, 0);
+    EXPECT_EQ(Text(f->Edit3), "");
+    f->Button1->click(); // "EXIT"
+    const std::string text = RaceFileText();
+    EXPECT_EQ(text.find("CRS"), std::string::npos) << text;
+    EXPECT_NE(text.find("MK,"), std::string::npos) << text;
+}
+
+TEST_F(EditModeWindow, AnEmptyWindBoxIsIgnoredWhileTypingAndOkTellsAndChangesNothing)
+{
+    const std::string before = RaceFileText();
+    f->Edit4->setText("");
+    EXPECT_EQ(w->boxes.Count("error"), 0);
+    f->Button8->click();
+    EXPECT_EQ(w->boxes.Count("message"), 1);
+    EXPECT_EQ(w->boxes.Count("error"), 0);
+    EXPECT_EQ(RaceFileText(), before);
+    EXPECT_EQ(f->model.wind.MeanWindDirMag, 180);
+    // Still working: a number typed now goes through.
+    f->Edit4->setText("90");
+    f->Button8->click();
+    EXPECT_NE(RaceFileText().find("WD, 90\r\n"), std::string::npos);
+}
+
+TEST_F(EditModeWindow, TheUpDownFollowsTheBoxLimitedAndTheBoxShowsThePositionAfterEachStep)
+{
+    EXPECT_EQ(f->UpDown1->value(), 180);
+    EXPECT_EQ(Text(f->Edit4), "180");
+    f->Edit4->setText("400");
+    EXPECT_EQ(f->UpDown1->value(), 360);
+    EXPECT_EQ(Text(f->Edit4), "400");
+    f->UpDown1->stepBy(-1);
+    EXPECT_EQ(Text(f->Edit4), "359");
+    f->UpDown1->stepBy(1); // the reversal moves the number with the arrow
+    EXPECT_EQ(Text(f->Edit4), "360");
+    f->Edit4->setText("abc");
+    EXPECT_EQ(f->UpDown1->value(), 360);
+}
+
+TEST_F(WindowTest, TheRulerWorksOutsideEditModeAndTheCaptionReadsTheCursor)
+{
+    AddRace(folder, "cup.txt");
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    f.CheckBox1->setChecked(false);
+    f.ui.AutoTrace = 0;
+    f.ui.PageMode = TrackPage;
+    f.model.view.ViewCenterLat = 2100;
+    f.model.view.ViewCenterLon = 8340;
+    f.model.view.ViewZoom = 1;
+    f.model.view.NorthUp = 1;
+    const int cx = f.model.view.ChartWidth / 2;
+    const int cy = f.model.view.ChartHeight / 2;
+    // The last chart drawn: 100 px a minute of latitude, 80 of longitude, (cx, cy) on N35 E139.
+    f.model.view.DrawPxPerMinLat = 100;
+    f.model.view.DrawPxPerMinLon = 80;
+    f.model.view.DrawCenterLat = 2100 - (f.model.view.ChartHeight / 2.0 - cy) / 100;
+    f.model.view.DrawCenterLon = 8340 + (f.model.view.ChartWidth / 2.0 - cx) / 80;
+    f.model.header.RaceNote = "Race 1";
+    SendMouse(&f, QEvent::MouseMove, Qt::NoButton, cx + 40, cy + 25);
+    EXPECT_EQ(f.windowTitle().toStdString(), "Spring Cup       N34:59.75    E139:00.5      Race 1");
+
+    SendKey(&f, QEvent::KeyPress, Qt::Key_Shift);
+    SendMouse(&f, QEvent::MouseMove, Qt::NoButton, cx, cy);
+    EXPECT_EQ(f.Memo6->Text(), "Click to set base point");
+    Click(&f, cx, cy);
+    EXPECT_DOUBLE_EQ(f.model.view.ViewZoom, 1); // the base point, no zoom
+    const ChartPosition base = FixedChartPositionAt(f.model, cx, cy);
+    SendMouse(&f, QEvent::MouseMove, Qt::NoButton, cx, cy - 100);
+    // Due north on the chart: 7 degrees magnetic with a variation of -7.
+    const RangeAndBearing rb = CalcDistanceAndBearing(
+        base.Lat, base.Lon, base.Lat + 100 / f.model.geometry.RacePxPerMinLat, base.Lon, f.model.geometry, 0);
+    EXPECT_EQ(f.Memo6->Text(), "RNG= " + std::to_string(std::lround(rb.RbRange)) + "m / BRG= 7deg(M)");
+    EXPECT_EQ(f.Memo6->geometry(), QRect(cx + 10, cy - 120, 200, 17));
+    // The red line from the base point is on the window.
+    EXPECT_EQ(f.surface.Image().pixelColor(cx, cy - 50), QColor(255, 0, 0));
+}
+
+} // namespace
+} // namespace qarvel
