@@ -73,7 +73,7 @@ void TForm1::FormMouseDown(const MouseArgs& a)
         DrawFixedChart();
     }
     if (r.DrawFrameIfStopped && !Timer1.Enabled()) {
-        DrawReplayFrame();
+        DrawReplayFrame(false);
     }
     if (r.RefreshEditLists) {
         ShowCourseEditLists();
@@ -85,7 +85,7 @@ void TForm1::Image1MouseDown(const MouseArgs& a)
     if (PressOnSmallMap(ui, model, a.button, a.x, a.y)) {
         DrawFixedChart();
         if (!Is2010() && !Timer1.Enabled()) {
-            DrawReplayFrame();
+            DrawReplayFrame(false);
         }
     }
 }
