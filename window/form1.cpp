@@ -954,7 +954,6 @@ void TForm1::DrawCompass(double turnDegrees)
 {
     DrawCompassPicture(Panel1, compasst, Memo3, compasss->Picture(), turnDegrees);
 }
-void TForm1::DrawFixedChart() {}
 
 void TForm1::Timer3Timer()
 {
@@ -971,43 +970,9 @@ void TForm1::ScrollBar1Change()
     Memo2->SetText(std::to_string(Round(clock.ReplaySpeed)) + "X");
 }
 
-void TForm1::ScrollBar3Change()
-{
-    int p = ScrollBar3->value();
-    settings.SeaLevel = p;
-    int r = std::min(255, RoundToInt(1.1 * p));
-    int g = std::min(255, RoundToInt(1.6 * p));
-    int b = std::min(255, RoundToInt(3.25 * p + 70));
-    settings.SeaColor = RGB(r, g, b);
-    if (p > 50) {
-        settings.GridColor = RGB(std::max(0, r - 50), std::max(0, g - 50), b);
-    } else {
-        settings.GridColor = RGB(std::min(255, r + 80), std::min(255, g + 80), std::min(255, b + 80));
-    }
-}
-
 void TForm1::chkAutoNextClick()
 {
     settings.AutoNext = chkAutoNext->isChecked() ? 1 : 0;
-}
-
-void TForm1::CheckBox1Click()
-{
-    Beep();
-}
-
-void TForm1::CheckBox2Click()
-{
-    ui.NameLevel = CheckBox2->isChecked() ? 1 : 0;
-    if (ui.PageMode == AnalysisPage) {
-        DrawAnalysisPage();
-        surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
-    }
-}
-
-void TForm1::CheckBox3Click()
-{
-    settings.SeaColorAuto = CheckBox3->isChecked() ? 1 : 0;
 }
 
 void TForm1::RadioButton2Click()

@@ -190,8 +190,13 @@ public:
     void HighlightAnalysisBoat();         // pages/analysis_page
     void DrawTimeBar();                   // panels/time_bar
     void DrawCompass(double turnDegrees); // panels/compass
-    void DrawFixedChart();                // chart/draw_chart
-    void ShowCourseEditLists();           // input: course editing
+    void DrawFixedChart();                // chart/fixed_chart (form1_fixed_chart.cpp)
+    // The hovered boat's whole track over the fixed chart (chart/fixed_chart).
+    void HighlightBoatTrack();
+    // Applies the state of "Auto Trace": the replay follows the boats, or the fixed chart of the
+    // whole race at zoom 1 (chart/fixed_chart).
+    void ApplyAutoTrace();
+    void ShowCourseEditLists(); // input: course editing
     // The Graph or Analysis page, when shown, drawn anew and copied to the window: after a resize
     // and after the focus lists change the focus.
     void RedrawShownPage();

@@ -75,14 +75,6 @@ void TForm1::BackTimeBarMouseDown(const MouseArgs& a)
     PressTimeBarBackground(a.y, BackTimeBar->height(), model.header, clock);
 }
 
-void TForm1::RestoreChartView()
-{
-    if (ui.PageMode == TrackPage && ui.AutoTrace <= 0 && !Timer1.Enabled()) {
-        surface.CopyFrom(bitmaps.ChartBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
-        surface.Changed();
-    }
-}
-
 void TForm1::ConnectTimeBarHandlers()
 {
     OnMouseMove(TimeBar, [this](const MouseArgs& a) { TimeBarMouseMove(a); });

@@ -1,0 +1,515 @@
+#include "window/chart/fixed_chart.h"
+
+#include "platform/core/color.h"
+#include "platform/core/date_time.h"
+#include "platform/core/regional.h"
+#include "platform/core/rounding.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace qarvel {
+
+namespace {
+
+constexpr TColor YellowColor = RGB(255, 255, 0);
+constexpr TColor BlackColor = RGB(0, 0, 0);
+constexpr int MarkDotRadius = 4;
+constexpr int LabelDx = 8;
+constexpr int LabelDy = -6;
+constexpr int NameDx = 10;
+constexpr int NameDy = -6;
+constexpr int ChartFontSize = 9;
+constexpr int OverviewClockFontSize = 12;
+// Lines are cut this far outside the chart, so a deep zoom never hands the painter coordinates
+// far beyond the bitmap; what shows is the same.
+constexpr double ClipMargin = 64.0;
+
+double RadiansOf(double degrees)
+{
+    return degrees * std::numbers::pi / 180.0;
+}
+
+// Cuts the segment a-b to the box; false when nothing of it lies inside (Liang-Barsky).
+bool ClipSegment(ChartSpot& a, ChartSpot& b, double left, double top, double right, double bottom)
+{
+    const double dx = b.X - a.X;
+    const double dy = b.Y - a.Y;
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.X - left, right - a.X, a.Y - top, bottom - a.Y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) {
+                return false;
+            }
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0.0) {
+            t0 = std::max(t0, r);
+        } else {
+            t1 = std::min(t1, r);
+        }
+        if (t0 > t1) {
+            return false;
+        }
+    }
+    const ChartSpot from = a;
+    a = {from.X + t0 * dx, from.Y + t0 * dy};
+    b = {from.X + t1 * dx, from.Y + t1 * dy};
+    return true;
+}
+
+QPoint Rounded(ChartSpot s)
+{
+    return {RoundToInt(s.X), RoundToInt(s.Y)};
+}
+
+// A path of chart spots with the pen as it stands: cut to the chart and its margin, drawn as the
+// runs that stay inside.
+class ClippedPath {
+public:
+    ClippedPath(Canvas& c, const FixedChartProjection& p)
+        : c_(c), p_(p), right_(p.View().ChartWidth + ClipMargin), bottom_(p.View().ChartHeight + ClipMargin)
+    {
+    }
+    ~ClippedPath() { Flush(); }
+    ClippedPath(const ClippedPath&) = delete;
+    ClippedPath& operator=(const ClippedPath&) = delete;
+
+    void MoveTo(double lat, double lon)
+    {
+        Flush();
+        last_ = p_.Spot(lat, lon);
+        started_ = true;
+    }
+    void LineTo(double lat, double lon)
+    {
+        const ChartSpot to = p_.Spot(lat, lon);
+        if (!started_) {
+            last_ = to;
+            started_ = true;
+            return;
+        }
+        ChartSpot a = last_;
+        ChartSpot b = to;
+        last_ = to;
+        if (!ClipSegment(a, b, -ClipMargin, -ClipMargin, right_, bottom_)) {
+            Flush();
+            return;
+        }
+        const QPoint qa = Rounded(a);
+        if (run_.empty() || run_.back() != qa) {
+            Flush();
+            run_.push_back(qa);
+        }
+        run_.push_back(Rounded(b));
+    }
+
+private:
+    void Flush()
+    {
+        if (run_.size() >= 2) {
+            c_.Polyline(run_);
+        }
+        run_.clear();
+    }
+
+    Canvas& c_;
+    const FixedChartProjection& p_;
+    double right_;
+    double bottom_;
+    ChartSpot last_{};
+    bool started_ = false;
+    std::vector<QPoint> run_;
+};
+
+// Boat b's whole track with the pen as it stands.
+void DrawTrack(Canvas& c, const FixedChartProjection& p, const TTrackTables& tracks, int b)
+{
+    const int n = tracks.HeldPointCount(b);
+    if (n < 1) {
+        return;
+    }
+    const auto& lat = tracks.TrackLat[static_cast<size_t>(b)];
+    const auto& lon = tracks.TrackLon[static_cast<size_t>(b)];
+    ClippedPath path(c, p);
+    path.MoveTo(lat[1], lon[1]);
+    for (size_t i = 2; i <= static_cast<size_t>(n); ++i) {
+        path.LineTo(lat[i], lon[i]);
+    }
+}
+
+bool NearChart(const FixedChartProjection& p, QPoint at, int reach)
+{
+    const int margin = reach + static_cast<int>(ClipMargin);
+    return at.x() >= -margin && at.y() >= -margin && at.x() <= p.View().ChartWidth + margin &&
+           at.y() <= p.View().ChartHeight + margin;
+}
+
+// A mark or line end: the dotted yellow zone circle (unless zr is 0), the yellow dot and its label.
+void DrawCoursePoint(Canvas& c, const FixedChartProjection& p, double lat, double lon, int zr,
+                     const std::string& label, TColor sea)
+{
+    const QPoint at = p.Point(lat, lon);
+    if (!NearChart(p, at, std::max(zr, MarkDotRadius))) {
+        return;
+    }
+    const int x = at.x();
+    const int y = at.y();
+    if (zr > 0) {
+        c.PenWidth = 1;
+        c.PenColor = YellowColor;
+        c.PenMode = PenStyle::Dot;
+        c.BrushMode = BrushStyle::Clear;
+        c.Ellipse(x - zr, y - zr, x + zr, y + zr);
+    }
+    c.PenMode = PenStyle::Solid;
+    c.BrushMode = BrushStyle::Solid;
+    c.PenColor = BlackColor;
+    c.BrushColor = YellowColor;
+    c.Ellipse(x - MarkDotRadius, y - MarkDotRadius, x + MarkDotRadius, y + MarkDotRadius);
+    c.FontColor = RedColor;
+    c.BrushColor = sea;
+    c.TextOut(x + LabelDx, y + LabelDy, label);
+}
+
+void DrawFixedMarks(Canvas& c, const FixedChartProjection& p, const TCourse& course, int zr, TColor sea)
+{
+    const int marks = std::clamp(course.MarkCount, 0, MaxMarks);
+    for (size_t m = 1; m <= static_cast<size_t>(marks); ++m) {
+        DrawCoursePoint(c, p, course.MarkLat[m], course.MarkLon[m], zr, "MK" + std::to_string(m), sea);
+    }
+}
+
+// Lines with their ends; a line whose second end is not placed yet shows its first end only and
+// counts a beep.
+int DrawFixedLines(Canvas& c, const FixedChartProjection& p, const TCourse& course, int zr, TColor sea)
+{
+    int beeps = 0;
+    const int lines = std::clamp(course.LineCount, 0, MaxLines);
+    for (size_t l = 1; l <= static_cast<size_t>(lines); ++l) {
+        const bool secondEnd = course.LineLat2[l] != 0;
+        if (secondEnd) {
+            c.PenWidth = 1;
+            c.PenMode = PenStyle::Solid;
+            c.PenColor = YellowColor;
+            ClippedPath line(c, p);
+            line.MoveTo(course.LineLat1[l], course.LineLon1[l]);
+            line.LineTo(course.LineLat2[l], course.LineLon2[l]);
+        } else {
+            ++beeps;
+        }
+        const std::string label = "L" + std::to_string(l);
+        DrawCoursePoint(c, p, course.LineLat1[l], course.LineLon1[l], zr, label, sea);
+        if (secondEnd) {
+            DrawCoursePoint(c, p, course.LineLat2[l], course.LineLon2[l], zr, label, sea);
+        }
+    }
+    return beeps;
+}
+
+// The coastline in white; a point above PenUpThreshold starts a new polyline.
+void DrawFixedCoastline(Canvas& c, const FixedChartProjection& p, const TCoastline& coast)
+{
+    const size_t n = std::min({static_cast<size_t>(std::max(coast.CoastPointCount, 0)),
+                               coast.CoastLat.size() > 0 ? coast.CoastLat.size() - 1 : 0,
+                               coast.CoastLon.size() > 0 ? coast.CoastLon.size() - 1 : 0});
+    if (n == 0) {
+        return;
+    }
+    c.PenWidth = 1;
+    c.PenMode = PenStyle::Solid;
+    c.PenColor = WhiteColor;
+    ClippedPath path(c, p);
+    for (size_t i = 1; i <= n; ++i) {
+        const double lat = coast.CoastLat[i];
+        if (lat > PenUpThreshold) {
+            path.MoveTo(lat - PenUpOffset, coast.CoastLon[i]);
+        } else {
+            path.LineTo(lat, coast.CoastLon[i]);
+        }
+    }
+}
+
+int BoatsHeld(const RaceModel& model)
+{
+    return model.tracks.HeldBoatCount(std::clamp(model.boats.BoatCount, 0, MaxBoats));
+}
+
+// Sea, focused tracks, marks, lines and coastline into StaticChartBitmap; the view records the
+// fixed chart's geometry. Returns the beeps of the one-ended lines.
+int DrawFixedBackground(QImage& target, RaceModel& model, const TSettings& settings, bool zoneCircles)
+{
+    TChartView& view = model.view;
+    Canvas c(target);
+    c.BrushMode = BrushStyle::Solid;
+    c.BrushColor = settings.SeaColor;
+    c.FillRect(0, 0, view.ChartWidth, view.ChartHeight);
+    c.FontSize = ChartFontSize;
+    view.DrawnHalfWidth = view.ChartWidth / 2.0;
+    view.DrawnHalfHeight = view.ChartHeight / 2.0;
+    view.DrawnAngle = -RadiansOf(model.wind.MeanWindDirTrue);
+
+    const FixedChartProjection p(view, model.geometry, model.wind.MeanWindDirTrue);
+    c.PenWidth = 1;
+    c.PenMode = PenStyle::Solid;
+    for (int b = BoatsHeld(model); b >= 1; --b) {
+        if (model.boats.BoatFocused[static_cast<size_t>(b)] > 0) {
+            c.PenColor = model.boats.BoatColor[static_cast<size_t>(b)];
+            DrawTrack(c, p, model.tracks, b);
+        }
+    }
+    const int zr = zoneCircles ? FixedChartZoneRadius(model.geometry.RacePxPerMinLat, model.header.BoatLength,
+                                                      view.ViewZoom)
+                               : 0;
+    DrawFixedMarks(c, p, model.course, zr, settings.SeaColor);
+    const int beeps = DrawFixedLines(c, p, model.course, zr, settings.SeaColor);
+    DrawFixedCoastline(c, p, model.coast);
+
+    view.DrawCenterLat = view.ViewCenterLat;
+    view.DrawCenterLon = view.ViewCenterLon;
+    view.DrawPxPerMinLat = model.geometry.RacePxPerMinLat * view.ViewZoom;
+    view.DrawPxPerMinLon = model.geometry.RacePxPerMinLon * view.ViewZoom;
+    return beeps;
+}
+
+void CopyBitmap(QImage& to, const QImage& from)
+{
+    Canvas c(to);
+    c.Draw(0, 0, from);
+}
+
+std::vector<QPoint> OverviewHull(const TDrawStyle& style, QPoint at, double turn)
+{
+    const double s = OverviewHullPx / 100.0;
+    const double cs = std::cos(turn);
+    const double sn = std::sin(turn);
+    std::vector<QPoint> points;
+    for (size_t i = 1; i < static_cast<size_t>(HullOutlinePoints); ++i) {
+        const double x = style.HullX[i] * s;
+        const double y = style.HullY[i] * s;
+        points.emplace_back(at.x() + RoundToInt(x * cs - y * sn), at.y() + RoundToInt(x * sn + y * cs));
+    }
+    return points;
+}
+
+bool PositionSet(const TBoatFrame& boats, size_t b)
+{
+    return boats.CurLat[b] != 0 && boats.CurLon[b] != 0;
+}
+
+} // namespace
+
+FixedChartProjection::FixedChartProjection(const TChartView& view, const TChartGeometry& geometry,
+                                           int meanWindDirTrue)
+    : view_(view)
+{
+    view_.DrawCenterLat = view.ViewCenterLat;
+    view_.DrawCenterLon = view.ViewCenterLon;
+    view_.DrawPxPerMinLat = geometry.RacePxPerMinLat * view.ViewZoom;
+    view_.DrawPxPerMinLon = geometry.RacePxPerMinLon * view.ViewZoom;
+    frame_.ChartCenterX = view.ChartWidth / 2.0;
+    frame_.ChartCenterY = view.ChartHeight / 2.0;
+    frame_.ChartTurn = -RadiansOf(meanWindDirTrue);
+}
+
+int FixedChartZoneRadius(double racePxPerMinLat, double boatLength, double viewZoom)
+{
+    double zr = racePxPerMinLat * boatLength / 1852.0 * 2.0 * viewZoom;
+    if (!(zr >= MinZoneRadiusPx)) {
+        zr = MinZoneRadiusPx; // also a scale or length that is not a number
+    }
+    // A deep zoom on a long boat: no circle wider than the chart's coordinates allow.
+    return RoundToInt(std::min(zr, 1.0e6));
+}
+
+SeaColors SeaColorsAt(int position)
+{
+    const int p = std::clamp(position, 0, 100);
+    const int r = std::min(255, RoundToInt(1.1 * p));
+    const int g = std::min(255, RoundToInt(1.6 * p));
+    const int b = std::min(255, RoundToInt(3.25 * p + 70));
+    SeaColors s;
+    s.SeaColor = RGB(r, g, b);
+    if (p > 50) {
+        // A light sea: darker grid and texts.
+        s.GridColor = RGB(std::max(0, r - 50), std::max(0, g - 50), b);
+    } else {
+        s.GridColor = RGB(std::min(255, r + 80), std::min(255, g + 80), std::min(255, b + 80));
+    }
+    return s;
+}
+
+void ResetFixedChartView(TChartView& view, const TChartGeometry& geometry)
+{
+    view.ViewMaxLat = geometry.RaceMaxLat;
+    view.ViewMinLat = geometry.RaceMinLat;
+    view.ViewMaxLon = geometry.RaceMaxLon;
+    view.ViewMinLon = geometry.RaceMinLon;
+    view.ViewZoom = 1.0;
+    view.ViewCenterLat = (view.ViewMaxLat + view.ViewMinLat) / 2.0;
+    view.ViewCenterLon = (view.ViewMaxLon + view.ViewMinLon) / 2.0;
+    view.DrawCenterLat = view.ViewCenterLat;
+    view.DrawCenterLon = view.ViewCenterLon;
+}
+
+AutoTraceChange SwitchAutoTrace(bool ticked, TUiState& ui, TChartView& view, const TChartGeometry& geometry,
+                                TReplayClock& clock, Edition edition)
+{
+    AutoTraceChange change;
+    if (ticked) {
+        change.StartReplay = true;
+        clock.PlayDirection = 1;
+        ui.AutoTrace = 1;
+        change.HideEditPanel = true;
+        return change;
+    }
+    // The 2010 edition stops the replay with the follow; the current one plays on over the
+    // fixed chart.
+    change.StopReplay = edition == Edition::Edition2010;
+    change.ShowEditPanel = ui.EditMode > 0 && ui.PageMode == TrackPage;
+    ui.AutoTrace = 0;
+    ResetFixedChartView(view, geometry);
+    change.HideStopWatch = true;
+    change.DrawFixedChart = true;
+    return change;
+}
+
+FixedChartDrawn DrawFixedChart(TPageBitmaps& bitmaps, RaceModel& model, const TSettings& settings,
+                               const TUiState& ui)
+{
+    FixedChartDrawn drawn;
+    if (ui.AutoTrace != 0 || ui.PageMode != TrackPage) {
+        return drawn;
+    }
+    drawn.Drawn = true;
+    drawn.Beeps = DrawFixedBackground(bitmaps.StaticChartBitmap, model, settings, !model.Is2010());
+    // A boat under the mouse keeps its highlight on the new chart: the replay starts its frames
+    // from the highlighted copy.
+    if (ui.HoverBoat > 0) {
+        HighlightBoatTrack(bitmaps, model, ui.HoverBoat);
+        CopyBitmap(bitmaps.ChartBitmap, bitmaps.HighlightBitmap);
+    } else {
+        CopyBitmap(bitmaps.ChartBitmap, bitmaps.StaticChartBitmap);
+    }
+    return drawn;
+}
+
+void PlaceBoatsAtTime(TBoatFrame& boats, const TTrackTables& tracks, int boatCount, double t)
+{
+    const int count = tracks.HeldBoatCount(std::clamp(boatCount, 0, MaxBoats));
+    for (size_t b = 1; b <= static_cast<size_t>(count); ++b) {
+        boats.CurLat[b] = 0;
+        boats.CurLon[b] = 0;
+        const int n = tracks.HeldPointCount(static_cast<int>(b));
+        const auto& times = tracks.TrackTime[b];
+        const int i = FindBracket(times, n, t, boats.CurPoint[b]);
+        if (i < 1) {
+            continue;
+        }
+        const auto k = static_cast<size_t>(i);
+        const double span = times[k + 1] - times[k];
+        const double f = span > 0 ? (t - times[k]) / span : 0.0;
+        boats.CurPoint[b] = i;
+        boats.CurLat[b] = tracks.TrackLat[b][k] + f * (tracks.TrackLat[b][k + 1] - tracks.TrackLat[b][k]);
+        boats.CurLon[b] = tracks.TrackLon[b][k] + f * (tracks.TrackLon[b][k + 1] - tracks.TrackLon[b][k]);
+        boats.CurHeading[b] = tracks.TrackHeading[b][k];
+        boats.CurSpeed[b] = tracks.TrackSpeed[b][k];
+    }
+}
+
+std::string OverviewClockText(const TRaceHeader& header, double replayTime)
+{
+    const double gunTimeOfDay = header.RaceStartLocal - std::floor(header.RaceStartLocal);
+    const TDateTime at = gunTimeOfDay + static_cast<double>(Round(replayTime)) / SecondsPerDay;
+    std::string text = TimeToText(at - std::floor(at));
+    if (text.size() > OverviewClockMaxChars) {
+        text.resize(OverviewClockMaxChars);
+    }
+    return text;
+}
+
+FixedChartDrawn DrawStillOverview(QImage& target, RaceModel& model, TBoatFrame& boats,
+                                  const TSettings& settings, const TUiState& ui, const TDrawStyle& style,
+                                  double replayTime, bool showNames)
+{
+    FixedChartDrawn drawn;
+    if (ui.AutoTrace != 0 || ui.PageMode != TrackPage) {
+        return drawn;
+    }
+    drawn.Drawn = true;
+    drawn.Beeps = DrawFixedBackground(target, model, settings, false);
+    PlaceBoatsAtTime(boats, model.tracks, model.boats.BoatCount, replayTime);
+
+    Canvas c(target);
+    c.FontSize = ChartFontSize;
+    const FixedChartProjection p(model.view, model.geometry, model.wind.MeanWindDirTrue);
+    const double windTurn = model.view.NorthUp > 0 ? 0.0 : RadiansOf(model.wind.MeanWindDirTrue);
+    const int count = BoatsHeld(model);
+    auto shown = [&](size_t b) { return model.boats.BoatFocused[b] > 0 && PositionSet(boats, b); };
+    for (size_t b = 1; b <= static_cast<size_t>(count); ++b) {
+        if (!shown(b)) {
+            continue;
+        }
+        const QPoint at = p.Point(boats.CurLat[b], boats.CurLon[b]);
+        if (!NearChart(p, at, static_cast<int>(OverviewHullPx))) {
+            continue;
+        }
+        const std::vector<QPoint> hull = OverviewHull(style, at, RadiansOf(boats.CurHeading[b]) - windTurn);
+        c.PenWidth = 1;
+        c.PenMode = PenStyle::Solid;
+        c.BrushMode = BrushStyle::Solid;
+        c.PenColor = model.boats.BoatColor[b];
+        c.BrushColor = model.boats.BoatColor[b];
+        c.Polygon(hull);
+        c.PenColor = WhiteColor;
+        c.Polyline(hull);
+    }
+    if (showNames) {
+        c.FontColor = WhiteColor;
+        c.BrushColor = settings.SeaColor;
+        for (size_t b = 1; b <= static_cast<size_t>(count); ++b) {
+            if (shown(b)) {
+                const QPoint at = p.Point(boats.CurLat[b], boats.CurLon[b]);
+                if (NearChart(p, at, 0)) {
+                    c.TextOut(at.x() + NameDx, at.y() + NameDy, model.boats.BoatName[b]);
+                }
+            }
+        }
+    }
+    c.FontColor = WhiteColor;
+    c.FontSize = OverviewClockFontSize;
+    c.BrushColor = settings.SeaColor;
+    c.TextOut(model.view.ChartWidth - OverviewClockRight, model.view.ChartHeight - OverviewClockBottom,
+              OverviewClockText(model.header, replayTime));
+    return drawn;
+}
+
+void HighlightBoatTrack(TPageBitmaps& bitmaps, const RaceModel& model, int b)
+{
+    HighlightTrackOver(bitmaps.HighlightBitmap, bitmaps.StaticChartBitmap, model, b);
+}
+
+void HighlightTrackOver(QImage& highlight, const QImage& chart, const RaceModel& model, int b)
+{
+    CopyBitmap(highlight, chart);
+    if (b < 1 || b > BoatsHeld(model)) {
+        return;
+    }
+    Canvas c(highlight);
+    const FixedChartProjection p(model.view, model.geometry, model.wind.MeanWindDirTrue);
+    c.PenMode = PenStyle::Solid;
+    c.PenColor = WhiteColor;
+    c.PenWidth = HighlightBorderWidth;
+    DrawTrack(c, p, model.tracks, b);
+    c.PenColor = model.boats.BoatColor[static_cast<size_t>(b)];
+    c.PenWidth = HighlightLineWidth;
+    DrawTrack(c, p, model.tracks, b);
+}
+
+} // namespace qarvel

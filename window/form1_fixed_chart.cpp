@@ -1,0 +1,133 @@
+// The fixed chart's handlers: "Auto Trace", "Show Name", the sea colour, the highlighted track and
+// the copy back of the chart; each asks chart/fixed_chart what to draw and hands it to the window.
+
+#include "window/chart/fixed_chart.h"
+#include "window/form1.h"
+#include "window/panels/small_map.h"
+
+namespace qarvel {
+
+namespace {
+
+bool FixedChartShown(const TUiState& ui)
+{
+    return ui.PageMode == TrackPage && ui.AutoTrace <= 0;
+}
+
+} // namespace
+
+void TForm1::DrawFixedChart()
+{
+    FixedChartDrawn drawn;
+    if (Is2010()) {
+        if (!FixedChartShown(ui)) {
+            return;
+        }
+        Panel1->show();
+        TimePointer->move(TimePointer->x(),
+                          TimePointerTop(model.header, clock.ReplayTime, TimeBar->height()));
+        drawn = DrawStillOverview(bitmaps.ChartBitmap, model, frame, settings, ui, style, clock.ReplayTime,
+                                  CheckBox2->isChecked());
+        DrawCompass(SmallMapCompassAngle(model.view, model.header.MagVariation, model.wind.MeanWindDirTrue));
+    } else {
+        drawn = qarvel::DrawFixedChart(bitmaps, model, settings, ui);
+    }
+    for (int i = 0; i < drawn.Beeps; ++i) {
+        Beep();
+    }
+    if (drawn.Drawn) {
+        surface.CopyFrom(bitmaps.ChartBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
+        surface.Changed();
+    }
+}
+
+void TForm1::HighlightBoatTrack()
+{
+    if (Is2010()) {
+        // The still overview stands alone: the highlight over a copy of it goes straight to the window.
+        HighlightTrackOver(UraMap->Picture(), bitmaps.ChartBitmap, model, ui.HoverBoat);
+        surface.CopyFrom(UraMap->Picture(), 0, 0, model.view.ChartWidth, model.view.ChartHeight);
+        surface.Changed();
+        return;
+    }
+    qarvel::HighlightBoatTrack(bitmaps, model, ui.HoverBoat);
+    if (FixedChartShown(ui) && !Timer1.Enabled()) {
+        DrawReplayFrame(true); // the boats at the replay time over the highlight
+    }
+}
+
+void TForm1::ApplyAutoTrace()
+{
+    Beep();
+    const AutoTraceChange c =
+        SwitchAutoTrace(CheckBox1->isChecked(), ui, model.view, model.geometry, clock, model.edition);
+    if (c.StartReplay || c.StopReplay) {
+        ResetReplayButtons();
+        (c.StartReplay ? up_t : stop_t)->show();
+        Timer1.SetEnabled(c.StartReplay);
+        Timer2.SetEnabled(c.StartReplay);
+    }
+    if (c.HideEditPanel) {
+        pnlEDIT1->hide();
+    }
+    if (c.ShowEditPanel) {
+        pnlEDIT1->show();
+    }
+    if (c.HideStopWatch) {
+        btnStopWatch->hide();
+    }
+    if (c.DrawFixedChart) {
+        DrawFixedChart();
+    }
+}
+
+void TForm1::CheckBox1Click()
+{
+    Beep();
+    ApplyAutoTrace();
+}
+
+void TForm1::CheckBox2Click()
+{
+    ui.NameLevel = CheckBox2->isChecked() ? 1 : 0;
+    if (ui.PageMode == AnalysisPage) {
+        DrawAnalysisPage();
+        surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
+    } else if (Is2010() && FixedChartShown(ui)) {
+        DrawFixedChart(); // the still overview with or without the names
+    }
+}
+
+void TForm1::CheckBox3Click()
+{
+    settings.SeaColorAuto = CheckBox3->isChecked() ? 1 : 0;
+}
+
+void TForm1::ScrollBar3Change()
+{
+    settings.SeaLevel = ScrollBar3->value();
+    const SeaColors sea = SeaColorsAt(ScrollBar3->value());
+    settings.SeaColor = sea.SeaColor;
+    settings.GridColor = sea.GridColor;
+    if (Is2010() || !FixedChartShown(ui)) {
+        return;
+    }
+    DrawFixedChart();
+    if (!Timer1.Enabled()) {
+        DrawReplayFrame(true); // the boats at the replay time over the new sea
+    }
+}
+
+void TForm1::RestoreChartView()
+{
+    if (!FixedChartShown(ui)) {
+        return;
+    }
+    // The 2010 edition's still overview is shown whether the replay runs or not.
+    if (Is2010() || !Timer1.Enabled()) {
+        surface.CopyFrom(bitmaps.ChartBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
+        surface.Changed();
+    }
+}
+
+} // namespace qarvel
