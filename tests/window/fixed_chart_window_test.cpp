@@ -202,5 +202,32 @@ TEST_F(FixedChartWindowTest, The2010EditionStopsTheReplayAndShowsTheStillOvervie
     EXPECT_EQ(ChartPart(f.bitmaps.ChartBitmap, f), overview);
 }
 
+TEST_F(FixedChartWindowTest, SampleRaceFixedChartShowsTheFleetAndTheCourse)
+{
+    const std::string sample = std::string(QARVEL_SAMPLE_DIR) + "/";
+    if (!FileExists(sample + "raceadmin/racefile.st")) {
+        GTEST_SKIP() << "no bundled sample race";
+    }
+    StartedWindow started;
+    FormOptions o = OptionsFor(folder, started, Edition::Current);
+    o.programFolder = sample;
+    started.form = std::make_unique<TForm1>(o);
+    TForm1& f = *started.form;
+    ASSERT_FALSE(f.LoadFailed());
+    f.CheckBox1->setChecked(false);
+    const QImage chart = ChartOnWindow(f);
+    const std::set<TColor> colours = ColoursOf(chart, chart.rect());
+    int tracksShown = 0;
+    for (int b = 1; b <= f.model.boats.BoatCount; ++b) {
+        tracksShown += colours.count(f.model.boats.BoatColor[b]) > 0 ? 1 : 0;
+    }
+    EXPECT_GT(tracksShown, 1);
+    EXPECT_TRUE(colours.count(RGB(255, 255, 0))) << "marks and lines";
+    EXPECT_TRUE(colours.count(RedColor)) << "their labels";
+    if (const char* dir = std::getenv("QARVEL_PNG_DIR")) {
+        chart.save(QString::fromStdString(std::string(dir) + "/fixed-chart-sample.png"));
+    }
+}
+
 } // namespace
 } // namespace qarvel
