@@ -236,10 +236,7 @@ void TForm1::Timer2Timer()
 
 void TForm1::PlayReplay(int direction)
 {
-    if (Is2010()) {
-        ui.AutoTrace = 1;
-        CheckBox1->setChecked(true);
-    }
+    up_tClick(); // the 2010 edition replays with Auto Trace only
     ShowReplayChoice(ReplayButtons(), direction > 0 ? ReplayChoice::Forward : ReplayChoice::Backward);
     clock.PlayDirection = direction > 0 ? 1 : -1;
     Timer1.SetInterval(clock.TickInterval);
@@ -259,10 +256,7 @@ void TForm1::dn_fClick()
 
 void TForm1::stop_fClick()
 {
-    if (Is2010()) {
-        ui.AutoTrace = 1;
-        CheckBox1->setChecked(true);
-    }
+    up_tClick();
     ShowReplayChoice(ReplayButtons(), ReplayChoice::Stop);
     Timer2.SetEnabled(false);
     Timer1.SetEnabled(false);
@@ -270,6 +264,7 @@ void TForm1::stop_fClick()
 
 void TForm1::up_tClick()
 {
+    // Nothing in the current edition; the 2010 edition switches Auto Trace on.
     if (Is2010()) {
         ui.AutoTrace = 1;
         CheckBox1->setChecked(true);

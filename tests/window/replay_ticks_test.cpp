@@ -2,6 +2,7 @@
 // stopwatch, AutoNext and the ET/CT panel. Shots of the gun and beeps are counted through the
 // window's seams.
 
+#include "../case_names.h"
 #include "platform/core/rounding.h"
 #include "window/chart/replay_step.h"
 #include "window/panels/time_bar.h"
@@ -283,6 +284,36 @@ TEST_F(ReplayTicks, TheTrackPageButtonRestartsTheReplayTimer)
     EXPECT_FALSE(f.btnStopWatch->isHidden());
     EXPECT_TRUE(f.CheckBox1->isChecked());
 }
+
+} // namespace
+} // namespace qarvel
+
+namespace qarvel {
+namespace {
+
+using namespace testing_window;
+
+// The 2010 edition replays with Auto Trace only: its play and stop buttons switch it on.
+class ReplayButtonsByEdition : public WindowTest, public ::testing::WithParamInterface<Edition> {};
+TEST_P(ReplayButtonsByEdition, PlayAndStopSwitchAutoTraceOnOnlyIn2010)
+{
+    AddRace(folder, "cup.txt");
+    auto w = StartWindow(folder, GetParam());
+    TForm1& f = *w->form;
+    const bool is2010 = GetParam() == Edition::Edition2010;
+    for (ImageBox* button : {f.up_f, f.stop_f, f.dn_f}) {
+        f.CheckBox1->setChecked(false);
+        f.ui.AutoTrace = 0;
+        ClickOn(button);
+        EXPECT_EQ(f.CheckBox1->isChecked(), is2010) << button->objectName().toStdString();
+        EXPECT_EQ(f.ui.AutoTrace, is2010 ? 1 : 0);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Editions, ReplayButtonsByEdition,
+                         ::testing::Values(Edition::Current, Edition::Edition2010),
+                         [](const ::testing::TestParamInfo<Edition>& info) {
+                             return testing_names::EditionName(info.param);
+                         });
 
 } // namespace
 } // namespace qarvel
