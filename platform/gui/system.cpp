@@ -1,16 +1,29 @@
 #include "platform/gui/system.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QThread>
 
 namespace qarvel {
 
 void Beep()
 {
     QApplication::beep();
+}
+
+void WaitMilliseconds(int ms)
+{
+    constexpr int RoundMs = 100;
+    QElapsedTimer elapsed; // monotonic: no wrap of a tick count to mind
+    elapsed.start();
+    do {
+        QThread::msleep(RoundMs);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    } while (elapsed.elapsed() < ms);
 }
 
 std::string DocumentsFolder()

@@ -20,5 +20,8 @@ int DefaultLocaleId();
 int LocaleIdOfName(const std::string& name);
 // The primary screen's work area (without panels and task bars).
 QRect ScreenWorkArea();
+// Returns once at least ms milliseconds have passed, handling the window's messages every 100 ms
+// meanwhile (at least once), so the window stays alive during the wait.
+void WaitMilliseconds(int ms);
 
 } // namespace qarvel
