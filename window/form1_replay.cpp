@@ -285,7 +285,11 @@ void TForm1::StepReplay(int direction)
     Timer1.SetEnabled(false);
     Timer2.SetEnabled(false);
     StepReplaySecond(clock, model.header, direction);
-    DrawReplayFrame(false);
+    if (Is2010() && ui.AutoTrace <= 0) {
+        DrawFixedChart(); // that edition's fixed chart is the still overview at the replay time
+    } else {
+        DrawReplayFrame(false);
+    }
     Memo1->SetText(ReplayClockText(model.header, static_cast<double>(Round(clock.ReplayTime))));
 }
 
