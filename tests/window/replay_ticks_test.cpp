@@ -108,6 +108,10 @@ TEST_F(ReplayTicks, TheStartSequenceShowsThePFlagAndBeepsTheCountdown)
     int beeps = w_->beeps;
     f.Timer2.Fire();
     EXPECT_FALSE(f.pnlFLAG->isHidden());
+    // At the chart's top right, above the chart.
+    EXPECT_GT(f.pnlFLAG->width(), 0);
+    EXPECT_TRUE(
+        QRect(0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight).contains(f.pnlFLAG->geometry()));
     EXPECT_FALSE(f.blue_p->isHidden());
     EXPECT_TRUE(f.vlmlogo->isHidden());
     EXPECT_EQ(w_->beeps, beeps);
