@@ -183,6 +183,7 @@ void TForm1::ConnectHandlers()
     ConnectTimeBarHandlers();
     ConnectTipHandlers();
     ConnectChartMouseHandlers();
+    ConnectListHandlers();
     OnRadioClick(RadioButton1, [this] { RadioButton1Click(); });
     OnRadioClick(RadioButton3, [this] { RadioButton3Click(); });
     OnRadioClick(RadioButton2, [this] { RadioButton2Click(); });
@@ -896,7 +897,6 @@ void TForm1::PlaceSmallMapBoatDots()
                                                    model.results, ui, model.view.ChartWidth),
                      BoatDot);
 }
-void TForm1::DrawResultList() {}
 void TForm1::DrawWindGraph()
 {
     DrawWindGraphPicture(PnlWindGr, Panel1, Image10, model.header, model.wind, model.edition);

@@ -15,7 +15,9 @@
 #include "racedata/race_model.h"
 #include "racedata/window_link.h"
 #include "window/input/view_controls.h"
+#include "window/panels/finish_lists.h"
 #include "window/panels/finish_panels.h"
+#include "window/panels/focus_lists.h"
 #include "window/state/draw_style.h"
 #include "window/state/export_state.h"
 #include "window/state/page_bitmaps.h"
@@ -172,6 +174,28 @@ public:
     // x, y: the mouse in the boat list panel.
     void sboatMouseMove(int boat, int x, int y);
     void clsMouseMove(int boatClass);
+    // A press on boat box b; true when the box keeps its state on this click (Shift + left).
+    bool sBoatMouseDown(int boat, MouseButton button);
+    void BoatBoxClick(int boat, bool checked); // the user's click, with the box's new state
+    void clsMouseup(int boatClass, MouseButton button);
+    void ClassBoxClick(); // a class box clicked: the boats follow the class boxes
+    void Label1MouseDown(); // the list heading: every boat in focus
+    void Label1MouseUp();
+    void groupbox2move();
+    // After a focus change: the unfocused count, and the fixed chart or the shown page anew.
+    void FocusChanged();
+    FocusListBoxes FocusBoxesNow();
+
+    // ---- Finish lists (panels/finish_lists; the wiring in form1_lists.cpp) ----
+    // The replay tick calls RevealResultRows after it announced finishes (FinisherCount rows
+    // shown), and DrawClassResults when it shows the class lists.
+    void RevealResultRows();
+    void DrawClassResults();
+    // The end of a small-screen replay: both replay timers off, the results over the chart for
+    // 10 s. DrawFullScreenResults is the same without the wait; false for a race without a line.
+    void ShowFullScreenResults();
+    bool DrawFullScreenResults();
+    FinishListInputs FinishListsNow() const;
 
     // ---- Steps whose bodies live in the window's parts ----
     // Each is a one-line forwarder (form1.cpp, "Forwarders"); those still empty wait for the
@@ -469,12 +493,15 @@ private:
     void ConnectLayoutHandlers();
     void ConnectTimeBarHandlers();
     void ConnectChartMouseHandlers();
+    void ConnectListHandlers();
     void PlaceControlPanelControls();
     void PlaceCorrectedTimeBanner();
     void PlaceChartCornerControls();
     void PlaceBoatList();
     void ScrollBoatList();
     bool WheelOverBoatList(QObject* watched, QEvent* event);
+    void WatchFocusListBoxes();
+    void ShowListTip(const ListTip& tip, const QWidget* box);
     void FillUserSizeBoxes();
     void ResizeChartBitmaps();
     // Takes a control of the race shown out of use; it is deleted once no handler can be on it.

@@ -490,6 +490,7 @@ void TForm1::CreateFocusLists()
         BoatCheckBox[b] = box;
     }
     boats.BoatListHeight = layout.ListHeight;
+    WatchFocusListBoxes();
 }
 
 void TForm1::sboatMouseMove(int boat, int x, int y)
@@ -505,11 +506,26 @@ void TForm1::sboatMouseMove(int boat, int x, int y)
     }
     ui.LastMouseX = x;
     ui.LastMouseY = y;
+    // The 2010 edition draws the track's highlight before the tip.
+    const bool highlight = ui.PageMode == TrackPage && ui.AutoTrace == 0;
+    if (highlight && Is2010()) {
+        HighlightBoatTrack();
+    }
+    if (ListTipShows(ui, settings.TipsOn, model.edition) && BoatCheckBox[boat] != nullptr) {
+        ShowListTip(BoatFocusTip(model.boats.BoatName[boat], settings.Language), BoatCheckBox[boat]);
+    }
+    if (highlight && !Is2010()) {
+        HighlightBoatTrack();
+    }
     FitSidePanels();
 }
 
-void TForm1::clsMouseMove(int /*boatClass*/)
+void TForm1::clsMouseMove(int boatClass)
 {
+    if (ListTipShows(ui, settings.TipsOn, model.edition) && ClassCheckBox[boatClass] != nullptr) {
+        ShowListTip(ClassFocusTip(model.classes.ClassName[boatClass], settings.Language),
+                    ClassCheckBox[boatClass]);
+    }
     FitSidePanels();
 }
 

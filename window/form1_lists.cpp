@@ -1,0 +1,225 @@
+// The boat and class lists' handlers and the finish lists: each asks panels/focus_lists or
+// panels/finish_lists what changes and hands that to the controls.
+
+#include "window/form1.h"
+#include "window/panels/finish_lists.h"
+#include "window/panels/focus_lists.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace qarvel {
+
+namespace {
+
+// The full-window results stay up this long.
+constexpr int FullScreenResultsMs = 10000;
+// A finish panel nearer the left edge than this stands on the left.
+constexpr int ScoreLeftSide = 50;
+constexpr int ScoreMargin = 5;
+
+} // namespace
+
+FocusListBoxes TForm1::FocusBoxesNow()
+{
+    return {BoatCheckBox, ClassCheckBox, model.boats.BoatCount, model.classes.ClassCount};
+}
+
+void TForm1::ConnectListHandlers()
+{
+    OnMouseDown(Label1, [this](const MouseArgs&) { Label1MouseDown(); });
+    OnMouseUp(Label1, [this](const MouseArgs&) { Label1MouseUp(); });
+    OnMouseMove(GroupBox2, [this](const MouseArgs&) { groupbox2move(); });
+}
+
+void TForm1::WatchFocusListBoxes()
+{
+    for (int c = 1; c <= std::clamp(model.classes.ClassCount, 0, MaxClasses); ++c) {
+        QCheckBox* box = ClassCheckBox[c];
+        // A box of a race no longer shown says nothing.
+        WatchListBox(box, {nullptr,
+                           [this, c, box](const MouseArgs& a) {
+                               if (ClassCheckBox[c] == box) {
+                                   clsMouseup(c, a.button);
+                               }
+                           },
+                           [this, c, box](bool) {
+                               if (ClassCheckBox[c] == box) {
+                                   ClassBoxClick();
+                               }
+                           }});
+    }
+    for (int b = 1; b <= std::clamp(model.boats.BoatCount, 0, MaxBoats); ++b) {
+        QCheckBox* box = BoatCheckBox[b];
+        WatchListBox(box, {[this, b, box](const MouseArgs& a) {
+                               return BoatCheckBox[b] == box && sBoatMouseDown(b, a.button);
+                           },
+                           nullptr,
+                           [this, b, box](bool checked) {
+                               if (BoatCheckBox[b] == box) {
+                                   BoatBoxClick(b, checked);
+                               }
+                           }});
+    }
+}
+
+bool TForm1::sBoatMouseDown(int boat, MouseButton button)
+{
+    if (!PressBoatBox(FocusBoxesNow(), model.boats, ui, boat, button)) {
+        return false; // a plain left press: the box's toggle follows
+    }
+    FocusChanged();
+    return ui.ShiftHeld > 0 && button == MouseButton::Left;
+}
+
+void TForm1::BoatBoxClick(int boat, bool checked)
+{
+    BoatBoxClicked(model.boats, boat, checked);
+    FocusChanged();
+}
+
+void TForm1::clsMouseup(int boatClass, MouseButton button)
+{
+    Beep();
+    if (button == MouseButton::Right) {
+        FocusOnlyClass(FocusBoxesNow(), boatClass);
+        ClassBoxClick();
+    }
+}
+
+void TForm1::ClassBoxClick()
+{
+    ApplyClassFocus(FocusBoxesNow(), model.boats, ui);
+    FocusChanged();
+}
+
+void TForm1::Label1MouseDown()
+{
+    FocusAllBoats(FocusBoxesNow(), model.boats);
+    exports.UnfocusedCount = CountUnfocused(model.boats);
+    if (ui.PageMode == TrackPage && ui.AutoTrace == 0) {
+        DrawFixedChart();
+    }
+}
+
+void TForm1::Label1MouseUp()
+{
+    RedrawShownPage();
+}
+
+void TForm1::groupbox2move()
+{
+    if (ui.PageMode == GraphPage || ui.PageMode == AnalysisPage) {
+        surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
+    }
+}
+
+void TForm1::FocusChanged()
+{
+    exports.UnfocusedCount = CountUnfocused(model.boats);
+    if (ui.PageMode == TrackPage) {
+        if (ui.AutoTrace == 0) {
+            DrawFixedChart();
+        }
+    } else {
+        RedrawShownPage();
+    }
+}
+
+void TForm1::ShowListTip(const ListTip& tip, const QWidget* box)
+{
+    ui.HintX = pnlBOATlist->x();
+    ui.HintY = pnlBOATlist->y() + box->y() + 30;
+    ShowHintBox(tip.Text, tip.Width, tip.Height);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The finish lists
+
+FinishListInputs TForm1::FinishListsNow() const
+{
+    return {model.boats, model.classes, model.course, model.results};
+}
+
+void TForm1::DrawResultList()
+{
+    Canvas list(Image5->Picture());
+    const ResultListShape s =
+        qarvel::DrawResultList(list, FinishListsNow(), model.view.ChartHeight, MaxBoats);
+    if (!s.Drawn) {
+        return;
+    }
+    Image5->setGeometry(0, 0, s.Picture.width(), s.Picture.height());
+    Image5->Changed();
+    pnlScore->resize(s.Picture);
+    Image5->show();
+    Image6->hide();
+}
+
+void TForm1::RevealResultRows()
+{
+    Canvas list(Image5->Picture());
+    const ResultListShape s =
+        qarvel::DrawResultList(list, FinishListsNow(), model.view.ChartHeight, model.results.FinisherCount);
+    if (!s.Drawn) {
+        return;
+    }
+    Image5->setGeometry(0, 0, s.Picture.width(), s.Picture.height());
+    Image5->Changed();
+    const QSize shown = RevealedResultList(s, model.results.FinisherCount);
+    // On the right, a list that grows a column grows to the left.
+    const int right = pnlScore->x() + pnlScore->width();
+    pnlScore->resize(shown);
+    if (pnlScore->x() > ScoreLeftSide) {
+        pnlScore->move(std::max(ScoreMargin, right - shown.width()), pnlScore->y());
+    }
+    pnlScore->show();
+    pnlScore->raise();
+}
+
+void TForm1::DrawClassResults()
+{
+    Canvas lists(Image4->Picture());
+    const ClassResultsShape s = qarvel::DrawClassResults(lists, FinishListsNow());
+    if (!s.Drawn) {
+        return;
+    }
+    Image4->setGeometry(0, 0, s.Picture.width(), s.Picture.height());
+    Image4->Changed();
+    pnlScore2->resize(s.Picture);
+}
+
+bool TForm1::DrawFullScreenResults()
+{
+    Timer1.SetEnabled(false);
+    Timer2.SetEnabled(false);
+    Canvas results(Image6->Picture());
+    const int w = model.view.ChartWidth;
+    const int h = model.view.ChartHeight;
+    if (!qarvel::DrawFullScreenResults(results, FinishListsNow(), w, h, settings.SeaColor).Drawn) {
+        return false;
+    }
+    pnlScore->setGeometry(0, 0, w, h);
+    Image6->setGeometry(0, 0, w, h);
+    Image6->Changed();
+    Image5->hide();
+    Image6->show();
+    pnlScore->show();
+    pnlScore->raise();
+    return true;
+}
+
+void TForm1::ShowFullScreenResults()
+{
+    if (!DrawFullScreenResults()) {
+        return;
+    }
+    // The window keeps handling its messages while the results stand.
+    QEventLoop wait;
+    QTimer::singleShot(FullScreenResultsMs, &wait, &QEventLoop::quit);
+    wait.exec();
+}
+
+} // namespace qarvel
