@@ -178,7 +178,7 @@ public:
     bool sBoatMouseDown(int boat, MouseButton button);
     void BoatBoxClick(int boat, bool checked); // the user's click, with the box's new state
     void clsMouseup(int boatClass, MouseButton button);
-    void ClassBoxClick(); // a class box clicked: the boats follow the class boxes
+    void ClassBoxClick();   // a class box clicked: the boats follow the class boxes
     void Label1MouseDown(); // the list heading: every boat in focus
     void Label1MouseUp();
     void groupbox2move();

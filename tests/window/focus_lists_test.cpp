@@ -1,0 +1,265 @@
+// The boat and class lists: where their boxes go, and what presses, clicks and releases on the
+// boxes and the heading do to the check marks, BoatFocused, the highlight and the unfocused count.
+#include "window/panels/focus_lists.h"
+
+#include "platform/core/rounding.h"
+#include "window_test_support.h"
+
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace qarvel {
+namespace {
+
+using namespace testing_window;
+
+// ---- Where the boxes go ----
+
+struct ColumnsCase {
+    int boats;
+    int left; // boats in the left column
+    const char* name;
+};
+
+class TwoColumns : public ::testing::TestWithParam<ColumnsCase> {};
+
+TEST_P(TwoColumns, TheFirstBoatRowsFillTheLeftColumnAndTheRestTheRight)
+{
+    const ColumnsCase k = GetParam();
+    TBoatTable boats;
+    TClassTable classes;
+    boats.BoatCount = k.boats;
+    boats.BoatRows = RoundToInt((k.boats + 0.6) / 2);
+    const FocusListLayout l = LayOutFocusLists(boats, classes);
+    int left = 0;
+    for (int b = 1; b <= k.boats; ++b) {
+        SCOPED_TRACE(b);
+        const bool inLeft = b <= k.left;
+        left += inLeft ? 1 : 0;
+        EXPECT_EQ(l.BoatBox[b], QRect(inLeft ? 5 : 132, (inLeft ? b : b - k.left) * 14, 120, 12));
+    }
+    EXPECT_EQ(left, k.left);
+    EXPECT_EQ(l.ListHeight, k.left * 14 + 20);
+    EXPECT_FALSE(l.Regrouped);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TwoColumns,
+                         ::testing::Values(ColumnsCase{7, 4, "SevenBoatsInFourAndThree"},
+                                           ColumnsCase{8, 4, "EightBoatsInFourAndFour"},
+                                           ColumnsCase{1, 1, "OneBoatOnTheLeft"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FocusListLayout, ClassesHeadTheirBoatsAndBoatsOfNoClassComeFirstWithoutOverlap)
+{
+    TBoatTable boats;
+    TClassTable classes;
+    boats.BoatCount = 7;
+    boats.BoatRows = 4;
+    classes.ClassCount = 2;
+    classes.ClassListHeight = 2 * 14 + 10;
+    // Class 1: boats 1, 2, 4; class 2: boats 5, 6; boats 3 and 7 in no class (7 in a class the
+    // race does not have).
+    const std::vector<int> cls{0, 1, 1, 0, 1, 2, 2, 11};
+    for (int b = 1; b <= 7; ++b) {
+        boats.BoatClass[b] = cls[static_cast<size_t>(b)];
+    }
+    const FocusListLayout l = LayOutFocusLists(boats, classes);
+    EXPECT_TRUE(l.Regrouped);
+    EXPECT_EQ(l.HeadingTop, 0);
+    EXPECT_EQ(l.BoatBox[3].topLeft(), QPoint(5, 14));
+    EXPECT_EQ(l.BoatBox[7].topLeft(), QPoint(132, 14));
+    EXPECT_EQ(l.ClassBox[1].topLeft(), QPoint(5, 35));
+    EXPECT_EQ(l.BoatBox[1].topLeft(), QPoint(5, 49));
+    EXPECT_EQ(l.BoatBox[2].topLeft(), QPoint(132, 49));
+    EXPECT_EQ(l.BoatBox[4].topLeft(), QPoint(5, 63));
+    EXPECT_EQ(l.ClassBox[2].topLeft(), QPoint(5, 84));
+    EXPECT_EQ(l.BoatBox[5].topLeft(), QPoint(5, 98));
+    EXPECT_EQ(l.BoatBox[6].topLeft(), QPoint(132, 98));
+    EXPECT_EQ(l.ListHeight, 118);
+    std::vector<QRect> all{l.ClassBox[1], l.ClassBox[2]};
+    for (int b = 1; b <= 7; ++b) {
+        all.push_back(l.BoatBox[b]);
+    }
+    for (size_t i = 0; i < all.size(); ++i) {
+        for (size_t j = i + 1; j < all.size(); ++j) {
+            EXPECT_FALSE(all[i].intersects(all[j])) << i << " and " << j;
+        }
+    }
+}
+
+// ---- Gestures on a window showing a race of two classes ----
+
+// Six boats: B1..B3 in class A, B4..B6 in class B.
+void AddTwoClassRace(const ProgramFolderFixture& folder)
+{
+    RaceText race;
+    race.Tracks({});
+    std::string lines = "CLSSEP\r\n";
+    for (int b = 1; b <= 6; ++b) {
+        if (b == 1 || b == 4) {
+            lines += std::string("CLSN,") + (b == 1 ? "A" : "B") + "\r\n";
+        }
+        const std::string track = "t" + std::to_string(b) + ".gpx";
+        lines += "BN," + track + ",B" + std::to_string(b) + "\r\n";
+        folder.Write("gpsdat/" + track, GpxTrack(120, b * 0.0005));
+    }
+    race.extra = lines;
+    folder.Write("raceadmin/cup.txt", RaceFile(race));
+    folder.Write("raceadmin/racefile.st", "cup.txt\r\n");
+}
+
+void Send(QWidget* w, QEvent::Type type, Qt::MouseButton button, QPoint at, Qt::KeyboardModifiers mods)
+{
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, mods);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+// A press and a release on the box, or the release off the box when `offBox`.
+void Click(QWidget* w, Qt::MouseButton button = Qt::LeftButton, bool offBox = false,
+           Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    Send(w, QEvent::MouseButtonPress, button, QPoint(6, 6), mods);
+    Send(w, QEvent::MouseButtonRelease, button, offBox ? QPoint(-40, 40) : QPoint(6, 6), mods);
+}
+
+class FocusGestures : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        AddTwoClassRace(folder);
+        w = StartWindow(folder);
+        ASSERT_EQ(Form().model.boats.BoatCount, 6);
+        ASSERT_EQ(Form().model.classes.ClassCount, 2);
+    }
+    TForm1& Form() { return *w->form; }
+    std::string Checks()
+    {
+        std::string s;
+        for (int c = 1; c <= 2; ++c) {
+            s += Form().ClassCheckBox[c]->isChecked() ? 'C' : 'c';
+        }
+        s += ' ';
+        for (int b = 1; b <= 6; ++b) {
+            s += Form().BoatCheckBox[b]->isChecked() ? 'X' : '.';
+        }
+        return s;
+    }
+    std::string Focus()
+    {
+        std::string s;
+        for (int b = 1; b <= 6; ++b) {
+            s += Form().model.boats.BoatFocused[b] >= 1 ? 'X' : '.';
+        }
+        return s;
+    }
+    std::unique_ptr<StartedWindow> w;
+};
+
+TEST_F(FocusGestures, ALeftClickTurnsTheBoxAndTheFocusFollowsWhatQtReports)
+{
+    TForm1& f = Form();
+    Click(f.BoatCheckBox[2]);
+    EXPECT_EQ(Checks(), "CC X.XXXX");
+    EXPECT_EQ(Focus(), "X.XXXX");
+    EXPECT_EQ(f.exports.UnfocusedCount, 1);
+    // A press taken off the box before the release toggles nothing, so nothing changes.
+    Click(f.BoatCheckBox[2], Qt::LeftButton, true);
+    EXPECT_EQ(Focus(), "X.XXXX");
+    Click(f.BoatCheckBox[2]);
+    EXPECT_EQ(Focus(), "XXXXXX");
+    EXPECT_EQ(f.exports.UnfocusedCount, 0);
+}
+
+TEST_F(FocusGestures, ARightClickFocusesOnlyThatBoatAndUnchecksTheClasses)
+{
+    TForm1& f = Form();
+    Click(f.BoatCheckBox[5], Qt::RightButton);
+    EXPECT_EQ(Checks(), "cc ....X.");
+    EXPECT_EQ(Focus(), "....X.");
+    EXPECT_EQ(f.exports.UnfocusedCount, 5);
+}
+
+TEST_F(FocusGestures, ShiftClicksToggleThePermanentHighlightAndLeaveTheBox)
+{
+    TForm1& f = Form();
+    f.ui.ShiftHeld = 1;
+    Click(f.BoatCheckBox[3], Qt::LeftButton, false, Qt::ShiftModifier);
+    EXPECT_EQ(f.ui.HighlightBoat, 3);
+    EXPECT_EQ(Checks(), "CC XXXXXX");
+    EXPECT_EQ(Focus(), "XXXXXX");
+    Click(f.BoatCheckBox[3], Qt::LeftButton, false, Qt::ShiftModifier);
+    EXPECT_EQ(f.ui.HighlightBoat, 0);
+    EXPECT_EQ(Checks(), "CC XXXXXX");
+    // With the right button, which never toggles a box, the box and the focus turn over.
+    Click(f.BoatCheckBox[3], Qt::RightButton, false, Qt::ShiftModifier);
+    EXPECT_EQ(f.ui.HighlightBoat, 3);
+    EXPECT_EQ(Checks(), "CC XX.XXX");
+    EXPECT_EQ(Focus(), "XX.XXX");
+    EXPECT_EQ(f.exports.UnfocusedCount, 1);
+}
+
+TEST_F(FocusGestures, ClassBoxesTakeTheirBoatsAlongButTheHighlightedBoatKeepsItsCheck)
+{
+    TForm1& f = Form();
+    f.ui.HighlightBoat = 2;
+    const int beeps = w->beeps;
+    Click(f.ClassCheckBox[1]);
+    EXPECT_EQ(w->beeps, beeps + 1);
+    EXPECT_EQ(Checks(), "cC .X.XXX");
+    EXPECT_EQ(Focus(), "...XXX");
+    EXPECT_EQ(f.exports.UnfocusedCount, 3);
+    // A right click: only that class.
+    Click(f.ClassCheckBox[1], Qt::RightButton);
+    EXPECT_EQ(Checks(), "Cc XXX...");
+    EXPECT_EQ(Focus(), "XXX...");
+    EXPECT_EQ(f.exports.UnfocusedCount, 3);
+    // The heading: every boat and class again.
+    Send(f.Label1, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(3, 3), Qt::NoModifier);
+    Send(f.Label1, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(3, 3), Qt::NoModifier);
+    EXPECT_EQ(Checks(), "CC XXXXXX");
+    EXPECT_EQ(Focus(), "XXXXXX");
+    EXPECT_EQ(f.exports.UnfocusedCount, 0);
+}
+
+TEST_F(FocusGestures, HoveringABoxShowsItsTipBesideTheListOnTheTrackPage)
+{
+    TForm1& f = Form();
+    ASSERT_EQ(f.ui.PageMode, TrackPage);
+    QMouseEvent move(QEvent::MouseMove, QPointF(4, 4), f.BoatCheckBox[4]->mapToGlobal(QPointF(4, 4)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.BoatCheckBox[4], &move);
+    EXPECT_EQ(f.ui.HoverBoat, 4);
+    ASSERT_TRUE(f.hintbox->isVisibleTo(&f));
+    EXPECT_NE(f.hintbox->Text().find("R-Click to focus only B4"), std::string::npos) << f.hintbox->Text();
+    EXPECT_EQ(f.hintbox->geometry(),
+              QRect(f.pnlBOATlist->x(), f.pnlBOATlist->y() + f.BoatCheckBox[4]->y() + 30, 280, 56));
+}
+
+TEST(FocusTips, TextsByLanguageAndWhereTheyShow)
+{
+    const ListTip en = ClassFocusTip("Laser", 1);
+    EXPECT_EQ(en.Text, "Checked Class are focused.\r\nUnchecked Class are out of focus.\r\n\r\n"
+                       "R-Click to focus only Laser Class");
+    EXPECT_EQ(QSize(en.Width, en.Height), QSize(280, 56));
+    const ListTip ja = BoatFocusTip("Ann", 0);
+    EXPECT_NE(ja.Text.find("右ｸﾘｯｸでAnn\r\nのみ残して"), std::string::npos);
+    EXPECT_EQ(QSize(ja.Width, ja.Height), QSize(250, 80));
+    TUiState ui;
+    ui.PageMode = TrackPage;
+    ui.AutoTrace = 0;
+    EXPECT_TRUE(ListTipShows(ui, 1, Edition::Current));
+    EXPECT_FALSE(ListTipShows(ui, 1, Edition::Edition2010)); // only with Auto Trace on
+    EXPECT_FALSE(ListTipShows(ui, 0, Edition::Current));
+    ui.PageMode = GraphPage;
+    EXPECT_FALSE(ListTipShows(ui, 1, Edition::Current));
+}
+
+} // namespace
+} // namespace qarvel
