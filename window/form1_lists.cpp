@@ -1,6 +1,7 @@
 // The boat and class lists' handlers and the finish lists: each asks panels/focus_lists or
 // panels/finish_lists what changes and hands that to the controls.
 
+#include "exports/kml_document.h"
 #include "window/form1.h"
 #include "window/panels/finish_lists.h"
 #include "window/panels/focus_lists.h"

@@ -194,15 +194,6 @@ void FocusAllBoats(const FocusListBoxes& boxes, TBoatTable& boats)
     }
 }
 
-int CountUnfocused(const TBoatTable& boats)
-{
-    int n = 0;
-    for (int b = 1; b <= Bounded(boats.BoatCount, MaxBoats); ++b) {
-        n += boats.BoatFocused[b] < 1 ? 1 : 0;
-    }
-    return n;
-}
-
 ListTip BoatFocusTip(const std::string& boatName, int language)
 {
     if (language > 0) {

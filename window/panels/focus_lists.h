@@ -75,8 +75,6 @@ void FocusOnlyClass(const FocusListBoxes& boxes, int boatClass);
 void ApplyClassFocus(const FocusListBoxes& boxes, TBoatTable& boats, const TUiState& ui);
 // The heading pressed: every class and every boat in focus.
 void FocusAllBoats(const FocusListBoxes& boxes, TBoatTable& boats);
-// Boats out of focus.
-int CountUnfocused(const TBoatTable& boats);
 
 // The tips beside the list, in the language's texts (CR LF breaks lines).
 struct ListTip {
