@@ -109,6 +109,8 @@ void TForm1::ApplicationDeactivated()
 void TForm1::ShowCourseEditLists()
 {
     ShowCourseEditTexts(EditPanelOf(*this), model.course, model.wind.MeanWindDirMag);
+    // The panel goes with the fixed Track page in edit mode.
+    pnlEDIT1->setVisible(ui.EditMode > 0 && ui.PageMode == TrackPage && ui.AutoTrace <= 0);
     settings.AutoNext = 0;
     chkAutoNext->setChecked(false);
     if (Is2010()) {
