@@ -249,6 +249,7 @@ public:
     // ---- The chart mouse and the course-edit panel (form1_chart_mouse.cpp) ----
     void FormMouseMove(const MouseArgs& a);
     void FormMouseDown(const MouseArgs& a);
+    void MoveOverWindow2010(); // the 2010 edition's extra steps of a move
     void Image1MouseDown(const MouseArgs& a); // small map
     void Image1Click();
     void compasstMouseMove(const MouseArgs& a);

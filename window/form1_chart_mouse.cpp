@@ -2,11 +2,13 @@
 // course-edit panel: each asks window/input or window/panels what changed and hands that to the
 // controls.
 
+#include "platform/core/rounding.h"
 #include "racedata/course_edit.h"
 #include "racedata/race_admin_file.h"
 #include "window/form1.h"
 #include "window/input/chart_mouse.h"
 #include "window/panels/edit_panel.h"
+#include "window/panels/time_bar.h"
 
 namespace qarvel {
 
@@ -40,6 +42,9 @@ void TForm1::FormMouseMove(const MouseArgs& a)
             OverlayWindOnGraphPage();
         }
     }
+    if (Is2010()) {
+        MoveOverWindow2010();
+    }
     ShowSidePanels();
     setWindowTitle(QString::fromStdString(r.Caption));
     if (r.ShowTip) {
@@ -57,6 +62,24 @@ void TForm1::FormMouseMove(const MouseArgs& a)
         window.MoveTo(ui.RulerX, ui.RulerY);
         window.LineTo(a.x, a.y);
         surface.Changed();
+    }
+}
+
+void TForm1::MoveOverWindow2010()
+{
+    if (ui.PageMode == AnalysisPage && ui.NameLevel > 0) {
+        Canvas window = surface.WindowCanvas();
+        WriteAnalysisDotNames(window, model);
+        surface.Changed();
+    }
+    // The paused replay: the small map's dots and the clock at the replay time, the still
+    // overview back over what the mouse drew.
+    if (ui.AutoTrace <= 0) {
+        PlaceSmallMapBoatDots();
+        Memo1->SetText(ReplayClockText(model.header, static_cast<double>(Round(clock.ReplayTime))));
+        if (ui.PageMode == TrackPage) {
+            RestoreChartView();
+        }
     }
 }
 

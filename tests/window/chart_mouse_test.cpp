@@ -342,5 +342,51 @@ TEST_F(ChartMouse, SmallMapPressesRecentreAndClicksToggleTheInset)
     EXPECT_EQ(ui.SmallMapOn, 0);
 }
 
+TEST_F(ChartMouse, The2010EditionRedrawsOnlyTheOverviewAfterAZoomAndRestoresBothPages)
+{
+    model.edition = Edition::Edition2010;
+    ui.ShiftHeld = 0;
+    const WindowPressResult r = Press(400, 300);
+    EXPECT_TRUE(r.RedrawFixedChart);
+    EXPECT_FALSE(r.DrawFrameIfStopped);
+    ui.PageMode = AnalysisPage;
+    EXPECT_TRUE(Move(10, 10).RestorePage);
+    model.edition = Edition::Current;
+    EXPECT_FALSE(Move(10, 10).RestorePage);
+}
+
+TEST(AnalysisDotNames, EachBoatsNameIsWrittenBesideEachOfItsDots)
+{
+    RaceModel model;
+    model.boats.BoatCount = 2;
+    model.boats.BoatName[1] = "Aoi";
+    model.boats.BoatName[2] = "Hayate";
+    model.results.PlotX[1][1] = 40;
+    model.results.PlotY[1][1] = 40;
+    model.results.PlotX[2][3] = 200;
+    model.results.PlotY[2][3] = 120;
+    model.results.PlotX[2][1] = 300; // no dot: its row is not set
+    QImage image(400, 200, QImage::Format_RGB32);
+    image.fill(QColor(0, 0, 255));
+    Canvas canvas(image);
+    WriteAnalysisDotNames(canvas, model);
+    auto whiteAndBlackNear = [&image](int x0, int y0) {
+        int white = 0;
+        int black = 0;
+        for (int y = y0; y < y0 + 14; ++y) {
+            for (int x = x0; x < x0 + 20; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                white += c == QColor(255, 255, 255) ? 1 : 0;
+                black += c.red() < 80 && c.green() < 80 && c.blue() < 80 ? 1 : 0;
+            }
+        }
+        return white > 0 && black > 0;
+    };
+    EXPECT_TRUE(whiteAndBlackNear(45, 35));
+    EXPECT_TRUE(whiteAndBlackNear(205, 115));
+    EXPECT_FALSE(whiteAndBlackNear(305, 0));
+    EXPECT_EQ(image.pixelColor(2, 2), QColor(0, 0, 255));
+}
+
 } // namespace
 } // namespace qarvel

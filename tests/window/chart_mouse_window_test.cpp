@@ -3,6 +3,7 @@
 #include "../case_names.h"
 #include "racedata/race_math.h"
 #include "window/input/chart_mouse.h"
+#include "window/panels/time_bar.h"
 #include "window_test_support.h"
 
 #include <QApplication>
@@ -230,6 +231,29 @@ TEST_F(EditModeWindow, TheUpDownFollowsTheBoxLimitedAndTheBoxShowsThePositionAft
     EXPECT_EQ(Text(f->Edit4), "360");
     f->Edit4->setText("abc");
     EXPECT_EQ(f->UpDown1->value(), 360);
+}
+
+TEST_F(WindowTest, The2010EditionEditsWindUpWithoutAnUpDownAndShowsThePausedClockOnAMove)
+{
+    AddRace(folder, "cup.txt", RaceText().NorthUp(1));
+    folder.Write("ctrl/editfile.edt", "cup.txt\r\n");
+    auto w = StartWindow(folder, Edition::Edition2010);
+    TForm1& f = *w->form;
+    ASSERT_EQ(f.ui.EditMode, 1);
+    f.RadioN->setChecked(true);
+    f.ShowCourseEditLists();
+    EXPECT_TRUE(f.RadioW->isChecked());
+    EXPECT_EQ(f.model.view.NorthUp, 0);
+    EXPECT_FALSE(f.UpDown1->isVisibleTo(f.pnlEDIT1));
+    const int position = f.UpDown1->value();
+    f.Edit4->setText("12");
+    EXPECT_EQ(f.UpDown1->value(), position); // the box's change does nothing
+
+    f.ui.AutoTrace = 0;
+    f.clock.ReplayTime = 100.4;
+    f.Memo1->SetText("");
+    SendMouse(&f, QEvent::MouseMove, Qt::NoButton, 50, 50);
+    EXPECT_EQ(f.Memo1->Text(), ReplayClockText(f.model.header, 100));
 }
 
 TEST_F(WindowTest, TheRulerWorksOutsideEditModeAndTheCaptionReadsTheCursor)

@@ -3,6 +3,8 @@
 #include "racedata/course_edit.h"
 #include "racedata/race_math.h"
 
+#include <algorithm>
+
 namespace qarvel {
 
 namespace {
@@ -173,6 +175,22 @@ WindowMoveResult MoveOverWindow(TUiState& ui, const RaceModel& model, int x, int
         r.ShowTip = true;
     }
     return r;
+}
+
+void WriteAnalysisDotNames(Canvas& window, const RaceModel& model)
+{
+    window.FontColor = RGB(0, 0, 0);
+    window.BrushColor = RGB(255, 255, 255);
+    window.BrushMode = BrushStyle::Solid;
+    for (int plot = 1; plot <= MaxPlots; ++plot) {
+        for (int b = std::min(model.boats.BoatCount, MaxBoats); b >= 1; --b) {
+            const int x = model.results.PlotX[b][plot];
+            const int y = model.results.PlotY[b][plot];
+            if (y > 0) {
+                window.TextOut(x + 5, y - 5, model.boats.BoatName[b]);
+            }
+        }
+    }
 }
 
 WindowPressResult PressOnWindow(TUiState& ui, RaceModel& model, MouseButton button, int x, int y,

@@ -2,6 +2,7 @@
 // The window's own mouse events over the chart and the pages: a move and a press each update
 // TUiState (and a press the view and the course) and return what the window shows or redraws.
 
+#include "platform/gui/canvas.h"
 #include "platform/gui/controls.h"
 #include "racedata/race_model.h"
 #include "window/input/chart_pointer.h"
@@ -49,6 +50,10 @@ struct WindowPressResult {
     bool ShowTip = false; // why a press was refused, at (HintX, HintY)
     PointerTip Tip;
 };
+
+// The 2010 edition's Analysis page: with a label level above 0, every boat's name beside each of
+// its dots, black on white.
+void WriteAnalysisDotNames(Canvas& window, const RaceModel& model);
 
 // A press on the window at (x, y): on the fixed Track page, an edit click (Shift in edit mode), the
 // ruler's base point (Shift) or a zoom (no Shift).
