@@ -186,7 +186,7 @@ void TForm1::Button8Click()
     ApplyMeanWindDirection(model.wind, *typed, model.header.MagVariation);
     // The fixed chart of the whole race, turned by the new wind when wind up.
     CheckBox1->setChecked(false);
-    CheckBox1Click();
+    ApplyAutoTrace();
     DrawSmallMap();
     try {
         RewriteRaceAdminFile(model);

@@ -2,6 +2,7 @@
 
 #include "racedata/course_edit.h"
 #include "racedata/race_math.h"
+#include "window/chart/fixed_chart.h"
 
 #include <algorithm>
 
@@ -84,15 +85,9 @@ void RemoveHovered(TUiState& ui, TCourse& course, bool& redraw)
 
 ChartPosition FixedChartPixelOf(const RaceModel& model, double lat, double lon)
 {
-    const TChartView& view = model.view;
-    const bool drawn = view.DrawnHalfWidth > 0;
-    const double halfWidth = drawn ? view.DrawnHalfWidth : view.ChartWidth / 2.0;
-    const double halfHeight = drawn ? view.DrawnHalfHeight : view.ChartHeight / 2.0;
-    const double angle = drawn ? view.DrawnAngle : -model.wind.MeanWindDirTrue * 3.14159265358979323846 / 180;
-    const double dx = (lon - view.ViewCenterLon) * FixedPxPerMinLon(model);
-    const double dy = (view.ViewCenterLat - lat) * FixedPxPerMinLat(model);
-    const ScreenOffset r = RotateToScreen(view, dx, dy, angle);
-    return {r.RotX + halfWidth, r.RotY + halfHeight};
+    const ChartSpot spot =
+        FixedChartProjection(model.view, model.geometry, model.wind.MeanWindDirTrue).Spot(lat, lon);
+    return {spot.X, spot.Y};
 }
 
 ChartPosition FixedChartPositionAt(const RaceModel& model, int x, int y)

@@ -12,9 +12,8 @@
 
 namespace qarvel {
 
-// Where a position lies on the fixed chart: its centre, RacePxPerMin x ViewZoom, and the half size
-// and angle of the last fixed chart drawn (the present view before the first one). Returns x in
-// Lat and y in Lon, as FindNearestEditItem takes it.
+// Where a position lies on the fixed chart, as the fixed chart draws its marks and lines. Returns x
+// in Lat and y in Lon, as FindNearestEditItem takes it.
 ChartPosition FixedChartPixelOf(const RaceModel& model, double lat, double lon);
 
 // The position under a window pixel on the fixed chart.
