@@ -5,9 +5,11 @@
 #include "platform/core/date_time.h"
 #include "platform/core/regional.h"
 #include "tests/case_names.h"
+#include "tests/pages/page_pixels.h"
 #include "tests/racedata/synthetic_tracks.h"
 #include "window/chart/colors.h"
 #include "window/input/fixed_chart_pointer.h"
+#include "window_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -33,19 +35,12 @@ constexpr int H = 300;
 
 TColor At(const QImage& img, int x, int y)
 {
-    return FromQColor(QColor(img.pixel(x, y)));
+    return testing_pages::PixelAt(img, x, y);
 }
 
 bool HasColourNear(const QImage& img, QRect area, TColor colour)
 {
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (img.rect().contains(x, y) && At(img, x, y) == colour) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return testing_pages::CountInRect(img, area, colour) > 0;
 }
 
 // Yellow pixels between 8 and 12 px from a centre: the dotted zone circle of radius 10 (the dot
@@ -479,16 +474,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlaceBoatsAtTimeTest,
                                            PlaceCase{"after_the_track", 500, 0, 0, 0, 0}),
                          [](const auto& info) { return CaseName(info.param.name); });
 
-class OverviewClockTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        saved_ = CurrentRegionalFormat();
-        SetRegionalFormat(RegionalFormat::Japanese());
-    }
-    void TearDown() override { SetRegionalFormat(saved_); }
-    RegionalFormat saved_;
-};
+// Clock texts in the Japanese regional format, whatever the machine says.
+class OverviewClockTest : public testing_window::WindowTest {};
 
 TEST_F(OverviewClockTest, GunTimeOfDayPlusTheRoundedReplayTime)
 {

@@ -1,5 +1,6 @@
 // The fixed chart as the window shows it: "Auto Trace" off and on, the sea colour slider, the
 // hovered boat's highlight, and a window covered and uncovered.
+#include "tests/pages/page_pixels.h"
 #include "window/chart/fixed_chart.h"
 #include "window_test_support.h"
 
@@ -15,10 +16,7 @@ namespace {
 
 using namespace testing_window;
 
-TColor At(const QImage& img, int x, int y)
-{
-    return FromQColor(QColor(img.pixel(x, y)));
-}
+using testing_pages::PixelAt;
 
 std::set<TColor> ColoursOf(const QImage& img, QRect area)
 {
@@ -26,7 +24,7 @@ std::set<TColor> ColoursOf(const QImage& img, QRect area)
     area = area.intersected(img.rect());
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
-            colours.insert(At(img, x, y));
+            colours.insert(PixelAt(img, x, y));
         }
     }
     return colours;
@@ -129,8 +127,8 @@ TEST_F(FixedChartWindowTest, SeaSliderAtFiftyAndFiftyOneRepaintsTheFixedChart)
         EXPECT_EQ(f.settings.SeaLevel, s.position);
         EXPECT_EQ(f.settings.SeaColor, s.sea) << s.position;
         EXPECT_EQ(f.settings.GridColor, s.grid) << s.position;
-        EXPECT_EQ(At(f.bitmaps.StaticChartBitmap, 2, 2), s.sea) << s.position;
-        EXPECT_EQ(At(ChartOnWindow(f), 2, 2), s.sea) << "on the window at " << s.position;
+        EXPECT_EQ(PixelAt(f.bitmaps.StaticChartBitmap, 2, 2), s.sea) << s.position;
+        EXPECT_EQ(PixelAt(ChartOnWindow(f), 2, 2), s.sea) << "on the window at " << s.position;
     }
 }
 
@@ -171,7 +169,7 @@ TEST_F(FixedChartWindowTest, CoveredAndUncoveredWindowShowsWhatItShowedWithoutDr
     EXPECT_EQ(ChartOnWindow(f), shown);
     const int cx = f.model.view.ChartWidth / 2;
     const int cy = f.model.view.ChartHeight / 2;
-    EXPECT_EQ(At(painted, cx, cy), At(shown, cx, cy));
+    EXPECT_EQ(PixelAt(painted, cx, cy), PixelAt(shown, cx, cy));
 }
 
 TEST_F(FixedChartWindowTest, The2010EditionStopsTheReplayAndShowsTheStillOverview)
