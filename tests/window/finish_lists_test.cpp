@@ -17,9 +17,10 @@
 namespace qarvel {
 namespace {
 
-constexpr TColor Black = 0x000000;
-constexpr TColor White = 0xFFFFFF;
-constexpr TColor Blue = 0xFF0000;
+constexpr TColor Black = RGB(0, 0, 0);
+constexpr TColor White = WhiteColor;
+constexpr TColor Blue = RGB(0, 0, 255);
+constexpr TColor Red = RedColor;
 constexpr TColor Sea = 0x6EA0FF;
 constexpr int Finish = 2; // course: start, finish
 
@@ -211,8 +212,15 @@ TEST(ClassResults, EachClassInItsColumnInRankOrderWithTiesOnTheirOwnRows)
     EXPECT_EQ(At(img, 98, 52), race->boats.BoatColor[4]);
     EXPECT_EQ(At(img, 198, 22), race->boats.BoatColor[2]);
     EXPECT_EQ(At(img, 150, 50), Blue); // under class 2's single row
-    EXPECT_EQ(At(img, 98, 10), White); // the header box
-    EXPECT_EQ(At(img, 0, 30), White);  // the frame
+    EXPECT_EQ(At(img, 98, 10), White); // the header box, its text in red
+    bool red = false;
+    for (int x = 8; x < 60; ++x) {
+        for (int y = 5; y < 17; ++y) {
+            red = red || At(img, x, y) == Red;
+        }
+    }
+    EXPECT_TRUE(red);
+    EXPECT_EQ(At(img, 0, 30), White); // the frame
 }
 
 TEST(ClassResults, UnannouncedFinishersKeepTheirRowsEmpty)

@@ -11,10 +11,10 @@ namespace qarvel {
 
 namespace {
 
-constexpr TColor Black = 0x000000;
-constexpr TColor White = 0xFFFFFF;
-constexpr TColor Red = 0x0000FF;
-constexpr TColor Blue = 0xFF0000;
+constexpr TColor Black = RGB(0, 0, 0);
+constexpr TColor White = WhiteColor;
+constexpr TColor Red = RedColor;
+constexpr TColor Blue = RGB(0, 0, 255);
 
 // A face whose line fits the 13-pixel bars, so the black gap between rows stays.
 constexpr const char* RowFont = "DejaVu Sans Condensed";
