@@ -1,5 +1,7 @@
 #include "racedata/wind_file.h"
 
+#include "platform/core/text_util.h"
+
 #include "platform/core/conversion_error.h"
 #include "platform/core/date_time.h"
 #include "platform/core/files.h"
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -126,7 +129,9 @@ void SaveMadeWindData(RaceModel& model)
     }
 
     std::string name = MadeWindFileName(model.paths.RaceAdminName);
-    std::string path = JoinPath(model.paths.AppDir + WindFolder, name);
+    std::string path = MadeWindFilePath(model);
+    std::error_code ignored; // a folder that cannot be made shows in the write's error
+    std::filesystem::create_directories(model.paths.AppDir + WindFolder, ignored);
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(count) + 1);
     lines.emplace_back(WindFileHeader);
@@ -139,6 +144,21 @@ void SaveMadeWindData(RaceModel& model)
     WriteTextFileAtomically(path, lines, SystemCodePage());
     w.WindFileName = name;
     model.paths.WindFilePath = path;
+}
+
+std::string MadeWindFilePath(const RaceModel& model)
+{
+    return JoinPath(model.paths.AppDir + WindFolder, MadeWindFileName(model.paths.RaceAdminName));
+}
+
+bool MadeWindSaveReplacesAnotherFile(const RaceModel& model)
+{
+    const std::string path = MadeWindFilePath(model);
+    const std::string existing = ResolveDataFile(model.paths.AppDir + WindFolder, FileNameOf(path));
+    if (!FileExists(existing)) {
+        return false;
+    }
+    return ToLowerAscii(FileNameOf(existing)) != ToLowerAscii(model.wind.WindFileName);
 }
 
 } // namespace qarvel

@@ -14,6 +14,13 @@ void LoadWindFile(RaceModel& model);
 // Sorts the samples by time and writes them to winddat/<race file name up to its first ".">
 // _wind.csv, replacing the file safely. WindFileName and WindFilePath name the new file only
 // once it is complete; a failure throws FileError and leaves both (and any old file) unchanged.
+// winddat/ is made when it is missing.
 void SaveMadeWindData(RaceModel& model);
+
+// Path the made samples of this race are saved to.
+std::string MadeWindFilePath(const RaceModel& model);
+// True when saving would replace a wind file that this race does not name (another race whose
+// file name has the same part before its first ".").
+bool MadeWindSaveReplacesAnotherFile(const RaceModel& model);
 
 } // namespace qarvel

@@ -184,6 +184,7 @@ void TForm1::ConnectHandlers()
     ConnectTipHandlers();
     ConnectChartMouseHandlers();
     ConnectListHandlers();
+    ConnectWindMakingHandlers();
     OnRadioClick(RadioButton1, [this] { RadioButton1Click(); });
     OnRadioClick(RadioButton3, [this] { RadioButton3Click(); });
     OnRadioClick(RadioButton2, [this] { RadioButton2Click(); });

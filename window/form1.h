@@ -40,6 +40,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -262,6 +263,17 @@ public:
     void Edit4Change();
     void UpDown1Changing();
     void Button8Click(); // "Wind Direction OK"
+
+    // ---- Wind making on the Graph page (form1_wind_making.cpp) ----
+    void ConnectWindMakingHandlers();
+    void CheckBox5Click(); // "Make Wind Data"
+    void Button9Click();   // "Save Wind Data"
+    void Button6Click();   // "Clear Wind Data" (2010 edition)
+    // The wind-making click and cursor; the click returns true when it was one.
+    bool WindMakingMouseDown(int x, int y);
+    void WindMakingMouseMove(int x, int y);
+    void ShowWindMarkers(bool shown);
+    void CopyGraphPageToWindow();
 
     // ---- Leave handlers; so far only their side-panel steps ----
     void pnlBOATlistMouseMove();
@@ -551,6 +563,7 @@ private:
     int boatListTop_ = 0;
     QTimer splashTimer_; // single shot: hides the splash panel 6 s after the tracks began to load
     std::function<void()> pending_;
+    std::optional<QPoint> madeWindStrokeEnd_; // end of the last wind-making stroke
 };
 
 // The hull outline for a boat length, as the loader fills TDrawStyle's HullX and HullY.

@@ -1,0 +1,142 @@
+// Making wind data on the Graph page through the window: ticking, clicking, saving, the race file.
+#include "window_test_support.h"
+
+#include "pages/wind_making.h"
+#include "platform/core/rounding.h"
+#include "platform/core/text_file.h"
+
+namespace qarvel {
+namespace {
+
+using namespace testing_window;
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class WindMakingWindow : public WindowTest {
+protected:
+    std::unique_ptr<StartedWindow> StartEditing(const std::string& race = "cup.txt",
+                                                const RaceText& text = {})
+    {
+        AddRace(folder, race, text);
+        folder.Write("ctrl/editfile.edt", race + "\r\n");
+        auto w = StartWindow(folder);
+        TForm1& f = *w->form;
+        EXPECT_GT(f.ui.EditMode, 0);
+        f.RadioButton2->setChecked(true);
+        EXPECT_EQ(f.ui.PageMode, GraphPage);
+        f.CheckBox5->setChecked(true);
+        EXPECT_EQ(f.ui.EditState, EditMakingWind);
+        return w;
+    }
+    // The pixel of the course plot for a time and the left edge's x.
+    static QPoint At(TForm1& f, double seconds, int x)
+    {
+        const GraphGeometry g = GraphPlotGeometry(f.PageInputsNow(), f.model.graphScale);
+        const int y = g.y0 + g.h - RoundToInt((seconds - g.TimelineStart) * g.h / g.TimelineLength);
+        return QPoint(g.xL + x, y);
+    }
+};
+
+TEST_F(WindMakingWindow, SamplesClickedOutOfOrderAreSavedSortedAndReadBack)
+{
+    auto w = StartEditing();
+    TForm1& f = *w->form;
+    EXPECT_FALSE(f.Button9->isEnabled());
+    std::vector<int> clickedTimes;
+    for (double t : {300.0, 100.0, 200.0}) {
+        const QPoint p = At(f, t, 50);
+        ASSERT_TRUE(f.WindMakingMouseDown(p.x(), p.y()));
+        clickedTimes.push_back(
+            static_cast<int>(f.model.wind.WindTime[static_cast<size_t>(f.model.wind.WindCount)]));
+    }
+    EXPECT_TRUE(f.Button9->isEnabled());
+    f.Button9Click();
+    EXPECT_EQ(f.ui.EditState, EditNone);
+    EXPECT_FALSE(f.CheckBox5->isChecked());
+    const std::string file = ReadAll(folder.Path("winddat/cup_wind.csv"));
+    EXPECT_EQ(file.substr(0, 20), "DATE TIME, TWS,TWD\r\n");
+    EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 4);
+    EXPECT_NE(file.find(",0,"), std::string::npos) << "speed 0";
+    EXPECT_NE(ReadAll(folder.Path("raceadmin/cup.txt")).find("WF,cup_wind.csv"), std::string::npos);
+    std::sort(clickedTimes.begin(), clickedTimes.end());
+    f.ShowRace("cup.txt", -1); // reads the file back
+    ASSERT_EQ(f.model.wind.WindCount, 3);
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(f.model.wind.WindTime[k], clickedTimes[static_cast<size_t>(k - 1)]);
+    }
+    EXPECT_NEAR(clickedTimes[0], 100, 15);
+}
+
+TEST_F(WindMakingWindow, NothingClickedIsNoWindData)
+{
+    auto w = StartEditing();
+    w->form->Button9Click();
+    ASSERT_EQ(w->boxes.Count("message"), 1);
+    EXPECT_EQ(w->boxes.boxes.back().text, "No Wind Data");
+    EXPECT_FALSE(folder.Exists("winddat/cup_wind.csv"));
+}
+
+TEST_F(WindMakingWindow, TickingAndUntickingThenExitKeepsTheRaceNamingItsWindFile)
+{
+    folder.Write("winddat/old.csv", "DATE TIME, TWS,TWD\r\n2009/06/21 10:00:00,5,180\r\n");
+    RaceText race;
+    race.extra = "WF,old.csv\r\n";
+    auto w = StartEditing("cup.txt", race);
+    TForm1& f = *w->form;
+    EXPECT_EQ(f.model.wind.WindCount, 0) << "ticking empties the samples in memory";
+    f.CheckBox5->setChecked(false);
+    f.Button1Click(); // EXIT rewrites the race file
+    EXPECT_NE(ReadAll(folder.Path("raceadmin/cup.txt")).find("WF,old.csv"), std::string::npos);
+    EXPECT_TRUE(folder.Exists("winddat/old.csv"));
+}
+
+TEST_F(WindMakingWindow, AFailedSaveTellsWhyAndKeepsTheOldWindFile)
+{
+    folder.Write("winddat/old.csv", "DATE TIME, TWS,TWD\r\n2009/06/21 10:00:00,5,180\r\n");
+    std::filesystem::create_directories(folder.Path("winddat/cup_wind.csv")); // nothing can be written there
+    RaceText race;
+    race.extra = "WF,old.csv\r\n";
+    auto w = StartEditing("cup.txt", race);
+    TForm1& f = *w->form;
+    const QPoint p = At(f, 100, 50);
+    f.WindMakingMouseDown(p.x(), p.y());
+    f.Button9Click();
+    ASSERT_EQ(w->boxes.Count("error"), 1);
+    EXPECT_NE(w->boxes.boxes.back().text.find("cup_wind.csv"), std::string::npos);
+    EXPECT_EQ(f.model.wind.WindFileName, "old.csv");
+    EXPECT_NE(ReadAll(folder.Path("raceadmin/cup.txt")).find("WF,old.csv"), std::string::npos);
+    EXPECT_EQ(f.ui.EditState, EditMakingWind) << "still making: nothing was saved";
+}
+
+TEST_F(WindMakingWindow, AnotherRacesWindFileIsReplacedOnlyWhenTheUserSaysSo)
+{
+    folder.Write("winddat/2009_wind.csv", "DATE TIME, TWS,TWD\r\n2009/05/10 10:00:00,5,180\r\n");
+    auto w = StartEditing("2009.05.17.txt");
+    TForm1& f = *w->form;
+    const QPoint p = At(f, 100, 50);
+    f.WindMakingMouseDown(p.x(), p.y());
+    w->boxes.answer = false;
+    f.Button9Click();
+    EXPECT_EQ(w->boxes.Count("question"), 1);
+    EXPECT_NE(ReadAll(folder.Path("winddat/2009_wind.csv")).find("2009/05/10"), std::string::npos);
+    w->boxes.answer = true;
+    f.Button9Click();
+    EXPECT_EQ(ReadAll(folder.Path("winddat/2009_wind.csv")).find("2009/05/10"), std::string::npos);
+}
+
+TEST_F(WindMakingWindow, ClicksOffTheGraphPageOrOutsideWindMakingAreNotSamples)
+{
+    auto w = StartEditing();
+    TForm1& f = *w->form;
+    f.CheckBox5->setChecked(false);
+    const QPoint p = At(f, 100, 50);
+    EXPECT_FALSE(f.WindMakingMouseDown(p.x(), p.y()));
+    EXPECT_EQ(f.model.wind.WindCount, 0);
+}
+
+} // namespace
+} // namespace qarvel
