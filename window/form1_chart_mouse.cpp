@@ -35,6 +35,7 @@ void ShowMemo(TextBox* memo, const PointerMemo& m)
 
 void TForm1::FormMouseMove(const MouseArgs& a)
 {
+    WindMakingMouseMove(a.x, a.y);
     const WindowMoveResult r = MoveOverWindow(ui, model, a.x, a.y, CheckBox2->isChecked(), settings.Language);
     if (r.RestorePage) {
         surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
@@ -85,6 +86,9 @@ void TForm1::MoveOverWindow2010()
 
 void TForm1::FormMouseDown(const MouseArgs& a)
 {
+    if (WindMakingMouseDown(a.x, a.y)) {
+        return; // a wind-making press on the Graph page is nothing else
+    }
     const WindowPressResult r = PressOnWindow(ui, model, a.button, a.x, a.y, settings.Language);
     if (r.Beep) {
         Beep();

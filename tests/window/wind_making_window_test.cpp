@@ -5,6 +5,8 @@
 #include "platform/core/rounding.h"
 #include "platform/core/text_file.h"
 
+#include <QMouseEvent>
+
 namespace qarvel {
 namespace {
 
@@ -136,6 +138,18 @@ TEST_F(WindMakingWindow, ClicksOffTheGraphPageOrOutsideWindMakingAreNotSamples)
     const QPoint p = At(f, 100, 50);
     EXPECT_FALSE(f.WindMakingMouseDown(p.x(), p.y()));
     EXPECT_EQ(f.model.wind.WindCount, 0);
+}
+
+TEST_F(WindMakingWindow, APressOnTheWindowAddsASample)
+{
+    auto w = StartEditing();
+    TForm1& f = *w->form;
+    const QPoint p = At(f, 100, 50);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(p), f.mapToGlobal(QPointF(p)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&f, &press);
+    EXPECT_EQ(f.model.wind.WindCount, 1);
+    EXPECT_TRUE(f.Button9->isEnabled());
 }
 
 } // namespace
