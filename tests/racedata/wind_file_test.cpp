@@ -252,13 +252,6 @@ TEST_F(WindFileTest, FailedWriteLeavesNoFileAndKeepsTheOldName)
     model_.wind.WindFileName = "old.csv";
     model_.paths.WindFilePath = WindPath("old.csv");
 
-    // No winddat folder.
-    fs::remove_all(appDir_ + "winddat");
-    EXPECT_THROW(SaveMadeWindData(model_), FileError);
-    EXPECT_EQ(model_.wind.WindFileName, "old.csv");
-    EXPECT_EQ(model_.paths.WindFilePath, WindPath("old.csv"));
-    EXPECT_FALSE(fs::exists(appDir_ + "winddat"));
-
     // The target cannot be replaced (a folder stands in its place): nothing half-written stays.
     fs::create_directories(WindPath("race1_wind.csv"));
     EXPECT_THROW(SaveMadeWindData(model_), FileError);
@@ -269,6 +262,15 @@ TEST_F(WindFileTest, FailedWriteLeavesNoFileAndKeepsTheOldName)
         EXPECT_EQ(e.path().filename(), "race1_wind.csv");
     }
     EXPECT_EQ(entries, 1);
+}
+
+TEST_F(WindFileTest, AMissingWindFolderIsMade)
+{
+    SetSamples({100, 200}, {10, 20});
+    fs::remove_all(appDir_ + "winddat");
+    SaveMadeWindData(model_);
+    EXPECT_TRUE(fs::exists(WindPath("race1_wind.csv")));
+    EXPECT_EQ(model_.wind.WindFileName, "race1_wind.csv");
 }
 
 TEST_F(WindFileTest, CountBeyondTheTablesWritesWhatTheyHold)
