@@ -263,3 +263,44 @@ TEST(FocusTips, TextsByLanguageAndWhereTheyShow)
 
 } // namespace
 } // namespace qarvel
+
+namespace qarvel {
+namespace {
+
+using namespace testing_window;
+
+// The replay tick's reveal on the window: the panel shows the announced rows and, standing on the
+// right, keeps its right edge when a second column widens it.
+TEST_F(WindowTest, RevealedFinishRowsSizeTheScorePanelFromTheRight)
+{
+    AddTwoClassRace(folder);
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    RaceModel& m = f.model;
+    m.course.LineCount = 2;
+    m.course.CourseCount = 2;
+    m.view.ChartHeight = 15 * 3 + 6; // three rows a column
+    for (int b = 1; b <= 6; ++b) {
+        m.results.MarkTime[b][2] = 1000.0 + b;
+        m.results.FinishRank[b] = b;
+    }
+    m.results.FirstPassTime[2] = 1001.0;
+    f.pnlScore->move(600, 5);
+    const int right = f.pnlScore->x() + f.pnlScore->width();
+    m.results.FinisherCount = 2;
+    f.RevealResultRows();
+    EXPECT_TRUE(f.pnlScore->isVisibleTo(&f));
+    EXPECT_EQ(f.pnlScore->size(), QSize(185, 36));
+    EXPECT_EQ(f.pnlScore->x() + f.pnlScore->width(), right);
+    m.results.FinisherCount = 4;
+    f.RevealResultRows();
+    EXPECT_EQ(f.pnlScore->size(), QSize(370, 51));
+    EXPECT_EQ(f.pnlScore->x() + f.pnlScore->width(), right);
+    // Row 4 stands at the top of the second column; rows 5 and 6 are not drawn yet.
+    const QImage& list = f.Image5->Picture();
+    EXPECT_EQ(FromQColor(QColor(list.pixel(185 + 170, 6))), m.boats.BoatColor[4]);
+    EXPECT_EQ(FromQColor(QColor(list.pixel(185 + 170, 21))), RGB(0, 0, 0));
+}
+
+} // namespace
+} // namespace qarvel
