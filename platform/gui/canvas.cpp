@@ -141,6 +141,7 @@ void Canvas::LineTo(int x, int y)
     QRgb endPixel = keepEnd ? bitmap_->pixel(end) : 0;
     {
         QPainter painter(bitmap_);
+        painter.setRenderHint(QPainter::Antialiasing, Antialias);
         painter.setPen(Pen());
         painter.drawLine(penPos_, end);
     }
@@ -182,6 +183,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2)
         return;
     }
     QPainter painter(bitmap_);
+    painter.setRenderHint(QPainter::Antialiasing, Antialias);
     painter.setPen(Pen());
     painter.setBrush(Brush());
     painter.drawEllipse(ClampedBox(*bitmap_, x1, y1, x2, y2, CurveMargin).adjusted(0, 0, -1, -1));
@@ -193,6 +195,7 @@ void Canvas::Polygon(const std::vector<QPoint>& points)
         return;
     }
     QPainter painter(bitmap_);
+    painter.setRenderHint(QPainter::Antialiasing, Antialias);
     painter.setPen(Pen());
     painter.setBrush(Brush());
     painter.drawPolygon(points.data(), static_cast<int>(points.size()));
@@ -204,8 +207,24 @@ void Canvas::Polyline(const std::vector<QPoint>& points)
         return;
     }
     QPainter painter(bitmap_);
+    painter.setRenderHint(QPainter::Antialiasing, Antialias);
     painter.setPen(Pen());
     painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+}
+
+void Canvas::Polylines(const std::vector<std::vector<QPoint>>& runs)
+{
+    if (bitmap_->isNull() || runs.empty() || PenMode == PenStyle::Clear) {
+        return;
+    }
+    QPainter painter(bitmap_);
+    painter.setRenderHint(QPainter::Antialiasing, Antialias);
+    painter.setPen(Pen());
+    for (const std::vector<QPoint>& run : runs) {
+        if (run.size() >= 2) {
+            painter.drawPolyline(run.data(), static_cast<int>(run.size()));
+        }
+    }
 }
 
 namespace {

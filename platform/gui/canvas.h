@@ -48,6 +48,8 @@ public:
     int FontSize = 9; // points at 96 dpi: 12 pixels for size 9
     TColor FontColor = 0x000000;
     bool FontBold = false;
+    // Smooth edges of lines, outlines and fills (not of text); off, every pixel is all or nothing.
+    bool Antialias = false;
 
     QPoint PenPos() const { return penPos_; }
     void MoveTo(int x, int y);
@@ -60,6 +62,8 @@ public:
     void Ellipse(int x1, int y1, int x2, int y2);
     void Polygon(const std::vector<QPoint>& points);
     void Polyline(const std::vector<QPoint>& points);
+    // Many polylines with one pen, each of at least two points, in one go.
+    void Polylines(const std::vector<std::vector<QPoint>>& runs);
     // Pie and arc of the ellipse in (x1, y1, x2, y2), anticlockwise from the ray through (x3, y3)
     // to the ray through (x4, y4).
     void Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);

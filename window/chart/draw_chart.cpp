@@ -1,40 +1,182 @@
 #include "window/chart/draw_chart.h"
 
+#include "window/chart/chart_boats.h"
+#include "window/chart/chart_clock.h"
+#include "window/chart/chart_coast.h"
+#include "window/chart/chart_course.h"
+#include "window/chart/chart_grid.h"
+#include "window/chart/chart_insets.h"
+#include "window/chart/chart_labels.h"
+#include "window/chart/chart_projection.h"
+#include "window/chart/chart_wind.h"
+#include "window/chart/lights.h"
+
 namespace qarvel {
 
 namespace {
+
+// What the layers of one frame share.
+struct Layers {
+    Canvas& c;
+    ChartScene& scene;
+    const FrameControls& controls;
+    const ChartProjection& p;
+    ChartBoats boats;
+    double gridStep = 0;
+
+    bool Is2010() const { return scene.model.Is2010(); }
+    bool AutoTrace() const { return scene.ui.AutoTrace == 1; }
+};
+
+ChartBoats BoatsOf(ChartScene& s)
+{
+    return ChartBoats{s.model.boats,  s.model.tracks, s.boats, s.model.wind, s.model.header.MagVariation,
+                      s.model.edition};
+}
 
 // The layers of a frame, in drawing order. Each reads the frame's values and draws through the
 // canvas only.
 
 // Navigation lights, the kilometre grid and the wind arrow (Auto Trace only).
-void DrawLightsGridAndWindArrow(Canvas&, ChartScene&, const ChartFrame&) {}
+void DrawLightsGridAndWindArrow(Layers& l)
+{
+    if (!l.AutoTrace()) {
+        return;
+    }
+    const RaceModel& m = l.scene.model;
+    const TChartView& v = m.view;
+    const ChartFrame& f = l.p.Frame();
+    const LightChartFrame lights{l.scene.clock.Night,       v.TraceZoom,         f.ViewTopLat,
+                                 f.ViewBottomLat,           f.ViewLeftLon,       f.ViewRightLon,
+                                 v.DrawPxPerMinLat,         v.ChartWidth,        v.ChartHeight,
+                                 l.scene.settings.SeaColor, l.scene.ui.NameLevel};
+    if (m.lights.LightCount > 0) {
+        DrawChartLights(l.c, m.lights, lights, [&](double lat, double lon) { return l.p.Point(lat, lon); });
+    }
+    l.c.BrushColor = l.scene.settings.SeaColor;
+    l.gridStep = GridStepKm(v.LayoutHeight > 0 ? v.LayoutHeight : v.ChartHeight, v.PxPerKm);
+    DrawKmGrid(l.c, l.p, l.gridStep, l.scene.settings.GridColor, l.scene.settings.SeaColor);
+    if (!m.wind.WindFileName.empty() && !l.Is2010()) {
+        DrawWindArrow(l.c, l.p, m.wind, m.header.MagVariation, l.scene.settings.GridColor,
+                      l.scene.settings.SeaColor);
+    }
+}
+
 // The viewport frame on the small map.
-void DrawSmallMapViewport(Canvas&, ChartScene&, const ChartFrame&) {}
+void DrawSmallMapViewport(Layers& l)
+{
+    if (!l.Is2010() && l.scene.insets.PlaceViewFrame) {
+        l.scene.insets.PlaceViewFrame();
+    }
+}
+
 // Coastline, scale bar, marks, lines, reference lines and the course (Auto Trace only).
-void DrawCoastAndCourse(Canvas&, ChartScene&, const ChartFrame&) {}
+void DrawCoastAndCourse(Layers& l)
+{
+    if (!l.AutoTrace()) {
+        return;
+    }
+    const RaceModel& m = l.scene.model;
+    DrawCoastline(l.c, l.p, m.coast);
+    DrawScaleBar(l.c, l.p, l.gridStep);
+    CourseDrawing d;
+    d.ZoneRadius = ZoneRadiusPx(m.header.BoatLength, m.view.DrawPxPerMinLat);
+    d.Laylines = l.controls.LaylinesChecked;
+    d.ZoneCircles = !l.Is2010();
+    d.LaylineUpAngle = m.header.LaylineUpAngle;
+    d.LaylineDownAngle = m.header.LaylineDownAngle;
+    d.NameLevel = l.scene.ui.NameLevel;
+    d.SeaColor = l.scene.settings.SeaColor;
+    DrawMarks(l.c, l.p, m.course, d, m.wind, l.scene.style);
+    DrawLines(l.c, l.p, m.course, d, m.wind, l.scene.style);
+    DrawReferenceLinesAndCourse(l.c, l.p, m.course, l.scene.ui.NameLevel);
+}
+
 // The distance between the first two focused boats.
-void DrawTwoBoatDistance(Canvas&, ChartScene&, const ChartFrame&) {}
+void DrawTwoBoatDistanceLayer(Layers& l)
+{
+    DrawTwoBoatDistance(l.c, l.p, l.boats, l.scene.model.geometry, l.scene.ui);
+}
+
 // The small-map inset and its boat dots.
-void DrawSmallMapInset(Canvas&, ChartScene&, const ChartFrame&) {}
-// The analogue clock.
-void DrawAnalogueClock(Canvas&, ChartScene&, const ChartFrame&) {}
+void DrawSmallMapInset(Layers& l)
+{
+    if (l.scene.insets.PaintSmallMap) {
+        l.scene.insets.PaintSmallMap(l.c);
+    }
+}
+
+// The analogue clock, from the replay time of this frame, in every frame.
+void DrawAnalogueClockLayer(Layers& l)
+{
+    const TReplayClock& clock = l.scene.clock;
+    DrawAnalogueClock(l.c, l.p, ClockTimeOfDay(clock.StartTimeOfDay, clock.ReplayTime),
+                      l.scene.settings.SeaLevel);
+}
+
 // The compass inset.
-void DrawCompassInset(Canvas&, ChartScene&, const ChartFrame&) {}
+void DrawCompassInsetLayer(Layers& l)
+{
+    if (l.scene.insets.Compass) {
+        DrawCompassInset(l.c, l.p, *l.scene.insets.Compass, l.scene.model.wind);
+    }
+}
+
 // The wind-graph inset.
-void DrawWindGraphInset(Canvas&, ChartScene&, const ChartFrame&) {}
-// Wakes, comparison lines and boat labels.
-void DrawWakesAndLabels(Canvas&, ChartScene&, const ChartFrame&) {}
+void DrawWindGraphInsetLayer(Layers& l)
+{
+    const RaceModel& m = l.scene.model;
+    if (l.scene.insets.WindGraph && !m.wind.WindFileName.empty()) {
+        DrawWindGraphInset(l.c, *l.scene.insets.WindGraph, l.scene.insets.WindGraphTop, m.header, m.wind,
+                           l.scene.clock.ReplayTime, m.edition);
+    }
+}
+
+// Wakes, comparison lines and boat labels, boat 1 on top.
+void DrawWakesAndLabels(Layers& l)
+{
+    const TUiState& ui = l.scene.ui;
+    const bool compLines = l.controls.CompLineChecked || ui.NameLevel > 2;
+    for (int b = std::min(l.scene.model.boats.BoatCount, MaxBoats); b >= 1; --b) {
+        if (l.scene.boats.BoatActive[b] != 1) {
+            continue;
+        }
+        const bool focused = l.scene.model.boats.BoatFocused[b] == 1;
+        if (focused) {
+            DrawBoatWake(l.c, l.p, l.boats, ui, b);
+            if (compLines) {
+                DrawComparisonLine(l.c, l.p, l.boats, b);
+            }
+        }
+        DrawBoatLabel(l.c, l.p, l.boats, ui, l.scene.settings.SeaColor, l.scene.clock.BlinkOn, b);
+    }
+}
+
 // The hovered and the highlighted boat.
-void DrawHoverAndHighlight(Canvas&, ChartScene&, const ChartFrame&) {}
-// The shape of the wind vanes.
-void ShapeWindVane(Canvas&, ChartScene&, const ChartFrame&) {}
-// Hulls, wind vanes and sails, and the count of boats in view.
-void DrawHullsAndSails(Canvas&, ChartScene&, const ChartFrame&) {}
+void DrawHoverAndHighlight(Layers& l)
+{
+    DrawHoverAndHighlightCircles(l.c, l.p, l.boats, l.scene.ui);
+}
+
+// Hulls, wind vanes and sails, and the count of boats in view (the vane's shape is made first).
+void DrawHullsAndSails(Layers& l)
+{
+    DrawHullsVanesAndSails(l.c, l.p, l.boats, l.scene.ui, l.scene.settings, l.scene.style);
+}
+
 // The race clock text, and the count of complete frames.
-void DrawRaceClockText(Canvas&, ChartScene&, const ChartFrame&) {}
+void DrawRaceClockText(Layers& l)
+{
+    DrawRaceClock(l.c, l.p, l.scene.clock.ReplayTime, l.scene.model.edition);
+    ++l.scene.clock.FrameCount;
+}
+
 // The replay-speed memo of the small screen; also after a frame with no boat active.
-void ShowReplaySpeedMemo(Canvas&, ChartScene&, const ChartFrame&) {}
+void ShowReplaySpeedMemo(const ChartScene& scene, ChartFrame& frame)
+{
+    frame.ShowSpeedMemo = scene.ui.SmallScreenMode > 0;
+    frame.SpeedMemoText = frame.ShowSpeedMemo ? ReplaySpeedMemoText(scene.clock.ReplaySpeed) : std::string();
+}
 
 // Marks a frame under way for as long as it runs.
 class FrameUnderWay {
@@ -60,21 +202,22 @@ ChartFrame DrawChart(Canvas& canvas, ChartScene& scene, const FrameControls& con
     FrameUnderWay underWay(scene.clock);
     ChartFrame frame = ComputeFrameState(scene.model, scene.boats, scene.clock, scene.ui, controls, t);
     if (frame.Complete) {
-        DrawLightsGridAndWindArrow(canvas, scene, frame);
-        DrawSmallMapViewport(canvas, scene, frame);
-        DrawCoastAndCourse(canvas, scene, frame);
-        DrawTwoBoatDistance(canvas, scene, frame);
-        DrawSmallMapInset(canvas, scene, frame);
-        DrawAnalogueClock(canvas, scene, frame);
-        DrawCompassInset(canvas, scene, frame);
-        DrawWindGraphInset(canvas, scene, frame);
-        DrawWakesAndLabels(canvas, scene, frame);
-        DrawHoverAndHighlight(canvas, scene, frame);
-        ShapeWindVane(canvas, scene, frame);
-        DrawHullsAndSails(canvas, scene, frame);
-        DrawRaceClockText(canvas, scene, frame);
+        const ChartProjection projection(scene.model.view, frame);
+        Layers layers{canvas, scene, controls, projection, BoatsOf(scene)};
+        DrawLightsGridAndWindArrow(layers);
+        DrawSmallMapViewport(layers);
+        DrawCoastAndCourse(layers);
+        DrawTwoBoatDistanceLayer(layers);
+        DrawSmallMapInset(layers);
+        DrawAnalogueClockLayer(layers);
+        DrawCompassInsetLayer(layers);
+        DrawWindGraphInsetLayer(layers);
+        DrawWakesAndLabels(layers);
+        DrawHoverAndHighlight(layers);
+        DrawHullsAndSails(layers);
+        DrawRaceClockText(layers);
     }
-    ShowReplaySpeedMemo(canvas, scene, frame);
+    ShowReplaySpeedMemo(scene, frame);
     return frame;
 }
 

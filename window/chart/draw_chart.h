@@ -11,7 +11,24 @@
 #include "window/state/settings.h"
 #include "window/state/ui_state.h"
 
+#include <QImage>
+
+#include <functional>
+
 namespace qarvel {
+
+// The pictures and steps of the window that a frame places over the chart. The window keeps the
+// pictures up to date; an empty picture or step is left out.
+struct ChartInsets {
+    // The small map's frame of the chart's view (not in the 2010 edition).
+    std::function<void()> PlaceViewFrame;
+    // Copies the small map into the chart's top right corner while the small-screen inset is on,
+    // and places the boats' dots (painting them onto the inset); called in every frame.
+    std::function<void(Canvas& chart)> PaintSmallMap;
+    const QImage* Compass = nullptr;   // compasst, 100 x 120 from its top left
+    const QImage* WindGraph = nullptr; // Image10
+    int WindGraphTop = 0;              // PnlWindGr.Top in the chart
+};
 
 // The groups a frame reads and writes.
 struct ChartScene {
@@ -21,6 +38,7 @@ struct ChartScene {
     TUiState& ui;
     const TSettings& settings;
     const TDrawStyle& style;
+    ChartInsets insets = {};
 };
 
 // Draws one chart frame for replay time t onto canvas (the chart frame buffer).

@@ -14,6 +14,7 @@
 
 #include <QPoint>
 
+#include <string>
 #include <vector>
 
 namespace qarvel {
@@ -44,6 +45,8 @@ struct FrameControls {
     bool BigBoatChecked = false;        // ChkBigBoat ("Big Boat")
     Table<int, MaxBoats> BoatChecked{}; // BoatCheckBox[b]: above 0 when checked
     int TimeBarHeight = 0;              // height of the time bar picture, px
+    bool LaylinesChecked = false;       // chkLL ("Lay line")
+    bool CompLineChecked = false;       // ChkRefLine ("Comp Line")
 };
 
 // The values of one frame, which the drawing stages read, and what the frame asks of the window.
@@ -72,6 +75,9 @@ struct ChartFrame {
     // edition.
     bool WriteWindMemo = false;
     int WindMemoValue = 0;
+    // The replay-speed memo (Memo13): shown in small-screen mode with this text, else hidden.
+    bool ShowSpeedMemo = false;
+    std::string SpeedMemoText;
 };
 
 // A chart point before rounding (x right, y down, px).

@@ -106,7 +106,7 @@ void DrawLightDot(Canvas& c, const LightChartFrame& f, QPoint at, const std::str
 }
 
 void DrawChartLights(Canvas& c, const TLightTable& l, const LightChartFrame& f,
-                     const ChartPointOf& chartPoint)
+                     const LightPointOf& chartPoint)
 {
     const int n = LightsInAll(l.LightCount, l.LightLat, l.LightLon, l.LightName, l.LightRange, l.LightState,
                               l.LightColor);

@@ -44,7 +44,7 @@ struct LightChartFrame {
 };
 
 // Chart point (px) of a position (minutes of arc) in the present frame.
-using ChartPointOf = std::function<QPoint(double lat, double lon)>;
+using LightPointOf = std::function<QPoint(double lat, double lon)>;
 
 // A light close enough to the view that its ring may reach into it.
 bool LightNearView(const LightChartFrame& f, double lat, double lon);
@@ -57,6 +57,6 @@ void DrawLightDot(Canvas& c, const LightChartFrame& f, QPoint at, const std::str
 
 // Every light of the table in order: its night ring while lit at night, then its dot.
 void DrawChartLights(Canvas& c, const TLightTable& lights, const LightChartFrame& f,
-                     const ChartPointOf& chartPoint);
+                     const LightPointOf& chartPoint);
 
 } // namespace qarvel

@@ -1,0 +1,24 @@
+#pragma once
+// The coastline on the chart: one polyline per pen-up run.
+
+#include "platform/gui/canvas.h"
+#include "racedata/coastline.h"
+#include "window/chart/chart_projection.h"
+
+#include <QPoint>
+
+#include <vector>
+
+namespace qarvel {
+
+// Lines reach this far beyond the chart before they are cut, px; a cut line shows the same pixels.
+constexpr double CoastClipMargin = 64.0;
+
+// The polylines of the coastline as they fall on the chart: runs whose box lies outside the view
+// are left out (for any turn), points closer than a pixel to the last one kept are dropped, and
+// every line is cut to the chart and a small margin, so no coordinate lies far outside it.
+std::vector<std::vector<QPoint>> CoastPolylines(const ChartProjection& p, const TCoastline& coast);
+// The coastline in white.
+void DrawCoastline(Canvas& c, const ChartProjection& p, const TCoastline& coast);
+
+} // namespace qarvel

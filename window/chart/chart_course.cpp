@@ -1,0 +1,133 @@
+#include "window/chart/chart_course.h"
+
+#include "platform/core/rounding.h"
+#include "window/chart/chart_wind.h"
+
+#include <algorithm>
+#include <string>
+
+namespace qarvel {
+
+namespace {
+
+constexpr TColor Black = 0x000000;
+constexpr TColor Red = 0xFF0000;
+constexpr TColor Yellow = 0xFFFF00;
+
+void ZoneCircle(Canvas& c, QPoint at, int zr)
+{
+    c.PenWidth = 1;
+    c.PenColor = Yellow;
+    c.PenMode = PenStyle::Dot;
+    c.BrushMode = BrushStyle::Clear;
+    c.Ellipse(at.x() - zr, at.y() - zr, at.x() + zr, at.y() + zr);
+    c.BrushMode = BrushStyle::Solid;
+    c.PenMode = PenStyle::Solid;
+}
+
+void MarkDot(Canvas& c, QPoint at)
+{
+    c.BrushMode = BrushStyle::Solid;
+    c.PenMode = PenStyle::Solid;
+    c.PenColor = Black;
+    c.BrushColor = Yellow;
+    c.Ellipse(at.x() - 4, at.y() - 4, at.x() + 4, at.y() + 4);
+}
+
+void MarkLabel(Canvas& c, QPoint at, const std::string& text, TColor seaColor)
+{
+    c.FontColor = Red;
+    c.BrushColor = seaColor;
+    c.TextOut(at.x() + 8, at.y() - 6, text);
+}
+
+// Zone circles, then dots, then labels of the mark or the line ends at points.
+void CoursePoints(Canvas& c, const CourseDrawing& d, const std::vector<QPoint>& points,
+                  const std::string& label)
+{
+    if (d.ZoneCircles) {
+        for (const QPoint& at : points) {
+            ZoneCircle(c, at, d.ZoneRadius);
+        }
+    }
+    for (const QPoint& at : points) {
+        MarkDot(c, at);
+    }
+    for (const QPoint& at : points) {
+        MarkLabel(c, at, label, d.SeaColor);
+    }
+}
+
+} // namespace
+
+int ZoneRadiusPx(double boatLength, double drawPxPerMinLat)
+{
+    return std::max(10, RoundToInt(boatLength / 1852 * 2 * drawPxPerMinLat));
+}
+
+void DrawMarks(Canvas& c, const ChartProjection& p, const TCourse& course, const CourseDrawing& d,
+               const TWindSeries& wind, const TDrawStyle& style)
+{
+    const int n = std::clamp(course.MarkCount, 0, MaxMarks);
+    for (int i = 1; i <= n; ++i) {
+        const ChartSpot spot = p.Spot(course.MarkLat[i], course.MarkLon[i]);
+        if (d.Laylines) {
+            DrawLaylines(c, p, wind, style, d.LaylineUpAngle, d.LaylineDownAngle, spot.X, spot.Y);
+        }
+        CoursePoints(c, d, {QPoint(RoundToInt(spot.X), RoundToInt(spot.Y))}, "MK" + std::to_string(i));
+    }
+}
+
+void DrawLines(Canvas& c, const ChartProjection& p, const TCourse& course, const CourseDrawing& d,
+               const TWindSeries& wind, const TDrawStyle& style)
+{
+    const int n = std::clamp(course.LineCount, 0, MaxLines);
+    for (int i = 1; i <= n; ++i) {
+        const ChartSpot s1 = p.Spot(course.LineLat1[i], course.LineLon1[i]);
+        const ChartSpot s2 = p.Spot(course.LineLat2[i], course.LineLon2[i]);
+        const QPoint e1(RoundToInt(s1.X), RoundToInt(s1.Y));
+        const QPoint e2(RoundToInt(s2.X), RoundToInt(s2.Y));
+        const bool secondSet = course.LineLat2[i] != 0;
+        if (d.Laylines) {
+            DrawLaylines(c, p, wind, style, d.LaylineUpAngle, d.LaylineDownAngle, s1.X, s1.Y);
+            if (secondSet) {
+                DrawLaylines(c, p, wind, style, d.LaylineUpAngle, d.LaylineDownAngle, s2.X, s2.Y);
+            }
+        }
+        if (secondSet) {
+            c.PenColor = Yellow;
+            c.MoveTo(e1.x(), e1.y());
+            c.LineTo(e2.x(), e2.y());
+        }
+        CoursePoints(c, d, secondSet ? std::vector<QPoint>{e1, e2} : std::vector<QPoint>{e1},
+                     "L" + std::to_string(i));
+    }
+}
+
+void DrawReferenceLinesAndCourse(Canvas& c, const ChartProjection& p, const TCourse& course, int nameLevel)
+{
+    const int refs = std::clamp(course.RefLineCount, 0, MaxRefLines);
+    if (refs > 0) {
+        c.PenColor = Red;
+        c.PenMode = PenStyle::Dot;
+        for (int i = 1; i <= refs; ++i) {
+            const QPoint a = p.Point(course.RefLineLat1[i], course.RefLineLon1[i]);
+            const QPoint b = p.Point(course.RefLineLat2[i], course.RefLineLon2[i]);
+            c.MoveTo(a.x(), a.y());
+            c.LineTo(b.x(), b.y());
+        }
+        return;
+    }
+    if (nameLevel > 1) {
+        c.PenColor = Yellow;
+        c.PenMode = PenStyle::Dot;
+        std::vector<QPoint> points;
+        const int n = std::clamp(course.CourseCount, 0, MaxCourseItems);
+        for (int k = 1; k <= n; ++k) {
+            points.push_back(p.Point(course.CoursePointLat[k], course.CoursePointLon[k]));
+        }
+        c.Polyline(points);
+    }
+}
+
+} // namespace qarvel

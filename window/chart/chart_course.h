@@ -1,0 +1,38 @@
+#pragma once
+// Marks and lines with their zone circles and laylines, the reference lines and the course.
+
+#include "platform/gui/canvas.h"
+#include "racedata/course.h"
+#include "racedata/edition.h"
+#include "racedata/wind_series.h"
+#include "window/chart/chart_projection.h"
+#include "window/state/draw_style.h"
+
+namespace qarvel {
+
+// Radius of the zone circles: two hull lengths, at least 10 px.
+int ZoneRadiusPx(double boatLength, double drawPxPerMinLat);
+
+// What the marks and lines are drawn with.
+struct CourseDrawing {
+    int ZoneRadius = 10;
+    bool Laylines = false;   // "Lay line" is checked
+    bool ZoneCircles = true; // not in the 2010 edition
+    int LaylineUpAngle = 0;
+    int LaylineDownAngle = 0;
+    int NameLevel = 0;
+    TColor SeaColor = 0;
+};
+
+// Every mark: laylines, the dotted yellow zone circle, the yellow dot and "MK" with its number.
+void DrawMarks(Canvas& c, const ChartProjection& p, const TCourse& course, const CourseDrawing& d,
+               const TWindSeries& wind, const TDrawStyle& style);
+// Every line: laylines, the yellow line between its ends, zone circles, dots and "L" with its
+// number at each end; an end not set yet gets nothing.
+void DrawLines(Canvas& c, const ChartProjection& p, const TCourse& course, const CourseDrawing& d,
+               const TWindSeries& wind, const TDrawStyle& style);
+// The reference lines in dotted red; without them, at a name level above 1, the course as a
+// dotted yellow polyline. The pen stays dotted.
+void DrawReferenceLinesAndCourse(Canvas& c, const ChartProjection& p, const TCourse& course, int nameLevel);
+
+} // namespace qarvel
