@@ -15,38 +15,6 @@ struct Box {
     double MinX, MinY, MaxX, MaxY;
 };
 
-// Cuts the segment a-b to the box (Liang-Barsky); false when nothing of it lies inside.
-bool ClipSegment(const Box& r, ChartSpot& a, ChartSpot& b)
-{
-    const double dx = b.X - a.X;
-    const double dy = b.Y - a.Y;
-    double t0 = 0;
-    double t1 = 1;
-    const double pq[4][2] = {
-        {-dx, a.X - r.MinX}, {dx, r.MaxX - a.X}, {-dy, a.Y - r.MinY}, {dy, r.MaxY - a.Y}};
-    for (const auto& e : pq) {
-        if (e[0] == 0) {
-            if (e[1] < 0) {
-                return false;
-            }
-            continue;
-        }
-        const double t = e[1] / e[0];
-        if (e[0] < 0) {
-            t0 = std::max(t0, t);
-        } else {
-            t1 = std::min(t1, t);
-        }
-        if (t0 > t1) {
-            return false;
-        }
-    }
-    const ChartSpot from = a;
-    a = {from.X + t0 * dx, from.Y + t0 * dy};
-    b = {from.X + t1 * dx, from.Y + t1 * dy};
-    return true;
-}
-
 QPoint Pixel(const ChartSpot& s)
 {
     return QPoint(RoundToInt(s.X), RoundToInt(s.Y));
@@ -66,7 +34,7 @@ public:
         ChartSpot a = prev_;
         ChartSpot b = s;
         const bool wasInside = open_;
-        if (ClipSegment(clip_, a, b)) {
+        if (ClipSegment(a, b, clip_.MinX, clip_.MinY, clip_.MaxX, clip_.MaxY)) {
             const bool startCut = a.X != prev_.X || a.Y != prev_.Y;
             if (!wasInside || startCut) {
                 Close();
@@ -100,6 +68,36 @@ private:
 };
 
 } // namespace
+
+bool ClipSegment(ChartSpot& a, ChartSpot& b, double left, double top, double right, double bottom)
+{
+    const double dx = b.X - a.X;
+    const double dy = b.Y - a.Y;
+    double t0 = 0;
+    double t1 = 1;
+    const double pq[4][2] = {{-dx, a.X - left}, {dx, right - a.X}, {-dy, a.Y - top}, {dy, bottom - a.Y}};
+    for (const auto& e : pq) {
+        if (e[0] == 0) {
+            if (e[1] < 0) {
+                return false;
+            }
+            continue;
+        }
+        const double t = e[1] / e[0];
+        if (e[0] < 0) {
+            t0 = std::max(t0, t);
+        } else {
+            t1 = std::min(t1, t);
+        }
+        if (t0 > t1) {
+            return false;
+        }
+    }
+    const ChartSpot from = a;
+    a = {from.X + t0 * dx, from.Y + t0 * dy};
+    b = {from.X + t1 * dx, from.Y + t1 * dy};
+    return true;
+}
 
 std::vector<std::vector<QPoint>> CoastPolylines(const ChartProjection& p, const TCoastline& coast)
 {

@@ -14,6 +14,9 @@ namespace qarvel {
 // Lines reach this far beyond the chart before they are cut, px; a cut line shows the same pixels.
 constexpr double CoastClipMargin = 64.0;
 
+// Cuts the segment a-b to the box (Liang-Barsky); false when nothing of it lies inside.
+bool ClipSegment(ChartSpot& a, ChartSpot& b, double left, double top, double right, double bottom);
+
 // The polylines of the coastline as they fall on the chart: runs whose box lies outside the view
 // are left out (for any turn), points closer than a pixel to the last one kept are dropped, and
 // every line is cut to the chart and a small margin, so no coordinate lies far outside it.

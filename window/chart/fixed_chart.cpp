@@ -1,5 +1,7 @@
 #include "window/chart/fixed_chart.h"
 
+#include "window/chart/chart_coast.h"
+
 #include "platform/core/color.h"
 #include "platform/core/date_time.h"
 #include "platform/core/regional.h"
@@ -30,38 +32,6 @@ constexpr double ClipMargin = 64.0;
 double RadiansOf(double degrees)
 {
     return degrees * std::numbers::pi / 180.0;
-}
-
-// Cuts the segment a-b to the box; false when nothing of it lies inside (Liang-Barsky).
-bool ClipSegment(ChartSpot& a, ChartSpot& b, double left, double top, double right, double bottom)
-{
-    const double dx = b.X - a.X;
-    const double dy = b.Y - a.Y;
-    double t0 = 0.0;
-    double t1 = 1.0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.X - left, right - a.X, a.Y - top, bottom - a.Y};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0) {
-                return false;
-            }
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0.0) {
-            t0 = std::max(t0, r);
-        } else {
-            t1 = std::min(t1, r);
-        }
-        if (t0 > t1) {
-            return false;
-        }
-    }
-    const ChartSpot from = a;
-    a = {from.X + t0 * dx, from.Y + t0 * dy};
-    b = {from.X + t1 * dx, from.Y + t1 * dy};
-    return true;
 }
 
 QPoint Rounded(ChartSpot s)
