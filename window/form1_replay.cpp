@@ -16,6 +16,10 @@
 
 namespace qarvel {
 
+namespace {
+constexpr int FullWindowResultsMs = 10000; // how long the small screen's results stand
+}
+
 ReplayButtonImages TForm1::ReplayButtons() const
 {
     return {up_f, stop_f, dn_f, up_t, stop_t, dn_t, plus, minus};
@@ -150,10 +154,10 @@ void TForm1::ActOnReplayTick(const ReplayAfterFrame& r)
         }
     }
     if (r.ShowFinishList) {
-        pnlScore->resize(pnlScore->width(), r.FinishListHeight);
-        pnlScore->show();
+        RevealResultRows(); // sizes the panel from FinisherCount and draws the announced rows
     }
     if (r.ShowClassResults) {
+        DrawClassResults();
         pnlScore2->show();
     }
     if (r.HideFinishPanels) {
@@ -175,9 +179,12 @@ void TForm1::ReplayEnded()
 {
     const ReplayEndChoice end =
         qarvel::HandleReplayEnd(clock, model, ui.SmallScreenMode, settings.AutoNext, FileExists);
+    // In small-screen mode the full-window results stand for 10 s with both timers off first;
+    // the wait is a timer, not a loop inside this tick.
+    const int wait = end.ShowResults && DrawFullScreenResults() ? FullWindowResultsMs : 0;
     if (end.LoadNext) {
         // The next race loads once this tick has returned, never inside its frame.
-        QTimer::singleShot(0, this, [this] {
+        QTimer::singleShot(wait, this, [this] {
             RunHandler([this] {
                 RunOrDefer([this] {
                     Beep();
