@@ -68,9 +68,9 @@ void TForm1::btnHELPClick()
     const std::string& first = english ? paths.HelpFileEnglish : paths.HelpFileJapanese;
     const std::string& second = english ? paths.HelpFileJapanese : paths.HelpFileEnglish;
     if (!first.empty() && FileExists(first)) {
-        ShellOpen().Open(first);
+        OpenInShell(first);
     } else if (!second.empty() && FileExists(second)) {
-        ShellOpen().Open(second);
+        OpenInShell(second);
     }
 }
 

@@ -232,6 +232,23 @@ TEST_P(HelpPage, TheHelpButtonOpensThePageOfTheLanguageOrTheOther)
     }
 }
 
+// No program to show the help page: the user is told where the page is.
+TEST_F(WindowTest, HelpButtonTellsWhereThePageIsWhenNothingOpensIt)
+{
+    AddRace(folder, "cup.txt");
+    std::filesystem::create_directories(folder.Path("help-e"));
+    folder.Write("help-e/index.html", "en");
+    auto w = std::make_unique<StartedWindow>();
+    FormOptions o = OptionsFor(folder, *w, Edition::Edition2010);
+    o.localeId = 1033;
+    w->form = std::make_unique<TForm1>(o);
+    w->shell.openFails = true;
+    w->form->btnHELP->click();
+    ASSERT_EQ(w->boxes.Count("message"), 1);
+    EXPECT_NE(w->boxes.boxes.back().text.find(folder.AppDir() + "help-e/index.html"), std::string::npos)
+        << w->boxes.boxes.back().text;
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, HelpPage,
                          ::testing::Values(HelpPageCase{1033, true, true, "help-e/index.html"},
                                            HelpPageCase{1033, true, false, "help/index.html"},
