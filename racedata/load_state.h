@@ -14,6 +14,9 @@ struct TLoadState {
     int LoadingBoat = 0;
     int HasCover = 0;
     int RaceShown = 0;
+    // Track file (as the race file names it) of the first boat left out for want of it, at the
+    // last read of a race file; empty when every boat had its file.
+    std::string FirstMissingTrack;
 };
 
 struct TFilePaths {

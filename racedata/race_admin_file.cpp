@@ -128,6 +128,35 @@ public:
     }
 
     // One message naming every table that was full, or empty when none was.
+    // The boats left out because their track file is not in gpsdat: empty when there are none, and
+    // when no boat is left at all (the load then ends naming the race file and the first track).
+    std::string MissingTracksMessage() const
+    {
+        if (missingTracks_.empty() || m_.boats.BoatCount < 1) {
+            return {};
+        }
+        std::string names;
+        const size_t shown = std::min(missingTracks_.size(), MaxMissingTracksNamed);
+        for (size_t k = 0; k < shown; ++k) {
+            const MissingTrack& t = missingTracks_[k];
+            names += (k == 0 ? "" : "; ") + (t.boat.empty() ? std::string("(no name)") : t.boat) + " (" +
+                     "gpsdat/" + t.file + ", line " + std::to_string(t.line) + ")";
+        }
+        if (missingTracks_.size() > shown) {
+            names += "; and " + std::to_string(missingTracks_.size() - shown) + " more";
+        }
+        const bool one = missingTracks_.size() == 1;
+        return FileNameOf(path_) + ": " + std::to_string(missingTracks_.size()) +
+               (one ? " boat is" : " boats are") + " left out, " + (one ? "its" : "their") +
+               " track file not found: " + names + ".";
+    }
+
+    // The first boat's track file that was not found, empty when every boat had its file.
+    std::string FirstMissingTrack() const
+    {
+        return missingTracks_.empty() ? std::string() : missingTracks_.front().file;
+    }
+
     std::string IgnoredMessage() const
     {
         std::string message;
@@ -145,6 +174,13 @@ public:
     }
 
 private:
+    struct MissingTrack {
+        std::string file;
+        std::string boat;
+        long line = 0;
+    };
+    static constexpr size_t MaxMissingTracksNamed = 10;
+
     const std::string& Field(int k) const { return f_.Field(k); }
     bool HasField(int k) const { return f_.SplitFieldCount >= k; }
 
@@ -251,6 +287,7 @@ private:
     void AddBoat()
     {
         if (!FileExists(ResolveDataFile(m_.paths.AppDir + "gpsdat/", Field(2)))) {
+            missingTracks_.push_back({Field(2), Field(3), lineNo_});
             return;
         }
         TBoatTable& t = m_.boats;
@@ -374,6 +411,7 @@ private:
     IgnoredLines refLines_{"reference lines", MaxRefLines};
     IgnoredLines items_{"course items (the rest of the course line)", MaxCourseItems};
     IgnoredLines attachments_{"attachments", MaxAttachments};
+    std::vector<MissingTrack> missingTracks_;
 };
 
 // Every value of the file goes back to its default, so nothing of the race read before leaks
@@ -475,6 +513,7 @@ void ReadRaceAdminFile(RaceModel& model, const std::string& path)
     model.course.MarkCount = 0;
     model.course.LineCount = 0;
     h.AdminReadIncomplete = false;
+    model.load.FirstMissingTrack.clear();
     if (!FileExists(path)) {
         return;
     }
@@ -499,10 +538,12 @@ void ReadRaceAdminFile(RaceModel& model, const std::string& path)
     h.AdminReadIncomplete = false;
 
     // One warning for the whole read.
+    model.load.FirstMissingTrack = reader.FirstMissingTrack();
     std::string warning = reader.IgnoredMessage();
-    const std::string missing = reader.MissingItemsMessage();
-    if (!missing.empty()) {
-        warning += (warning.empty() ? "" : "\n") + missing;
+    for (const std::string& more : {reader.MissingTracksMessage(), reader.MissingItemsMessage()}) {
+        if (!more.empty()) {
+            warning += (warning.empty() ? "" : "\n") + more;
+        }
     }
     if (!warning.empty()) {
         window.ShowReadWarning(warning);

@@ -53,6 +53,42 @@ void FillHullOutline(TDrawStyle& style, double boatLength, bool narrowLongHulls)
     }
 }
 
+namespace {
+
+// Why a race file cannot be shown: it is not there, or it cannot be read. Empty when it can.
+std::string RaceFileProblem(const std::string& path)
+{
+    if (!FileExists(path)) {
+        return path + ": no such race file. The race shown stays.";
+    }
+    try {
+        (void)ReadTextFile(path);
+    } catch (const FileError& e) {
+        return std::string(e.what()) + "\nThe race shown stays.";
+    }
+    return {};
+}
+
+// The end of a load without a boat: what was missing, named.
+std::string NoBoatMessage(const TFilePaths& paths, const TLoadState& load)
+{
+    std::string text = "GPS file not exists.";
+    const std::string& race = paths.RaceAdminPath;
+    if (race.empty()) {
+        text += "\r\nThere is no race file in " + paths.AppDir + "raceadmin.";
+    } else if (!FileExists(race)) {
+        text += "\r\n" + race + ": no such race file.";
+    } else if (!load.FirstMissingTrack.empty()) {
+        text += "\r\n" + race + ": no boat's track file was found; the first is " + paths.AppDir + "gpsdat/" +
+                load.FirstMissingTrack + ".";
+    } else {
+        text += "\r\n" + race + ": the race names no boat with a track file.";
+    }
+    return text;
+}
+
+} // namespace
+
 std::string UntimedCourseMessage(int courseCount)
 {
     return "The course has " + std::to_string(courseCount) + " items; only the first " +
@@ -567,7 +603,7 @@ void TForm1::ShowRaceFile()
     setWindowTitle(QString::fromStdString(model.header.RaceTitle));
     // No track file at all: the program ends once this load has run to its end.
     if (model.boats.BoatCount < 1) {
-        boxes_->ShowMessage("GPS file not exists.", "qarvel");
+        boxes_->ShowMessage(NoBoatMessage(model.paths, model.load), "qarvel");
         if (options_.terminate) {
             options_.terminate();
         } else {
@@ -777,6 +813,14 @@ void TForm1::ShowRace(const std::string& text, int selectedRaceIndex)
     std::string path = paths.AppDir + "raceadmin/" + std::string(TrimText(text));
     if (paths.RaceAdminPath.find(text) != std::string::npos) {
         boxes_->ShowMessage("Already shown.", "qarvel");
+        return;
+    }
+    // A name that is not there, or a file that cannot be read, loads nothing: the window stays on
+    // the race it shows.
+    const std::string problem = RaceFileProblem(path);
+    if (!problem.empty()) {
+        boxes_->ShowError(problem);
+        ComboBox1->setEditText(QString::fromStdString(FileNameOf(paths.RaceAdminPath)));
         return;
     }
     paths.RaceAdminPath = path;

@@ -158,6 +158,45 @@ TEST_F(RaceAdminFileTest, BoatNeedsItsTrackFileLookedUpIgnoringCase)
     EXPECT_EQ(model.boats.BoatName[1], "Alpha");
 }
 
+// Boats whose track file is not there are left out, and the user is told once which and why.
+TEST_F(RaceAdminFileTest, BoatsLeftOutForWantOfTheirTrackAreToldOnce)
+{
+    Track("alpha.gpx");
+    // An empty field reads "0", and that is the name looked for.
+    Read({"BN,missing.gpx,Gone", "BN,alpha.gpx,Alpha", "BN,,Nothing"});
+    ASSERT_EQ(model.boats.BoatCount, 1);
+    ASSERT_EQ(link.warnings.size(), 1u);
+    const std::string& w = link.warnings[0];
+    EXPECT_NE(w.find("race.txt: 2 boats are left out"), std::string::npos) << w;
+    EXPECT_NE(w.find("Gone (gpsdat/missing.gpx, line 1); Nothing (gpsdat/0, line 3)."), std::string::npos)
+        << w;
+    EXPECT_EQ(model.load.FirstMissingTrack, "missing.gpx");
+
+    // Every track there: no word, and no missing track kept from the race before.
+    link.warnings.clear();
+    Read({"BN,alpha.gpx,Alpha"});
+    EXPECT_TRUE(link.warnings.empty());
+    EXPECT_TRUE(model.load.FirstMissingTrack.empty());
+
+    // No boat left at all: no warning here; the load ends naming the first missing track.
+    Read({"BN,none.gpx,A", "BN,other.gpx,B"});
+    EXPECT_EQ(model.boats.BoatCount, 0);
+    EXPECT_TRUE(link.warnings.empty());
+    EXPECT_EQ(model.load.FirstMissingTrack, "none.gpx");
+
+    // A long list names the first ten and counts the rest.
+    std::vector<std::string> lines = {"BN,alpha.gpx,Alpha"};
+    for (int k = 1; k <= 12; ++k) {
+        lines.push_back("BN,gone" + std::to_string(k) + ".gpx,B" + std::to_string(k));
+    }
+    Read(lines);
+    ASSERT_EQ(link.warnings.size(), 1u);
+    EXPECT_NE(link.warnings[0].find("12 boats are left out"), std::string::npos) << link.warnings[0];
+    EXPECT_NE(link.warnings[0].find("B10 (gpsdat/gone10.gpx, line 11); and 2 more."), std::string::npos)
+        << link.warnings[0];
+    EXPECT_EQ(link.warnings[0].find("gone11"), std::string::npos) << link.warnings[0];
+}
+
 TEST_F(RaceAdminFileTest, BoatsTakeTheClassOfTheLastClassLine)
 {
     Track("a.gpx");

@@ -6,6 +6,7 @@
 
 #include <QTimer>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -33,6 +34,40 @@ TEST_F(WindowTest, ShowLoadsTheRaceInTheComboBox)
     EXPECT_EQ(f.windowTitle().toStdString(), "Bravo");
     EXPECT_TRUE(w->boxes.boxes.empty());
 }
+
+class RaceFileNotThere : public WindowTest, public ::testing::WithParamInterface<std::string> {};
+
+// A typed name that is no race file shows an error naming it; the window keeps the race it shows
+// and nothing ends the program.
+TEST_P(RaceFileNotThere, ShowKeepsTheWindowAndItsRace)
+{
+    AddRace(folder, "a.txt", RaceText().Title("Alpha"));
+    std::filesystem::create_directories(folder.AppDir() + "raceadmin/folder.txt");
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    ASSERT_FALSE(f.LoadFailed());
+    const int loads = f.LoadCount();
+    const int boats = f.model.boats.BoatCount;
+    f.ComboBox1->setEditText(QString::fromStdString(GetParam()));
+    f.Button4->click();
+    EXPECT_EQ(f.LoadCount(), loads);
+    ASSERT_EQ(w->boxes.Count("error"), 1);
+    EXPECT_EQ(w->boxes.Count("message"), 0);
+    const std::string& text = w->boxes.boxes.back().text;
+    EXPECT_NE(text.find(folder.AppDir() + "raceadmin/" + GetParam()), std::string::npos) << text;
+    EXPECT_EQ(w->terminations, 0);
+    EXPECT_EQ(ShownFile(f), "a.txt");
+    EXPECT_EQ(f.ComboBox1->currentText().toStdString(), "a.txt");
+    EXPECT_EQ(f.model.boats.BoatCount, boats);
+    EXPECT_EQ(f.windowTitle().toStdString(), "Alpha");
+    EXPECT_EQ(f.memo5->Text(), f.model.header.RaceTitle);
+    EXPECT_TRUE(f.Timer2.Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, RaceFileNotThere, ::testing::Values("nothere.txt", "folder.txt"),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return testing_names::CaseName(info.param);
+                         });
 
 class AlreadyShown : public WindowTest, public ::testing::WithParamInterface<std::string> {};
 

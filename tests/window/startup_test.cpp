@@ -2,6 +2,8 @@
 #include "../case_names.h"
 #include "window_test_support.h"
 
+#include <filesystem>
+
 namespace qarvel {
 namespace {
 
@@ -69,7 +71,9 @@ TEST_F(WindowTest, EmptyEditFileMeansEditModeWithoutARaceAndTheProgramEnds)
     EXPECT_EQ(w->form->ui.EditMode, 1);
     EXPECT_EQ(w->boxes.Count("message"), 1);
     ASSERT_FALSE(w->boxes.boxes.empty());
-    EXPECT_EQ(w->boxes.boxes.front().text, "GPS file not exists.");
+    const std::string& text = w->boxes.boxes.front().text;
+    EXPECT_EQ(text.rfind("GPS file not exists.\r\n", 0), 0u) << text;
+    EXPECT_NE(text.find(folder.AppDir() + "raceadmin"), std::string::npos) << text;
     EXPECT_EQ(w->boxes.boxes.front().caption, "qarvel");
     EXPECT_EQ(w->terminations, 1);
 }
@@ -79,9 +83,32 @@ TEST_F(WindowTest, RaceWithoutAnyTrackFileSaysSoAndEndsTheProgramAfterTheLoad)
     folder.Write("raceadmin/empty.txt", RaceFile(RaceText().Tracks({"missing1.gpx", "missing2.gpx"})));
     auto w = StartWindow(folder);
     EXPECT_EQ(w->boxes.Count("message"), 1);
+    // One message, naming the race file and the first missing track.
+    ASSERT_FALSE(w->boxes.boxes.empty());
+    const std::string& text = w->boxes.boxes.front().text;
+    EXPECT_EQ(text.rfind("GPS file not exists.\r\n", 0), 0u) << text;
+    EXPECT_NE(text.find(folder.AppDir() + "raceadmin/empty.txt"), std::string::npos) << text;
+    EXPECT_NE(text.find(folder.AppDir() + "gpsdat/missing1.gpx"), std::string::npos) << text;
+    EXPECT_EQ(text.find("missing2"), std::string::npos) << text;
     EXPECT_EQ(w->terminations, 1);
     // The load ran to its end all the same.
     EXPECT_EQ(w->form->model.load.RaceShown, 1);
+}
+
+// A boat whose track file is gone is left out, and the window tells so once, naming it.
+TEST_F(WindowTest, BoatWithoutItsTrackFileIsLeftOutWithOneWarning)
+{
+    AddRace(folder, "cup.txt", RaceText().Tracks({"a.gpx", "gone.gpx", "b.gpx"}));
+    std::filesystem::remove(folder.AppDir() + "gpsdat/gone.gpx");
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    ASSERT_FALSE(f.LoadFailed());
+    EXPECT_EQ(f.model.boats.BoatCount, 2);
+    EXPECT_EQ(w->terminations, 0);
+    ASSERT_EQ(w->boxes.Count("message"), 1);
+    const std::string& text = w->boxes.boxes.front().text;
+    EXPECT_NE(text.find("cup.txt: 1 boat is left out"), std::string::npos) << text;
+    EXPECT_NE(text.find("BoatB (gpsdat/gone.gpx, line "), std::string::npos) << text;
 }
 
 TEST_F(WindowTest, LoadShowsTitlesComboTextAndStartsTheOneSecondTimer)
