@@ -688,11 +688,21 @@ void TForm1::PlaceSplash(bool lowWorkArea)
     const int screenWidth = options_.workArea.isEmpty() ? (screen() ? screen()->geometry().width() : width())
                                                         : options_.workArea.width();
     const bool is2010 = Is2010();
-    Image2->move(RoundToInt((pnlSPLITE->width() - Image2->width()) / 2.0),
-                 RoundToInt((pnlSPLITE->height() - Image2->height()) / 2.0));
+    // The maker's lines stand at the bottom unless a low work area hides them (the current edition).
+    const bool makerLines = !(lowWorkArea && !is2010);
+    SplashColumnInput in;
+    in.PanelWidth = pnlSPLITE->width();
+    in.PanelHeight = pnlSPLITE->height();
+    in.PictureWidth = Image2->Picture().width();
+    in.PictureHeight = Image2->Picture().height();
+    in.TitleHeight = is2010 ? 60 : 30;
+    in.MakerLinesTop = makerLines ? ClientHeight() - 75 : pnlSPLITE->height();
+    const SplashColumn column = LayOutSplashColumn(in);
+    // A picture too high for a low screen is drawn smaller rather than under the lines.
+    Image2->Stretch = true;
+    Image2->setGeometry(column.PictureLeft, column.PictureTop, column.PictureWidth, column.PictureHeight);
     Image2->show();
-    Image3->setGeometry(RoundToInt((pnlSPLITE->width() - 300) / 2.0), Image2->y() + Image2->height() + 45,
-                        300, 18);
+    Image3->setGeometry(RoundToInt((pnlSPLITE->width() - 300) / 2.0), column.BarTop, 300, 18);
     Image3->FitPicture();
     {
         Canvas c(Image3->Picture());
@@ -708,15 +718,16 @@ void TForm1::PlaceSplash(bool lowWorkArea)
     for (TextBox* m : {memo4, memo5, Memo7}) {
         m->SetColor(pnlSPLITE->Color());
     }
-    memo4->setGeometry(RoundToInt((screenWidth - 500) / 2.0), Image2->y() + Image2->height() + 20, 500, 18);
-    memo5->setGeometry(RoundToInt((screenWidth - 900) / 2.0), std::max(Image2->y() - 70, 110), 900,
-                       is2010 ? 60 : 30);
-    Memo7->setGeometry(RoundToInt((screenWidth - 900) / 2.0), std::max(Image2->y() - 130, 50), 900, 28);
+    memo4->setGeometry(RoundToInt((screenWidth - 500) / 2.0), column.ProgressTop, 500, SplashProgressHeight);
+    memo5->setGeometry(RoundToInt((screenWidth - 900) / 2.0), column.TitleTop, 900, in.TitleHeight);
+    Memo7->setGeometry(RoundToInt((screenWidth - 900) / 2.0), column.SubtitleTop, 900, SplashSubtitleHeight);
     Label10->adjustSize();
     Label9->adjustSize();
     Label8->adjustSize();
-    Label10->move(RoundToInt((screenWidth - Label10->width()) / 2.0), ClientHeight() - 35);
     Label9->move(RoundToInt((width() - Label9->width()) / 2.0), ClientHeight() - 51);
+    // Just under "Powered by" when the font is higher than the lines' pitch.
+    Label10->move(RoundToInt((screenWidth - Label10->width()) / 2.0),
+                  std::max(ClientHeight() - 35, Label9->y() + Label9->height()));
     Label8->move(RoundToInt((width() - Label8->width()) / 2.0), ClientHeight() - 75);
     if (lowWorkArea && !is2010) {
         Label8->hide();

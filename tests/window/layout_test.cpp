@@ -27,6 +27,54 @@ std::unique_ptr<StartedWindow> StartOnWorkArea(const ProgramFolderFixture& folde
     return w;
 }
 
+struct SplashColumnCase {
+    const char* name;
+    SplashColumnInput in;
+    bool asDesigned; // the picture centred at its own size
+};
+
+class SplashColumnTable : public ::testing::TestWithParam<SplashColumnCase> {};
+
+// Top to bottom without overlap: subtitle, title, picture, progress line, bar, maker's lines; the
+// designed places wherever they fit, a smaller picture of the same shape where it is too high.
+TEST_P(SplashColumnTable, PartsStandOneUnderTheOther)
+{
+    const SplashColumnInput& in = GetParam().in;
+    const SplashColumn c = LayOutSplashColumn(in);
+    EXPECT_LE(c.SubtitleTop + SplashSubtitleHeight, c.TitleTop);
+    EXPECT_GE(c.SubtitleTop, 50);
+    EXPECT_LE(c.TitleTop + in.TitleHeight, c.PictureTop);
+    EXPECT_LE(c.PictureTop + c.PictureHeight, c.ProgressTop);
+    EXPECT_LE(c.ProgressTop + SplashProgressHeight, c.BarTop);
+    EXPECT_LE(c.BarTop + SplashProgressHeight, in.MakerLinesTop);
+    EXPECT_LE(c.PictureWidth, in.PanelWidth);
+    EXPECT_LE(std::abs(2 * c.PictureLeft + c.PictureWidth - in.PanelWidth), 1); // centred
+    EXPECT_NEAR(c.PictureWidth * in.PictureHeight, c.PictureHeight * in.PictureWidth, in.PictureWidth);
+    if (GetParam().asDesigned) {
+        EXPECT_EQ(c.PictureWidth, in.PictureWidth);
+        EXPECT_EQ(c.PictureHeight, in.PictureHeight);
+        EXPECT_EQ(c.PictureTop, (in.PanelHeight - in.PictureHeight) / 2);
+        EXPECT_EQ(c.TitleTop, std::max(c.PictureTop - 70, 110));
+        EXPECT_EQ(c.SubtitleTop, std::max(c.PictureTop - 130, 50));
+        EXPECT_EQ(c.ProgressTop, c.PictureTop + in.PictureHeight + 20);
+        EXPECT_EQ(c.BarTop, c.PictureTop + in.PictureHeight + 45);
+    } else {
+        EXPECT_TRUE(c.PictureHeight < in.PictureHeight ||
+                    c.PictureTop != (in.PanelHeight - in.PictureHeight) / 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SplashColumnTable,
+    ::testing::Values(
+        SplashColumnCase{"design_picture_1600x1000", {1600, 1000, 480, 270, 30, 925}, true},
+        SplashColumnCase{"design_picture_2010_1920x1080", {1920, 1080, 480, 270, 60, 1005}, true},
+        SplashColumnCase{"design_picture_2010_1024x600", {1024, 600, 480, 270, 60, 525}, false},
+        SplashColumnCase{"tall_cover_2010_1024x600", {1024, 600, 800, 600, 60, 525}, false},
+        SplashColumnCase{"tall_cover_low_screen_no_maker_lines", {1024, 560, 640, 480, 30, 560}, false},
+        SplashColumnCase{"wide_cover_1024x610", {1024, 610, 1600, 200, 30, 535}, false}),
+    [](const ::testing::TestParamInfo<SplashColumnCase>& info) { return std::string(info.param.name); });
+
 // A control's rectangle in the window's client coordinates.
 QRect InWindow(const TForm1& form, const QWidget* control)
 {

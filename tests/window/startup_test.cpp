@@ -251,6 +251,63 @@ INSTANTIATE_TEST_SUITE_P(Table, SplashOnWorkArea,
                              return "work_area_" + std::to_string(info.param.height) + "_high";
                          });
 
+struct SplashScreenCase {
+    Edition edition;
+    int width;
+    int height;
+};
+
+std::string DebugRect(const QWidget* w)
+{
+    const QRect r = w->geometry();
+    return " [" + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
+           "x" + std::to_string(r.height()) + "] ";
+}
+
+class SplashParts : public WindowTest, public ::testing::WithParamInterface<SplashScreenCase> {};
+
+// No two parts of the splash overlap, at any work area from 1024 x 600 up.
+TEST_P(SplashParts, NothingOverlaps)
+{
+    AddRace(folder, "cup.txt");
+    static SplashScreenCase c;
+    c = GetParam();
+    auto w =
+        StartWindow(folder, c.edition, [](FormOptions& o) { o.workArea = QRect(0, 0, c.width, c.height); });
+    TForm1& f = *w->form;
+    ASSERT_FALSE(f.LoadFailed());
+    const std::vector<QWidget*> parts = {f.Memo7,  f.memo5,  f.Image2, f.memo4,
+                                         f.Image3, f.Label8, f.Label9, f.Label10};
+    for (size_t i = 0; i < parts.size(); ++i) {
+        for (size_t k = i + 1; k < parts.size(); ++k) {
+            if (parts[i]->isHidden() || parts[k]->isHidden()) {
+                continue;
+            }
+            EXPECT_FALSE(parts[i]->geometry().intersects(parts[k]->geometry()))
+                << DebugRect(parts[i]) << DebugRect(parts[k]) << parts[i]->objectName().toStdString()
+                << " and " << parts[k]->objectName().toStdString();
+        }
+        if (!parts[i]->isHidden()) {
+            EXPECT_GE(parts[i]->y(), 0) << parts[i]->objectName().toStdString();
+            EXPECT_LE(parts[i]->geometry().bottom(), f.pnlSPLITE->height())
+                << parts[i]->objectName().toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SplashParts,
+                         ::testing::Values(SplashScreenCase{Edition::Edition2010, 1024, 600},
+                                           SplashScreenCase{Edition::Current, 1024, 600},
+                                           SplashScreenCase{Edition::Edition2010, 1024, 610},
+                                           SplashScreenCase{Edition::Current, 1024, 610},
+                                           SplashScreenCase{Edition::Edition2010, 1600, 1000},
+                                           SplashScreenCase{Edition::Current, 1920, 1080}),
+                         [](const ::testing::TestParamInfo<SplashScreenCase>& info) {
+                             return testing_names::EditionName(info.param.edition) + "_" +
+                                    std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
 TEST_F(WindowTest, The2010EditionKeepsTheSplashLinesOnALowWorkArea)
 {
     AddRace(folder, "cup.txt");
