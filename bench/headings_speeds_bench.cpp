@@ -17,6 +17,7 @@ RaceModel FullFleet(int points)
     RaceModel m;
     m.boats.BoatCount = MaxBoats;
     m.geometry.CosCenterLat = std::cos(34.5 * M_PI / 180);
+    SetMetreScales(m.geometry);
     AllocateTrackTables(m.tracks, MaxBoats);
     for (int b = 1; b <= MaxBoats; ++b) {
         SetTrackCapacity(m.tracks, b, points + 100);

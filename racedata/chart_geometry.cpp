@@ -12,6 +12,7 @@ namespace qarvel {
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;
+constexpr double MetresPerNauticalMile = 1852.0; // a minute of latitude on the ground
 constexpr double SpanMargin = 1.2; // the small map shows the extent and a tenth more on each side
 
 struct Extent {
@@ -108,6 +109,7 @@ void ComputeRaceExtent(RaceModel& model, int chartWidth, int chartHeight)
     g.RaceCenterLat = (g.RaceMaxLat + g.RaceMinLat) / 2;
     g.RaceCenterLon = (g.RaceMaxLon + g.RaceMinLon) / 2;
     g.CosCenterLat = std::cos(g.RaceCenterLat / 60 * Pi / 180);
+    SetMetreScales(g);
 
     // Equal on the ground, and never below the minimum span (a race at one point).
     g.RaceSpanLat = std::max((g.RaceMaxLat - g.RaceMinLat) * SpanMargin, MinRaceSpanLat);
@@ -123,6 +125,12 @@ void ComputeRaceExtent(RaceModel& model, int chartWidth, int chartHeight)
     double m = chartWidth > chartHeight ? chartHeight : chartWidth;
     g.RacePxPerMinLat = m / g.RaceSpanLat;
     g.RacePxPerMinLon = m / g.RaceSpanLon;
+}
+
+void SetMetreScales(TChartGeometry& g)
+{
+    g.MetresPerMinLat = MetresPerNauticalMile;
+    g.MetresPerMinLon = MetresPerNauticalMile * g.CosCenterLat;
 }
 
 SunTimes CalcSunTimes(double latMin, double lonMin, int year, int month, int day, double timeZoneHours)

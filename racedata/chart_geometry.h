@@ -17,7 +17,7 @@ struct TChartGeometry {
     double RaceCenterLat = 0; // small map's centre, point of the coastline's datum shift
     double RaceCenterLon = 0;
     double CosCenterLat = 1.0;       // cosine of the centre latitude of all tracks
-    double MetresPerMinLat = 1852.0; // set by the per-point and leg computations
+    double MetresPerMinLat = 1852.0; // set with the centre latitude (SetMetreScales)
     double MetresPerMinLon = 1852.0; // 1852 x CosCenterLat
     // Spans shown on the small map (extent x 1.2, equal on the ground), minutes.
     double RaceSpanLat = 0;
@@ -88,8 +88,11 @@ ReplaySunTimes ComputeChartGeometry(RaceModel& model, int chartWidth, int chartH
 // first), on the day of RaceStartLocal, in the race's zone.
 ReplaySunTimes CalcReplaySunTimes(const RaceModel& model);
 
-// Extent, centre, spans and scales only. A race without any point inside the timeline takes all its
-// points, then its marks and lines; a zero extent gets the minimum spans.
+// The metre scales on the ground at the race's centre latitude (CosCenterLat).
+void SetMetreScales(TChartGeometry& geometry);
+
+// Extent, centre, spans and scales (the metre scales too) only. A race without any point inside the timeline
+// takes all its points, then its marks and lines; a zero extent gets the minimum spans.
 void ComputeRaceExtent(RaceModel& model, int chartWidth, int chartHeight);
 
 // Minutes of latitude shown at the least on the small map, so that a race at one point still has a

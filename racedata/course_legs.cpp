@@ -14,6 +14,8 @@ namespace qarvel {
 
 namespace {
 
+constexpr double MetresPerNauticalMile = 1852.0;
+
 // A boat within this many minutes of arc of a mark (or of a line's first end) has reached it.
 constexpr double ReachRadiusMin = 0.2;
 // Once reached, the approach search ends where the boat is this much farther than its best.
@@ -26,7 +28,6 @@ constexpr double LatestFinishLimit = 604800.0;
 constexpr double AfterFinishSec = 60.0;
 // A leg with a passing time above this has no sailed distance.
 constexpr double LegTimeLimit = 900000.0;
-constexpr double MetresPerNauticalMile = 1852.0;
 // Points of sail: closer to the wind than this is upwind, farther than 180 minus it downwind.
 constexpr double UpwindLimitDeg = 45.0;
 constexpr double DownwindLimitDeg = 135.0;
@@ -553,10 +554,6 @@ void CalcMarkTimes(RaceModel& model)
 
 void CalcLegDistances(RaceModel& model)
 {
-    TChartGeometry& g = model.geometry;
-    g.MetresPerMinLat = 1852.0;
-    g.MetresPerMinLon = 1852.0 * g.CosCenterLat;
-
     TRaceResults& results = model.results;
     const int items = CourseItemsOf(model.course);
     const int boats = BoatCountOf(model);

@@ -25,8 +25,8 @@ int TimedItemCount(const TCourse& course);
 // latest finish; shortens the timeline to one minute after the latest finish.
 void CalcMarkTimes(RaceModel& model);
 
-// Sets the metre scales from CosCenterLat, then the metres each finisher sailed per leg and over
-// the whole race.
+// The metres each finisher sailed per leg and over the whole race, on the metre scales of the
+// chart geometry.
 void CalcLegDistances(RaceModel& model);
 
 // Leg bearings, lengths and points of sail, the course points, and each boat's time and distance

@@ -11,7 +11,6 @@ namespace qarvel {
 
 namespace {
 
-constexpr double MetresPerNauticalMile = 1852.0;
 // Tracks of this many points or fewer get no headings or speeds.
 constexpr int MinPointsForSpeeds = 5;
 // The speed window runs from the point before to two points after.
@@ -74,9 +73,7 @@ double CalcBoatHeadingsAndSpeeds(TTrackTables& t, const TChartGeometry& g, int b
 
 void CalcHeadingsAndSpeeds(RaceModel& model)
 {
-    TChartGeometry& g = model.geometry;
-    g.MetresPerMinLat = MetresPerNauticalMile;
-    g.MetresPerMinLon = MetresPerNauticalMile * g.CosCenterLat;
+    const TChartGeometry& g = model.geometry;
     model.graphScale.MaxBoatSpeed = 0;
 
     TTrackTables& t = model.tracks;

@@ -8,7 +8,7 @@
 
 namespace qarvel {
 
-// Sets the metre scales from CosCenterLat, zeroes MaxBoatSpeed, and gives points 1..n-1 of every
+// With the metre scales of the chart geometry: zeroes MaxBoatSpeed, and gives points 1..n-1 of every
 // track of more than 5 points a heading (whole degrees true) and a speed (knots). In the 2010
 // edition MaxBoatSpeed becomes the largest last computed speed (point n-1) between 0 and 20 knots.
 void CalcHeadingsAndSpeeds(RaceModel& model);

@@ -55,6 +55,9 @@ TEST(ChartGeometry, ExtentAndCentreOverTheTimelineOnly)
     EXPECT_DOUBLE_EQ(g.RaceCenterLat, 2070);
     EXPECT_DOUBLE_EQ(g.RaceCenterLon, 8212);
     EXPECT_DOUBLE_EQ(g.CosCenterLat, std::cos(2070.0 / 60 * Pi / 180));
+    // The metre scales follow the centre latitude, once for the computations after it.
+    EXPECT_DOUBLE_EQ(g.MetresPerMinLat, 1852.0);
+    EXPECT_DOUBLE_EQ(g.MetresPerMinLon, 1852.0 * g.CosCenterLat);
     EXPECT_EQ(g.SmallMapWidth, 170);
     EXPECT_EQ(g.SmallMapHeight, 170);
 }

@@ -399,6 +399,7 @@ RaceModel TwoMarkRace()
 {
     RaceModel m = NewRace();
     m.geometry.CosCenterLat = 0.5; // a minute of longitude is 926 m
+    SetMetreScales(m.geometry);
     AddLine(m, 2100.0, 8280.0, 2100.0, 8280.5);
     AddMark(m, 2102.0, 8280.25);
     AddMark(m, 2101.5, 8280.75);
@@ -448,8 +449,6 @@ TEST(CalcLegDistances, LegsAndTheWholeRaceAlongTheTrack)
     EXPECT_EQ(m.results.FinishRank[1], 2);
 
     CalcLegDistances(m);
-    EXPECT_DOUBLE_EQ(m.geometry.MetresPerMinLat, 1852.0);
-    EXPECT_DOUBLE_EQ(m.geometry.MetresPerMinLon, 926.0);
     const auto& d = m.results.LegSailedDist;
     // Leg 1 from the gun (point 2): 0.1 + 0.95 + 1.0 minutes north.
     EXPECT_NEAR(d[1][1], 185.2 + 1759.4 + 1852, 1e-6);
@@ -527,13 +526,13 @@ TEST(CalcCourseLegs, BearingsLengthsAndCoursePoints)
 {
     RaceModel m = NewRace();
     m.geometry.CosCenterLat = 0.5;
+    SetMetreScales(m.geometry);
     AddLine(m, 2100.0, 8280.0, 2100.0, 8281.0);
     AddMark(m, 2101.0, 8280.0);
     AddMark(m, 2101.0, 8283.0);
     AddLine(m, 2099.5, 8282.0, 2099.5, 8284.0);
     AddMark(m, 2100.5, 8284.0);
     SetCourse(m, {"L1", "MK1", "MK2", "L2", "MK3"});
-    CalcLegDistances(m); // sets the metre scales
     CalcCourseLegs(m);
     const TCourse& c = m.course;
     // From the start line's first end, not its middle, due north.
@@ -708,6 +707,7 @@ TEST(CalcCourseLegs, AnItemTheRaceDoesNotHave)
     AddMark(m, 2101.0, 8280.25);
     SetCourse(m, {"L1", "MK1", "MK2", "L2"});
     m.geometry.CosCenterLat = 0.8;
+    SetMetreScales(m.geometry);
     Track pts;
     for (int j = 0; j < 40; ++j) {
         pts.push_back(

@@ -19,6 +19,7 @@ RaceModel ModelWithTracks(const std::vector<std::vector<Point>>& tracks, double 
 {
     RaceModel m;
     m.geometry.CosCenterLat = cosCenterLat;
+    SetMetreScales(m.geometry);
     testing_synthetic::SetTracks(m, tracks);
     return m;
 }
@@ -121,7 +122,7 @@ TEST(CalcHeadingsAndSpeeds, SameOrBackwardTimesGiveSpeedZero)
     }
 }
 
-TEST(CalcHeadingsAndSpeeds, SetsMetreScalesFromCentreLatitude)
+TEST(CalcHeadingsAndSpeeds, GoesByTheMetreScalesOfTheCentreLatitude)
 {
     // 0.02 minutes east per 10 s at cos 0.5: 18.52 m per step, 3.6 kn; heading east.
     std::vector<Point> pts;
@@ -129,10 +130,9 @@ TEST(CalcHeadingsAndSpeeds, SetsMetreScalesFromCentreLatitude)
         pts.push_back({10.0 * i, 2100, 8160 + 0.02 * i});
     }
     RaceModel m = ModelWithTracks({pts}, 0.5);
-    m.geometry.MetresPerMinLat = 0;
-    CalcHeadingsAndSpeeds(m);
     EXPECT_EQ(m.geometry.MetresPerMinLat, 1852.0);
     EXPECT_EQ(m.geometry.MetresPerMinLon, 926.0);
+    CalcHeadingsAndSpeeds(m);
     EXPECT_NEAR(m.tracks.TrackSpeed[1][3], 3.6, 1e-9);
     EXPECT_EQ(m.tracks.TrackHeading[1][3], 90);
 }
