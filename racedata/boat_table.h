@@ -10,7 +10,6 @@ namespace qarvel {
 struct TClassTable {
     int ClassCount = 0;
     int ClassesOn = 0;
-    int ClassListHeight = 0;
     Table<std::string, MaxClasses> ClassName{};
 };
 
@@ -24,7 +23,6 @@ struct TBoatTable {
     int HasHandicaps = 0;
     Table<int, MaxBoats> TimeOffset{};
     Table<int, MaxBoats> BoatFocused{};
-    int BoatListHeight = 0;
     Table<TColor, MaxBoats> BoatColor{};
     Table<std::string, MaxBoats> KmlColor{};
 };

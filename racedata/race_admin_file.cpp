@@ -25,10 +25,6 @@ namespace {
 
 // Window caption before the race's own title: the product name and two blanks.
 constexpr const char* ProductTitlePrefix = "qarvel  ";
-// Rows of the boat list are 14 pixels high; the list and the class boxes have a margin.
-constexpr int ListRowHeight = 14;
-constexpr int BoatListMargin = 25;
-constexpr int ClassListMargin = 10;
 
 // The first and last day a date-time may fall on (years 1 to 9999).
 const double FirstValidDay = static_cast<double>(DaysFromCivil(1, 1, 1));
@@ -449,15 +445,8 @@ void ResetRaceValues(RaceModel& m)
 void DeriveListHeights(RaceModel& m)
 {
     TBoatTable& b = m.boats;
-    TClassTable& c = m.classes;
+    // Two columns of boats in the boat list; its pixel heights are the window's.
     b.BoatRows = RoundToInt((b.BoatCount + 0.6) / 2);
-    b.BoatListHeight = b.BoatRows * ListRowHeight + BoatListMargin;
-    if (c.ClassCount > 0) {
-        c.ClassListHeight = c.ClassCount * ListRowHeight + ClassListMargin;
-        b.BoatListHeight += c.ClassListHeight;
-    } else {
-        c.ClassListHeight = 0;
-    }
     b.HasHandicaps = b.BoatCount > 0 && b.Handicap[1] > 0 ? 1 : 0;
 }
 

@@ -15,6 +15,7 @@
 #include "window/chart/lights.h"
 #include "window/layout.h"
 #include "window/panels/compass.h"
+#include "window/panels/focus_lists.h"
 #include "window/panels/logo_panel.h"
 #include "window/panels/small_map.h"
 #include "window/panels/time_bar.h"
@@ -592,6 +593,8 @@ void TForm1::ShowRaceFile()
     if (model.boats.HasHandicaps < 1) {
         pnlCT->hide();
     }
+    // The layout during the load already gives the boat list the room its lists will take.
+    ui.BoatListHeight = LayOutFocusLists(model.boats, model.classes).ListHeight;
     // On a real screen the window is maximized, so that under a window manager the frame and
     // the client together fit the work area (the frame's size is not known before the first show);
     // the resize handler then lays the window out for the client it really has.

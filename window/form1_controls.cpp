@@ -449,7 +449,7 @@ void TForm1::CreateSplashPanel()
 
 void TForm1::CreateFocusLists()
 {
-    TBoatTable& boats = model.boats;
+    const TBoatTable& boats = model.boats;
     const TClassTable& classes = model.classes;
     const int boatCount = std::clamp(boats.BoatCount, 0, MaxBoats);
     const int classCount = std::clamp(classes.ClassCount, 0, MaxClasses);
@@ -489,7 +489,7 @@ void TForm1::CreateFocusLists()
         box->show();
         BoatCheckBox[b] = box;
     }
-    boats.BoatListHeight = layout.ListHeight;
+    ui.BoatListHeight = layout.ListHeight;
     WatchFocusListBoxes();
 }
 

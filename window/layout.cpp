@@ -319,7 +319,7 @@ void TForm1::ResizeChartBitmaps()
 void TForm1::PlaceBoatList()
 {
     const auto& view = model.view;
-    const int listHeight = model.boats.BoatListHeight;
+    const int listHeight = ui.BoatListHeight;
     const int free = view.LayoutHeight - LogoPanelHeight - ControlPanelHeight;
     // A list longer than the free space keeps its height; one that reaches the window's height
     // less the logo panel starts at the top and lies over the logo panel.
@@ -376,7 +376,7 @@ void TForm1::FitSidePanels()
     if (boatListTop_ == 0) {
         pnlLOGO->hide();
     }
-    if (ClientHeight() - pnlLOGO->height() - pnlCTRL->height() < model.boats.BoatListHeight) {
+    if (ClientHeight() - pnlLOGO->height() - pnlCTRL->height() < ui.BoatListHeight) {
         pnlCTRL->hide();
     }
 }

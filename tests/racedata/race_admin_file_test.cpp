@@ -211,9 +211,7 @@ TEST_F(RaceAdminFileTest, BoatsTakeTheClassOfTheLastClassLine)
     EXPECT_EQ(model.boats.BoatClass[2], 1);
     EXPECT_EQ(model.boats.BoatClass[3], 2);
     EXPECT_EQ(model.boats.BoatClass[4], 2);
-    EXPECT_EQ(model.classes.ClassListHeight, 2 * 14 + 10);
     EXPECT_EQ(model.boats.BoatRows, 2);
-    EXPECT_EQ(model.boats.BoatListHeight, 2 * 14 + 25 + 38);
 }
 
 TEST_F(RaceAdminFileTest, BoatRowsRoundUpHalfTheBoats)
@@ -224,8 +222,6 @@ TEST_F(RaceAdminFileTest, BoatRowsRoundUpHalfTheBoats)
         std::vector<std::string> lines(static_cast<size_t>(n), "BN,a.gpx,A");
         Read(lines);
         EXPECT_EQ(model.boats.BoatRows, expectedRows[n]) << n << " boats";
-        EXPECT_EQ(model.boats.BoatListHeight, expectedRows[n] * 14 + 25);
-        EXPECT_EQ(model.classes.ClassListHeight, 0);
     }
 }
 

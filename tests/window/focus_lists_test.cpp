@@ -60,7 +60,6 @@ TEST(FocusListLayout, ClassesHeadTheirBoatsAndBoatsOfNoClassComeFirstWithoutOver
     boats.BoatCount = 7;
     boats.BoatRows = 4;
     classes.ClassCount = 2;
-    classes.ClassListHeight = 2 * 14 + 10;
     // Class 1: boats 1, 2, 4; class 2: boats 5, 6; boats 3 and 7 in no class (7 in a class the
     // race does not have).
     const std::vector<int> cls{0, 1, 1, 0, 1, 2, 2, 11};

@@ -673,7 +673,7 @@ TEST_F(WindowTest, SevenBoatsWithoutClassesStandInTwoColumns)
         EXPECT_EQ(f.BoatCheckBox[b]->text().toStdString(), "B" + std::to_string(b));
         EXPECT_TRUE(f.BoatCheckBox[b]->isChecked());
     }
-    EXPECT_EQ(f.model.boats.BoatListHeight, 76);
+    EXPECT_EQ(f.ui.BoatListHeight, 76);
 }
 
 TEST_F(WindowTest, BoatsAreRegroupedUnderTheirClasses)
@@ -697,7 +697,7 @@ TEST_F(WindowTest, BoatsAreRegroupedUnderTheirClasses)
     EXPECT_EQ(f.ClassCheckBox[2]->pos(), QPoint(5, 70));
     EXPECT_EQ(f.BoatCheckBox[4]->pos(), QPoint(5, 84));
     EXPECT_EQ(f.BoatCheckBox[5]->pos(), QPoint(132, 84));
-    EXPECT_EQ(f.model.boats.BoatListHeight, 104);
+    EXPECT_EQ(f.ui.BoatListHeight, 104);
     // The regrouping puts the heading at left 9; the captions of the language, set later in the
     // load, bring it back to left 5 at the top the regrouping chose.
     EXPECT_EQ(f.Label1->pos(), QPoint(5, 0));
@@ -721,7 +721,7 @@ TEST_F(WindowTest, ALongBoatListStartsAtTheTopAndTheSidePanelsGiveWayWhileTheMou
     AddClassRace(folder, "cup.txt", 60, 0);
     auto w = StartOnWorkArea(folder, 1024, 600);
     TForm1& f = *w->form;
-    const int listHeight = f.model.boats.BoatListHeight; // 30 rows: 440
+    const int listHeight = f.ui.BoatListHeight; // 30 rows: 440
     ASSERT_GE(listHeight, 604 - 200);
     EXPECT_EQ(f.pnlBOATlist->geometry(), QRect(1024 - 265, 0, 265, listHeight));
     EXPECT_TRUE(f.pnlLOGO->isVisible());
@@ -767,7 +767,7 @@ TEST_F(WindowTest, EveryBoatOfAnEightyOneBoatRaceCanBeReachedAt1024x600)
     auto w = StartOnWorkArea(folder, 1024, 600);
     TForm1& f = *w->form;
     ASSERT_EQ(f.model.boats.BoatCount, MaxBoats);
-    const int listHeight = f.model.boats.BoatListHeight;
+    const int listHeight = f.ui.BoatListHeight;
     ASSERT_GT(listHeight, 604); // taller than the window
     EXPECT_EQ(f.BoatListTop(), 0);
     ASSERT_TRUE(f.BoatListScroll->isVisible());
@@ -807,7 +807,7 @@ TEST_F(WindowTest, EightyOneBoatsWithoutClassesFitAt1024x600WithoutScrolling)
     AddClassRace(folder, "cup.txt", MaxBoats, 0);
     auto w = StartOnWorkArea(folder, 1024, 600);
     TForm1& f = *w->form;
-    EXPECT_EQ(f.model.boats.BoatListHeight, 41 * 14 + 20);
+    EXPECT_EQ(f.ui.BoatListHeight, 41 * 14 + 20);
     EXPECT_FALSE(f.BoatListScroll->isVisible());
     MoveMouseOver(f.BoatCheckBox[1]);
     ExpectInsideTheViewport(f, f.BoatCheckBox[41], "last row");

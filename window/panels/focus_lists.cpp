@@ -21,7 +21,8 @@ FocusListLayout LayOutFocusLists(const TBoatTable& boats, const TClassTable& cla
     FocusListLayout l;
     const int boatCount = std::clamp(boats.BoatCount, 0, MaxBoats);
     const int classCount = std::clamp(classes.ClassCount, 0, MaxClasses);
-    const int classListHeight = classes.ClassListHeight;
+    // Room for the class boxes above the boats.
+    const int classListHeight = classCount > 0 ? classCount * ListRowPitch + ClassListMargin : 0;
     const int rows = boats.BoatRows;
     // The class boxes above the boats, the boats in two columns below them.
     for (int c = 1; c <= classCount; ++c) {

@@ -28,8 +28,9 @@ constexpr int ClassBoxUp = 8;
 // Regrouped by class: a class box starts a group this far below the group above.
 constexpr int ClassGroupPitch = 21;
 constexpr int RegroupedHeadingLeft = 9;
-// Room under the last row.
+// Room under the last row, and under the class boxes above the boats.
 constexpr int ListBottomMargin = 20;
+constexpr int ClassListMargin = 10;
 
 // The small-map dots before the small map moves them.
 constexpr int BoatDotSize = 7;

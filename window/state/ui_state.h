@@ -42,6 +42,8 @@ struct TUiState {
     int RedWakesOn = 0;
     int BlinkNamesOn = 0;
     int HoverBoat = 0;
+    // Pixel height the boat list panel needs for the race's boat and class lists.
+    int BoatListHeight = 0;
     int HighlightBoat = 0;
     int LastMouseX = 0;
     int LastMouseY = 0;
