@@ -50,6 +50,8 @@ FrameControls TForm1::ReadFrameControls() const
     c.NorthUpChecked = RadioN->isChecked();
     c.AutoTraceChecked = CheckBox1->isChecked();
     c.BigBoatChecked = ChkBigBoat->isChecked();
+    c.LaylinesChecked = chkLL->isChecked();
+    c.CompLineChecked = ChkRefLine->isChecked();
     for (int b = 1; b <= MaxBoats; ++b) {
         c.BoatChecked[b] = BoatCheckBox[b] != nullptr && BoatCheckBox[b]->isChecked() ? 1 : 0;
     }
