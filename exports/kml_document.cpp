@@ -66,19 +66,6 @@ std::string CData(const std::string& text)
     return out;
 }
 
-// Points of boat b that every one of its tables really holds.
-int PointsHeld(const TTrackTables& t, int b)
-{
-    if (b < 1 || b > MaxBoats) {
-        return 0;
-    }
-    size_t held = static_cast<size_t>(std::max(t.TrackPointCount[b], 0)) + 1;
-    for (const auto* table : {&t.TrackTime, &t.TrackLat, &t.TrackLon, &t.TrackSpeed, &t.TrackHeading}) {
-        held = static_cast<size_t>(b) < table->size() ? std::min(held, (*table)[b].size()) : 0;
-    }
-    return held > 0 ? static_cast<int>(held - 1) : 0;
-}
-
 bool Passes(const TBoatTable& boats, int b, const KmlOptions& o)
 {
     return o.HideUnfocused < 1 || boats.BoatFocused[b] >= 1;
@@ -86,7 +73,7 @@ bool Passes(const TBoatTable& boats, int b, const KmlOptions& o)
 
 int BoatCountOf(const RaceModel& m)
 {
-    return std::clamp(m.boats.BoatCount, 0, MaxBoats);
+    return m.tracks.HeldBoatCount(m.boats.BoatCount);
 }
 
 class KmlWriter {
@@ -117,7 +104,7 @@ public:
         Line("<Style><LineStyle><color>" + XmlText(m_.boats.KmlColor[b]) + "</color><width>" +
              (m_.boats.BoatFocused[b] > 0 ? "2" : "1") + "</width></LineStyle></Style>");
         Line("<LineString><coordinates>");
-        const int count = PointsHeld(t, b);
+        const int count = t.HeldPointCount(b);
         for (int i = from; step > 0 ? i <= to : i >= to; i += step) {
             if (i >= 1 && i <= count) {
                 Line(CoordinateLine(t.TrackLat[b][i], t.TrackLon[b][i]));
@@ -322,7 +309,7 @@ std::string BuildKmlRace(const RaceModel& m, const KmlOptions& o)
     w.Line("<Folder><name>Track Lines</name>");
     for (int b = 1; b <= boats; ++b) {
         if (Passes(m.boats, b, o)) {
-            w.TrackLine(b, 1, PointsHeld(t, b), 1);
+            w.TrackLine(b, 1, t.HeldPointCount(b), 1);
         }
     }
     w.Line("</Folder>");
@@ -341,7 +328,7 @@ std::string BuildKmlRace(const RaceModel& m, const KmlOptions& o)
                 continue;
             }
             // The interval that ends at the last point is never searched.
-            const int count = PointsHeld(t, b);
+            const int count = t.HeldPointCount(b);
             const auto& time = t.TrackTime[b];
             for (int n = 1; n <= count - 2; ++n) {
                 if (time[n] <= when && when < time[n + 1]) {

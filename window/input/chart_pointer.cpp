@@ -4,6 +4,7 @@
 #include "platform/core/rounding.h"
 
 #include <cmath>
+#include <utility>
 
 namespace qarvel {
 
@@ -13,6 +14,16 @@ constexpr double Pi = 3.14159265358979323846;
 constexpr double ZoomStep = 1.5;
 constexpr double NearestSearchPx = 100;
 constexpr double NearestLabelPx = 30;
+
+// A screen offset turned back by the true mean wind on a wind-up chart (north up: as it is).
+std::pair<double, double> TurnBack(const TChartView& view, int meanWindDirTrue, double dx, double dy)
+{
+    if (view.NorthUp > 0) {
+        return {dx, dy};
+    }
+    const double a = meanWindDirTrue * Pi / 180;
+    return {dx * std::cos(a) - dy * std::sin(a), dx * std::sin(a) + dy * std::cos(a)};
+}
 
 std::string AngleText(char hemisphere, double minutes, Edition edition)
 {
@@ -49,13 +60,7 @@ ChartPosition ScreenToPosition(const TChartView& view, int meanWindDirTrue, doub
 {
     const double dx = x - view.ChartWidth / 2.0;
     const double dy = y - view.ChartHeight / 2.0;
-    double rx = dx;
-    double ry = dy;
-    if (view.NorthUp <= 0) {
-        const double a = meanWindDirTrue * Pi / 180;
-        rx = dx * std::cos(a) - dy * std::sin(a);
-        ry = dx * std::sin(a) + dy * std::cos(a);
-    }
+    const auto [rx, ry] = TurnBack(view, meanWindDirTrue, dx, dy);
     ChartPosition p{centerLat, centerLon};
     if (pxPerMinLat != 0 && std::isfinite(pxPerMinLat)) {
         p.Lat = centerLat - ry / pxPerMinLat;
@@ -237,15 +242,8 @@ bool ZoomFixedChart(TChartView& view, ChartPosition pressed, bool zoomIn)
 
 void RecentreFromSmallMap(TChartView& view, const TChartGeometry& geometry, int meanWindDirTrue, int x, int y)
 {
-    double dx = x - geometry.SmallMapWidth / 2.0;
-    double dy = y - geometry.SmallMapHeight / 2.0;
-    if (view.NorthUp <= 0) {
-        const double a = meanWindDirTrue * Pi / 180;
-        const double rx = dx * std::cos(a) - dy * std::sin(a);
-        const double ry = dx * std::sin(a) + dy * std::cos(a);
-        dx = rx;
-        dy = ry;
-    }
+    const auto [dx, dy] =
+        TurnBack(view, meanWindDirTrue, x - geometry.SmallMapWidth / 2.0, y - geometry.SmallMapHeight / 2.0);
     if (geometry.SmallMapPxPerMinLat == 0 || geometry.SmallMapPxPerMinLon == 0) {
         return;
     }
