@@ -192,9 +192,8 @@ public:
     // shown), and DrawClassResults when it shows the class lists.
     void RevealResultRows();
     void DrawClassResults();
-    // The end of a small-screen replay: both replay timers off, the results over the chart for
-    // 10 s. DrawFullScreenResults is the same without the wait; false for a race without a line.
-    void ShowFullScreenResults();
+    // The end of a small-screen replay: both replay timers off, the results over the chart (the
+    // replay tick keeps them 10 s before AutoNext); false for a race without a line.
     bool DrawFullScreenResults();
     FinishListInputs FinishListsNow() const;
 

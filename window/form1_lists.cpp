@@ -6,8 +6,6 @@
 #include "window/panels/finish_lists.h"
 #include "window/panels/focus_lists.h"
 
-#include <QEventLoop>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -16,7 +14,6 @@ namespace qarvel {
 namespace {
 
 // The full-window results stay up this long.
-constexpr int FullScreenResultsMs = 10000;
 // A finish panel nearer the left edge than this stands on the left.
 constexpr int ScoreLeftSide = 50;
 constexpr int ScoreMargin = 5;
@@ -210,17 +207,6 @@ bool TForm1::DrawFullScreenResults()
     pnlScore->show();
     pnlScore->raise();
     return true;
-}
-
-void TForm1::ShowFullScreenResults()
-{
-    if (!DrawFullScreenResults()) {
-        return;
-    }
-    // The window keeps handling its messages while the results stand.
-    QEventLoop wait;
-    QTimer::singleShot(FullScreenResultsMs, &wait, &QEventLoop::quit);
-    wait.exec();
 }
 
 } // namespace qarvel
