@@ -1,5 +1,7 @@
 #include "window/input/chart_mouse.h"
 
+#include "window/input/fixed_chart_pointer.h"
+
 #include "racedata/course_edit.h"
 #include "racedata/race_math.h"
 #include "window/chart/fixed_chart.h"
@@ -151,9 +153,9 @@ WindowMoveResult MoveOverWindow(TUiState& ui, const RaceModel& model, int x, int
     ui.HoverMark = 0;
     ui.HoverLine = 0;
     if (fixedTrack && shift && ui.EditMode > 0) {
-        const NearestEditItem n = FindNearestEditItem(model.course, x, y, [&model](double lat, double lon) {
-            return FixedChartPixelOf(model, lat, lon);
-        });
+        const NearestEditItem n = FindNearestEditItem(
+            model.course, x, y,
+            FixedChartWindowProjection(model.view, model.geometry, model.wind.MeanWindDirTrue));
         ui.HoverMark = n.HoverMark;
         ui.HoverLine = n.HoverLine;
         if (n.ShowLabel) {
