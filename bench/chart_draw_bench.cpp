@@ -5,8 +5,8 @@
 #include "window/chart/colors.h"
 #include "window/chart/draw_chart.h"
 #include "window/form1.h"
-#include "window/panels/compass.h"
-#include "window/panels/wind_graph.h"
+
+#include "tests/window/chart_scene_groups.h"
 
 #include <QApplication>
 
@@ -24,16 +24,7 @@ constexpr int GridSide = 9; // 81 boats on a 9 x 9 grid over the coastline's box
 
 // The sample race with its boats copied to 81, spread over the coastline so that framing them
 // brings the whole coastline into view.
-struct FullFleetRace {
-    RaceModel m;
-    TBoatFrame boats;
-    TReplayClock clock;
-    TUiState ui;
-    TSettings settings;
-    TDrawStyle style;
-    FrameControls controls;
-    QImage compass = MakeBitmap(CompassWidth, CompassHeight);
-    QImage windGraph;
+struct FullFleetRace : testing_chart::ChartSceneGroups {
     bool ok = false;
 
     FullFleetRace(int width, int height)
@@ -81,8 +72,8 @@ struct FullFleetRace {
             m.tracks.TrackPointCount[b] = sample.TrackPointCount[s];
             m.tracks.SampleInterval[b] = sample.SampleInterval[s];
             m.boats.BoatName[b] = sampleTable.BoatName[s] + std::to_string(b);
-            controls.BoatChecked[b] = 1;
         }
+        CheckEveryBoat();
         SetupColors(m.boats, style);
         FillHullOutline(style, m.header.BoatLength, false);
         m.view.ChartWidth = width;
@@ -96,11 +87,7 @@ struct FullFleetRace {
         controls.LaylinesChecked = true;
         boats.MeanUpwindSpeed = 5.5;
         boats.MeanDownwindSpeed = 7;
-        Canvas cc(compass);
-        DrawCompass(cc, MakeBitmap(100, 100), 30);
-        windGraph = MakeBitmap(WindGraphWidth, WindGraphHeight(m.edition));
-        Canvas wc(windGraph);
-        DrawWindGraph(wc, m.header, m.wind, m.edition);
+        DrawInsetPictures(30);
         ok = true;
     }
 };
@@ -114,10 +101,7 @@ void BM_DrawChartFrame(benchmark::State& state)
         state.SkipWithError("sample race not found");
         return;
     }
-    ChartScene scene{r.m, r.boats, r.clock, r.ui, r.settings, r.style};
-    scene.insets.Compass = &r.compass;
-    scene.insets.WindGraph = &r.windGraph;
-    scene.insets.WindGraphTop = 5 + CompassHeight + WindGraphGapUnderCompass;
+    ChartScene scene = r.MakeScene();
     QImage bitmap = MakeBitmap(width, height);
     Canvas canvas(bitmap);
     const QColor sea(0x6E, 0xA0, 0xFF);

@@ -72,7 +72,9 @@ struct FormOptions {
 
 struct ChartFrame;
 struct FrameControls;
+struct ReplayAdvance;
 struct ReplayAfterFrame;
+struct OneSecondResult;
 struct ReplayButtonImages;
 
 class TForm1 : public QWidget, public RaceWindowLink {
@@ -499,6 +501,9 @@ private:
     FrameControls ReadFrameControls() const;
     void ActOnFrame(const ChartFrame& drawn);
     void ActOnReplayTick(const ReplayAfterFrame& r);
+    void ActOnReplayAdvance(const ReplayAdvance& r);
+    void ActOnOneSecond(const OneSecondResult& r);
+    void HoldSplashPanel();
     void ReplayEnded();
     void PlayReplay(int direction);
     void StepReplay(int direction);

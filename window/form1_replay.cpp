@@ -4,6 +4,7 @@
 
 #include "platform/core/files.h"
 #include "window/chart/draw_chart.h"
+#include "window/chart/replay_frame.h"
 #include "window/chart/replay_step.h"
 #include "window/form1.h"
 #include "window/panels/replay_buttons.h"
@@ -11,8 +12,6 @@
 #include "window/state/replay_clock_rules.h"
 
 #include <QTimer>
-
-#include <algorithm>
 
 namespace qarvel {
 
@@ -68,19 +67,9 @@ void TForm1::DrawReplayFrame(bool hoverHighlight)
     BeginFrame();
     {
         Canvas canvas(bitmaps.ChartBitmap);
-        const bool fixedChart = ui.AutoTrace <= 0 && !Is2010();
-        const QImage& still =
-            hoverHighlight && ui.HoverBoat > 0 ? bitmaps.HighlightBitmap : bitmaps.StaticChartBitmap;
-        if (fixedChart && !still.isNull()) {
-            canvas.Draw(0, 0, still);
-        } else {
-            canvas.BrushColor = settings.SeaColor;
-            canvas.BrushMode = BrushStyle::Solid;
-            canvas.FillRect(view.ChartRect.Left, view.ChartRect.Top, view.ChartRect.Right,
-                            view.ChartRect.Bottom);
-        }
         ChartScene scene{model, frame, clock, ui, settings, style};
-        const ChartFrame drawn = DrawChart(canvas, scene, ReadFrameControls(), clock.ReplayTime);
+        const ChartFrame drawn =
+            qarvel::DrawReplayFrame(canvas, scene, bitmaps, ReadFrameControls(), hoverHighlight);
         if (!drawn.Skipped) {
             ActOnFrame(drawn);
         }
@@ -123,28 +112,28 @@ void TForm1::Timer1Timer()
     }
     if (ui.PageMode == TrackPage) {
         model.view.NorthUp = RadioN->isChecked() ? 1 : 0;
-        const ReplayAdvance advance = AdvanceReplay(clock, model, frame);
-        if (advance.FastForward) {
-            Beep();
-        }
-        if (advance.WriteStopWatch) {
-            Memo8->SetText(advance.StopWatchText);
-        }
-        if (advance.Ended) {
-            ReplayEnded();
-        }
-        if (!Is2010() && LoopRepeatSpan(clock)) {
-            Beep();
-        }
+        ActOnReplayAdvance(AdvanceReplay(clock, model, frame));
         DrawReplayFrame(true);
-        ReplayWindowFlags flags;
-        flags.TimeBarHover = ui.TimeBarHover;
-        flags.SeaColorAuto = settings.SeaColorAuto;
-        flags.SmallScreenMode = ui.SmallScreenMode;
-        flags.WindowFillsScreen = model.view.WindowFillsScreen;
-        ActOnReplayTick(AfterReplayFrame(clock, model, flags));
+        ActOnReplayTick(AfterReplayFrame(clock, model, ReplayWindowFlagsOf(ui, settings, model.view)));
     }
     clock.PrevReplayTime = clock.ReplayTime;
+}
+
+void TForm1::ActOnReplayAdvance(const ReplayAdvance& r)
+{
+    if (r.FastForward) {
+        Beep();
+    }
+    if (r.WriteStopWatch) {
+        Memo8->SetText(r.StopWatchText);
+    }
+    if (r.Ended) {
+        ReplayEnded();
+    }
+    // After the end's turn back, so a repeated span holds the replay inside it.
+    if (!Is2010() && LoopRepeatSpan(clock)) {
+        Beep();
+    }
 }
 
 void TForm1::ActOnReplayTick(const ReplayAfterFrame& r)
@@ -208,13 +197,17 @@ void TForm1::Timer2Timer()
     }
     Timer1.SetInterval(clock.TickInterval);
     Timer1.SetEnabled(true);
+    HoldSplashPanel();
+    ActOnOneSecond(OneSecondTick(clock, model, frame));
+}
+
+void TForm1::HoldSplashPanel()
+{
     if (pnlSPLITE->isVisible() && !splashWaitStarted_) {
         // The splash panel stays until 6 s after the tracks began to load; a single-shot timer
         // hides it, so nothing waits in a loop.
         splashWaitStarted_ = true;
-        double elapsedMs = (Now() - model.load.LoadStartTime) * 86400000.0;
-        int remaining = std::clamp(static_cast<int>(SplashMinimumMs - elapsedMs), 0, SplashMinimumMs);
-        splashTimer_.start(remaining);
+        splashTimer_.start(SplashWaitLeftMs(Now(), model.load.LoadStartTime, SplashMinimumMs));
     }
     // Once the splash is gone a race with handicaps can be switched between elapsed and
     // corrected time.
@@ -222,7 +215,10 @@ void TForm1::Timer2Timer()
         pnlCT->show();
         pnlCT->raise();
     }
-    const OneSecondResult r = OneSecondTick(clock, model, frame);
+}
+
+void TForm1::ActOnOneSecond(const OneSecondResult& r)
+{
     for (int b : r.FinishesCleared) {
         if (BoatDot[b] != nullptr) {
             BoatDot[b]->show();

@@ -12,6 +12,7 @@
 #include "window/form1.h"
 
 #include "tests/racedata/synthetic_tracks.h"
+#include "tests/window/chart_scene_groups.h"
 
 #include <gtest/gtest.h>
 
@@ -47,14 +48,7 @@ Track North(double lat, double lon, double perSecond, int points = 200)
 
 // Two boats sailing north side by side with the wind from behind, a mark ahead and a line
 // across their course, on an 800 x 600 chart of the sea colour.
-struct Scene {
-    RaceModel m;
-    TBoatFrame boats;
-    TReplayClock clock;
-    TUiState ui;
-    TSettings settings;
-    TDrawStyle style;
-    FrameControls controls;
+struct Scene : testing_chart::ChartSceneGroups {
     QImage bitmap = MakeBitmap(800, 600);
     Canvas canvas{bitmap};
     ChartFrame frame;
@@ -69,8 +63,8 @@ struct Scene {
                 m.tracks.TrackHeading[b][i] = 0;
             }
             m.boats.BoatName[b] = "Boat" + std::to_string(b);
-            controls.BoatChecked[b] = 1;
         }
+        CheckEveryBoat();
         m.boats.BoatColor[1] = Boat1Color;
         m.boats.BoatColor[2] = Boat2Color;
         m.view.ChartWidth = 800;
@@ -101,7 +95,7 @@ struct Scene {
     {
         bitmap.fill(QColor(0x6E, 0xA0, 0xFF));
         clock.ReplayTime = t;
-        ChartScene scene{m, boats, clock, ui, settings, style};
+        ChartScene scene = MakeScene();
         frame = DrawChart(canvas, scene, controls, t);
         return frame;
     }

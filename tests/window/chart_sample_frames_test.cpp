@@ -6,9 +6,9 @@
 #include "window/chart/colors.h"
 #include "window/chart/draw_chart.h"
 #include "window/form1.h"
-#include "window/panels/compass.h"
 #include "window/panels/small_map.h"
-#include "window/panels/wind_graph.h"
+
+#include "tests/window/chart_scene_groups.h"
 
 #include <gtest/gtest.h>
 
@@ -34,44 +34,27 @@ TEST_P(SampleRaceFrames, EveryBoatInViewIsDrawnWhereTheFramePlacesIt)
     if (!FileExists(SampleFolder + "raceadmin/" + SampleRace)) {
         GTEST_SKIP() << "no sample race";
     }
-    RaceModel m;
+    testing_chart::ChartSceneGroups g;
+    RaceModel& m = g.m;
     m.paths.AppDir = SampleFolder;
     LoadRaceData(m, SampleFolder + "raceadmin/" + SampleRace);
-    TDrawStyle style;
-    SetupColors(m.boats, style);
-    FillHullOutline(style, m.header.BoatLength, false);
+    SetupColors(m.boats, g.style);
+    FillHullOutline(g.style, m.header.BoatLength, false);
     m.view.ChartWidth = 1200;
     m.view.ChartHeight = 800;
     m.view.LayoutHeight = 900;
-    TBoatFrame boats;
-    TReplayClock clock;
-    clock.StartTimeOfDay = 11 * 3600;
-    TUiState ui;
-    ui.AutoTrace = 1;
-    ui.NameLevel = GetParam().nameLevel;
-    ui.RedWakesOn = 1;
-    ui.WindVanesOn = 1;
-    TSettings settings;
-    FrameControls controls;
+    TBoatFrame& boats = g.boats;
+    g.clock.StartTimeOfDay = 11 * 3600;
+    g.ui.AutoTrace = 1;
+    g.ui.NameLevel = GetParam().nameLevel;
+    g.ui.RedWakesOn = 1;
+    g.ui.WindVanesOn = 1;
+    FrameControls& controls = g.controls;
     controls.NorthUpChecked = GetParam().northUp;
     controls.LaylinesChecked = true;
-    for (int b = 1; b <= m.boats.BoatCount; ++b) {
-        controls.BoatChecked[b] = 1;
-    }
-    QImage compass = MakeBitmap(CompassWidth, CompassHeight);
-    {
-        Canvas cc(compass);
-        DrawCompass(cc, MakeBitmap(100, 100), 0);
-    }
-    QImage windGraph = MakeBitmap(WindGraphWidth, WindGraphHeight(m.edition));
-    {
-        Canvas wc(windGraph);
-        DrawWindGraph(wc, m.header, m.wind, m.edition);
-    }
-    ChartScene scene{m, boats, clock, ui, settings, style};
-    scene.insets.Compass = &compass;
-    scene.insets.WindGraph = &windGraph;
-    scene.insets.WindGraphTop = 5 + CompassHeight + WindGraphGapUnderCompass;
+    g.CheckEveryBoat();
+    g.DrawInsetPictures(0);
+    ChartScene scene = g.MakeScene();
 
     // Mean speeds as the one-second step would leave them.
     boats.MeanUpwindSpeed = 5.5;
@@ -89,7 +72,7 @@ TEST_P(SampleRaceFrames, EveryBoatInViewIsDrawnWhereTheFramePlacesIt)
     for (const auto& at : times) {
         ASSERT_LT(at.t, NotPassedLimit) << at.when;
         bitmap.fill(QColor(0x6E, 0xA0, 0xFF));
-        clock.ReplayTime = at.t;
+        g.clock.ReplayTime = at.t;
         // A few frames before, so that the smoothed wind settles as in a replay.
         for (int k = 0; k < 3; ++k) {
             DrawChart(canvas, scene, controls, at.t);

@@ -522,5 +522,33 @@ INSTANTIATE_TEST_SUITE_P(Table, StepReplaySecondTable,
                                            StepCase{"BackwardFromTheStart", -190, -1, 3700}),
                          NamedCase{});
 
+// ---------------------------------------------------------------------------------------------
+// The splash panel's wait
+
+struct SplashCase {
+    const char* name;
+    double elapsedMs; // since the load began
+    int minimumMs;
+    int left;
+};
+class SplashWaitTable : public ::testing::TestWithParam<SplashCase> {};
+TEST_P(SplashWaitTable, WaitsOutTheRestOfTheMinimumAndNeverMore)
+{
+    const SplashCase& c = GetParam();
+    const TDateTime loadStart = 46000.5;
+    const int left = SplashWaitLeftMs(loadStart + c.elapsedMs / 86400000.0, loadStart, c.minimumMs);
+    // Whole days and their fraction in one double: the wait may come out a millisecond short.
+    EXPECT_LE(left, c.left);
+    EXPECT_GE(left, c.left - 1);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Table, SplashWaitTable,
+    ::testing::Values(SplashCase{"JustStarted", 0, 6000, 6000}, SplashCase{"PartWay", 1500, 6000, 4500},
+                      SplashCase{"ExactlyUp", 6000, 6000, 0}, SplashCase{"LongAfter", 3.6e6, 6000, 0},
+                      // a clock set back: the wait is the minimum, not more
+                      SplashCase{"ClockWentBack", -5000, 6000, 6000},
+                      SplashCase{"ClockYearsBack", -3.2e13, 6000, 6000}, SplashCase{"NoMinimum", 0, 0, 0}),
+    NamedCase{});
+
 } // namespace
 } // namespace qarvel

@@ -76,6 +76,16 @@ int FinishColumn(const TCourse& course)
     return course.CourseCount >= 1 && course.CourseCount <= MaxTimedCourseItems ? course.CourseCount : 0;
 }
 
+ReplayWindowFlags ReplayWindowFlagsOf(const TUiState& ui, const TSettings& settings, const TChartView& view)
+{
+    ReplayWindowFlags flags;
+    flags.TimeBarHover = ui.TimeBarHover;
+    flags.SeaColorAuto = settings.SeaColorAuto;
+    flags.SmallScreenMode = ui.SmallScreenMode;
+    flags.WindowFillsScreen = view.WindowFillsScreen;
+    return flags;
+}
+
 ReplayAfterFrame AfterReplayFrame(TReplayClock& clock, RaceModel& model, const ReplayWindowFlags& window)
 {
     ReplayAfterFrame r;
@@ -154,6 +164,13 @@ OneSecondResult OneSecondTick(TReplayClock& clock, RaceModel& model, TBoatFrame&
     r.FlagPanelVisible = t <= 0;
     r.PFlagVisible = PFlagFromSec <= t && t < PFlagUntilSec;
     return r;
+}
+
+int SplashWaitLeftMs(TDateTime now, TDateTime loadStart, int minimumMs)
+{
+    const double elapsedMs = (now - loadStart) * 86400000.0;
+    const double left = std::clamp(minimumMs - elapsedMs, 0.0, static_cast<double>(std::max(minimumMs, 0)));
+    return static_cast<int>(left);
 }
 
 void StepReplaySecond(TReplayClock& clock, const TRaceHeader& header, int direction)

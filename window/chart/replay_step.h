@@ -4,9 +4,12 @@
 // race model and the clock and returns what the window has to do (beeps, the gun, panels, texts),
 // so a test drives the replay with a clock it controls.
 
+#include "platform/core/date_time.h"
 #include "racedata/boat_frame.h"
 #include "racedata/race_model.h"
 #include "window/state/replay_clock.h"
+#include "window/state/settings.h"
+#include "window/state/ui_state.h"
 
 #include <functional>
 #include <string>
@@ -82,6 +85,8 @@ struct ReplayWindowFlags {
     int SmallScreenMode = 0;   // small screens show no class lists
     int WindowFillsScreen = 0; // the window fills the screen
 };
+// The flags as the window's groups hold them.
+ReplayWindowFlags ReplayWindowFlagsOf(const TUiState& ui, const TSettings& settings, const TChartView& view);
 // Finishes, the finish panels' reset early in the race, the clock text, the time of day with the
 // sea colour and the night flag, and the start gun; then PrevReplayTime := ReplayTime.
 ReplayAfterFrame AfterReplayFrame(TReplayClock& clock, RaceModel& model, const ReplayWindowFlags& window);
@@ -101,6 +106,10 @@ struct OneSecondResult {
 // The time step from the frames drawn in the last second, the blink phase, the finish flags
 // before the first finish, the mean speeds and the start sequence.
 OneSecondResult OneSecondTick(TReplayClock& clock, RaceModel& model, TBoatFrame& boats);
+
+// The splash panel stands at least minimumMs from the start of the load: what is left of that
+// wait at `now`, from 0 (the time is up, or the clock went back) to minimumMs.
+int SplashWaitLeftMs(TDateTime now, TDateTime loadStart, int minimumMs);
 
 // The one-second steps: the replay time to the whole second after (direction +1) or before (-1)
 // it, wrapping at the timeline's ends.

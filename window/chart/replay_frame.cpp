@@ -1,0 +1,22 @@
+#include "window/chart/replay_frame.h"
+
+namespace qarvel {
+
+ChartFrame DrawReplayFrame(Canvas& canvas, ChartScene& scene, const TPageBitmaps& bitmaps,
+                           const FrameControls& controls, bool hoverHighlight)
+{
+    const TChartView& view = scene.model.view;
+    const bool fixedChart = scene.ui.AutoTrace <= 0 && !scene.model.Is2010();
+    const QImage& still =
+        hoverHighlight && scene.ui.HoverBoat > 0 ? bitmaps.HighlightBitmap : bitmaps.StaticChartBitmap;
+    if (fixedChart && !still.isNull()) {
+        canvas.Draw(0, 0, still);
+    } else {
+        canvas.BrushColor = scene.settings.SeaColor;
+        canvas.BrushMode = BrushStyle::Solid;
+        canvas.FillRect(view.ChartRect.Left, view.ChartRect.Top, view.ChartRect.Right, view.ChartRect.Bottom);
+    }
+    return DrawChart(canvas, scene, controls, scene.clock.ReplayTime);
+}
+
+} // namespace qarvel
