@@ -58,10 +58,7 @@ void TForm1::FormMouseMove(const MouseArgs& a)
         // One line from the base point: the chart is put back under the last one first.
         RestoreChartView();
         Canvas window = surface.WindowCanvas();
-        window.PenColor = RGB(255, 0, 0);
-        window.PenWidth = 2;
-        window.MoveTo(ui.RulerX, ui.RulerY);
-        window.LineTo(a.x, a.y);
+        DrawRulerLineTo(window, ui, a.x, a.y);
         surface.Changed();
     }
 }

@@ -4,8 +4,8 @@
 #include "exports/kml_document.h"
 #include "window/form1.h"
 #include "window/panels/finish_lists.h"
+#include "window/panels/finish_panels.h"
 #include "window/panels/focus_lists.h"
-
 
 #include <algorithm>
 
@@ -13,10 +13,12 @@ namespace qarvel {
 
 namespace {
 
-// The full-window results stay up this long.
-// A finish panel nearer the left edge than this stands on the left.
-constexpr int ScoreLeftSide = 50;
-constexpr int ScoreMargin = 5;
+// A list's picture box takes the size of the picture just drawn.
+void FitPicture(ImageBox* picture, QSize size)
+{
+    picture->setGeometry(0, 0, size.width(), size.height());
+    picture->Changed();
+}
 
 } // namespace
 
@@ -149,8 +151,7 @@ void TForm1::DrawResultList()
     if (!s.Drawn) {
         return;
     }
-    Image5->setGeometry(0, 0, s.Picture.width(), s.Picture.height());
-    Image5->Changed();
+    FitPicture(Image5, s.Picture);
     pnlScore->resize(s.Picture);
     Image5->show();
     Image6->hide();
@@ -164,15 +165,10 @@ void TForm1::RevealResultRows()
     if (!s.Drawn) {
         return;
     }
-    Image5->setGeometry(0, 0, s.Picture.width(), s.Picture.height());
-    Image5->Changed();
+    FitPicture(Image5, s.Picture);
     const QSize shown = RevealedResultList(s, model.results.FinisherCount);
-    // On the right, a list that grows a column grows to the left.
-    const int right = pnlScore->x() + pnlScore->width();
-    pnlScore->resize(shown);
-    if (pnlScore->x() > ScoreLeftSide) {
-        pnlScore->move(std::max(ScoreMargin, right - shown.width()), pnlScore->y());
-    }
+    pnlScore->setGeometry(GrownScoreLeft(pnlScore->x(), pnlScore->width(), shown.width()), pnlScore->y(),
+                          shown.width(), shown.height());
     pnlScore->show();
     pnlScore->raise();
 }
@@ -184,8 +180,7 @@ void TForm1::DrawClassResults()
     if (!s.Drawn) {
         return;
     }
-    Image4->setGeometry(0, 0, s.Picture.width(), s.Picture.height());
-    Image4->Changed();
+    FitPicture(Image4, s.Picture);
     pnlScore2->resize(s.Picture);
 }
 

@@ -10,7 +10,6 @@
 #include "window/language.h"
 #include "window/panels/tips.h"
 
-#include <QFontMetrics>
 #include <QListWidget>
 
 #include <filesystem>
@@ -25,25 +24,16 @@ QRect PlaceInWindow(const QWidget* control, const QWidget* window)
     return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
 }
 
-// The box of a tip has the size its handler gives, made for the original's small font; the text
-// takes the largest font up to TipFontPx whose lines fit it.
-constexpr int TipFontPx = 12;
-constexpr int SmallestTipFontPx = 8;
-QFont FontThatFits(QFont font, const QString& text, int width, int height)
+// A tip's text and box in the language shown.
+struct ShownTip {
+    std::string Text;
+    int Width = 0;
+    int Height = 0;
+};
+ShownTip TipIn(const TipEntry& tip, int language)
 {
-    const QStringList lines = text.split('\n');
-    for (int px = TipFontPx; px >= SmallestTipFontPx; --px) {
-        font.setPixelSize(px);
-        const QFontMetrics metrics(font);
-        int widest = 0;
-        for (const QString& line : lines) {
-            widest = std::max(widest, metrics.horizontalAdvance(line));
-        }
-        if (metrics.lineSpacing() * lines.size() <= height && widest <= width) {
-            break;
-        }
-    }
-    return font;
+    const bool english = language > 0;
+    return {english ? tip.English : tip.Japanese, english ? tip.WidthEnglish : tip.WidthJapanese, tip.Height};
 }
 
 } // namespace
@@ -73,19 +63,16 @@ void TForm1::ConnectTipHandlers()
         ShowHintBox(AboutText(s.MakerNotice1, s.MakerNotice2, s.AboutWebAddress, s.Language), 160, 100);
     });
     OnMouseMove(Image1, [this](const MouseArgs& m) {
-        const bool english = settings.Language > 0;
         if (ui.SmallScreenMode > 0) {
-            const TipEntry* tip = FindTip("Image1.small");
+            const ShownTip tip = TipIn(*FindTip("Image1.small"), settings.Language);
             ui.HintX = pnlLOGO->x();
             ui.HintY = model.geometry.SmallMapHeight + 5;
-            ShowHintBox(english ? tip->English : tip->Japanese,
-                        english ? tip->WidthEnglish : tip->WidthJapanese, tip->Height);
+            ShowHintBox(tip.Text, tip.Width, tip.Height);
         } else if (!Is2010() && ui.PageMode == TrackPage && ui.AutoTrace == 0) {
-            const TipEntry* tip = FindTip("Image1");
-            const int width = english ? tip->WidthEnglish : tip->WidthJapanese;
-            ui.HintX = pnlLOGO->x() + m.x - width - 5;
+            const ShownTip tip = TipIn(*FindTip("Image1"), settings.Language);
+            ui.HintX = pnlLOGO->x() + m.x - tip.Width - 5;
             ui.HintY = m.y + 5;
-            ShowHintBox(english ? tip->English : tip->Japanese, width, tip->Height);
+            ShowHintBox(tip.Text, tip.Width, tip.Height);
         }
         if (!Is2010()) {
             ui.HoverBoat = 0;
@@ -120,7 +107,7 @@ void TForm1::ShowHintBox(const std::string& text, int width, int height)
     // CR LF in a tip is a line break.
     QString lines = QString::fromStdString(text);
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    hintbox->setFont(FontThatFits(hintbox->font(), lines, width, height));
+    hintbox->setFont(TipFontThatFits(hintbox->font(), lines, width, height));
     hintbox->setText(lines);
     hintbox->setGeometry(ui.HintX, ui.HintY, width, height);
     hintbox->show();
@@ -137,35 +124,27 @@ void TForm1::ShowControlTip(const std::string& tipName, QWidget* control)
     if (tip == nullptr) {
         return;
     }
-    const bool english = settings.Language > 0;
-    const int width = english ? tip->WidthEnglish : tip->WidthJapanese;
-    if (tipName == "Label1" || tipName == "ChkBigBoat" || tipName == "CheckBox4") {
+    const ShownTip shown = TipIn(*tip, settings.Language);
+    const ControlTipRules rules = ControlTipRulesFor(tipName, tip->Anchor, ui.PageMode, model.edition);
+    if (rules.ForgetHoverBoat) {
         ui.HoverBoat = 0;
     }
-    const bool pageButton =
-        tipName == "RadioButton1" || tipName == "RadioButton2" || tipName == "RadioButton3";
-    if (pageButton && (ui.PageMode == GraphPage || ui.PageMode == AnalysisPage)) {
+    if (rules.RestorePage) {
         surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
     }
-    TipAnchor anchor = tip->Anchor;
-    if (Is2010() && (tipName == "Label1" || tipName == "chkAutoNext")) {
-        anchor = TipAnchor::LastPlace;
-    }
-    // "Small Scr" lines its tip up with the check box column, not with its own left.
-    QWidget* placeOf = tipName == "CheckBox4" ? static_cast<QWidget*>(ChkBigBoat) : control;
     TipGeometry g;
-    g.Control = PlaceInWindow(placeOf, this);
-    if (tipName == "CheckBox4") {
+    g.Control = PlaceInWindow(rules.BesideBigBoat ? static_cast<QWidget*>(ChkBigBoat) : control, this);
+    if (rules.BesideBigBoat) {
         g.Control.moveTop(PlaceInWindow(control, this).top());
     }
     g.BoatList = PlaceInWindow(pnlBOATlist, this);
     g.HeadingTop = Label1->y();
     g.ChartWidth = model.view.ChartWidth;
-    if (auto place = PlaceTip(anchor, g, width, tip->Height)) {
+    if (auto place = PlaceTip(rules.Anchor, g, shown.Width, shown.Height)) {
         ui.HintX = place->x();
         ui.HintY = place->y();
     }
-    ShowHintBox(english ? tip->English : tip->Japanese, width, tip->Height);
+    ShowHintBox(shown.Text, shown.Width, shown.Height);
 }
 
 void TForm1::ClearTipsLeftBehind()

@@ -286,6 +286,22 @@ TEST_F(ChartMouse, TheRulerMeasuresFromItsBasePoint)
     EXPECT_FALSE(m.DrawRulerLine);
 }
 
+TEST_F(ChartMouse, TheRulerLineRunsRedFromTheBasePointToTheMouse)
+{
+    ui.EditMode = 0;
+    Press(400, 300); // Shift: the base point
+    QImage window = MakeBitmap(800, 600);
+    window.fill(Qt::white);
+    Canvas c(window);
+    DrawRulerLineTo(c, ui, 440, 200);
+    for (QPoint on : {QPoint(400, 300), QPoint(420, 250), QPoint(440, 200)}) {
+        EXPECT_EQ(c.Pixel(on.x(), on.y()), RulerLineColor) << on.x() << "," << on.y();
+    }
+    // Two pixels wide, no wider; nothing beyond the mouse.
+    EXPECT_EQ(c.Pixel(425, 250), RGB(255, 255, 255));
+    EXPECT_EQ(c.Pixel(444, 190), RGB(255, 255, 255));
+}
+
 TEST_F(ChartMouse, TheCaptionReadsThePositionUnderTheCursor)
 {
     ui.ShiftHeld = 0;

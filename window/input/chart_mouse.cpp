@@ -267,4 +267,12 @@ void ForgetShiftAndRuler(TUiState& ui)
     ui.RulerLon = RulerUnsetLon;
 }
 
+void DrawRulerLineTo(Canvas& window, const TUiState& ui, int x, int y)
+{
+    window.PenColor = RulerLineColor;
+    window.PenWidth = RulerLineWidth;
+    window.MoveTo(ui.RulerX, ui.RulerY);
+    window.LineTo(x, y);
+}
+
 } // namespace qarvel

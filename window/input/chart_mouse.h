@@ -72,4 +72,9 @@ void MoveOverCompass(TUiState& ui, int x, int y, int width);
 // placing marks, nor the ruler its base point.
 void ForgetShiftAndRuler(TUiState& ui);
 
+// The ruler's line from its base point (RulerX, RulerY) to the mouse at (x, y): red, 2 px wide.
+constexpr TColor RulerLineColor = RGB(255, 0, 0);
+constexpr int RulerLineWidth = 2;
+void DrawRulerLineTo(Canvas& window, const TUiState& ui, int x, int y);
+
 } // namespace qarvel

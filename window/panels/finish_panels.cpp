@@ -1,13 +1,10 @@
 #include "window/panels/finish_panels.h"
 
+#include <algorithm>
+
 namespace qarvel {
 
 namespace {
-
-// The finish panels keep this far from the chart's edges.
-constexpr int ScoreMargin = 5;
-// A panel nearer the left or top edge than this stands on that side.
-constexpr int ScoreFlipLimit = 50;
 
 int RightOfChart(const FinishPanelFrame& f)
 {
@@ -41,6 +38,11 @@ FinishPanelPlaces ClassScorePanelGivesWay(const FinishPanelPlaces& now, const Fi
     p.Score2.setY(now.Score2.y() < ScoreFlipLimit ? BottomOfChart(frame) : ScoreMargin);
     p.Score.setX(RightOfChart(frame));
     return p;
+}
+
+int GrownScoreLeft(int left, int width, int shownWidth)
+{
+    return left > ScoreFlipLimit ? std::max(ScoreMargin, left + width - shownWidth) : left;
 }
 
 } // namespace qarvel

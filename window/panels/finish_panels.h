@@ -7,6 +7,11 @@
 
 namespace qarvel {
 
+// The finish panels keep this far from the chart's edges.
+constexpr int ScoreMargin = 5;
+// A panel nearer the left or top edge than this stands on that side.
+constexpr int ScoreFlipLimit = 50;
+
 // Where the two panels stand, and what decides their jumps.
 struct FinishPanelPlaces {
     QPoint Score;  // pnlScore, at the top, right or left
@@ -25,5 +30,10 @@ FinishPanelPlaces ScorePanelGivesWay(const FinishPanelPlaces& now, const FinishP
 // The mouse over the class finish lists: they jump to the bottom or back to the top; the finish
 // list goes back to the right.
 FinishPanelPlaces ClassScorePanelGivesWay(const FinishPanelPlaces& now, const FinishPanelFrame& frame);
+
+// The finish list's left edge once it is shownWidth wide: on the right it grows a new column to
+// the left, keeping its right edge, but stops ScoreMargin from the chart's left; on the left it
+// keeps its left edge.
+int GrownScoreLeft(int left, int width, int shownWidth);
 
 } // namespace qarvel

@@ -1,5 +1,12 @@
 #include "window/panels/tips.h"
 
+#include "window/state/ui_state.h"
+
+#include <QFontMetrics>
+#include <QStringList>
+
+#include <algorithm>
+
 namespace qarvel {
 
 std::optional<QPoint> PlaceTip(TipAnchor anchor, const TipGeometry& g, int width, int height)
@@ -18,6 +25,39 @@ std::optional<QPoint> PlaceTip(TipAnchor anchor, const TipGeometry& g, int width
         return QPoint(g.ChartWidth - width - 5, c.y());
     }
     return std::nullopt;
+}
+
+ControlTipRules ControlTipRulesFor(const std::string& control, TipAnchor tableAnchor, int pageMode,
+                                   Edition edition)
+{
+    ControlTipRules r;
+    r.ForgetHoverBoat = control == "Label1" || control == "ChkBigBoat" || control == "CheckBox4";
+    const bool pageButton =
+        control == "RadioButton1" || control == "RadioButton2" || control == "RadioButton3";
+    r.RestorePage = pageButton && (pageMode == GraphPage || pageMode == AnalysisPage);
+    r.Anchor = tableAnchor;
+    if (edition == Edition::Edition2010 && (control == "Label1" || control == "chkAutoNext")) {
+        r.Anchor = TipAnchor::LastPlace;
+    }
+    r.BesideBigBoat = control == "CheckBox4";
+    return r;
+}
+
+QFont TipFontThatFits(QFont font, const QString& text, int width, int height)
+{
+    const QStringList lines = text.split('\n');
+    for (int px = TipFontPx; px >= SmallestTipFontPx; --px) {
+        font.setPixelSize(px);
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (const QString& line : lines) {
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
+        if (metrics.lineSpacing() * lines.size() <= height && widest <= width) {
+            break;
+        }
+    }
+    return font;
 }
 
 } // namespace qarvel

@@ -1,10 +1,15 @@
 #pragma once
-// Where the yellow tips box goes for a control's tip.
+// Where the yellow tips box goes for a control's tip, and the font its text takes.
 
+#include "racedata/edition.h"
+
+#include <QFont>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 
 #include <optional>
+#include <string>
 
 namespace qarvel {
 
@@ -26,5 +31,23 @@ struct TipGeometry {
 
 // The box's top left corner for a tip of width x height; nothing for LastPlace.
 std::optional<QPoint> PlaceTip(TipAnchor anchor, const TipGeometry& g, int width, int height);
+
+// What a control's tip does beyond its table entry.
+struct ControlTipRules {
+    bool ForgetHoverBoat =
+        false;                // the boat list's heading, "Big Boat" and "Small Scr" forget the hovered boat
+    bool RestorePage = false; // a page button over the Graph or Analysis page: the page's picture back
+    TipAnchor Anchor = TipAnchor::LastPlace;
+    bool BesideBigBoat = false; // "Small Scr": in the check box column (ChkBigBoat's left), at its own height
+};
+ControlTipRules ControlTipRulesFor(const std::string& control, TipAnchor tableAnchor, int pageMode,
+                                   Edition edition);
+
+// The box of a tip has the size its handler gives, made for the original's small font: the text
+// (lines split at "\n") takes the largest pixel size from TipFontPx down whose lines fit the box,
+// and SmallestTipFontPx when none does.
+constexpr int TipFontPx = 12;
+constexpr int SmallestTipFontPx = 8;
+QFont TipFontThatFits(QFont font, const QString& text, int width, int height);
 
 } // namespace qarvel
