@@ -40,8 +40,8 @@
 #include <QWidget>
 
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace qarvel {
@@ -246,12 +246,13 @@ public:
     void ListBox1Click(int row);
     void Button3MouseDown(MouseButton button);
     void ExportKml(bool wholeRace);
-    // Shell "open" of a local file; tells the user where it is when nothing could open it.
-    void OpenInShell(const std::string& path);
+    // Shell "open" of a local file or the program's web page; when nothing could open it, tells
+    // the user what it was and where. Every shell open of the window goes through here.
+    void OpenInShell(const std::string& target, ShellTarget kind = ShellTarget::File);
     // ---- The chart mouse and the course-edit panel (form1_chart_mouse.cpp) ----
     void FormMouseMove(const MouseArgs& a);
     void FormMouseDown(const MouseArgs& a);
-    void MoveOverWindow2010(); // the 2010 edition's extra steps of a move
+    void MoveOverWindow2010();                // the 2010 edition's extra steps of a move
     void Image1MouseDown(const MouseArgs& a); // small map
     void Image1Click();
     void compasstMouseMove(const MouseArgs& a);

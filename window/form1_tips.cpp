@@ -191,7 +191,7 @@ void TForm1::Label12Click()
 void TForm1::imgLOGOClick()
 {
     if (!settings.LogoWebPage.empty()) {
-        ShellOpen().OpenWebPage(settings.LogoWebPage);
+        OpenInShell(settings.LogoWebPage, ShellTarget::WebPage);
     }
 }
 
@@ -234,14 +234,12 @@ void TForm1::ListBox1Click(int row)
     ListBox1->hide();
 }
 
-void TForm1::OpenInShell(const std::string& path)
+void TForm1::OpenInShell(const std::string& target, ShellTarget kind)
 {
-    if (!ShellOpen().OpenFile(path)) {
-        const bool english = settings.Language > 0;
-        Boxes().ShowMessage((english ? "No program could open the file. It is here:\r\n"
-                                     : "ファイルを開くプログラムが見つかりません。ファイルの場所:\r\n") +
-                                path,
-                            "qarvel");
+    const bool opened =
+        kind == ShellTarget::WebPage ? ShellOpen().OpenWebPage(target) : ShellOpen().OpenFile(target);
+    if (!opened) {
+        Boxes().ShowMessage(ShellOpenFailedText(kind, target, settings.Language), "qarvel");
     }
 }
 

@@ -110,4 +110,17 @@ std::string AboutText(const std::string& makerNotice1, const std::string& makerN
     return text;
 }
 
+std::string ShellOpenFailedText(ShellTarget kind, const std::string& target, int language)
+{
+    const bool english = language > 0;
+    if (kind == ShellTarget::WebPage) {
+        return (english ? "No program could open the web page. Its address is:\r\n"
+                        : "ウェブページを開くプログラムが見つかりません。アドレス:\r\n") +
+               target;
+    }
+    return (english ? "No program could open the file. It is here:\r\n"
+                    : "ファイルを開くプログラムが見つかりません。ファイルの場所:\r\n") +
+           target;
+}
+
 } // namespace qarvel

@@ -2,6 +2,7 @@
 // The window's two languages: one table of control, English caption and Japanese caption, and
 // the tips of the controls, so every text that depends on the language is in one place.
 
+#include "platform/gui/dialogs.h"
 #include "window/panels/tips.h"
 
 #include <string>
@@ -37,5 +38,9 @@ const TipEntry* FindTip(const std::string& control);
 // The logo's about text: notice and address are settings.
 std::string AboutText(const std::string& makerNotice1, const std::string& makerNotice2,
                       const std::string& webAddress, int language);
+
+// The message that tells the user the shell found nothing to open a file (and where the file is)
+// or a web page (and its address) with; English when language > 0.
+std::string ShellOpenFailedText(ShellTarget kind, const std::string& target, int language);
 
 } // namespace qarvel

@@ -24,11 +24,7 @@ void TForm1::ExportCsvTable()
         return;
     }
     Beep();
-    if (!ShellOpen().OpenFile(path)) {
-        Boxes().ShowMessage("The performance table was saved to\r\n" + path +
-                                "\r\nbut no program could be started to open it.",
-                            "Excell Table");
-    }
+    OpenInShell(path);
 }
 
 } // namespace qarvel

@@ -54,12 +54,10 @@ bool DesktopShell::OpenFile(const std::string& path)
     return url.isValid() && QDesktopServices::openUrl(url);
 }
 
-void DesktopShell::OpenWebPage(const std::string& url)
+bool DesktopShell::OpenWebPage(const std::string& url)
 {
     const QUrl u = WebPageUrl(url);
-    if (u.isValid()) {
-        QDesktopServices::openUrl(u);
-    }
+    return u.isValid() && QDesktopServices::openUrl(u);
 }
 
 } // namespace qarvel

@@ -65,8 +65,10 @@ public:
     }
 };
 
-// The shell's "open" of a file or web page with its registered application. The result is not
-// examined.
+// What a shell "open" is asked to open.
+enum class ShellTarget { File, WebPage };
+
+// The shell's "open" of a file or web page with its registered application.
 class Shell {
 public:
     virtual ~Shell() = default;
@@ -80,8 +82,9 @@ public:
         Open(path);
         return true;
     }
-    // A web page the program itself names (the logo's page): http and https only.
-    virtual void OpenWebPage(const std::string& url) = 0;
+    // A web page the program itself names (the logo's page): http and https only. False when the
+    // address is no such page or the desktop found no browser to open it with.
+    virtual bool OpenWebPage(const std::string& url) = 0;
 };
 
 // The file URL the shell gets for a path; invalid (nothing is opened) unless the path is absolute
@@ -95,21 +98,25 @@ class DesktopShell : public Shell {
 public:
     void Open(const std::string& path) override;
     bool OpenFile(const std::string& path) override;
-    void OpenWebPage(const std::string& url) override;
+    bool OpenWebPage(const std::string& url) override;
 };
 
 class RecordingShell : public Shell {
 public:
     std::vector<std::string> opened;
     std::vector<std::string> webPages;
-    bool openFails = false; // OpenFile reports that nothing could open the file
+    bool openFails = false; // OpenFile and OpenWebPage report that nothing could open it
     void Open(const std::string& path) override { opened.push_back(path); }
     bool OpenFile(const std::string& path) override
     {
         opened.push_back(path);
         return !openFails;
     }
-    void OpenWebPage(const std::string& url) override { webPages.push_back(url); }
+    bool OpenWebPage(const std::string& url) override
+    {
+        webPages.push_back(url);
+        return !openFails;
+    }
 };
 
 } // namespace qarvel

@@ -1,5 +1,6 @@
 // The language flags, the tips box, the help label, the attachments and the Google Earth button
 // through the window.
+#include "window/language.h"
 #include "window_test_support.h"
 
 #include <QListWidget>
@@ -125,6 +126,92 @@ TEST_F(WindowTest, AShellThatCannotOpenAFileTellsWhereItIs)
     ASSERT_EQ(w->boxes.Count("message"), 1);
     EXPECT_NE(w->boxes.boxes.back().text.find("help/index.html"), std::string::npos);
 }
+
+// Every shell open the window makes: when nothing can open what it asked for, one message says
+// what it was and where, in the same words for every caller.
+struct ShellFailureCase {
+    const char* name;
+    const char* attachments; // the race's AT lines
+    int language;
+    void (*act)(TForm1& f);
+    ShellTarget kind;
+    const char* target; // the end of the path or the address the message names
+};
+
+void PrintTo(const ShellFailureCase& c, std::ostream* os)
+{
+    *os << c.name << " (language " << c.language << ", target " << c.target << ")";
+}
+
+class ShellFailure : public WindowTest, public ::testing::WithParamInterface<ShellFailureCase> {};
+
+TEST_P(ShellFailure, TellsTheUserWhatCouldNotBeOpenedAndWhereItIs)
+{
+    const ShellFailureCase& c = GetParam();
+    std::filesystem::create_directories(folder.Path("help"));
+    std::filesystem::create_directories(folder.Path("help-e"));
+    folder.Write("help/index.html", "<html></html>");
+    folder.Write("help-e/index.html", "<html></html>");
+    folder.Write("attachment/notice.pdf", "pdf");
+    folder.Write("attachment/rules.txt", "rules");
+    RaceText race;
+    race.extra = c.attachments;
+    AddRace(folder, "cup.txt", race);
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    f.settings.Language = c.language;
+    f.settings.LogoWebPage = "https://example.org/regatta";
+    w->shell.openFails = true;
+    const std::size_t boxesBefore = w->boxes.boxes.size();
+    c.act(f);
+    ASSERT_EQ(w->shell.opened.size() + w->shell.webPages.size(), 1u) << "the shell was asked once";
+    ASSERT_EQ(w->boxes.boxes.size(), boxesBefore + 1);
+    const std::string& text = w->boxes.boxes.back().text;
+    EXPECT_EQ(w->boxes.boxes.back().kind, "message");
+    const std::string asked =
+        c.kind == ShellTarget::WebPage ? w->shell.webPages.at(0) : w->shell.opened.at(0);
+    EXPECT_NE(asked.find(c.target), std::string::npos) << asked;
+    EXPECT_EQ(text, ShellOpenFailedText(c.kind, asked, c.language));
+    EXPECT_NE(text.find(asked), std::string::npos) << text;
+}
+
+TEST(ShellOpenFailedText, NamesWhatCouldNotBeOpenedInTheUsersLanguage)
+{
+    const std::string file = ShellOpenFailedText(ShellTarget::File, "/home/u/Documents/VLMMap5.kml", 1);
+    EXPECT_EQ(file, "No program could open the file. It is here:\r\n/home/u/Documents/VLMMap5.kml");
+    const std::string page = ShellOpenFailedText(ShellTarget::WebPage, "https://example.org/", 1);
+    EXPECT_EQ(page, "No program could open the web page. Its address is:\r\nhttps://example.org/");
+    const std::string japanese = ShellOpenFailedText(ShellTarget::File, "/a/b.pdf", 0);
+    EXPECT_TRUE(japanese.ends_with("\r\n/a/b.pdf")) << japanese;
+    EXPECT_NE(japanese, ShellOpenFailedText(ShellTarget::File, "/a/b.pdf", 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryCaller, ShellFailure,
+    ::testing::Values(ShellFailureCase{"HelpLabel", "", 1, [](TForm1& f) { f.Label12Click(); },
+                                       ShellTarget::File, "help/index.html"},
+                      ShellFailureCase{"HelpButtonInJapanese", "", 0, [](TForm1& f) { f.btnHELPClick(); },
+                                       ShellTarget::File, "help/index.html"},
+                      ShellFailureCase{"OneAttachment", "AT,notice.pdf\r\n", 1,
+                                       [](TForm1& f) { f.button2Click(); }, ShellTarget::File,
+                                       "attachment/notice.pdf"},
+                      ShellFailureCase{"AttachmentFromTheList", "AT,notice.pdf\r\nAT,rules.txt\r\n", 1,
+                                       [](TForm1& f) {
+                                           f.button2Click();
+                                           f.ListBox1Click(1);
+                                       },
+                                       ShellTarget::File, "attachment/rules.txt"},
+                      ShellFailureCase{"GoogleEarthWholeRace", "", 1, [](TForm1& f) { f.ExportKml(true); },
+                                       ShellTarget::File, "VLMMap5.kml"},
+                      ShellFailureCase{"GoogleEarthScene", "", 0, [](TForm1& f) { f.ExportKml(false); },
+                                       ShellTarget::File, "VLMMap4.kml"},
+                      ShellFailureCase{"PerformanceTable", "", 1, [](TForm1& f) { f.ExportCsvTable(); },
+                                       ShellTarget::File, "NoName.csv"},
+                      ShellFailureCase{"LogoWebPage", "", 1, [](TForm1& f) { f.imgLOGOClick(); },
+                                       ShellTarget::WebPage, "https://example.org/regatta"},
+                      ShellFailureCase{"LogoWebPageInJapanese", "", 0, [](TForm1& f) { f.imgLOGOClick(); },
+                                       ShellTarget::WebPage, "https://example.org/regatta"}),
+    [](const ::testing::TestParamInfo<ShellFailureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, GoogleEarthButtonAsksAboutUnfocusedBoatsAndWritesTheDocuments)
 {
