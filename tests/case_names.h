@@ -4,6 +4,8 @@
 
 #include "racedata/edition.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 namespace qarvel::testing_names {
@@ -33,5 +35,13 @@ inline std::string EditionName(Edition edition)
 {
     return edition == Edition::Edition2010 ? "Edition2010" : "Current";
 }
+
+// The name generator of a suite whose cases carry their name in a member `name`.
+struct ByCaseName {
+    template <class P> std::string operator()(const ::testing::TestParamInfo<P>& info) const
+    {
+        return CaseName(info.param.name);
+    }
+};
 
 } // namespace qarvel::testing_names

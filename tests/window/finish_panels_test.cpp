@@ -2,6 +2,8 @@
 // panels giving way to the mouse.
 #include "window/panels/finish_panels.h"
 
+#include "tests/case_names.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GrowCase{"JustRightOfTheFlipLimit", ScoreFlipLimit + 1, 185, 370, ScoreMargin},
                       GrowCase{"AtTheFlipLimitIsLeft", ScoreFlipLimit, 185, 370, ScoreFlipLimit},
                       GrowCase{"LeftKeepsItsLeft", ScoreMargin, 185, 555, ScoreMargin}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_names::ByCaseName{});
 
 // A chart 1000 px high whose time bar starts at 1100; panels of 185 x 100 and 300 x 150.
 FinishPanelFrame Frame()

@@ -4,6 +4,8 @@
 
 #include "tests/window/chart_scene_groups.h"
 
+#include "tests/case_names.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -96,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         BackgroundCase{"no_still_chart_yet_is_sea", Edition::Current, 0, Picture::None, true, 0, Sea},
         BackgroundCase{"the_2010_edition_is_always_sea", Edition::Edition2010, 0, Picture::Both, true, 2,
                        Sea}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_names::ByCaseName{});
 
 } // namespace
 } // namespace qarvel

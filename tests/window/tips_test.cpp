@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QStringList>
 
+#include "tests/case_names.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,13 +15,6 @@
 
 namespace qarvel {
 namespace {
-
-struct NamedCase {
-    template <class P> std::string operator()(const ::testing::TestParamInfo<P>& info) const
-    {
-        return info.param.name;
-    }
-};
 
 // A control at (600, 400) of 80 x 20, the boat list at (900, 100), its heading 30 px down, a chart
 // 1000 px wide; a tip of 150 x 40.
@@ -51,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"LeftOfBoatList", TipAnchor::LeftOfBoatList, true, QPoint(745, 130)},
                       PlaceCase{"ChartRightAtControl", TipAnchor::ChartRightAtControl, true,
                                 QPoint(845, 400)}),
-    NamedCase{});
+    testing_names::ByCaseName{});
 
 struct RulesCase {
     const char* name;
@@ -99,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 false, TipAnchor::LastPlace, false},
                       RulesCase{"AutoNextKeepsItsAnchor", "chkAutoNext", TrackPage, Now, false, false,
                                 TipAnchor::LeftOfControl, false}),
-    NamedCase{});
+    testing_names::ByCaseName{});
 
 bool Fits(const QFont& font, const QString& text, int width, int height)
 {
@@ -146,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FontCase{"NothingFits", "a line far too long for a box this small to hold", 20, 6,
                                false},
                       FontCase{"JapaneseLines", "ズーム\n右クリックで戻る", 300, 60, true}),
-    NamedCase{});
+    testing_names::ByCaseName{});
 
 } // namespace
 } // namespace qarvel
