@@ -72,7 +72,8 @@ struct FormOptions {
 
 struct ChartFrame;
 struct FrameControls;
-struct ReplayAdvance;
+struct ReplayEndChoice;
+struct ReplayTickStart;
 struct ReplayAfterFrame;
 struct OneSecondResult;
 struct ReplayButtonImages;
@@ -502,10 +503,10 @@ private:
     FrameControls ReadFrameControls() const;
     void ActOnFrame(const ChartFrame& drawn);
     void ActOnReplayTick(const ReplayAfterFrame& r);
-    void ActOnReplayAdvance(const ReplayAdvance& r);
+    void ActOnReplayStart(const ReplayTickStart& r);
     void ActOnOneSecond(const OneSecondResult& r);
     void HoldSplashPanel();
-    void ReplayEnded();
+    void ReplayEnded(const ReplayEndChoice& end);
     void PlayReplay(int direction);
     void StepReplay(int direction);
     void ConnectLayoutHandlers();

@@ -112,26 +112,26 @@ void TForm1::Timer1Timer()
     }
     if (ui.PageMode == TrackPage) {
         model.view.NorthUp = RadioN->isChecked() ? 1 : 0;
-        ActOnReplayAdvance(AdvanceReplay(clock, model, frame));
+        ActOnReplayStart(
+            StartReplayTick(clock, model, frame, {ui.SmallScreenMode, settings.AutoNext, FileExists}));
         DrawReplayFrame(true);
         ActOnReplayTick(AfterReplayFrame(clock, model, ReplayWindowFlagsOf(ui, settings, model.view)));
     }
     clock.PrevReplayTime = clock.ReplayTime;
 }
 
-void TForm1::ActOnReplayAdvance(const ReplayAdvance& r)
+void TForm1::ActOnReplayStart(const ReplayTickStart& r)
 {
-    if (r.FastForward) {
+    if (r.Advance.FastForward) {
         Beep();
     }
-    if (r.WriteStopWatch) {
-        Memo8->SetText(r.StopWatchText);
+    if (r.Advance.WriteStopWatch) {
+        Memo8->SetText(r.Advance.StopWatchText);
     }
-    if (r.Ended) {
-        ReplayEnded();
+    if (r.Advance.Ended) {
+        ReplayEnded(r.End);
     }
-    // After the end's turn back, so a repeated span holds the replay inside it.
-    if (!Is2010() && LoopRepeatSpan(clock)) {
+    if (r.RepeatWrapped) {
         Beep();
     }
 }
@@ -166,10 +166,8 @@ void TForm1::ActOnReplayTick(const ReplayAfterFrame& r)
     }
 }
 
-void TForm1::ReplayEnded()
+void TForm1::ReplayEnded(const ReplayEndChoice& end)
 {
-    const ReplayEndChoice end =
-        qarvel::HandleReplayEnd(clock, model, ui.SmallScreenMode, settings.AutoNext, FileExists);
     // In small-screen mode the full-window results stand for 10 s with both timers off first;
     // the wait is a timer, not a loop inside this tick.
     const int wait = end.ShowResults && DrawFullScreenResults() ? FullWindowResultsMs : 0;

@@ -494,6 +494,65 @@ INSTANTIATE_TEST_SUITE_P(
                       AutoNextCase{"SmallScreenShowsResultsFirst", 3, 2, 1, true, 1, 3, true}),
     NamedCase{});
 
+// The replay tick's first half: the end and the repeated span in their order.
+struct TickStartCase {
+    const char* name;
+    Edition edition;
+    double from;     // the replay time before the tick (steps of 10 s forward)
+    bool spanOn;     // a span from 100 s to 200 s repeats
+    bool fileExists; // the next race of two, with AutoNext on
+    bool ended;
+    bool loadNext;
+    bool wrapped;
+    double to;
+};
+class ReplayTickStartTable : public ::testing::TestWithParam<TickStartCase> {};
+TEST_P(ReplayTickStartTable, EndsThenHoldsTheReplayInsideTheRepeatedSpan)
+{
+    const TickStartCase& c = GetParam();
+    RaceModel m = ThreeBoatRace(c.edition);
+    m.paths.AppDir = "/race/";
+    m.paths.RaceCount = 2;
+    m.paths.RaceList[1] = "r1.txt";
+    m.paths.RaceList[2] = "r2.txt";
+    m.paths.RaceIndex = 1;
+    TBoatFrame boats;
+    boats.VisibleBoatCount = 3;
+    boats.ActiveCount = 3;
+    TReplayClock clock;
+    clock.ReplayTime = c.from;
+    clock.TimeStep = 10;
+    clock.PlayDirection = 1;
+    clock.RepeatSpanOn = c.spanOn ? 1 : 0;
+    clock.RepeatSpanStart = 100;
+    clock.RepeatSpanEnd = 200;
+    int asked = 0;
+    const ReplayTickStart r = StartReplayTick(clock, m, boats, {0, 1, [&](const std::string&) {
+                                                                    ++asked;
+                                                                    return c.fileExists;
+                                                                }});
+    EXPECT_EQ(r.Advance.Ended, c.ended);
+    EXPECT_EQ(asked, c.ended ? 1 : 0); // the next race is looked for only at the end
+    EXPECT_EQ(r.End.LoadNext, c.loadNext);
+    EXPECT_EQ(r.RepeatWrapped, c.wrapped);
+    EXPECT_DOUBLE_EQ(clock.ReplayTime, c.to);
+}
+constexpr Edition Current = Edition::Current;
+constexpr Edition Old = Edition::Edition2010;
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReplayTickStartTable,
+    ::testing::Values(
+        TickStartCase{"PlainStep", Current, 50, false, true, false, false, false, 60},
+        TickStartCase{"InsideTheSpan", Current, 150, true, true, false, false, false, 160},
+        TickStartCase{"PastTheSpanBackToItsStart", Current, 195, true, true, false, false, true, 100},
+        TickStartCase{"The2010EditionHasNoSpan", Old, 195, true, true, false, false, false, 205},
+        TickStartCase{"EndLoadsTheNextRace", Current, 3695, false, true, true, true, false, -190},
+        TickStartCase{"EndWithTheNextRaceGone", Current, 3695, false, false, true, false, false, -190},
+        // The end turns back to the timeline's start, which lies before the span:
+        // the span takes it to its own end.
+        TickStartCase{"EndInsideASpanGoesOnInIt", Current, 3695, true, true, true, true, true, 200}),
+    NamedCase{});
+
 // ---------------------------------------------------------------------------------------------
 // The one-second step buttons
 

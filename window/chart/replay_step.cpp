@@ -70,6 +70,18 @@ ReplayEndChoice HandleReplayEnd(TReplayClock& clock, RaceModel& model, int small
     return r;
 }
 
+ReplayTickStart StartReplayTick(TReplayClock& clock, RaceModel& model, const TBoatFrame& boats,
+                                const ReplayEndSettings& end)
+{
+    ReplayTickStart r;
+    r.Advance = AdvanceReplay(clock, model, boats);
+    if (r.Advance.Ended) {
+        r.End = HandleReplayEnd(clock, model, end.SmallScreenMode, end.AutoNext, end.FileExists);
+    }
+    r.RepeatWrapped = !model.Is2010() && LoopRepeatSpan(clock);
+    return r;
+}
+
 int FinishColumn(const TCourse& course)
 {
     // Only the first items of a course are timed: a longer course has no timed finish.

@@ -63,6 +63,23 @@ int NextRaceIndex(int raceIndex, int raceCount);
 ReplayEndChoice HandleReplayEnd(TReplayClock& clock, RaceModel& model, int smallScreenMode, int autoNext,
                                 const std::function<bool(const std::string&)>& fileExists);
 
+// What the end of the replay reads of the window.
+struct ReplayEndSettings {
+    int SmallScreenMode = 0;
+    int AutoNext = 0;
+    std::function<bool(const std::string&)> FileExists;
+};
+// Replay tick, first half, as one step.
+struct ReplayTickStart {
+    ReplayAdvance Advance;
+    ReplayEndChoice End;        // what the end asks of the window, when Advance.Ended
+    bool RepeatWrapped = false; // the repeated span took the replay to its other end (the tick beeps)
+};
+// AdvanceReplay, at the end HandleReplayEnd, then (not in the 2010 edition) the repeated span
+// holds the replay inside it: after the end's turn back, so an ended replay goes on in the span.
+ReplayTickStart StartReplayTick(TReplayClock& clock, RaceModel& model, const TBoatFrame& boats,
+                                const ReplayEndSettings& end);
+
 // Replay tick, second half: after the frame.
 struct ReplayAfterFrame {
     std::vector<int> Finished;     // boats whose finish this tick announces (gun each)
