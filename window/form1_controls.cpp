@@ -1,6 +1,7 @@
 // The form's controls, made once when the window is created: one function per panel, each a
 // table of its controls (what they are, their names, captions and places) and the few settings
 // that a table row does not say.
+#include "platform/gui/control_style.h"
 #include "platform/gui/fonts.h"
 #include "window/form1.h"
 #include "window/layout.h"
@@ -89,7 +90,10 @@ QWidget* Make(QRadioButton** slot, QWidget* parent, const ControlRow& row)
 }
 QWidget* Make(QGroupBox** slot, QWidget* parent, const ControlRow& row)
 {
-    return *slot = new QGroupBox(Caption(row.caption), parent);
+    *slot = new QGroupBox(Caption(row.caption), parent);
+    // The caption on the frame line, so the buttons placed under it stand inside the frame.
+    (*slot)->setStyle(ControlStyle());
+    return *slot;
 }
 QWidget* Make(QComboBox** slot, QWidget* parent, const ControlRow&)
 {

@@ -243,6 +243,10 @@ void TForm1::ArrangeLayout()
     pnlSPLITE->setGeometry(0, 0, view.LayoutWidth, view.LayoutHeight);
     // The side column: the logo panel at the top, the control panel at the foot.
     const int sideLeft = view.LayoutWidth - SideColumnWidth;
+    // Where no panel lies in the side column (under the boat list while the control panel is
+    // hidden) the window shows the panels' ground, not white.
+    surface.FillRect(QRect(sideLeft, 0, SideColumnWidth, ClientHeight()),
+                     FromQColor(pnlBOATlist->palette().color(QPalette::Window)));
     pnlLOGO->setGeometry(sideLeft, 0, SideColumnWidth, LogoPanelHeight);
     pnlCTRL->setGeometry(sideLeft, view.LayoutHeight - ControlPanelHeight, SideColumnWidth,
                          ControlPanelHeight);
@@ -390,6 +394,17 @@ void TForm1::PaintFullChartAreaWhite()
     surface.FillRect(QRect(0, 0, view.FullChartWidth + 1, view.FullChartHeight + 1), WhiteColor);
 }
 
+namespace {
+
+void ShowUserSize(QComboBox* box, int size)
+{
+    const QString text = QString::number(size);
+    box->setCurrentIndex(box->findText(text));
+    box->setEditText(text);
+}
+
+} // namespace
+
 void TForm1::FillUserSizeBoxes()
 {
     // Emptied first, so a second switch-on does not list every size twice. The boxes show the
@@ -404,8 +419,11 @@ void TForm1::FillUserSizeBoxes()
     for (int i = 0; i < UserHeightChoices; ++i) {
         ComboBox3->addItem(QString::number(UserHeightFirst + i * UserSizeStep));
     }
-    ComboBox2->setEditText(QString::number(SmallScreenStartWidth));
-    ComboBox3->setEditText(QString::number(SmallScreenStartHeight));
+    // The item shown is the current one: an editable box whose text differs from its current
+    // item reports that text as chosen the moment its editor loses the focus (which opening the
+    // list does), and that would apply "Preferance".
+    ShowUserSize(ComboBox2, SmallScreenStartWidth);
+    ShowUserSize(ComboBox3, SmallScreenStartHeight);
 }
 
 void TForm1::CheckBox4Click()

@@ -5,7 +5,10 @@
 #include "platform/core/rounding.h"
 #include "window_test_support.h"
 
+#include <QCheckBox>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +55,44 @@ INSTANTIATE_TEST_SUITE_P(Table, TwoColumns,
                                            ColumnsCase{8, 4, "EightBoatsInFourAndFour"},
                                            ColumnsCase{1, 1, "OneBoatOnTheLeft"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A list box is lower than the style's indicator: the indicator shrinks to fit, and its frame
+// shows on all four sides, on a boat's colour and on the class boxes' white.
+TEST(ListBoxLook, TheIndicatorShowsWholeInsideTheBox)
+{
+    QWidget list;
+    list.resize(265, 40);
+    for (TColor ground : {TColor(RedColor), TColor(WhiteColor)}) {
+        SCOPED_TRACE(ground);
+        QCheckBox* box = MakeListBox(&list, "Aoi", ground, ground == WhiteColor ? RedColor : WhiteColor);
+        box->setGeometry(QRect(QPoint(5, 5), QSize(ListBoxWidth, ListBoxHeight)));
+        box->setChecked(true);
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        EXPECT_TRUE(box->rect().contains(indicator))
+            << indicator.x() << "," << indicator.y() << " " << indicator.width() << "x" << indicator.height();
+        const QImage shot = box->grab().toImage();
+        const QColor back = ToQColor(ground);
+        const auto frameSeen = [&](QPoint a, QPoint b) {
+            // Some pixel along the edge is neither the box's ground nor the indicator's inside.
+            const QColor inside = box->palette().color(QPalette::Base);
+            for (int i = 0; i <= 8; ++i) {
+                const QPoint p = a + (b - a) * i / 8;
+                if (shot.pixelColor(p) != back && shot.pixelColor(p) != inside) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        const QRect r = indicator.intersected(box->rect());
+        EXPECT_TRUE(frameSeen(r.topLeft(), r.topRight())) << "top";
+        EXPECT_TRUE(frameSeen(r.bottomLeft(), r.bottomRight())) << "bottom";
+        EXPECT_TRUE(frameSeen(r.topLeft(), r.bottomLeft())) << "left";
+        EXPECT_TRUE(frameSeen(r.topRight(), r.bottomRight())) << "right";
+        delete box;
+    }
+}
 
 TEST(FocusListLayout, ClassesHeadTheirBoatsAndBoatsOfNoClassComeFirstWithoutOverlap)
 {

@@ -5,10 +5,14 @@
 #include "window/panels/focus_lists.h"
 #include "window_test_support.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QWheelEvent>
 
 namespace qarvel {
@@ -230,6 +234,43 @@ TEST_F(WindowTest, ControlPanelControlsStandWhereTheLayoutPutsThem)
     }
     EXPECT_EQ(f.Label12->text().toStdString(), "?");
     EXPECT_EQ(f.ListBox1->y(), 170 - f.ListBox1->height() - 3);
+}
+
+// Every button of a captioned group box stands inside the frame, which begins at the caption's
+// middle; the frame line is drawn there and gives way to the caption.
+TEST_F(WindowTest, GroupBoxButtonsStandInsideTheirFrame)
+{
+    AddClassRace(folder, "cup.txt", 2, 0);
+    auto w = StartOnWorkArea(folder, 1024, 600);
+    TForm1& f = *w->form;
+    int captioned = 0;
+    for (QGroupBox* g : f.findChildren<QGroupBox*>()) {
+        if (g->title().isEmpty()) {
+            continue;
+        }
+        ++captioned;
+        const std::string name = g->objectName().toStdString();
+        QStyleOptionGroupBox option;
+        option.initFrom(g);
+        option.text = g->title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect frame =
+            g->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, g);
+        const QRect caption =
+            g->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, g);
+        EXPECT_GT(frame.top(), caption.top()) << name << ": the frame line runs through the caption's band";
+        EXPECT_LT(frame.top(), caption.bottom()) << name;
+        for (QAbstractButton* b : g->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+            EXPECT_TRUE(frame.adjusted(1, 1, -1, -1).contains(b->geometry()))
+                << name << " " << b->objectName().toStdString();
+        }
+        const QImage shot = g->grab().toImage();
+        const QColor ground = g->palette().color(QPalette::Window);
+        EXPECT_NE(shot.pixelColor(frame.right() - 4, frame.top()), ground) << name << ": the frame line";
+        EXPECT_EQ(shot.pixelColor(caption.left() - 1, frame.top()), ground)
+            << name << ": a gap before the caption";
+    }
+    EXPECT_GE(captioned, 2); // "Orientation" and "Sea Color"
 }
 
 // Room a check box's or radio button's caption takes beside its indicator.
@@ -643,6 +684,41 @@ TEST_F(WindowTest, ChoosingASizeFromTheListAppliesIt)
     EXPECT_EQ(f.model.view.ChartHeight, 480);
 }
 
+// Opening a size box's list is no choice: the size in force stays and "Preferance" stays off.
+TEST_F(WindowTest, OpeningASizeListAppliesNothing)
+{
+    AddClassRace(folder, "cup.txt", 2, 0);
+    auto w = StartOnWorkArea(folder, 1920, 1080);
+    TForm1& f = *w->form;
+    f.show();
+    f.CheckBox4->setChecked(true);
+    f.RadioButton5->setChecked(true); // 640 x 480 in force
+    const QPoint panelAt = f.pnlUsize->pos();
+    for (QComboBox* box : {f.ComboBox2, f.ComboBox3}) {
+        const QPoint arrow(box->width() - 6, box->height() / 2);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, arrow, box->mapToGlobal(arrow), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(box, &e);
+            QApplication::processEvents();
+        }
+        EXPECT_FALSE(f.RadioButton8->isChecked()) << box->objectName().toStdString();
+        box->hidePopup();
+        box->showPopup();
+        // The list takes the focus from the box's editor, which then reports its editing finished.
+        emit box->lineEdit()->editingFinished();
+        QApplication::processEvents();
+        box->hidePopup();
+        QApplication::processEvents();
+        EXPECT_TRUE(f.RadioButton5->isChecked()) << box->objectName().toStdString();
+        EXPECT_EQ(f.ui.SmallScreenMode, Preset640x480);
+        EXPECT_EQ(f.model.view.ChartWidth, 640);
+        EXPECT_EQ(f.model.view.ChartHeight, 480);
+        EXPECT_EQ(f.pnlUsize->pos(), panelAt);
+    }
+    EXPECT_TRUE(w->boxes.boxes.empty());
+}
+
 TEST(UserChartSizeText, WholeNumbersWithinBoundsElseTheLastGoodSize)
 {
     EXPECT_EQ(UserChartSize("640", 800, 160, 4096), 640);
@@ -735,6 +811,28 @@ TEST_F(WindowTest, ALongBoatListStartsAtTheTopAndTheSidePanelsGiveWayWhileTheMou
     EXPECT_FALSE(f.pnlCTRL->isVisible());
     MoveMouseOver(f.pnlTimeBar);
     EXPECT_TRUE(f.pnlCTRL->isVisible());
+}
+
+// With the control panel given way, the side column under a short list shows the panels' ground.
+TEST_F(WindowTest, TheSideColumnUnderTheListKeepsThePanelGroundWhileTheControlPanelIsAway)
+{
+    AddClassRace(folder, "cup.txt", 24, 0);
+    auto w = StartOnWorkArea(folder, 1024, 600);
+    TForm1& f = *w->form;
+    f.show();
+    f.pnlSPLITE->hide(); // as the one-second tick does once the splash time is over
+    MoveMouseOver(f.BoatCheckBox[3]);
+    ASSERT_FALSE(f.pnlCTRL->isVisible());
+    const QRect list = InWindow(f, f.pnlBOATlist);
+    ASSERT_LT(list.bottom() + 20, f.height());
+    const QImage shot = f.grab().toImage();
+    const QColor ground = f.pnlBOATlist->palette().color(QPalette::Window);
+    ASSERT_NE(ground, QColor(Qt::white));
+    for (int y : {list.bottom() + 10, f.height() - 5}) {
+        for (int x : {list.left() + 5, list.center().x(), f.width() - 5}) {
+            EXPECT_EQ(shot.pixelColor(x, y), ground) << x << "," << y;
+        }
+    }
 }
 
 TEST_F(WindowTest, AListThatFitsBesideTheControlPanelKeepsIt)

@@ -1,5 +1,6 @@
 #include "window/panels/focus_lists.h"
 
+#include "platform/gui/control_style.h"
 #include "platform/gui/fonts.h"
 
 #include <QCheckBox>
@@ -84,6 +85,8 @@ QCheckBox* MakeListBox(QWidget* parent, const std::string& caption, TColor backg
         pal.setColor(role, ToQColor(text));
     }
     box->setPalette(pal);
+    // The boxes are lower than the style's indicator: it shrinks to fit, so it shows whole.
+    box->setStyle(ControlStyle());
     box->setFocusPolicy(Qt::NoFocus);
     StopMousePropagation(box);
     return box;
