@@ -19,6 +19,8 @@ EditPanelControls EditPanelOf(const TForm1& f)
     return {f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Is2010() ? nullptr : f.UpDown1};
 }
 
+constexpr int PointerMemoHeight = 17; // one line
+
 void ShowMemo(TextBox* memo, const PointerMemo& m)
 {
     if (!m.Shown) {
@@ -26,7 +28,7 @@ void ShowMemo(TextBox* memo, const PointerMemo& m)
         return;
     }
     memo->SetText(m.Text);
-    memo->setGeometry(m.Left, m.Top, m.Width, 17);
+    memo->setGeometry(m.Left, m.Top, m.Width, PointerMemoHeight);
     memo->show();
     memo->raise();
 }

@@ -4,27 +4,22 @@
 #include "window/form1.h"
 #include "window/panels/time_bar.h"
 
-#include <QFontMetrics>
-#include <QStringList>
-
-#include <algorithm>
-
 namespace qarvel {
 
 namespace {
 
-TimeBarControls TimeBarOf(const TForm1& f)
+// The bar's scale as its controls stand now.
+TimeBarScale ScaleNow(const TForm1& f)
 {
-    return {f.pnlTimeBar, f.BackTimeBar, f.TimePointer, f.TimeBar};
+    return ScaleOfTimeBar({f.pnlTimeBar, f.BackTimeBar, f.TimePointer, f.TimeBar}, f.model.header);
 }
 
 } // namespace
 
 void TForm1::TimeBarMouseMove(const MouseArgs& a)
 {
-    const TimeBarHoverResult r =
-        HoverTimeBar(a.y, ScaleOfTimeBar(TimeBarOf(*this), model.header), pnlTimeBar->x(),
-                     CheckBox2->isChecked(), model, clock, settings, ui);
+    const TimeBarHoverResult r = HoverTimeBar(a.y, ScaleNow(*this), pnlTimeBar->x(), CheckBox2->isChecked(),
+                                              model, clock, settings, ui);
     if (!r.Handled) {
         return;
     }
@@ -46,8 +41,8 @@ void TForm1::TimeBarMouseMove(const MouseArgs& a)
 
 void TForm1::TimeBarMouseDown(const MouseArgs& a)
 {
-    const TimeBarPressResult r = PressTimeBar(a.y, a.button, ScaleOfTimeBar(TimeBarOf(*this), model.header),
-                                              ui, model, clock, frame, exports);
+    const TimeBarPressResult r =
+        PressTimeBar(a.y, a.button, ScaleNow(*this), ui, model, clock, frame, exports);
     if (r.HideFinishPanels) {
         pnlScore->hide();
         pnlScore2->hide();
@@ -64,8 +59,7 @@ void TForm1::TimeBarMouseDown(const MouseArgs& a)
 
 void TForm1::TimeBarMouseUp(const MouseArgs& a)
 {
-    if (ReleaseTimeBar(a.y, a.button, ScaleOfTimeBar(TimeBarOf(*this), model.header), ui, model, clock)
-            .SpanChanged) {
+    if (ReleaseTimeBar(a.y, a.button, ScaleNow(*this), ui, model, clock).SpanChanged) {
         DrawTimeBar();
     }
 }
