@@ -238,6 +238,8 @@ public:
     void ConnectTipHandlers();
     void ShowHintBox(const std::string& text, int width, int height);
     void ShowControlTip(const std::string& tipName, QWidget* control);
+    void ShowSmallMapTip(int x, int y); // the mouse over the small map
+    void pnlLOGOMouseMove();
     void ClearTipsLeftBehind(); // what the leave handlers share: tips box, ruler memo, caption
     void jpnClick();
     void usaClick();

@@ -42,11 +42,8 @@ void TForm1::ConnectTipHandlers()
 {
     for (const TipEntry& tip : TipTable()) {
         const std::string name = tip.Control;
-        if (name == "Image1" || name == "Image1.small" || name == "btnHELP" || name == "RadioButton2") {
-            continue; // handled below or by their own handlers
-        }
-        if (Is2010() && (name == "Label12" || name == "RadioButton1")) {
-            continue; // the 2010 edition shows no tip for these
+        if (!TipFollowsTable(name, model.edition)) {
+            continue;
         }
         if (QWidget* control = findChild<QWidget*>(tip.Control)) {
             OnMouseMove(control, [this, name, control](const MouseArgs&) { ShowControlTip(name, control); });
@@ -62,34 +59,13 @@ void TForm1::ConnectTipHandlers()
         const auto& s = settings;
         ShowHintBox(AboutText(s.MakerNotice1, s.MakerNotice2, s.AboutWebAddress, s.Language), 160, 100);
     });
-    OnMouseMove(Image1, [this](const MouseArgs& m) {
-        if (ui.SmallScreenMode > 0) {
-            const ShownTip tip = TipIn(*FindTip("Image1.small"), settings.Language);
-            ui.HintX = pnlLOGO->x();
-            ui.HintY = model.geometry.SmallMapHeight + 5;
-            ShowHintBox(tip.Text, tip.Width, tip.Height);
-        } else if (!Is2010() && ui.PageMode == TrackPage && ui.AutoTrace == 0) {
-            const ShownTip tip = TipIn(*FindTip("Image1"), settings.Language);
-            ui.HintX = pnlLOGO->x() + m.x - tip.Width - 5;
-            ui.HintY = m.y + 5;
-            ShowHintBox(tip.Text, tip.Width, tip.Height);
-        }
-        if (!Is2010()) {
-            ui.HoverBoat = 0;
-        }
-    });
+    OnMouseMove(Image1, [this](const MouseArgs& m) { ShowSmallMapTip(m.x, m.y); });
     OnMouseMove(hintbox, [this](const MouseArgs&) { hintbox->hide(); });
     OnMouseMove(Memo6, [this](const MouseArgs&) { Memo6->hide(); });
     if (!Is2010()) {
         OnMouseMove(pnlEDIT1, [this](const MouseArgs&) { hintbox->hide(); });
     }
-    OnMouseMove(pnlLOGO, [this](const MouseArgs&) {
-        ui.HoverBoat = 0;
-        ClearTipsLeftBehind();
-        if (ui.PageMode == GraphPage) {
-            surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
-        }
-    });
+    OnMouseMove(pnlLOGO, [this](const MouseArgs&) { pnlLOGOMouseMove(); });
 
     OnClick(jpn, [this] { jpnClick(); });
     OnClick(usa, [this] { usaClick(); });
@@ -100,6 +76,33 @@ void TForm1::ConnectTipHandlers()
         RunHandler([this, item] { ListBox1Click(ListBox1->row(item)); });
     });
     OnMouseDown(Button3, [this](const MouseArgs& m) { Button3MouseDown(m.button); });
+}
+
+void TForm1::ShowSmallMapTip(int x, int y)
+{
+    if (ui.SmallScreenMode > 0) {
+        const ShownTip tip = TipIn(*FindTip("Image1.small"), settings.Language);
+        ui.HintX = pnlLOGO->x();
+        ui.HintY = model.geometry.SmallMapHeight + 5;
+        ShowHintBox(tip.Text, tip.Width, tip.Height);
+    } else if (!Is2010() && ui.PageMode == TrackPage && ui.AutoTrace == 0) {
+        const ShownTip tip = TipIn(*FindTip("Image1"), settings.Language);
+        ui.HintX = pnlLOGO->x() + x - tip.Width - 5;
+        ui.HintY = y + 5;
+        ShowHintBox(tip.Text, tip.Width, tip.Height);
+    }
+    if (!Is2010()) {
+        ui.HoverBoat = 0;
+    }
+}
+
+void TForm1::pnlLOGOMouseMove()
+{
+    ui.HoverBoat = 0;
+    ClearTipsLeftBehind();
+    if (ui.PageMode == GraphPage) {
+        surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
+    }
 }
 
 void TForm1::ShowHintBox(const std::string& text, int width, int height)

@@ -96,6 +96,31 @@ INSTANTIATE_TEST_SUITE_P(
                                 TipAnchor::LeftOfControl, false}),
     testing_names::ByCaseName{});
 
+struct FollowCase {
+    const char* name;
+    const char* control;
+    Edition edition;
+    bool follows;
+};
+class TipsFromTheTable : public ::testing::TestWithParam<FollowCase> {};
+TEST_P(TipsFromTheTable, OnlyControlsWithoutHandlersOfTheirOwnTakeTheTablesTip)
+{
+    EXPECT_EQ(TipFollowsTable(GetParam().control, GetParam().edition), GetParam().follows);
+}
+INSTANTIATE_TEST_SUITE_P(Table, TipsFromTheTable,
+                         ::testing::Values(FollowCase{"PlainControl", "chkLL", Now, true},
+                                           FollowCase{"PlainControl2010", "chkLL", Old, true},
+                                           FollowCase{"SmallMap", "Image1", Now, false},
+                                           FollowCase{"SmallScreenMap", "Image1.small", Now, false},
+                                           FollowCase{"HelpButton", "btnHELP", Now, false},
+                                           FollowCase{"GraphButton", "RadioButton2", Now, false},
+                                           FollowCase{"HelpLabel", "Label12", Now, true},
+                                           FollowCase{"HelpLabel2010", "Label12", Old, false},
+                                           FollowCase{"TrackButton", "RadioButton1", Now, true},
+                                           FollowCase{"TrackButton2010", "RadioButton1", Old, false},
+                                           FollowCase{"AnalysisButton2010", "RadioButton3", Old, true}),
+                         testing_names::ByCaseName{});
+
 bool Fits(const QFont& font, const QString& text, int width, int height)
 {
     const QFontMetrics metrics(font);

@@ -27,6 +27,15 @@ std::optional<QPoint> PlaceTip(TipAnchor anchor, const TipGeometry& g, int width
     return std::nullopt;
 }
 
+bool TipFollowsTable(const std::string& control, Edition edition)
+{
+    if (control == "Image1" || control == "Image1.small" || control == "btnHELP" ||
+        control == "RadioButton2") {
+        return false;
+    }
+    return edition != Edition::Edition2010 || (control != "Label12" && control != "RadioButton1");
+}
+
 ControlTipRules ControlTipRulesFor(const std::string& control, TipAnchor tableAnchor, int pageMode,
                                    Edition edition)
 {

@@ -32,6 +32,11 @@ struct TipGeometry {
 // The box's top left corner for a tip of width x height; nothing for LastPlace.
 std::optional<QPoint> PlaceTip(TipAnchor anchor, const TipGeometry& g, int width, int height);
 
+// Whether a control's tip is shown straight from the table when the mouse moves over it: the small
+// map's, the help button's and the Graph button's (also the Attachment button's) have handlers
+// of their own; the 2010 edition shows none for the help label and the Track button.
+bool TipFollowsTable(const std::string& control, Edition edition);
+
 // What a control's tip does beyond its table entry.
 struct ControlTipRules {
     bool ForgetHoverBoat =
