@@ -8,11 +8,13 @@
 #include "tests/pages/page_pixels.h"
 #include "tests/racedata/synthetic_tracks.h"
 #include "window/chart/colors.h"
+#include "window/input/chart_mouse.h"
 #include "window/input/fixed_chart_pointer.h"
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -184,6 +186,113 @@ TEST(FixedChartPointerTest, NearestMarkSearchFindsTheMarkAndTheLineEndAsDrawn)
     EXPECT_EQ(mark.HoverLine, 0);
     const NearestEditItem line = FindNearestEditItem(m.course, 262, 223, project);
     EXPECT_EQ(line.HoverLine, 2);
+}
+
+// ---- The whole race at zoom 1, north up and turned by the wind ----
+
+// A race box of 2 x 2 minutes (200 x 200 px at zoom 1) on a chart of 300 x 240, so north up the
+// box fills the chart's height less a tenth of its span above and below; a mark at each corner.
+constexpr int SquareW = 300;
+constexpr int SquareH = 240;
+
+RaceModel SquareRace(int northUp, int meanWind)
+{
+    RaceModel m;
+    m.geometry.RaceMaxLat = 2101;
+    m.geometry.RaceMinLat = 2099;
+    m.geometry.RaceMaxLon = 8341;
+    m.geometry.RaceMinLon = 8339;
+    m.geometry.RacePxPerMinLat = SquareH / (2 * 1.2);
+    m.geometry.RacePxPerMinLon = SquareH / (2 * 1.2);
+    m.header.BoatLength = 8;
+    m.wind.MeanWindDirTrue = meanWind;
+    m.view.NorthUp = northUp;
+    m.view.ChartWidth = SquareW;
+    m.view.ChartHeight = SquareH;
+    ResetFixedChartView(m.view, m.geometry);
+    m.course.MarkCount = 4;
+    const double corners[4][2] = {{2101, 8339}, {2101, 8341}, {2099, 8341}, {2099, 8339}};
+    for (int i = 0; i < 4; ++i) {
+        m.course.MarkLat[i + 1] = corners[i][0];
+        m.course.MarkLon[i + 1] = corners[i][1];
+    }
+    return m;
+}
+
+struct TurnedRaceCase {
+    std::string name;
+    int northUp;
+    int meanWind;
+};
+
+void PrintTo(const TurnedRaceCase& c, std::ostream* os)
+{
+    *os << (c.northUp > 0 ? "north up" : "wind up") << ", mean wind " << c.meanWind;
+}
+
+class WholeRaceAtZoomOne : public ::testing::TestWithParam<TurnedRaceCase> {};
+
+// Every corner of the race box lies on the chart with the margin north up has, and the chart is
+// made no smaller than that needs: one corner reaches the margin.
+TEST_P(WholeRaceAtZoomOne, EveryCornerOfTheRaceBoxIsOnTheChartWithItsMargin)
+{
+    const TurnedRaceCase& c = GetParam();
+    RaceModel m = SquareRace(c.northUp, c.meanWind);
+    const FixedChartProjection p(m.view, m.geometry, m.wind.MeanWindDirTrue);
+    const double roomX = SquareW / 2.4;
+    const double roomY = SquareH / 2.4;
+    double reach = 0;
+    for (int i = 1; i <= 4; ++i) {
+        const ChartSpot at = p.Spot(m.course.MarkLat[i], m.course.MarkLon[i]);
+        const double dx = std::fabs(at.X - SquareW / 2.0);
+        const double dy = std::fabs(at.Y - SquareH / 2.0);
+        EXPECT_LE(dx, roomX + 1e-6) << "mark " << i;
+        EXPECT_LE(dy, roomY + 1e-6) << "mark " << i;
+        reach = std::max({reach, dx / roomX, dy / roomY});
+    }
+    EXPECT_NEAR(reach, 1.0, 1e-6);
+
+    // Drawn, each corner's mark dot is on the picture; the mouse reads the corner back there.
+    TPageBitmaps bitmaps;
+    bitmaps.ChartBitmap = MakeBitmap(SquareW, SquareH);
+    bitmaps.StaticChartBitmap = MakeBitmap(SquareW, SquareH);
+    ASSERT_TRUE(DrawFixedChart(bitmaps, m, SeaSettings(), FixedChartUi()).Drawn);
+    for (int i = 1; i <= 4; ++i) {
+        const QPoint at = p.Point(m.course.MarkLat[i], m.course.MarkLon[i]);
+        ASSERT_TRUE(bitmaps.StaticChartBitmap.rect().contains(at)) << "mark " << i;
+        EXPECT_EQ(At(bitmaps.StaticChartBitmap, at.x(), at.y()), Yellow) << "mark " << i;
+        const ChartPosition back = FixedChartPositionAt(m, at.x(), at.y());
+        EXPECT_NEAR(back.Lat, m.course.MarkLat[i], 0.01) << "mark " << i;
+        EXPECT_NEAR(back.Lon, m.course.MarkLon[i], 0.01) << "mark " << i;
+    }
+    // The chart drawn over it takes the same scale.
+    EXPECT_DOUBLE_EQ(m.view.DrawPxPerMinLat, p.View().DrawPxPerMinLat);
+    EXPECT_DOUBLE_EQ(m.view.DrawPxPerMinLon, p.View().DrawPxPerMinLon);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WholeRaceAtZoomOne,
+                         ::testing::Values(TurnedRaceCase{"north_up", 1, 45},
+                                           TurnedRaceCase{"wind_up_from_the_north", 0, 0},
+                                           TurnedRaceCase{"wind_up_from_the_east", 0, 90},
+                                           TurnedRaceCase{"wind_up_from_the_north_east", 0, 45},
+                                           TurnedRaceCase{"wind_up_from_the_north_west", 0, 321},
+                                           TurnedRaceCase{"wind_up_from_the_south_south_west", 0, 200}),
+                         [](const auto& info) { return CaseName(info.param.name); });
+
+TEST(WholeRaceAtZoomOneTest, ZoomMultipliesTheTurnedScale)
+{
+    RaceModel m = SquareRace(0, 45);
+    const FixedChartScale one = FixedChartScaleOf(m.view, m.geometry, 45);
+    EXPECT_NEAR(one.TurnFit, 100.0 / (100 * std::sqrt(2.0)), 1e-9) << "the box's diagonal fills the height";
+    m.view.ViewZoom = 4;
+    const FixedChartScale four = FixedChartScaleOf(m.view, m.geometry, 45);
+    EXPECT_DOUBLE_EQ(four.TurnFit, one.TurnFit);
+    EXPECT_DOUBLE_EQ(four.PxPerMinLat, 4 * one.PxPerMinLat);
+    // A race before its extent is known keeps the plain scale.
+    RaceModel none;
+    none.view.NorthUp = 0;
+    none.geometry.RacePxPerMinLat = 100;
+    EXPECT_EQ(FixedChartScaleOf(none.view, none.geometry, 45).TurnFit, 1.0);
 }
 
 // ---- Sea colours and zone radius ----

@@ -234,8 +234,8 @@ int DrawFixedBackground(QImage& target, RaceModel& model, const TSettings& setti
             DrawTrack(c, p, model.tracks, b);
         }
     }
-    const int zr = zoneCircles ? FixedChartZoneRadius(model.geometry.RacePxPerMinLat, model.header.BoatLength,
-                                                      view.ViewZoom)
+    const int zr = zoneCircles ? FixedChartZoneRadius(model.geometry.RacePxPerMinLat * p.TurnFit(),
+                                                      model.header.BoatLength, view.ViewZoom)
                                : 0;
     DrawFixedMarks(c, p, model.course, zr, settings.SeaColor);
     const int beeps = DrawFixedLines(c, p, model.course, zr, settings.SeaColor);
@@ -243,8 +243,8 @@ int DrawFixedBackground(QImage& target, RaceModel& model, const TSettings& setti
 
     view.DrawCenterLat = view.ViewCenterLat;
     view.DrawCenterLon = view.ViewCenterLon;
-    view.DrawPxPerMinLat = model.geometry.RacePxPerMinLat * view.ViewZoom;
-    view.DrawPxPerMinLon = model.geometry.RacePxPerMinLon * view.ViewZoom;
+    view.DrawPxPerMinLat = p.View().DrawPxPerMinLat;
+    view.DrawPxPerMinLon = p.View().DrawPxPerMinLon;
     return beeps;
 }
 
@@ -275,14 +275,38 @@ bool PositionSet(const TBoatFrame& boats, size_t b)
 
 } // namespace
 
+FixedChartScale FixedChartScaleOf(const TChartView& view, const TChartGeometry& geometry, int meanWindDirTrue)
+{
+    FixedChartScale s;
+    // Half the race box at zoom 1, px; none before the race's extent is known.
+    const double hx = (geometry.RaceMaxLon - geometry.RaceMinLon) / 2 * geometry.RacePxPerMinLon;
+    const double hy = (geometry.RaceMaxLat - geometry.RaceMinLat) / 2 * geometry.RacePxPerMinLat;
+    if (view.NorthUp <= 0 && hx >= 0 && hy >= 0) {
+        // Half of the box turned by the wind.
+        const double a = RadiansOf(meanWindDirTrue);
+        const double turnedX = std::fabs(hx * std::cos(a)) + std::fabs(hy * std::sin(a));
+        const double turnedY = std::fabs(hx * std::sin(a)) + std::fabs(hy * std::cos(a));
+        // North up the box's half fills at most the smaller side's half less a tenth of the span.
+        const double roomX = view.ChartWidth / (2 * FixedChartSpanMargin);
+        const double roomY = view.ChartHeight / (2 * FixedChartSpanMargin);
+        const double fit = std::min({1.0, roomX / turnedX, roomY / turnedY});
+        s.TurnFit = fit > 0 ? fit : 1.0; // also a race or a chart without a size
+    }
+    s.PxPerMinLat = geometry.RacePxPerMinLat * s.TurnFit * view.ViewZoom;
+    s.PxPerMinLon = geometry.RacePxPerMinLon * s.TurnFit * view.ViewZoom;
+    return s;
+}
+
 FixedChartProjection::FixedChartProjection(const TChartView& view, const TChartGeometry& geometry,
                                            int meanWindDirTrue)
     : view_(view)
 {
+    const FixedChartScale scale = FixedChartScaleOf(view, geometry, meanWindDirTrue);
+    turnFit_ = scale.TurnFit;
     view_.DrawCenterLat = view.ViewCenterLat;
     view_.DrawCenterLon = view.ViewCenterLon;
-    view_.DrawPxPerMinLat = geometry.RacePxPerMinLat * view.ViewZoom;
-    view_.DrawPxPerMinLon = geometry.RacePxPerMinLon * view.ViewZoom;
+    view_.DrawPxPerMinLat = scale.PxPerMinLat;
+    view_.DrawPxPerMinLon = scale.PxPerMinLon;
     frame_.ChartCenterX = view.ChartWidth / 2.0;
     frame_.ChartCenterY = view.ChartHeight / 2.0;
     frame_.ChartTurn = -RadiansOf(meanWindDirTrue);

@@ -22,6 +22,8 @@
 
 namespace qarvel {
 
+// The race box's span on the chart at zoom 1 is its extent and this much more (a tenth on each side).
+constexpr double FixedChartSpanMargin = 1.2;
 // Zone circles are at least this wide, px; hulls of the still overview this long.
 constexpr int MinZoneRadiusPx = 10;
 constexpr double OverviewHullPx = 16.0;
@@ -33,8 +35,20 @@ constexpr int OverviewClockRight = 63;
 constexpr int OverviewClockBottom = 25;
 constexpr std::size_t OverviewClockMaxChars = 20;
 
-// Where the fixed chart puts a position: offset from the view's centre at the race's zoom-1 scale
-// times ViewZoom, turned by the true mean wind on a wind-up chart, plus the chart's centre.
+// The fixed chart's scale, px per minute: the race's zoom-1 scale times ViewZoom. Turned by the
+// wind on a wind-up chart, the race box reaches further out than north up (its diagonal, at
+// worst); the scale then also takes TurnFit (at most 1), so that at zoom 1 the whole turned box
+// keeps the margin inside the chart that the north-up box has.
+struct FixedChartScale {
+    double TurnFit = 1.0;
+    double PxPerMinLat = 0;
+    double PxPerMinLon = 0;
+};
+FixedChartScale FixedChartScaleOf(const TChartView& view, const TChartGeometry& geometry,
+                                  int meanWindDirTrue);
+
+// Where the fixed chart puts a position: offset from the view's centre at its scale, turned by the true mean
+// wind on a wind-up chart, plus the chart's centre.
 class FixedChartProjection {
 public:
     FixedChartProjection(const TChartView& view, const TChartGeometry& geometry, int meanWindDirTrue);
@@ -47,10 +61,12 @@ public:
     const TChartView& View() const { return view_; }
     const ChartFrame& Frame() const { return frame_; }
     double Turn() const { return frame_.ChartTurn; }
+    double TurnFit() const { return turnFit_; }
 
 private:
     TChartView view_;
     ChartFrame frame_;
+    double turnFit_ = 1.0;
 };
 
 // Zone radius of the fixed chart: two hull lengths at its scale, at least MinZoneRadiusPx, rounded.

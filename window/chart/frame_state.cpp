@@ -1,5 +1,7 @@
 #include "window/chart/frame_state.h"
 
+#include "window/chart/fixed_chart.h"
+
 #include "platform/core/rounding.h"
 
 #include <algorithm>
@@ -141,8 +143,9 @@ void FrameCentreAndScale(ChartFrame& frame, RaceModel& m, const TBoatFrame& boat
         v.DrawPxPerMinLat = v.DrawPxPerMinLat / zoom / frame.FitFactor;
         v.DrawPxPerMinLon = v.DrawPxPerMinLon / zoom / frame.FitFactor;
     } else {
-        v.DrawPxPerMinLat = g.RacePxPerMinLat * v.ViewZoom;
-        v.DrawPxPerMinLon = g.RacePxPerMinLon * v.ViewZoom;
+        const FixedChartScale fixed = FixedChartScaleOf(v, g, m.wind.MeanWindDirTrue);
+        v.DrawPxPerMinLat = fixed.PxPerMinLat;
+        v.DrawPxPerMinLon = fixed.PxPerMinLon;
     }
     v.PxPerKm = v.DrawPxPerMinLat / 1.852;
 }

@@ -16,16 +16,6 @@ namespace {
 constexpr int RefusalTipWidth = 290;
 constexpr int RefusalTipHeight = 17;
 
-double FixedPxPerMinLat(const RaceModel& model)
-{
-    return model.geometry.RacePxPerMinLat * model.view.ViewZoom;
-}
-
-double FixedPxPerMinLon(const RaceModel& model)
-{
-    return model.geometry.RacePxPerMinLon * model.view.ViewZoom;
-}
-
 // Steps 1 to 3 of the line and the course item on a Shift and left press.
 EditRefusal PlaceAt(TUiState& ui, TCourse& course, ChartPosition at, bool& redraw)
 {
@@ -94,8 +84,9 @@ ChartPosition FixedChartPixelOf(const RaceModel& model, double lat, double lon)
 
 ChartPosition FixedChartPositionAt(const RaceModel& model, int x, int y)
 {
+    const FixedChartScale scale = FixedChartScaleOf(model.view, model.geometry, model.wind.MeanWindDirTrue);
     return ScreenToPosition(model.view, model.wind.MeanWindDirTrue, x, y, model.view.ViewCenterLat,
-                            model.view.ViewCenterLon, FixedPxPerMinLat(model), FixedPxPerMinLon(model));
+                            model.view.ViewCenterLon, scale.PxPerMinLat, scale.PxPerMinLon);
 }
 
 WindowMoveResult MoveOverWindow(TUiState& ui, const RaceModel& model, int x, int y, bool showNameTicked,
