@@ -4,6 +4,7 @@
 #include "window/form1.h"
 
 #include "pages/wind_making.h"
+#include "platform/core/color.h"
 #include "platform/core/conversion_error.h"
 #include "platform/core/files.h"
 #include "racedata/race_admin_file.h"
@@ -14,9 +15,7 @@ namespace qarvel {
 namespace {
 
 constexpr TColor MarkerGreen = RGB(0, 255, 0);
-constexpr TColor MarkerRed = RGB(255, 0, 0);
 constexpr TColor MarkerYellow = RGB(255, 255, 0);
-constexpr TColor White = RGB(255, 255, 255);
 
 } // namespace
 
@@ -25,9 +24,9 @@ void TForm1::ConnectWindMakingHandlers()
     OnCheckBoxClick(CheckBox5, [this] { CheckBox5Click(); });
     OnButtonClick(Button9, [this] { Button9Click(); });
     OnButtonClick(Button6, [this] { Button6Click(); });
-    Shape1->SetColors(White, MarkerGreen);
-    Shape2->SetColors(White, MarkerRed);
-    Shape3->SetColors(MarkerRed, MarkerYellow);
+    Shape1->SetColors(WhiteColor, MarkerGreen);
+    Shape2->SetColors(WhiteColor, RedColor);
+    Shape3->SetColors(RedColor, MarkerYellow);
 }
 
 void TForm1::ShowWindMarkers(bool shown)

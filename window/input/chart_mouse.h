@@ -2,6 +2,7 @@
 // The window's own mouse events over the chart and the pages: a move and a press each update
 // TUiState (and a press the view and the course) and return what the window shows or redraws.
 
+#include "platform/core/color.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/controls.h"
 #include "racedata/race_model.h"
@@ -73,7 +74,7 @@ void MoveOverCompass(TUiState& ui, int x, int y, int width);
 void ForgetShiftAndRuler(TUiState& ui);
 
 // The ruler's line from its base point (RulerX, RulerY) to the mouse at (x, y): red, 2 px wide.
-constexpr TColor RulerLineColor = RGB(255, 0, 0);
+constexpr TColor RulerLineColor = RedColor;
 constexpr int RulerLineWidth = 2;
 void DrawRulerLineTo(Canvas& window, const TUiState& ui, int x, int y);
 
