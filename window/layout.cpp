@@ -234,7 +234,8 @@ void TForm1::ArrangeLayout()
     // (the frame of the window manager is no part of it).
     const QRect outer = frameGeometry();
     view.LayoutWidth = ClientWidth();
-    view.LayoutHeight = ClientHeight() + LayoutHeightExtra;
+    // The chart and the side column end at the client's foot: rows below it are never seen.
+    view.LayoutHeight = ClientHeight();
     // The window fills the screen when its outer height reaches the work area's.
     view.WindowFillsScreen =
         view.WorkAreaHeight - FillsScreenMargin < outer.height() + LayoutHeightExtra ? 1 : 0;

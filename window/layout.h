@@ -13,7 +13,8 @@ constexpr int LogoPanelHeight = 200;
 constexpr int ControlPanelHeight = 255;
 // The time bar column left of the side column.
 constexpr int TimeBarColumnWidth = 50;
-// The layout's height is the client height and this much more.
+// A window fills the screen when its outer height and this much more passes the work area's
+// height less FillsScreenMargin.
 constexpr int LayoutHeightExtra = 4;
 // A window at most this much lower than the work area still fills the screen.
 constexpr int FillsScreenMargin = 20;

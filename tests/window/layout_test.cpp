@@ -1,6 +1,7 @@
 // Window layout at the work areas users have, "Small Scr" with its presets and the user's size,
 // the finish panels that move out of the mouse's way, and the long boat list that scrolls.
 #include "../case_names.h"
+#include "tests/pages/page_pixels.h"
 #include "window/layout.h"
 #include "window/panels/focus_lists.h"
 #include "window_test_support.h"
@@ -155,23 +156,23 @@ TEST_P(LayoutAtSize, PanelsStandInTheClientAreaAsTheLayoutPlacesThem)
     ASSERT_EQ(f.width(), W);
     ASSERT_EQ(f.height(), H);
     const auto& v = f.model.view;
-    EXPECT_EQ(v.LayoutWidth, W); // the client width, so nothing is cut off at the right
-    EXPECT_EQ(v.LayoutHeight, H + 4);
+    EXPECT_EQ(v.LayoutWidth, W);  // the client width, so nothing is cut off at the right
+    EXPECT_EQ(v.LayoutHeight, H); // the client height, so nothing is cut off at the foot
     EXPECT_EQ(v.ChartWidth, W - 315);
-    EXPECT_EQ(v.ChartHeight, H + 4);
+    EXPECT_EQ(v.ChartHeight, H);
     EXPECT_EQ(v.ChartRect.Right, W - 314);
-    EXPECT_EQ(v.ChartRect.Bottom, H + 5);
-    EXPECT_EQ(f.bitmaps.ChartBitmap.size(), QSize(W - 315, H + 4));
-    EXPECT_EQ(f.pnlSPLITE->geometry(), QRect(0, 0, W, H + 4));
+    EXPECT_EQ(v.ChartRect.Bottom, H + 1);
+    EXPECT_EQ(f.bitmaps.ChartBitmap.size(), QSize(W - 315, H));
+    EXPECT_EQ(f.pnlSPLITE->geometry(), QRect(0, 0, W, H));
     EXPECT_EQ(f.pnlLOGO->geometry(), QRect(W - 265, 0, 265, 200));
-    EXPECT_EQ(f.pnlCTRL->geometry(), QRect(W - 265, H + 4 - 255, 265, 255));
-    EXPECT_EQ(f.pnlTimeBar->geometry(), QRect(W - 315, 0, 50, H + 4));
+    EXPECT_EQ(f.pnlCTRL->geometry(), QRect(W - 265, H - 255, 265, 255));
+    EXPECT_EQ(f.pnlTimeBar->geometry(), QRect(W - 315, 0, 50, H));
     // Four boats leave the list short: it fills the room between the logo and control panels.
-    EXPECT_EQ(f.pnlBOATlist->geometry(), QRect(W - 265, 200, 265, H + 4 - 455));
+    EXPECT_EQ(f.pnlBOATlist->geometry(), QRect(W - 265, 200, 265, H - 455));
     EXPECT_FALSE(f.BoatListScroll->isVisible());
-    EXPECT_EQ(f.btnStopWatch->geometry(), QRect(W - 315 - 78, H + 4 - 140, 73, 20));
-    EXPECT_EQ(f.Memo8->geometry(), QRect(W - 315 - 78, H + 4 - 162, 73, 20));
-    EXPECT_EQ(f.pnlCT->pos(), QPoint(W - 315 - 260, H + 4 - 30));
+    EXPECT_EQ(f.btnStopWatch->geometry(), QRect(W - 315 - 78, H - 140, 73, 20));
+    EXPECT_EQ(f.Memo8->geometry(), QRect(W - 315 - 78, H - 162, 73, 20));
+    EXPECT_EQ(f.pnlCT->pos(), QPoint(W - 315 - 260, H - 30));
     EXPECT_EQ(f.pnlFLAG->pos(), QPoint(W - 315 - f.pnlFLAG->width() - 5, 5));
     // The readout gives the window's outer size.
     const QRect outer = f.frameGeometry();
@@ -204,6 +205,28 @@ INSTANTIATE_TEST_SUITE_P(WorkAreas, LayoutAtSize,
                              return std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);
                          });
+
+// The race clock stands 25 px above the chart's foot, and what the user sees is the client
+// area: every pixel of the clock in the chart picture reaches the window.
+TEST_F(WindowTest, TheRaceClockAtTheChartsFootReachesTheWindowWhole)
+{
+    constexpr TColor ClockGround = RGB(0, 0, 255);
+    AddClassRace(folder, "cup.txt", 4, 0, true);
+    auto w = StartOnWorkArea(folder, 1280, 800);
+    TForm1& f = *w->form;
+    ASSERT_FALSE(f.LoadFailed());
+    f.clock.ReplayTime = 100; // after the gun: the small clock at the bottom right
+    f.DrawReplayFrame(false);
+    const QImage& chart = f.bitmaps.ChartBitmap;
+    const QRect corner(chart.width() - 100, chart.height() - 40, 100, 40);
+    const int drawn = testing_pages::CountInRect(chart, corner, ClockGround);
+    ASSERT_GT(drawn, 0) << "the clock's ground";
+    f.surface.CopyFrom(chart, 0, 0, chart.width(), chart.height());
+    const QImage& seen = f.surface.Image();
+    ASSERT_EQ(seen.height(), f.height());
+    EXPECT_EQ(testing_pages::CountInRect(seen, corner, ClockGround), drawn);
+    EXPECT_LE(chart.height(), seen.height()) << "no row of the chart lies under the client area";
+}
 
 TEST_F(WindowTest, ControlPanelControlsStandWhereTheLayoutPutsThem)
 {
@@ -326,8 +349,8 @@ TEST_F(WindowTest, ResizingTheWindowLaysItOutAgainAndTheFlagFollowsOneLayoutLate
     f.resize(1100, 700);
     QCoreApplication::processEvents();
     EXPECT_EQ(f.model.view.ChartWidth, 1100 - 315);
-    EXPECT_EQ(f.model.view.ChartHeight, 704);
-    EXPECT_EQ(f.pnlCTRL->geometry(), QRect(1100 - 265, 704 - 255, 265, 255));
+    EXPECT_EQ(f.model.view.ChartHeight, 700); // the client height
+    EXPECT_EQ(f.pnlCTRL->geometry(), QRect(1100 - 265, 700 - 255, 265, 255));
     // The start flags go by the chart of the layout before; the next layout puts them right.
     EXPECT_EQ(f.pnlFLAG->x(), oldChartWidth - f.pnlFLAG->width() - 5);
     f.ArrangeLayout();
@@ -530,8 +553,8 @@ TEST_F(WindowTest, SwitchingSmallScreenOffRestoresTheFullChartAndThePages)
     EXPECT_EQ(f.ui.SmallScreenMode, 0);
     EXPECT_EQ(f.ui.SmallMapOn, 0);
     EXPECT_EQ(f.model.view.ChartWidth, 1024 - 315);
-    EXPECT_EQ(f.model.view.ChartHeight, 604);
-    EXPECT_EQ(f.bitmaps.ChartBitmap.size(), QSize(1024 - 315, 604));
+    EXPECT_EQ(f.model.view.ChartHeight, 600);
+    EXPECT_EQ(f.bitmaps.ChartBitmap.size(), QSize(1024 - 315, 600));
     EXPECT_FALSE(f.pnlUsize->isVisibleTo(&f));
     EXPECT_TRUE(f.btnStopWatch->isVisibleTo(&f));
     EXPECT_TRUE(f.RadioButton2->isEnabled());
