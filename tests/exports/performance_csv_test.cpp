@@ -2,6 +2,7 @@
 // the table read back by Python's strict csv reader and by LibreOffice with every cell in place.
 #include "exports/csv_writer.h"
 #include "exports/performance_table.h"
+#include "tests/case_print.h"
 
 #include "performance_table_support.h"
 #include "platform/core/text_file.h"
@@ -28,6 +29,7 @@ struct CellCase {
     const char* text;
     const char* written;
 };
+QARVEL_PRINTS_CASE(CellCase, name, text, written)
 
 class CsvCellTest : public ::testing::TestWithParam<CellCase> {};
 

@@ -1,6 +1,7 @@
 // The performance table's rows, read without a file: layout and order of the sections, the number
 // forms, ranks and the best boat, the cells that have no data, and the bounds of the course.
 #include "exports/performance_table.h"
+#include "tests/case_print.h"
 
 #include "performance_table_support.h"
 
@@ -144,6 +145,7 @@ struct NumberCase {
     double value;
     const char* text;
 };
+QARVEL_PRINTS_CASE(NumberCase, name, value, text)
 
 class NumberFormTest : public ::testing::TestWithParam<NumberCase> {};
 
@@ -256,6 +258,7 @@ struct WindCase {
     int meanWindDirTrue;
     const char* cell;
 };
+QARVEL_PRINTS_CASE(WindCase, name, meanWindDirTrue, cell)
 
 class MeanWindTest : public ::testing::TestWithParam<WindCase> {};
 
@@ -323,6 +326,7 @@ struct CourseCase {
     const char* positionsHeader;
     const char* alphaTimeRow;
 };
+QARVEL_PRINTS_CASE(CourseCase, name, courseCount, positionsHeader, alphaTimeRow)
 
 class CourseBoundsTest : public ::testing::TestWithParam<CourseCase> {
 protected:

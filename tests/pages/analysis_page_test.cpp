@@ -1,6 +1,7 @@
 // The Analysis page: layouts of the three figures read as values, and the page and the hover
 // highlight drawn into real bitmaps whose pixels the tests read.
 #include "pages/analysis_page.h"
+#include "tests/case_print.h"
 
 #include "page_pixels.h"
 
@@ -154,6 +155,7 @@ struct StepCase {
     double range;
     double step;
 };
+QARVEL_PRINTS_CASE(StepCase, range, step)
 
 class GridStepTable : public ::testing::TestWithParam<StepCase> {};
 
@@ -367,6 +369,7 @@ struct EdgeCase {
     double time;
     bool drawn;
 };
+QARVEL_PRINTS_CASE(EdgeCase, name, distance, time, drawn)
 
 class DotAtTheFrame : public ::testing::TestWithParam<EdgeCase> {};
 
@@ -412,6 +415,7 @@ struct ShiftCase {
     int left;
     int top;
 };
+QARVEL_PRINTS_CASE(ShiftCase, name, ctMode, plot, left, top)
 
 class CorrectedTimeShift : public ::testing::TestWithParam<ShiftCase> {};
 
@@ -495,6 +499,7 @@ struct BadSumCase {
     double metres;
     double seconds;
 };
+QARVEL_PRINTS_CASE(BadSumCase, name, metres, seconds)
 
 class BoatThatMissedAMark : public ::testing::TestWithParam<BadSumCase> {};
 
@@ -593,6 +598,7 @@ struct LabelCase {
     double seconds;
     std::string label;
 };
+QARVEL_PRINTS_CASE(LabelCase, name, metres, seconds, label)
 
 class HighlightLabel : public ::testing::TestWithParam<LabelCase> {};
 

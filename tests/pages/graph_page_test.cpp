@@ -1,6 +1,7 @@
 // The Graph page: its speed axis, plot geometry and curves as numbers, and the page, the wind
 // overlay and the boat highlight as pixels drawn offscreen.
 #include "pages/graph_page.h"
+#include "tests/case_print.h"
 
 #include "racedata/race_data_load.h"
 #include "racedata/track_tables.h"
@@ -145,6 +146,7 @@ struct AxisCase {
     double maxBoatSpeed;  // expected
     int speedAxisMax;     // expected
 };
+QARVEL_PRINTS_CASE(AxisCase, name, edition, topTrackSpeed, loadTopSpeed, maxBoatSpeed, speedAxisMax)
 
 class SpeedAxis : public ::testing::TestWithParam<AxisCase> {};
 
@@ -209,6 +211,7 @@ struct DirectionCase {
     double direction;
     int x;
 };
+QARVEL_PRINTS_CASE(DirectionCase, name, meanWindTrue, direction, x)
 
 class DirectionToX : public ::testing::TestWithParam<DirectionCase> {};
 
@@ -262,6 +265,7 @@ struct SeamCase {
     std::vector<QPoint> points;
     CurvePieces pieces;
 };
+QARVEL_PRINTS_CASE(SeamCase, name, points, pieces)
 
 class WrapAtSeam : public ::testing::TestWithParam<SeamCase> {};
 
@@ -319,6 +323,7 @@ struct StepCase {
     int length;
     int step;
 };
+QARVEL_PRINTS_CASE(StepCase, name, length, step)
 
 class GraphTimeStep : public ::testing::TestWithParam<StepCase> {};
 

@@ -1,5 +1,6 @@
 // The small text helpers: ASCII case, characters of UTF-8 texts.
 #include "platform/core/text_util.h"
+#include "tests/case_print.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@ struct CutCase {
     size_t maxChars;
     std::string kept;
 };
+QARVEL_PRINTS_CASE(CutCase, name, text, maxChars, kept)
 
 class FirstCharactersTest : public ::testing::TestWithParam<CutCase> {};
 

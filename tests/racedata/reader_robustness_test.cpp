@@ -14,6 +14,7 @@
 #include "racedata/track_readers.h"
 #include "racedata/track_tables.h"
 #include "racedata/wind_file.h"
+#include "tests/case_print.h"
 
 #include <gtest/gtest.h>
 
@@ -272,6 +273,7 @@ struct TrackCase {
     const char* ending;
     std::vector<std::string> files;
 };
+QARVEL_PRINTS_CASE(TrackCase, ending, files)
 
 class TrackReaderRobustness : public RobustnessFolder, public testing::WithParamInterface<TrackCase> {};
 

@@ -5,6 +5,7 @@
 #include "platform/core/files.h"
 #include "platform/core/text_file.h"
 #include "racedata/track_readers.h"
+#include "tests/case_print.h"
 #include "track_test_support.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +149,7 @@ struct BadPoint {
     const char* text;
     const char* field;
 };
+QARVEL_PRINTS_CASE(BadPoint, point, text, field)
 
 class GpxBadPoint : public ::testing::TestWithParam<BadPoint> {};
 
@@ -225,6 +227,7 @@ struct CorpusFile {
     const char* name;
     int points;
 };
+QARVEL_PRINTS_CASE(CorpusFile, name, points)
 
 class GpxCorpus : public ::testing::TestWithParam<CorpusFile> {};
 

@@ -2,6 +2,7 @@
 // reader chosen by the ending, the progress shown, and the 2010 edition's differences.
 #include "platform/core/conversion_error.h"
 #include "racedata/track_readers.h"
+#include "tests/case_print.h"
 #include "track_test_support.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,7 @@ struct ScalingCase {
     int points;
     bool scaled;
 };
+QARVEL_PRINTS_CASE(ScalingCase, points, scaled)
 
 class CorrectedTimeScaling : public ::testing::TestWithParam<ScalingCase> {};
 

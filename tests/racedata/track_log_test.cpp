@@ -2,6 +2,7 @@
 #include "../case_names.h"
 #include "platform/core/conversion_error.h"
 #include "racedata/track_readers.h"
+#include "tests/case_print.h"
 #include "track_test_support.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,7 @@ struct BadSentence {
     const char* text;
     const char* field;
 };
+QARVEL_PRINTS_CASE(BadSentence, sentence, text, field)
 
 class LogBadSentence : public ::testing::TestWithParam<BadSentence> {};
 

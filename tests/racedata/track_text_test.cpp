@@ -3,6 +3,7 @@
 #include "platform/core/conversion_error.h"
 #include "platform/core/regional.h"
 #include "racedata/track_readers.h"
+#include "tests/case_print.h"
 #include "track_test_support.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@ struct CoordinateCase {
     int mode;
     double minutes;
 };
+QARVEL_PRINTS_CASE(CoordinateCase, text, mode, minutes)
 
 // The case's text and its coordinate form in words.
 std::string CoordinateCaseName(const ::testing::TestParamInfo<CoordinateCase>& info)
@@ -91,6 +93,7 @@ struct DateCase {
     int raceYear, raceMonth, raceDay;
     const char* trackDate;
 };
+QARVEL_PRINTS_CASE(DateCase, date, raceYear, raceMonth, raceDay, trackDate)
 
 class NormalizeTrackDateTable : public ::testing::TestWithParam<DateCase> {};
 

@@ -1,5 +1,6 @@
 // The state of the race a chart frame works out: brackets, positions, headings, wind, focus,
 // the view box and its framing, the hull length, and the frame's contract with its callers.
+#include "tests/case_print.h"
 #include "window/chart/draw_chart.h"
 #include "window/chart/frame_state.h"
 
@@ -143,6 +144,7 @@ struct GapCase {
     double gap;
     bool active;
 };
+QARVEL_PRINTS_CASE(GapCase, name, edition, gap, active)
 
 class BracketGap : public ::testing::TestWithParam<GapCase> {};
 
@@ -224,6 +226,7 @@ struct HeadingCase {
     double sinceSec; // time since the bracket's first point
     double expected;
 };
+QARVEL_PRINTS_CASE(HeadingCase, name, previous, heading, sinceSec, expected)
 
 class HeadingTurn : public ::testing::TestWithParam<HeadingCase> {};
 
@@ -261,6 +264,7 @@ struct FoldCase {
     double heading;
     double angle;
 };
+QARVEL_PRINTS_CASE(FoldCase, name, wind, heading, angle)
 
 class WindAngleFold : public ::testing::TestWithParam<FoldCase> {};
 
@@ -300,6 +304,7 @@ struct WindCase {
     double speed;
     int dirTrue;
 };
+QARVEL_PRINTS_CASE(WindCase, name, times, dirs, speeds, magVariation, t, edition, dirMag, speed, dirTrue)
 
 class WindAtTime : public ::testing::TestWithParam<WindCase> {};
 
@@ -475,6 +480,7 @@ struct FramingCase {
     double dLat; // spread of the fleet between neighbours, minutes
     double dLon;
 };
+QARVEL_PRINTS_CASE(FramingCase, name, width, height, northUp, dLat, dLon)
 
 class Framing : public ::testing::TestWithParam<FramingCase> {};
 
@@ -575,6 +581,7 @@ struct StartLineCase {
     double secondEndLat; // 0: the second end is not placed yet
     double expectedMaxLat;
 };
+QARVEL_PRINTS_CASE(StartLineCase, name, edition, t, secondEndLat, expectedMaxLat)
 
 class StartLineWidening : public ::testing::TestWithParam<StartLineCase> {};
 
@@ -641,6 +648,7 @@ struct HullCase {
     bool bigBoat;
     double hullPx;
 };
+QARVEL_PRINTS_CASE(HullCase, name, realPx, bigBoat, hullPx)
 
 class HullLength : public ::testing::TestWithParam<HullCase> {};
 

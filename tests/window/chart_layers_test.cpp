@@ -1,5 +1,6 @@
 // The chart's layers drawn into offscreen bitmaps: pixels read at the chart points the frame
 // computes, in north-up and wind-up; hulls, sails, wakes, labels, clocks, grid, coastline.
+#include "tests/case_print.h"
 #include "window/chart/chart_boats.h"
 #include "window/chart/chart_clock.h"
 #include "window/chart/chart_coast.h"
@@ -184,6 +185,7 @@ struct FloorCase {
     bool bigBoat;
     double floorPx;
 };
+QARVEL_PRINTS_CASE(FloorCase, name, bigBoat, floorPx)
 
 class HullFloor : public ::testing::TestWithParam<FloorCase> {};
 
@@ -217,6 +219,7 @@ struct SailCase {
     double windDirTrue; // boats sail north
     int leeward;        // -1 sail to port (left), +1 to starboard (right)
 };
+QARVEL_PRINTS_CASE(SailCase, name, windDirTrue, leeward)
 
 class Sail : public ::testing::TestWithParam<SailCase> {};
 
@@ -293,6 +296,7 @@ struct RedCase {
     double windAngle;
     TColor wake;
 };
+QARVEL_PRINTS_CASE(RedCase, name, speed, windAngle, wake)
 
 class RedWake : public ::testing::TestWithParam<RedCase> {};
 
@@ -465,6 +469,7 @@ struct ClockCase {
     double t;
     const char* text;
 };
+QARVEL_PRINTS_CASE(ClockCase, name, t, text)
 
 class RaceClock : public ::testing::TestWithParam<ClockCase> {};
 

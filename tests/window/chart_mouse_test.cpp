@@ -2,6 +2,7 @@
 // course, on a fixed chart of known scale.
 #include "../case_names.h"
 #include "racedata/course_edit.h"
+#include "tests/case_print.h"
 #include "window/input/chart_mouse.h"
 
 #include <gtest/gtest.h>
@@ -189,6 +190,8 @@ struct RefusalCase {
     int fill;
     const char* tip;
 };
+QARVEL_PRINTS_CASE(RefusalCase, name, editState, fill, tip)
+
 class ChartMouseRefusal : public ChartMouse, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(ChartMouseRefusal, AFullTableBeepsWithATipAndWritesNothing)

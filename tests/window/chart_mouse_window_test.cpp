@@ -2,6 +2,7 @@
 // form, Shift through the window's key filter, the race file read back after the rewrite.
 #include "../case_names.h"
 #include "racedata/race_math.h"
+#include "tests/case_print.h"
 #include "window/input/chart_mouse.h"
 #include "window/panels/time_bar.h"
 #include "window_test_support.h"
@@ -155,6 +156,8 @@ struct WindCase {
     const char* typed;
     const char* stored;
 };
+QARVEL_PRINTS_CASE(WindCase, typed, stored)
+
 class WindDirectionOk : public EditModeWindow, public ::testing::WithParamInterface<WindCase> {};
 
 TEST_P(WindDirectionOk, RewritesTheRaceFileWithTheWrappedDirection)

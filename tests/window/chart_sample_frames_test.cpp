@@ -3,6 +3,7 @@
 // QARVEL_CHART_PNG_DIR set the frames are saved there to be looked at.
 #include "platform/core/files.h"
 #include "racedata/race_data_load.h"
+#include "tests/case_print.h"
 #include "window/chart/colors.h"
 #include "window/chart/draw_chart.h"
 #include "window/form1.h"
@@ -26,6 +27,7 @@ struct SampleFrame {
     bool northUp;
     int nameLevel;
 };
+QARVEL_PRINTS_CASE(SampleFrame, name, northUp, nameLevel)
 
 class SampleRaceFrames : public ::testing::TestWithParam<SampleFrame> {};
 

@@ -1,4 +1,5 @@
 // The boats' screen and KML colours and the layline colours.
+#include "tests/case_print.h"
 #include "window/chart/colors.h"
 
 #include "platform/gui/canvas.h"
@@ -15,6 +16,7 @@ struct RepeatCase {
     int sameAs;
     const char* name;
 };
+QARVEL_PRINTS_CASE(RepeatCase, boat, sameAs, name)
 
 class ColourRepetition : public ::testing::TestWithParam<RepeatCase> {};
 

@@ -1,4 +1,5 @@
 // The compass picture: the rose copied or turned, clipped to its circle, and the text under it.
+#include "tests/case_print.h"
 #include "window/panels/compass.h"
 
 #include "platform/gui/canvas.h"
@@ -67,6 +68,7 @@ struct TurnCase {
     QPoint notMark; // where it stood unturned
     const char* name;
 };
+QARVEL_PRINTS_CASE(TurnCase, angle, mark, notMark, name)
 
 class CompassTurned : public ::testing::TestWithParam<TurnCase> {};
 

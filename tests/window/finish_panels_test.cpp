@@ -1,5 +1,6 @@
 // The finish panels' places without a window: the finish list growing a column, and the two
 // panels giving way to the mouse.
+#include "tests/case_print.h"
 #include "window/panels/finish_panels.h"
 
 #include "tests/case_names.h"
@@ -18,6 +19,8 @@ struct GrowCase {
     int shownWidth;
     int grownLeft;
 };
+QARVEL_PRINTS_CASE(GrowCase, name, left, width, shownWidth, grownLeft)
+
 class GrownScoreList : public ::testing::TestWithParam<GrowCase> {};
 TEST_P(GrownScoreList, OnTheRightItKeepsItsRightEdgeOnTheLeftItsLeftEdge)
 {

@@ -1,5 +1,6 @@
 // The fixed chart: its projection, sea colours, zone circles, tracks, marks, lines and coastline,
 // the highlighted track, the Auto Trace switch, and the 2010 edition's still overview.
+#include "tests/case_print.h"
 #include "window/chart/fixed_chart.h"
 
 #include "platform/core/date_time.h"
@@ -148,6 +149,7 @@ struct ProjectionCase {
     double lon;
     QPoint expected;
 };
+QARVEL_PRINTS_CASE(ProjectionCase, name, northUp, meanWind, viewZoom, lat, lon, expected)
 
 class FixedChartProjectionTest : public ::testing::TestWithParam<ProjectionCase> {};
 
@@ -224,11 +226,7 @@ struct TurnedRaceCase {
     int northUp;
     int meanWind;
 };
-
-void PrintTo(const TurnedRaceCase& c, std::ostream* os)
-{
-    *os << (c.northUp > 0 ? "north up" : "wind up") << ", mean wind " << c.meanWind;
-}
+QARVEL_PRINTS_CASE(TurnedRaceCase, name, northUp, meanWind)
 
 class WholeRaceAtZoomOne : public ::testing::TestWithParam<TurnedRaceCase> {};
 
@@ -302,6 +300,7 @@ struct SeaCase {
     TColor sea;
     TColor grid;
 };
+QARVEL_PRINTS_CASE(SeaCase, position, sea, grid)
 
 class SeaColorsTest : public ::testing::TestWithParam<SeaCase> {};
 
@@ -331,6 +330,7 @@ struct ZoneCase {
     double zoom;
     int expected;
 };
+QARVEL_PRINTS_CASE(ZoneCase, name, pxPerMinLat, boatLength, zoom, expected)
 
 class ZoneRadiusTest : public ::testing::TestWithParam<ZoneCase> {};
 
@@ -420,6 +420,7 @@ struct NotDrawnCase {
     int autoTrace;
     int pageMode;
 };
+QARVEL_PRINTS_CASE(NotDrawnCase, name, autoTrace, pageMode)
 
 class FixedChartNotDrawnTest : public ::testing::TestWithParam<NotDrawnCase> {};
 
@@ -555,6 +556,7 @@ struct PlaceCase {
     double heading;
     double speed;
 };
+QARVEL_PRINTS_CASE(PlaceCase, name, t, lat, lon, heading, speed)
 
 class PlaceBoatsAtTimeTest : public ::testing::TestWithParam<PlaceCase> {};
 

@@ -1,5 +1,6 @@
 // The boat and class lists: where their boxes go, and what presses, clicks and releases on the
 // boxes and the heading do to the check marks, BoatFocused, the highlight and the unfocused count.
+#include "tests/case_print.h"
 #include "window/panels/focus_lists.h"
 
 #include "platform/core/rounding.h"
@@ -27,6 +28,7 @@ struct ColumnsCase {
     int left; // boats in the left column
     const char* name;
 };
+QARVEL_PRINTS_CASE(ColumnsCase, boats, left, name)
 
 class TwoColumns : public ::testing::TestWithParam<ColumnsCase> {};
 

@@ -2,6 +2,7 @@
 // hover marks of the boat list on the window.
 #include "../case_names.h"
 #include "pages/graph_page.h"
+#include "tests/case_print.h"
 #include "window_test_support.h"
 
 #include <QMouseEvent>

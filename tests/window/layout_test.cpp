@@ -1,6 +1,7 @@
 // Window layout at the work areas users have, "Small Scr" with its presets and the user's size,
 // the finish panels that move out of the mouse's way, and the long boat list that scrolls.
 #include "../case_names.h"
+#include "tests/case_print.h"
 #include "tests/pages/page_pixels.h"
 #include "window/layout.h"
 #include "window/panels/focus_lists.h"
@@ -37,6 +38,8 @@ struct SplashColumnCase {
     SplashColumnInput in;
     bool asDesigned; // the picture centred at its own size
 };
+QARVEL_PRINTS_CASE(SplashColumnCase, name, in.PanelWidth, in.PanelHeight, in.PictureWidth, in.PictureHeight,
+                   in.TitleHeight, in.MakerLinesTop, asDesigned)
 
 class SplashColumnTable : public ::testing::TestWithParam<SplashColumnCase> {};
 
@@ -143,6 +146,7 @@ struct WindowSize {
     int width;
     int height;
 };
+QARVEL_PRINTS_CASE(WindowSize, width, height)
 
 class LayoutAtSize : public WindowTest, public ::testing::WithParamInterface<WindowSize> {};
 
@@ -376,6 +380,8 @@ struct FillsCase {
     int outerHeight; // the window with its frame
     int fills;
 };
+QARVEL_PRINTS_CASE(FillsCase, workAreaHeight, outerHeight, fills)
+
 class FillsScreen : public WindowTest, public ::testing::WithParamInterface<FillsCase> {};
 
 TEST_P(FillsScreen, AWindowHigherThanTheWorkAreaLess24PixelsFillsTheScreen)
@@ -407,6 +413,8 @@ struct BannerCase {
     bool smallScreen;
     bool shown;
 };
+QARVEL_PRINTS_CASE(BannerCase, ctMode, page, smallScreen, shown)
+
 class CorrectedTimeBanner : public WindowTest, public ::testing::WithParamInterface<BannerCase> {};
 
 TEST_P(CorrectedTimeBanner, ShowsOnlyOnTheTrackPageInCorrectedTimeModeAndTheNormalLayout)
@@ -590,6 +598,8 @@ struct PresetCase {
     int width;
     int height;
 };
+QARVEL_PRINTS_CASE(PresetCase, button, mode, width, height)
+
 class ScreenPreset : public WindowTest, public ::testing::WithParamInterface<PresetCase> {};
 
 QRadioButton* PresetButton(TForm1& f, int n)
@@ -661,6 +671,8 @@ struct UserSizeCase {
     int expectedWidth;
     int expectedHeight;
 };
+QARVEL_PRINTS_CASE(UserSizeCase, width, height, expectedWidth, expectedHeight)
+
 class UserSize : public WindowTest, public ::testing::WithParamInterface<UserSizeCase> {};
 
 TEST_P(UserSize, TypedSizesApplyAtOnceClampedAndTextThatIsNoNumberKeepsTheLastGoodSize)

@@ -1,4 +1,5 @@
 // The light timer's blink step and the lights on the chart.
+#include "tests/case_print.h"
 #include "window/chart/lights.h"
 
 #include "platform/gui/canvas.h"
@@ -71,6 +72,7 @@ struct CodeCase {
     TColor atHalfPeriod;
     const char* name;
 };
+QARVEL_PRINTS_CASE(CodeCase, code, atPhaseZero, atHalfPeriod, name)
 
 class LightCodeColours : public ::testing::TestWithParam<CodeCase> {};
 

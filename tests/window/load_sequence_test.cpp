@@ -2,6 +2,7 @@
 // race, loaded both ways, gives the same model.
 #include "pages/graph_page.h"
 #include "racedata/race_data_load.h"
+#include "tests/case_print.h"
 #include "tools/race-dump/dump_sections.h"
 #include "window_test_support.h"
 
@@ -17,6 +18,7 @@ struct SampleLoadCase {
     Edition edition;
     const char* race; // nullptr: the race the program starts with
 };
+QARVEL_PRINTS_CASE(SampleLoadCase, name, edition, race)
 
 class SampleLoad : public WindowTest, public ::testing::WithParamInterface<SampleLoadCase> {};
 

@@ -3,6 +3,7 @@
 #include "exports/performance_table.h"
 #include "platform/core/files.h"
 #include "platform/core/text_file.h"
+#include "tests/case_print.h"
 
 #include "../case_names.h"
 #include "window_test_support.h"

@@ -1,5 +1,6 @@
 // The replay frame's background: the still fixed chart, its highlighted copy or the sea colour,
 // by Auto Trace, the hovered boat and the edition. Read as the colour most of the frame shows.
+#include "tests/case_print.h"
 #include "window/chart/replay_frame.h"
 
 #include "tests/window/chart_scene_groups.h"
@@ -32,6 +33,7 @@ struct BackgroundCase {
     int hoverBoat;
     TColor expected;
 };
+QARVEL_PRINTS_CASE(BackgroundCase, name, edition, autoTrace, pictures, hoverHighlight, hoverBoat, expected)
 
 class ReplayFrameBackground : public ::testing::TestWithParam<BackgroundCase> {};
 

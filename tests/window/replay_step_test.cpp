@@ -2,6 +2,7 @@
 // tick would find them and calls the step, so nothing sleeps.
 
 #include "racedata/model_bounds.h"
+#include "tests/case_print.h"
 #include "window/chart/replay_step.h"
 #include "window/state/replay_clock_rules.h"
 
@@ -49,6 +50,8 @@ struct TimeStepCase {
     int frames;
     double step;
 };
+QARVEL_PRINTS_CASE(TimeStepCase, name, speed, frames, step)
+
 class TimeStepFromFrames : public ::testing::TestWithParam<TimeStepCase> {};
 TEST_P(TimeStepFromFrames, SpeedOverFramesOfTheLastSecond)
 {
@@ -109,6 +112,8 @@ struct StartSequenceCase {
     bool flagPanel;
     int countdownBeeps; // with the minute's beep already given
 };
+QARVEL_PRINTS_CASE(StartSequenceCase, name, t, pFlag, flagPanel, countdownBeeps)
+
 class StartSequence : public ::testing::TestWithParam<StartSequenceCase> {};
 TEST_P(StartSequence, FlagsAndBeepsAtTheirSeconds)
 {
@@ -172,6 +177,8 @@ struct AdvanceCase {
     bool fastForward;
     bool ended;
 };
+QARVEL_PRINTS_CASE(AdvanceCase, name, edition, from, direction, visible, active, to, fastForward, ended)
+
 class AdvanceReplayTable : public ::testing::TestWithParam<AdvanceCase> {};
 TEST_P(AdvanceReplayTable, MovesWrapsAndEnds)
 {
@@ -328,6 +335,8 @@ struct FinishColumnCase {
     int courseCount;
     int column;
 };
+QARVEL_PRINTS_CASE(FinishColumnCase, name, courseCount, column)
+
 class FinishColumnTable : public ::testing::TestWithParam<FinishColumnCase> {};
 TEST_P(FinishColumnTable, OnlyATimedCourseHasAFinish)
 {
@@ -408,6 +417,8 @@ struct SeaCase {
     int night;
     int level; // -1: the slider is left alone
 };
+QARVEL_PRINTS_CASE(SeaCase, name, startTimeOfDay, t, seaColorAuto, timeOfDay, night, level)
+
 class SeaColourByTime : public ::testing::TestWithParam<SeaCase> {};
 TEST_P(SeaColourByTime, TimeOfDayNightAndLevel)
 {
@@ -452,6 +463,9 @@ struct AutoNextCase {
     int nextIndex;
     bool loadNext;
 };
+QARVEL_PRINTS_CASE(AutoNextCase, name, raceCount, raceIndex, autoNext, fileExists, smallScreen, nextIndex,
+                   loadNext)
+
 class AutoNextTable : public ::testing::TestWithParam<AutoNextCase> {};
 TEST_P(AutoNextTable, ChoosesTheNextRaceOrReplaysThisOne)
 {
@@ -506,6 +520,8 @@ struct TickStartCase {
     bool wrapped;
     double to;
 };
+QARVEL_PRINTS_CASE(TickStartCase, name, edition, from, spanOn, fileExists, ended, loadNext, wrapped, to)
+
 class ReplayTickStartTable : public ::testing::TestWithParam<TickStartCase> {};
 TEST_P(ReplayTickStartTable, EndsThenHoldsTheReplayInsideTheRepeatedSpan)
 {
@@ -562,6 +578,8 @@ struct StepCase {
     int direction;
     double to;
 };
+QARVEL_PRINTS_CASE(StepCase, name, from, direction, to)
+
 class StepReplaySecondTable : public ::testing::TestWithParam<StepCase> {};
 TEST_P(StepReplaySecondTable, ToTheWholeSecondAndRoundTheTimeline)
 {
@@ -590,6 +608,8 @@ struct SplashCase {
     int minimumMs;
     int left;
 };
+QARVEL_PRINTS_CASE(SplashCase, name, elapsedMs, minimumMs, left)
+
 class SplashWaitTable : public ::testing::TestWithParam<SplashCase> {};
 TEST_P(SplashWaitTable, WaitsOutTheRestOfTheMinimumAndNeverMore)
 {

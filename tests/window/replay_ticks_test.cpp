@@ -4,6 +4,7 @@
 
 #include "../case_names.h"
 #include "platform/core/rounding.h"
+#include "tests/case_print.h"
 #include "window/chart/replay_step.h"
 #include "window/panels/time_bar.h"
 #include "window_test_support.h"

@@ -1,4 +1,5 @@
 // The small overview map: projection, tracks, coastline and lights, the view frame and the dots.
+#include "tests/case_print.h"
 #include "window/panels/small_map.h"
 
 #include "platform/core/rounding.h"
@@ -103,6 +104,7 @@ struct TurnCase {
     double x, y;     // expected offset, px
     const char* name;
 };
+QARVEL_PRINTS_CASE(TurnCase, windDir, lat, lon, x, y, name)
 
 class SmallMapWindUp : public ::testing::TestWithParam<TurnCase> {};
 
@@ -202,6 +204,7 @@ struct FrameCase {
     QRect top, left, bottom, right;
     const char* name;
 };
+QARVEL_PRINTS_CASE(FrameCase, centreLat, centreLon, drawPxPerMinLon, top, left, bottom, right, name)
 
 class SmallMapViewFrameOf : public ::testing::TestWithParam<FrameCase> {};
 

@@ -1,5 +1,6 @@
 // Window creation: which race is loaded in each start-up case and what the load shows.
 #include "../case_names.h"
+#include "tests/case_print.h"
 #include "window_test_support.h"
 
 #include <filesystem>
@@ -190,6 +191,7 @@ struct SpeedCase {
     int slider;
     double speed; // when the slider stood elsewhere before
 };
+QARVEL_PRINTS_CASE(SpeedCase, ps, slider, speed)
 
 class ReplaySpeedFromFile : public WindowTest, public ::testing::WithParamInterface<SpeedCase> {};
 
@@ -227,6 +229,7 @@ struct WorkAreaCase {
     int height;
     bool labelsShown;
 };
+QARVEL_PRINTS_CASE(WorkAreaCase, height, labelsShown)
 
 class SplashOnWorkArea : public WindowTest, public ::testing::WithParamInterface<WorkAreaCase> {};
 
@@ -256,6 +259,7 @@ struct SplashScreenCase {
     int width;
     int height;
 };
+QARVEL_PRINTS_CASE(SplashScreenCase, edition, width, height)
 
 std::string DebugRect(const QWidget* w)
 {

@@ -4,6 +4,7 @@
 #include "platform/core/date_time.h"
 #include "platform/core/regional.h"
 #include "racedata/track_tables.h"
+#include "tests/case_print.h"
 #include "window/chart/frame_state.h"
 #include "window/chart/replay_step.h"
 #include "window/panels/time_bar.h"
@@ -121,6 +122,8 @@ struct ClickCase {
     int y;
     double expected;
 };
+QARVEL_PRINTS_CASE(ClickCase, name, end, y, expected)
+
 class ClickTime : public ::testing::TestWithParam<ClickCase> {};
 TEST_P(ClickTime, ClampsIntoTheTimeline)
 {
@@ -144,6 +147,8 @@ struct UnusableCase {
     double end;
     int barHeight;
 };
+QARVEL_PRINTS_CASE(UnusableCase, name, start, end, barHeight)
+
 class UnusableBar : public ::testing::TestWithParam<UnusableCase> {};
 TEST_P(UnusableBar, DrawsNoBandAndIgnoresTheMouse)
 {
@@ -257,6 +262,8 @@ struct BandCase {
     double heading;
     TColor expected;
 };
+QARVEL_PRINTS_CASE(BandCase, name, windTrue, heading, expected)
+
 class BandColour : public ::testing::TestWithParam<BandCase> {};
 TEST_P(BandColour, ByTheHeadingAgainstTheTrueMeanWind)
 {
@@ -498,6 +505,8 @@ struct DragCase {
     double releaseTime;
     int spanOn;
 };
+QARVEL_PRINTS_CASE(DragCase, name, pressTime, releaseTime, spanOn)
+
 class RightDrag : public TimeBarClicks, public ::testing::WithParamInterface<DragCase> {};
 TEST_P(RightDrag, SetsASpanOfMoreThanFiveSecondsOrClearsIt)
 {
@@ -602,6 +611,8 @@ struct StartAreaCase {
     int y;
     bool restarts;
 };
+QARVEL_PRINTS_CASE(StartAreaCase, name, y, restarts)
+
 class StartArea : public ::testing::TestWithParam<StartAreaCase> {};
 TEST_P(StartArea, APressAtTheFootRestartsTheReplay)
 {
@@ -712,6 +723,8 @@ struct TipCase {
     int width;
     int height;
 };
+QARVEL_PRINTS_CASE(TipCase, name, edition, language, text, width, height)
+
 class TimeBarTip : public TimeBarHover, public ::testing::WithParamInterface<TipCase> {};
 TEST_P(TimeBarTip, InTheUsersLanguageLeftOfTheColumn)
 {
@@ -842,6 +855,8 @@ struct DaylightCase {
     double replayTime;
     double level;
 };
+QARVEL_PRINTS_CASE(DaylightCase, name, startTimeOfDay, replayTime, level)
+
 class Daylight : public ::testing::TestWithParam<DaylightCase> {};
 TEST_P(Daylight, LevelAtAReplayTime)
 {

@@ -1,5 +1,6 @@
 // The language flags, the tips box, the help label, the attachments and the Google Earth button
 // through the window.
+#include "tests/case_print.h"
 #include "window/language.h"
 #include "window_test_support.h"
 
@@ -137,11 +138,7 @@ struct ShellFailureCase {
     ShellTarget kind;
     const char* target; // the end of the path or the address the message names
 };
-
-void PrintTo(const ShellFailureCase& c, std::ostream* os)
-{
-    *os << c.name << " (language " << c.language << ", target " << c.target << ")";
-}
+QARVEL_PRINTS_CASE(ShellFailureCase, name, attachments, language, kind, target)
 
 class ShellFailure : public WindowTest, public ::testing::WithParamInterface<ShellFailureCase> {};
 

@@ -1,5 +1,6 @@
 // The tips box without a window: where it goes by its anchor, what a control's tip does beyond
 // its table entry, and the font its text takes in the box it is given.
+#include "tests/case_print.h"
 #include "window/panels/tips.h"
 #include "window/state/ui_state.h"
 
@@ -24,6 +25,8 @@ struct PlaceCase {
     bool placed;
     QPoint corner;
 };
+QARVEL_PRINTS_CASE(PlaceCase, name, anchor, placed, corner)
+
 class TipPlaces : public ::testing::TestWithParam<PlaceCase> {};
 TEST_P(TipPlaces, TheBoxGoesWhereItsAnchorSays)
 {
@@ -58,6 +61,9 @@ struct RulesCase {
     TipAnchor anchor; // from a table anchor of LeftOfControl
     bool besideBigBoat;
 };
+QARVEL_PRINTS_CASE(RulesCase, name, control, pageMode, edition, forgetHover, restorePage, anchor,
+                   besideBigBoat)
+
 class ControlTips : public ::testing::TestWithParam<RulesCase> {};
 TEST_P(ControlTips, EachControlsTipForgetsRestoresAndAnchorsAsItShould)
 {
@@ -102,6 +108,8 @@ struct FollowCase {
     Edition edition;
     bool follows;
 };
+QARVEL_PRINTS_CASE(FollowCase, name, control, edition, follows)
+
 class TipsFromTheTable : public ::testing::TestWithParam<FollowCase> {};
 TEST_P(TipsFromTheTable, OnlyControlsWithoutHandlersOfTheirOwnTakeTheTablesTip)
 {
@@ -139,6 +147,8 @@ struct FontCase {
     int height;
     bool fullSize; // the text fits at TipFontPx
 };
+QARVEL_PRINTS_CASE(FontCase, name, text, width, height, fullSize)
+
 class TipFonts : public ::testing::TestWithParam<FontCase> {};
 TEST_P(TipFonts, TheLargestSizeThatFitsAndTheSmallestWhenNoneDoes)
 {

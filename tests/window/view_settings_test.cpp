@@ -1,6 +1,7 @@
 // The view settings through the window: orientation buttons, zoom slider, the Shift key sent to
 // any control, the logo panel's places and the 2010 edition's help button.
 #include "../case_names.h"
+#include "tests/case_print.h"
 #include "window_test_support.h"
 
 #include <QKeyEvent>
@@ -72,6 +73,8 @@ struct ZoomCase {
     int position;
     double zoom;
 };
+QARVEL_PRINTS_CASE(ZoomCase, position, zoom)
+
 class ZoomSlider : public WindowTest, public ::testing::WithParamInterface<ZoomCase> {};
 
 TEST_P(ZoomSlider, PositionGivesTheTraceZoom)
@@ -159,6 +162,8 @@ struct HelpButtonCase {
     bool english;
     bool shown;
 };
+QARVEL_PRINTS_CASE(HelpButtonCase, edition, japanese, english, shown)
+
 class HelpButton : public WindowTest, public ::testing::WithParamInterface<HelpButtonCase> {};
 
 TEST_P(HelpButton, StandsUnderTheLogoInThe2010EditionWhenAHelpPageExists)
@@ -205,6 +210,8 @@ struct HelpPageCase {
     bool english;
     std::string opened; // "" for none
 };
+QARVEL_PRINTS_CASE(HelpPageCase, localeId, japanese, english, opened)
+
 class HelpPage : public WindowTest, public ::testing::WithParamInterface<HelpPageCase> {};
 
 TEST_P(HelpPage, TheHelpButtonOpensThePageOfTheLanguageOrTheOther)

@@ -1,4 +1,5 @@
 // The small wind graph: time and direction scales, grids and trace, and a series without samples.
+#include "tests/case_print.h"
 #include "window/panels/wind_graph.h"
 
 #include "platform/gui/canvas.h"
@@ -54,6 +55,7 @@ struct StepCase {
     double step;
     const char* name;
 };
+QARVEL_PRINTS_CASE(StepCase, span, step, name)
 
 class WindGraphTimeGrid : public ::testing::TestWithParam<StepCase> {};
 
