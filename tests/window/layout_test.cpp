@@ -833,7 +833,7 @@ TEST_F(WindowTest, ALongBoatListStartsAtTheTopAndTheSidePanelsGiveWayWhileTheMou
     auto w = StartOnWorkArea(folder, 1024, 600);
     TForm1& f = *w->form;
     const int listHeight = f.ui.BoatListHeight; // 30 rows: 440
-    ASSERT_GE(listHeight, 604 - 200);
+    ASSERT_GE(listHeight, 600 - 200);
     EXPECT_EQ(f.pnlBOATlist->geometry(), QRect(1024 - 265, 0, 265, listHeight));
     EXPECT_TRUE(f.pnlLOGO->isVisible());
     MoveMouseOver(f.BoatCheckBox[10]);
@@ -901,7 +901,7 @@ TEST_F(WindowTest, EveryBoatOfAnEightyOneBoatRaceCanBeReachedAt1024x600)
     TForm1& f = *w->form;
     ASSERT_EQ(f.model.boats.BoatCount, MaxBoats);
     const int listHeight = f.ui.BoatListHeight;
-    ASSERT_GT(listHeight, 604); // taller than the window
+    ASSERT_GT(listHeight, 600); // taller than the window
     EXPECT_EQ(f.BoatListTop(), 0);
     ASSERT_TRUE(f.BoatListScroll->isVisible());
     EXPECT_EQ(f.BoatListScroll->maximum(), listHeight - 600);
