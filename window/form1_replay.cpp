@@ -7,6 +7,7 @@
 #include "window/chart/replay_frame.h"
 #include "window/chart/replay_step.h"
 #include "window/form1.h"
+#include "window/panels/focus_lists.h"
 #include "window/panels/replay_buttons.h"
 #include "window/panels/time_bar.h"
 #include "window/state/replay_clock_rules.h"
@@ -85,22 +86,7 @@ void TForm1::ActOnFrame(const ChartFrame& drawn)
         Memo3->SetText(std::to_string(drawn.WindMemoValue));
     }
     if (drawn.RefocusedAll) {
-        // The frame refocused every boat itself; the boxes only show it.
-        auto checkQuietly = [](QCheckBox* box) {
-            if (box != nullptr) {
-                const bool was = box->blockSignals(true);
-                box->setChecked(true);
-                box->blockSignals(was);
-            }
-        };
-        for (int b = 1; b <= MaxBoats; ++b) {
-            checkQuietly(BoatCheckBox[b]);
-        }
-        if (model.classes.ClassesOn > 0) {
-            for (int c = 1; c <= MaxClasses; ++c) {
-                checkQuietly(ClassCheckBox[c]);
-            }
-        }
+        ShowEveryBoxChecked(FocusBoxesNow(), model.classes.ClassesOn > 0);
     }
 }
 

@@ -247,6 +247,25 @@ TEST_F(FocusGestures, ShiftClicksToggleThePermanentHighlightAndLeaveTheBox)
     EXPECT_EQ(f.exports.UnfocusedCount, 1);
 }
 
+// A frame that refocused every boat itself: the boxes show it, nothing else runs (no click
+// handler: the focus, the unfocused count and the beeps stay as they were); the class boxes follow
+// only when asked.
+TEST_F(FocusGestures, ShowingEveryBoxCheckedRunsNoHandler)
+{
+    TForm1& f = Form();
+    Click(f.ClassCheckBox[1]);
+    ASSERT_EQ(Checks(), "cC ...XXX");
+    const int beeps = w->beeps;
+    const int unfocused = f.exports.UnfocusedCount;
+    ShowEveryBoxChecked(f.FocusBoxesNow(), false);
+    EXPECT_EQ(Checks(), "cC XXXXXX");
+    ShowEveryBoxChecked(f.FocusBoxesNow(), true);
+    EXPECT_EQ(Checks(), "CC XXXXXX");
+    EXPECT_EQ(Focus(), "...XXX");
+    EXPECT_EQ(f.exports.UnfocusedCount, unfocused);
+    EXPECT_EQ(w->beeps, beeps);
+}
+
 TEST_F(FocusGestures, ClassBoxesTakeTheirBoatsAlongButTheHighlightedBoatKeepsItsCheck)
 {
     TForm1& f = Form();

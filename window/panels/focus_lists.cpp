@@ -198,6 +198,16 @@ void FocusAllBoats(const FocusListBoxes& boxes, TBoatTable& boats)
     }
 }
 
+void ShowEveryBoxChecked(const FocusListBoxes& boxes, bool classesToo)
+{
+    for (int b = 1; b <= Bounded(boxes.BoatCount, MaxBoats); ++b) {
+        SetBox(BoxOf(boxes.Boat, b), true);
+    }
+    for (int c = 1; classesToo && c <= Bounded(boxes.ClassCount, MaxClasses); ++c) {
+        SetBox(boxes.Class[c], true);
+    }
+}
+
 ListTip BoatFocusTip(const std::string& boatName, int language)
 {
     if (language > 0) {

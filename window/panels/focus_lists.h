@@ -76,6 +76,9 @@ void FocusOnlyClass(const FocusListBoxes& boxes, int boatClass);
 void ApplyClassFocus(const FocusListBoxes& boxes, TBoatTable& boats, const TUiState& ui);
 // The heading pressed: every class and every boat in focus.
 void FocusAllBoats(const FocusListBoxes& boxes, TBoatTable& boats);
+// A chart frame refocused every boat itself: the boxes only show it, the class boxes too when
+// the race's classes are on.
+void ShowEveryBoxChecked(const FocusListBoxes& boxes, bool classesToo);
 
 // The tips beside the list, in the language's texts (CR LF breaks lines).
 struct ListTip {
