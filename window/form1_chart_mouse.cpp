@@ -136,7 +136,7 @@ void TForm1::ShowCourseEditLists()
 {
     ShowCourseEditTexts(EditPanelOf(*this), model.course, model.wind.MeanWindDirMag);
     // The panel goes with the fixed Track page in edit mode.
-    pnlEDIT1->setVisible(ui.EditMode > 0 && ui.PageMode == TrackPage && ui.AutoTrace <= 0);
+    pnlEDIT1->setVisible(ui.EditMode > 0 && FixedChartShown(ui));
     settings.AutoNext = 0;
     chkAutoNext->setChecked(false);
     if (Is2010()) {

@@ -511,7 +511,7 @@ void TForm1::sboatMouseMove(int boat, int x, int y)
     ui.LastMouseX = x;
     ui.LastMouseY = y;
     // The 2010 edition draws the track's highlight before the tip.
-    const bool highlight = ui.PageMode == TrackPage && ui.AutoTrace == 0;
+    const bool highlight = FixedChartShown(ui);
     if (highlight && Is2010()) {
         HighlightBoatTrack();
     }

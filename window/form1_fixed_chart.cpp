@@ -7,15 +7,6 @@
 
 namespace qarvel {
 
-namespace {
-
-bool FixedChartShown(const TUiState& ui)
-{
-    return ui.PageMode == TrackPage && ui.AutoTrace <= 0;
-}
-
-} // namespace
-
 void TForm1::DrawFixedChart()
 {
     FixedChartDrawn drawn;

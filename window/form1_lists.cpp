@@ -99,7 +99,7 @@ void TForm1::Label1MouseDown()
 {
     FocusAllBoats(FocusBoxesNow(), model.boats);
     exports.UnfocusedCount = CountUnfocused(model.boats);
-    if (ui.PageMode == TrackPage && ui.AutoTrace == 0) {
+    if (FixedChartShown(ui)) {
         DrawFixedChart();
     }
 }

@@ -85,7 +85,7 @@ void TForm1::ShowSmallMapTip(int x, int y)
         ui.HintX = pnlLOGO->x();
         ui.HintY = model.geometry.SmallMapHeight + 5;
         ShowHintBox(tip.Text, tip.Width, tip.Height);
-    } else if (!Is2010() && ui.PageMode == TrackPage && ui.AutoTrace == 0) {
+    } else if (!Is2010() && FixedChartShown(ui)) {
         const ShownTip tip = TipIn(*FindTip("Image1"), settings.Language);
         ui.HintX = pnlLOGO->x() + x - tip.Width - 5;
         ui.HintY = y + 5;

@@ -95,7 +95,7 @@ WindowMoveResult MoveOverWindow(TUiState& ui, const RaceModel& model, int x, int
     WindowMoveResult r;
     const TChartView& view = model.view;
     const bool is2010 = model.Is2010();
-    const bool fixedTrack = ui.PageMode == TrackPage && ui.AutoTrace <= 0;
+    const bool fixedTrack = FixedChartShown(ui);
     r.RestorePage = ui.PageMode == GraphPage || (is2010 && ui.PageMode == AnalysisPage);
 
     if (fixedTrack) {

@@ -55,4 +55,10 @@ struct TUiState {
     int SailsOn = 0;
 };
 
+// The Track page with Auto Trace off: the window shows the fixed chart of the whole race.
+inline bool FixedChartShown(const TUiState& ui)
+{
+    return ui.PageMode == TrackPage && ui.AutoTrace <= 0;
+}
+
 } // namespace qarvel
