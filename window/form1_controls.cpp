@@ -499,26 +499,20 @@ void TForm1::CreateFocusLists()
 
 void TForm1::sboatMouseMove(int boat, int x, int y)
 {
-    ui.HoverBoat = boat;
-    // The position is the list's, not the box's: a move into the next box at the same place within
-    // it is a move too.
-    if (ui.PageMode == GraphPage && (x != ui.LastMouseX || y != ui.LastMouseY)) {
+    const BoatBoxHover h = HoverBoatBox(ui, boat, x, y, settings.TipsOn, model.edition);
+    if (h.HighlightGraph) {
         HighlightGraphBoat();
     }
-    if (ui.PageMode == AnalysisPage) {
+    if (h.HighlightAnalysis) {
         HighlightAnalysisBoat();
     }
-    ui.LastMouseX = x;
-    ui.LastMouseY = y;
-    // The 2010 edition draws the track's highlight before the tip.
-    const bool highlight = FixedChartShown(ui);
-    if (highlight && Is2010()) {
+    if (h.HighlightTrackBefore) {
         HighlightBoatTrack();
     }
-    if (ListTipShows(ui, settings.TipsOn, model.edition) && BoatCheckBox[boat] != nullptr) {
+    if (h.ShowTip && BoatCheckBox[boat] != nullptr) {
         ShowListTip(BoatFocusTip(model.boats.BoatName[boat], settings.Language), BoatCheckBox[boat]);
     }
-    if (highlight && !Is2010()) {
+    if (h.HighlightTrackAfter) {
         HighlightBoatTrack();
     }
     FitSidePanels();

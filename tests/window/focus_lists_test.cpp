@@ -303,6 +303,49 @@ TEST_F(FocusGestures, HoveringABoxShowsItsTipBesideTheListOnTheTrackPage)
               QRect(f.pnlBOATlist->x(), f.pnlBOATlist->y() + f.BoatCheckBox[4]->y() + 30, 280, 56));
 }
 
+// What the mouse over a boat box asks the window to draw, by page, Auto Trace, tips and edition:
+// G graph highlight, A analysis highlight, B track highlight before the tip, T tip, F track
+// highlight after it.
+TEST(BoatBoxHoverTable, EachPageAndEditionDrawsItsOwnInItsOrder)
+{
+    struct Case {
+        const char* name;
+        int page;
+        int autoTrace;
+        int tipsOn;
+        Edition edition;
+        bool moved;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"track, following", TrackPage, 1, 1, Edition::Current, true, "...T."},
+        {"track, following, 2010", TrackPage, 1, 1, Edition::Edition2010, true, "...T."},
+        {"fixed chart", TrackPage, 0, 1, Edition::Current, true, "...TF"},
+        {"fixed chart, 2010: highlight first, no tip", TrackPage, 0, 1, Edition::Edition2010, true, "..B.."},
+        {"fixed chart, tips off", TrackPage, 0, 0, Edition::Current, true, "....F"},
+        {"graph, moved", GraphPage, 1, 1, Edition::Current, true, "G...."},
+        {"graph, same place", GraphPage, 1, 1, Edition::Current, false, "....."},
+        {"analysis, same place", AnalysisPage, 0, 1, Edition::Edition2010, false, ".A..."},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TUiState ui;
+        ui.PageMode = k.page;
+        ui.AutoTrace = k.autoTrace;
+        ui.LastMouseX = 40;
+        ui.LastMouseY = 7;
+        const int x = k.moved ? 41 : 40;
+        const BoatBoxHover h = HoverBoatBox(ui, 3, x, 7, k.tipsOn, k.edition);
+        const std::string got = {h.HighlightGraph ? 'G' : '.', h.HighlightAnalysis ? 'A' : '.',
+                                 h.HighlightTrackBefore ? 'B' : '.', h.ShowTip ? 'T' : '.',
+                                 h.HighlightTrackAfter ? 'F' : '.'};
+        EXPECT_EQ(got, k.expected);
+        EXPECT_EQ(ui.HoverBoat, 3);
+        EXPECT_EQ(ui.LastMouseX, x); // the next move compares with this one
+        EXPECT_EQ(ui.LastMouseY, 7);
+    }
+}
+
 TEST(FocusTips, TextsByLanguageAndWhereTheyShow)
 {
     const ListTip en = ClassFocusTip("Laser", 1);

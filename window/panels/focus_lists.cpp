@@ -240,6 +240,25 @@ bool ListTipShows(const TUiState& ui, int tipsOn, Edition edition)
     return ui.PageMode == TrackPage && tipsOn > 0 && (edition != Edition::Edition2010 || ui.AutoTrace > 0);
 }
 
+BoatBoxHover HoverBoatBox(TUiState& ui, int boat, int x, int y, int tipsOn, Edition edition)
+{
+    BoatBoxHover h;
+    ui.HoverBoat = boat;
+    // The position is the list's, not the box's: a move into the next box at the same place within
+    // it is a move too.
+    h.HighlightGraph = ui.PageMode == GraphPage && (x != ui.LastMouseX || y != ui.LastMouseY);
+    h.HighlightAnalysis = ui.PageMode == AnalysisPage;
+    ui.LastMouseX = x;
+    ui.LastMouseY = y;
+    // The 2010 edition draws the track's highlight before the tip.
+    const bool highlight = FixedChartShown(ui);
+    const bool is2010 = edition == Edition::Edition2010;
+    h.HighlightTrackBefore = highlight && is2010;
+    h.ShowTip = ListTipShows(ui, tipsOn, edition);
+    h.HighlightTrackAfter = highlight && !is2010;
+    return h;
+}
+
 namespace {
 
 MouseArgs ArgsOf(const QMouseEvent& e)

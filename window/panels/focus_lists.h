@@ -91,6 +91,17 @@ ListTip ClassFocusTip(const std::string& className, int language);
 // The tips show on the Track page when tips are on; in the 2010 edition only with Auto Trace on.
 bool ListTipShows(const TUiState& ui, int tipsOn, Edition edition);
 
+// The mouse over boat box b at (x, y) in the list: the boat is the hovered one, and what the
+// window draws for it, in this order.
+struct BoatBoxHover {
+    bool HighlightGraph = false;       // the Graph page, when the mouse really moved
+    bool HighlightAnalysis = false;    // the Analysis page
+    bool HighlightTrackBefore = false; // the fixed chart's track highlight before the tip (2010)
+    bool ShowTip = false;
+    bool HighlightTrackAfter = false; // the same highlight after the tip (current edition)
+};
+BoatBoxHover HoverBoatBox(TUiState& ui, int boat, int x, int y, int tipsOn, Edition edition);
+
 // A list box's own mouse: the press (which returns true to keep the box from toggling on this
 // click), the release, and the user's click with the check state Qt gives the box.
 struct ListBoxHandlers {
