@@ -1,7 +1,7 @@
 // The form's controls, made once when the window is created: one function per panel, each a
 // table of its controls (what they are, their names, captions and places) and the few settings
 // that a table row does not say.
-#include "platform/gui/control_style.h"
+#include "platform/gui/control_table.h"
 #include "platform/gui/fonts.h"
 #include "window/form1.h"
 #include "window/layout.h"
@@ -9,140 +9,8 @@
 #include "window/panels/focus_lists.h"
 
 #include <algorithm>
-#include <variant>
 
 namespace qarvel {
-
-namespace {
-
-// Where a control of a table goes; an empty place leaves it to the layout.
-constexpr QRect Unplaced{};
-
-// A text box whose text stands in its middle.
-struct Centred {
-    TextBox** box;
-};
-
-// The control a table row makes, and the form's pointer that keeps it.
-using ControlSlot = std::variant<Panel**, ImageBox**, TextBox**, Centred, ShapeBox**, QLabel**, QPushButton**,
-                                 QCheckBox**, QRadioButton**, QGroupBox**, QComboBox**, QLineEdit**,
-                                 QScrollBar**, QSpinBox**, QListWidget**>;
-
-struct ControlRow {
-    ControlSlot control;
-    const char* name;
-    const char* caption = nullptr; // of buttons, boxes, group boxes and labels
-    QRect place = Unplaced;
-};
-
-template <typename T> T* Named(T* control, const char* name)
-{
-    control->setObjectName(name);
-    StopMousePropagation(control);
-    return control;
-}
-
-QString Caption(const char* caption)
-{
-    return caption == nullptr ? QString() : QString::fromUtf8(caption);
-}
-
-QWidget* Make(Panel** slot, QWidget* parent, const ControlRow&)
-{
-    return *slot = new Panel(parent);
-}
-QWidget* Make(ImageBox** slot, QWidget* parent, const ControlRow&)
-{
-    return *slot = new ImageBox(parent);
-}
-QWidget* Make(TextBox** slot, QWidget* parent, const ControlRow&)
-{
-    return *slot = new TextBox(parent);
-}
-QWidget* Make(Centred slot, QWidget* parent, const ControlRow&)
-{
-    return *slot.box = new TextBox(parent, true);
-}
-// The form's shapes are the small map's red view-box marks.
-QWidget* Make(ShapeBox** slot, QWidget* parent, const ControlRow&)
-{
-    *slot = new ShapeBox(parent, ShapeBox::Kind::Rectangle);
-    (*slot)->SetColors(RGB(255, 0, 0), RGB(255, 0, 0));
-    return *slot;
-}
-QWidget* Make(QLabel** slot, QWidget* parent, const ControlRow& row)
-{
-    return *slot = new QLabel(Caption(row.caption), parent);
-}
-QWidget* Make(QPushButton** slot, QWidget* parent, const ControlRow& row)
-{
-    *slot = new QPushButton(Caption(row.caption), parent);
-    (*slot)->setFocusPolicy(Qt::NoFocus);
-    return *slot;
-}
-QWidget* Make(QCheckBox** slot, QWidget* parent, const ControlRow& row)
-{
-    return *slot = new QCheckBox(Caption(row.caption), parent);
-}
-QWidget* Make(QRadioButton** slot, QWidget* parent, const ControlRow& row)
-{
-    return *slot = new QRadioButton(Caption(row.caption), parent);
-}
-QWidget* Make(QGroupBox** slot, QWidget* parent, const ControlRow& row)
-{
-    *slot = new QGroupBox(Caption(row.caption), parent);
-    // The caption on the frame line, so the buttons placed under it stand inside the frame.
-    (*slot)->setStyle(ControlStyle());
-    return *slot;
-}
-QWidget* Make(QComboBox** slot, QWidget* parent, const ControlRow&)
-{
-    *slot = new QComboBox(parent);
-    (*slot)->setEditable(true);
-    return *slot;
-}
-QWidget* Make(QLineEdit** slot, QWidget* parent, const ControlRow&)
-{
-    return *slot = new QLineEdit(parent);
-}
-// The form's scroll bars are sliders 0 to 100 by default, moved a step at a time.
-QWidget* Make(QScrollBar** slot, QWidget* parent, const ControlRow&)
-{
-    *slot = new QScrollBar(Qt::Horizontal, parent);
-    (*slot)->setRange(0, 100);
-    (*slot)->setPageStep(1);
-    (*slot)->setFocusPolicy(Qt::NoFocus);
-    return *slot;
-}
-QWidget* Make(QSpinBox** slot, QWidget* parent, const ControlRow&)
-{
-    return *slot = new QSpinBox(parent);
-}
-QWidget* Make(QListWidget** slot, QWidget* parent, const ControlRow&)
-{
-    return *slot = new QListWidget(parent);
-}
-
-// Makes the table's controls on parent, in the table's order (a later one lies above an earlier).
-void MakeControls(QWidget* parent, std::initializer_list<ControlRow> rows)
-{
-    for (const ControlRow& row : rows) {
-        QWidget* w = std::visit([&](auto slot) { return Make(slot, parent, row); }, row.control);
-        Named(w, row.name);
-        if (!row.place.isNull()) {
-            w->setGeometry(row.place);
-        }
-    }
-}
-
-void HideAll(std::initializer_list<QWidget*> controls)
-{
-    for (QWidget* w : controls) {
-        w->hide();
-    }
-}
-
-} // namespace
 
 void TForm1::CreateControls()
 {
