@@ -16,6 +16,7 @@
 #include "window/layout.h"
 #include "window/panels/compass.h"
 #include "window/panels/focus_lists.h"
+#include "window/panels/load_progress.h"
 #include "window/panels/logo_panel.h"
 #include "window/panels/small_map.h"
 #include "window/panels/time_bar.h"
@@ -709,12 +710,7 @@ void TForm1::PlaceSplash(bool lowWorkArea)
     Image3->FitPicture();
     {
         Canvas c(Image3->Picture());
-        c.BrushColor = RGB(255, 255, 0);
-        c.BrushMode = BrushStyle::Solid;
-        c.PenColor = RGB(0, 0, 0);
-        c.PenMode = PenStyle::Solid;
-        c.PenWidth = 1;
-        c.Rectangle(0, 0, Image3->width(), Image3->height());
+        DrawEmptyProgressBar(c, Image3->width(), Image3->height());
         Image3->Changed();
     }
     pnlSPLITE->SetColor(RGB(0, 0, 64));
@@ -1128,12 +1124,9 @@ void TForm1::ShowSplashSubtitle(const std::string& subtitle)
 void TForm1::ShowLoadingProgress(int boat, int boatCount, const std::string& text)
 {
     memo4->show();
-    if (boatCount > 0) {
+    {
         Canvas c(Image3->Picture());
-        c.BrushColor = RGB(0, 0, 255);
-        c.BrushMode = BrushStyle::Solid;
-        c.Rectangle(0, 0, RoundToInt(static_cast<double>(Image3->width()) * boat / boatCount),
-                    Image3->height());
+        DrawLoadProgress(c, Image3->width(), Image3->height(), boat, boatCount);
         Image3->Changed();
     }
     memo4->SetText(text);
