@@ -4,25 +4,21 @@
 #include "platform/core/rounding.h"
 
 #include <cmath>
-#include <utility>
+#include <numbers>
 
 namespace qarvel {
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 constexpr double ZoomStep = 1.5;
 constexpr double NearestSearchPx = 100;
 constexpr double NearestLabelPx = 30;
 
-// A screen offset turned back by the true mean wind on a wind-up chart (north up: as it is).
-std::pair<double, double> TurnBack(const TChartView& view, int meanWindDirTrue, double dx, double dy)
+// A screen offset turned back by the true mean wind on a wind-up chart (north up: as it is): the
+// chart's own turn, the other way round.
+ScreenOffset TurnBack(const TChartView& view, int meanWindDirTrue, double dx, double dy)
 {
-    if (view.NorthUp > 0) {
-        return {dx, dy};
-    }
-    const double a = meanWindDirTrue * Pi / 180;
-    return {dx * std::cos(a) - dy * std::sin(a), dx * std::sin(a) + dy * std::cos(a)};
+    return RotateToScreen(view, dx, dy, meanWindDirTrue * std::numbers::pi / 180);
 }
 
 std::string AngleText(char hemisphere, double minutes, Edition edition)
