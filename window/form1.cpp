@@ -632,13 +632,7 @@ void TForm1::SetsMap(const ReplaySunTimes& sun)
     }
     CreateFocusLists();
     Image1->FitPicture();
-    {
-        Canvas c(Image1->Picture());
-        c.BrushColor = settings.SeaColor;
-        c.BrushMode = BrushStyle::Solid;
-        c.Rectangle(0, 0, model.geometry.SmallMapWidth, model.geometry.SmallMapHeight);
-        Image1->Changed();
-    }
+    ClearSmallMapPicture(Image1, model.geometry, settings.SeaColor);
     clock.Sunrise = sun.Sunrise;
     clock.Sunset = sun.Sunset;
     clock.StartTimeOfDay = sun.StartTimeOfDay;

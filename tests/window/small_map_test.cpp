@@ -326,3 +326,29 @@ TEST(SmallMapDots, InsetGetsTheDotsOfBoatsNotYetAnnouncedAsFinished)
 
 } // namespace
 } // namespace qarvel
+
+namespace qarvel {
+namespace {
+
+// Before the race is drawn the small map's area shows the chart's sea; the picture beyond it is
+// left as it was.
+TEST(SmallMapPicture, ClearedToTheSeaOverTheMapsAreaOnly)
+{
+    ImageBox picture(nullptr);
+    picture.resize(170, 170);
+    picture.FitPicture();
+    picture.Picture().fill(Qt::white);
+    TChartGeometry g;
+    g.SmallMapWidth = 120;
+    g.SmallMapHeight = 90;
+    const TColor sea = RGB(20, 60, 200);
+    ClearSmallMapPicture(&picture, g, sea);
+    const QImage& p = picture.Picture();
+    EXPECT_EQ(p.pixelColor(60, 45), ToQColor(sea));
+    EXPECT_EQ(p.pixelColor(118, 88), ToQColor(sea));
+    EXPECT_EQ(p.pixelColor(150, 45), QColor(Qt::white));
+    EXPECT_EQ(p.pixelColor(60, 150), QColor(Qt::white));
+}
+
+} // namespace
+} // namespace qarvel

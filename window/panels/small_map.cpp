@@ -190,6 +190,15 @@ void DrawSmallMapPicture(ImageBox* picture, const RaceModel& model)
     picture->Changed();
 }
 
+void ClearSmallMapPicture(ImageBox* picture, const TChartGeometry& geometry, TColor sea)
+{
+    Canvas c(picture->Picture());
+    c.BrushColor = sea;
+    c.BrushMode = BrushStyle::Solid;
+    c.Rectangle(0, 0, geometry.SmallMapWidth, geometry.SmallMapHeight);
+    picture->Changed();
+}
+
 void PlaceViewFrameShapes(const SmallMapViewFrame& frame, const std::array<QWidget*, 4>& shapes)
 {
     const std::array<QRect, 4> edges = {frame.Top, frame.Left, frame.Bottom, frame.Right};

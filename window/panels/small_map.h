@@ -87,6 +87,8 @@ SmallMapDots PlaceSmallMapBoatDots(Canvas& chart, const SmallMapProjection& p, c
 // bottom, right) and the boats' dots.
 SmallMapProjection SmallMapProjectionOf(const RaceModel& model);
 void DrawSmallMapPicture(ImageBox* picture, const RaceModel& model);
+// The small map before its race is drawn: the map's area in the chart's sea colour.
+void ClearSmallMapPicture(ImageBox* picture, const TChartGeometry& geometry, TColor sea);
 void PlaceViewFrameShapes(const SmallMapViewFrame& frame, const std::array<QWidget*, 4>& shapes);
 void MoveSmallMapDots(const SmallMapDots& dots, const Table<ShapeBox*, MaxBoats>& dotControls);
 
