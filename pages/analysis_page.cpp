@@ -1,5 +1,6 @@
 #include "pages/analysis_page.h"
 
+#include "platform/core/color.h"
 #include "platform/core/regional.h"
 #include "platform/core/rounding.h"
 
@@ -13,9 +14,7 @@ namespace qarvel {
 
 namespace {
 
-constexpr TColor White = RGB(255, 255, 255);
 constexpr TColor Black = RGB(0, 0, 0);
-constexpr TColor Red = RGB(255, 0, 0);
 constexpr TColor Green = RGB(0, 128, 0);
 constexpr TColor Blue = RGB(0, 0, 255);
 constexpr TColor Silver = RGB(192, 192, 192);
@@ -225,9 +224,9 @@ void SetPen(Canvas& c, TColor color, PenStyle style)
 
 void DrawFigure(Canvas& c, const AnalysisFigure& f, const RaceModel& model)
 {
-    WriteText(c, f.Title, White, Green);
-    WriteText(c, f.TimeCaption, White, Blue);
-    WriteText(c, f.DistanceCaption, White, Blue);
+    WriteText(c, f.Title, WhiteColor, Green);
+    WriteText(c, f.TimeCaption, WhiteColor, Blue);
+    WriteText(c, f.DistanceCaption, WhiteColor, Blue);
 
     // Two axes only: none along the top or right edge.
     SetPen(c, Black, PenStyle::Solid);
@@ -239,32 +238,32 @@ void DrawFigure(Canvas& c, const AnalysisFigure& f, const RaceModel& model)
         SetPen(c, Silver, PenStyle::Solid);
         c.MoveTo(f.Left, line.Pos);
         c.LineTo(f.Right, line.Pos);
-        WriteText(c, *line.Label, Black, White);
+        WriteText(c, *line.Label, Black, WhiteColor);
     }
     for (const GridLine& line : f.DistanceGrid) {
         SetPen(c, Silver, PenStyle::Solid);
         c.MoveTo(line.Pos, f.Top);
         c.LineTo(line.Pos, f.Bottom);
         if (line.Label) {
-            WriteText(c, *line.Label, Black, White);
+            WriteText(c, *line.Label, Black, WhiteColor);
         }
     }
     for (const SpeedLine& line : f.SpeedLines) {
-        SetPen(c, Red, line.Solid ? PenStyle::Solid : PenStyle::Dot);
+        SetPen(c, RedColor, line.Solid ? PenStyle::Solid : PenStyle::Dot);
         c.MoveTo(line.Start.x(), line.Start.y());
         c.LineTo(line.End.x(), line.End.y());
         if (line.Label) {
-            WriteText(c, *line.Label, Red, White);
+            WriteText(c, *line.Label, RedColor, WhiteColor);
         }
     }
     for (const PlotDot& dot : f.Dots) {
         const TColor color = model.boats.BoatColor[dot.Boat];
         SetPen(c, color, PenStyle::Solid);
-        c.BrushColor = dot.Filled ? color : White;
+        c.BrushColor = dot.Filled ? color : WhiteColor;
         c.BrushMode = BrushStyle::Solid;
         c.Ellipse(dot.X - DotRadius, dot.Y - DotRadius, dot.X + DotRadius, dot.Y + DotRadius);
         if (dot.Named) {
-            WriteText(c, {dot.X + 5, dot.Y - 5, model.boats.BoatName[dot.Boat]}, Black, White);
+            WriteText(c, {dot.X + 5, dot.Y - 5, model.boats.BoatName[dot.Boat]}, Black, WhiteColor);
         }
     }
 }
@@ -415,13 +414,13 @@ AnalysisDotPlaces DrawAnalysisPage(Canvas& page, const PageInputs& in)
     const RaceModel& model = in.model;
     const TChartView& view = model.view;
     SetPageFont(page);
-    page.BrushColor = White;
+    page.BrushColor = WhiteColor;
     page.BrushMode = BrushStyle::Solid;
     page.FillRect(view.ChartRect.Left, view.ChartRect.Top, view.ChartRect.Right, view.ChartRect.Bottom);
 
     if (model.header.CTMode > 0) {
         const int x = RoundToInt((view.ChartWidth - AnalysisCharWidth * TextLength(CorrectedTimeNote)) / 2.0);
-        WriteText(page, {x, 4, CorrectedTimeNote}, White, Red);
+        WriteText(page, {x, 4, CorrectedTimeNote}, WhiteColor, RedColor);
     }
 
     AnalysisDotPlaces places;
@@ -472,7 +471,7 @@ void HighlightAnalysisBoat(Canvas& window, const QImage& pageBitmap, const PageI
         window.BrushMode = BrushStyle::Solid;
         window.Ellipse(x - HighlightRadius, y - HighlightRadius, x + HighlightRadius, y + HighlightRadius);
         WriteText(window, {x + 8, y - 6, AnalysisHighlightLabel(model.boats.BoatName[b], p.Distance, p.Time)},
-                  White, model.boats.BoatColor[b]);
+                  WhiteColor, model.boats.BoatColor[b]);
     }
 }
 

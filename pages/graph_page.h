@@ -7,6 +7,7 @@
 // routines put them on a Canvas: the page bitmap, or the window for the hover marks.
 
 #include "pages/page.h"
+#include "platform/core/color.h"
 #include "racedata/graph_scale.h"
 
 #include <QPoint>
@@ -22,8 +23,8 @@ constexpr TColor GraphPlotColor = RGB(225, 225, 255);
 constexpr TColor GraphGridColor = RGB(192, 192, 225);
 constexpr TColor GraphHourLineColor = RGB(142, 142, 225);
 constexpr TColor GraphDirectionLineColor = RGB(162, 162, 225);
-constexpr TColor GraphRed = RGB(255, 0, 0);
-constexpr TColor GraphWhite = RGB(255, 255, 255);
+constexpr TColor GraphRed = RedColor;
+constexpr TColor GraphWhite = WhiteColor;
 constexpr TColor GraphBlue = RGB(0, 0, 255);
 
 // Shown at the top of the page in corrected-time mode.

@@ -1,5 +1,6 @@
 #include "pages/wind_making.h"
 
+#include "platform/core/color.h"
 #include "platform/core/rounding.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@ namespace qarvel {
 
 namespace {
 
-constexpr TColor StrokeRed = RGB(255, 0, 0);
 constexpr TColor CursorGreen = RGB(0, 128, 0);
 
 int ClampedY(const GraphGeometry& g, int y)
@@ -59,7 +59,7 @@ void DrawWindSampleStroke(Canvas& page, const GraphGeometry& g, std::optional<QP
 {
     const QPoint from = previousEnd ? *previousEnd : QPoint(x, g.y0 + g.h);
     const QPoint to = WindStrokeEnd(g, x, y);
-    page.PenColor = StrokeRed;
+    page.PenColor = RedColor;
     page.PenWidth = 2;
     page.PenMode = PenStyle::Solid;
     page.MoveTo(from.x(), from.y());
@@ -75,9 +75,9 @@ void DrawWindMakingCursor(Canvas& window, const GraphGeometry& g, int x, int y)
     const struct {
         double at;
         TColor colour;
-    } strokes[] = {{x - w / 8, StrokeRed},
+    } strokes[] = {{x - w / 8, RedColor},
                    {x + w / 8, CursorGreen},
-                   {x + 5 * w / 12, StrokeRed},
+                   {x + 5 * w / 12, RedColor},
                    {x + 7 * w / 12, CursorGreen}};
     window.PenWidth = 5;
     window.PenMode = PenStyle::Solid;
