@@ -43,11 +43,6 @@ QUrl WebPageUrl(const std::string& url)
     return u;
 }
 
-void DesktopShell::Open(const std::string& path)
-{
-    OpenFile(path);
-}
-
 bool DesktopShell::OpenFile(const std::string& path)
 {
     const QUrl url = LocalFileUrl(path);

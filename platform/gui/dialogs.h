@@ -74,14 +74,8 @@ public:
     virtual ~Shell() = default;
     // A local file: only an absolute path of an existing file, always as a file URL, so that no
     // name read from a race file can reach the shell as an address or a command-line option.
-    virtual void Open(const std::string& path) = 0;
-    // Open of a local file (as Open) that tells whether a program was started for it: false when
-    // the path is no existing file or the desktop found nothing to open it with.
-    virtual bool OpenFile(const std::string& path)
-    {
-        Open(path);
-        return true;
-    }
+    // False when the path is no existing file or the desktop found nothing to open it with.
+    virtual bool OpenFile(const std::string& path) = 0;
     // A web page the program itself names (the logo's page): http and https only. False when the
     // address is no such page or the desktop found no browser to open it with.
     virtual bool OpenWebPage(const std::string& url) = 0;
@@ -96,7 +90,6 @@ QUrl WebPageUrl(const std::string& url);
 // Opens through QDesktopServices.
 class DesktopShell : public Shell {
 public:
-    void Open(const std::string& path) override;
     bool OpenFile(const std::string& path) override;
     bool OpenWebPage(const std::string& url) override;
 };
@@ -106,7 +99,6 @@ public:
     std::vector<std::string> opened;
     std::vector<std::string> webPages;
     bool openFails = false; // OpenFile and OpenWebPage report that nothing could open it
-    void Open(const std::string& path) override { opened.push_back(path); }
     bool OpenFile(const std::string& path) override
     {
         opened.push_back(path);
