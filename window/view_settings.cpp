@@ -55,10 +55,7 @@ void TForm1::FormKeyDown(int virtualKey)
 
 void TForm1::FormKeyUp(int /*virtualKey*/)
 {
-    KeyUpState s = StateAfterKeyUp();
-    ui.ShiftHeld = s.ShiftHeld;
-    ui.RulerLat = s.RulerLat;
-    ui.RulerLon = s.RulerLon;
+    ForgetShiftAndRuler(ui);
 }
 
 void TForm1::btnHELPClick()

@@ -48,7 +48,11 @@ TEST(ViewControls, ShiftFlagAndKeyUp)
 {
     EXPECT_EQ(ShiftHeldAfterKeyDown(16), 1);
     EXPECT_EQ(ShiftHeldAfterKeyDown(65), 0);
-    KeyUpState k = StateAfterKeyUp();
+    TUiState k;
+    k.ShiftHeld = 1;
+    k.RulerLat = 2115;
+    k.RulerLon = 8340;
+    ForgetShiftAndRuler(k);
     EXPECT_EQ(k.ShiftHeld, 0);
     EXPECT_DOUBLE_EQ(k.RulerLat, -6000.0);
     EXPECT_DOUBLE_EQ(k.RulerLon, -12000.0);

@@ -251,13 +251,6 @@ void MoveOverCompass(TUiState& ui, int x, int y, int width)
     ui.NameLevel = CompassHoverNameLevel(x, y, width);
 }
 
-void ForgetShiftAndRuler(TUiState& ui)
-{
-    ui.ShiftHeld = 0;
-    ui.RulerLat = RulerUnsetLat;
-    ui.RulerLon = RulerUnsetLon;
-}
-
 void DrawRulerLineTo(Canvas& window, const TUiState& ui, int x, int y)
 {
     window.PenColor = RulerLineColor;

@@ -69,10 +69,6 @@ void ClickOnSmallMap(TUiState& ui);
 // A move over the compass picture (width w).
 void MoveOverCompass(TUiState& ui, int x, int y, int width);
 
-// The application lost the focus: a Shift released in another window must not leave later clicks
-// placing marks, nor the ruler its base point.
-void ForgetShiftAndRuler(TUiState& ui);
-
 // The ruler's line from its base point (RulerX, RulerY) to the mouse at (x, y): red, 2 px wide.
 constexpr TColor RulerLineColor = RedColor;
 constexpr int RulerLineWidth = 2;

@@ -1,7 +1,5 @@
 #include "window/input/view_controls.h"
 
-#include "window/state/ui_state.h"
-
 namespace qarvel {
 
 namespace {
@@ -52,9 +50,11 @@ int ShiftHeldAfterKeyDown(int virtualKey)
     return virtualKey == ShiftVirtualKey ? 1 : 0;
 }
 
-KeyUpState StateAfterKeyUp()
+void ForgetShiftAndRuler(TUiState& ui)
 {
-    return {};
+    ui.ShiftHeld = 0;
+    ui.RulerLat = RulerUnsetLat;
+    ui.RulerLon = RulerUnsetLon;
 }
 
 } // namespace qarvel

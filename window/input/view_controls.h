@@ -3,6 +3,7 @@
 // Shift key.
 
 #include "racedata/chart_geometry.h"
+#include "window/state/ui_state.h"
 
 namespace qarvel {
 
@@ -21,14 +22,13 @@ OrientationChange ApplyWindUp(TChartView& view, double magVariation, int meanWin
 // Zoom slider (0..100) to TraceZoom: 10 - position / 10, at least 1.
 double TraceZoomFromSlider(int position);
 
-// Keys: the Shift flag after a key goes down, and the state after any key goes up.
+// Keys: the Shift flag after a key goes down.
 constexpr int ShiftVirtualKey = 16;
 int ShiftHeldAfterKeyDown(int virtualKey);
-struct KeyUpState {
-    int ShiftHeld = 0;
-    double RulerLat = RulerUnsetLat;
-    double RulerLon = RulerUnsetLon;
-};
-KeyUpState StateAfterKeyUp();
+
+// Any key going up, or the application losing the focus: the Shift flag goes and the ruler
+// forgets its base point, so a Shift released in another window does not leave later clicks
+// placing marks.
+void ForgetShiftAndRuler(TUiState& ui);
 
 } // namespace qarvel
