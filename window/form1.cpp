@@ -10,6 +10,7 @@
 #include "platform/gui/fonts.h"
 #include "platform/gui/jpeg_image.h"
 #include "platform/gui/system.h"
+#include "racedata/first_race.h"
 #include "racedata/race_admin_file.h"
 #include "window/chart/colors.h"
 #include "window/chart/lights.h"
@@ -261,41 +262,15 @@ void TForm1::FormCreate()
 void TForm1::ChooseFirstRace()
 {
     auto& paths = model.paths;
-    std::string raceAdminFolder = paths.AppDir + "raceadmin/";
-    std::string editFile = ResolveDataFile(paths.AppDir + "ctrl", "editfile.edt");
-    if (FileExists(editFile)) {
-        paths.EditFilePath = editFile;
-        // Every line names the race; the last one counts.
-        for (const std::string& line : ReadTextFile(editFile).lines) {
-            paths.RaceAdminPath = raceAdminFolder + line;
-        }
-        ui.EditMode = 1;
+    const FirstRace first = ChooseFirstRaceIn(paths.AppDir);
+    ui.EditMode = first.EditMode ? 1 : 0;
+    paths.RaceAdminPath = first.RaceAdminPath;
+    if (first.EditMode) {
+        paths.EditFilePath = first.EditFilePath;
         return;
     }
-    ui.EditMode = 0;
-    std::string raceFileSt = ResolveDataFile(paths.AppDir + "raceadmin", "racefile.st");
-    if (FileExists(raceFileSt)) {
-        TextFileContent content = ReadTextFile(raceFileSt);
-        if (!content.lines.empty()) {
-            paths.RaceAdminPath = raceAdminFolder + content.lines.front();
-        }
-    }
-    if (paths.RaceAdminPath.empty() ||
-        !FileExists(ResolveDataFile(paths.AppDir + "raceadmin", FileNameOf(paths.RaceAdminPath)))) {
-        std::vector<std::string> races = FindFiles(paths.AppDir + "raceadmin", "*.txt");
-        if (!races.empty()) {
-            paths.RaceAdminPath = raceAdminFolder + races.front();
-        }
-    } else {
-        paths.RaceAdminPath = ResolveDataFile(paths.AppDir + "raceadmin", FileNameOf(paths.RaceAdminPath));
-    }
-    std::string lowerPath = ToLowerAscii(paths.RaceAdminPath);
-    for (int i = 1; i <= std::min(paths.RaceCount, MaxRaces); ++i) {
-        if (!paths.RaceList[i].empty() &&
-            lowerPath.find(ToLowerAscii(paths.RaceList[i])) != std::string::npos) {
-            paths.RaceIndex = i;
-            break;
-        }
+    if (const int index = RaceIndexOf(paths); index > 0) {
+        paths.RaceIndex = index;
     }
 }
 

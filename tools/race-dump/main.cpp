@@ -4,9 +4,8 @@
 // stderr; a load error, or a race file that does not exist, is printed on stderr (exit 1).
 #include "platform/core/conversion_error.h"
 #include "platform/core/files.h"
-#include "platform/core/text_file.h"
+#include "racedata/first_race.h"
 #include "racedata/race_data_load.h"
-#include "racedata/text_fields.h"
 #include "racedata/window_link.h"
 #include "tools/race-dump/dump_sections.h"
 
@@ -21,29 +20,12 @@ using namespace qarvel;
 
 constexpr const char* Usage =
     "usage: race-dump PROGRAM_FOLDER [RACE_FILE] [--ct|--et] [--points] [--2010]\n"
-    "  RACE_FILE  a file of PROGRAM_FOLDER/raceadmin/ (or a path); default: the first line of\n"
-    "             raceadmin/racefile.st, else the first raceadmin/*.txt\n"
+    "  RACE_FILE  a file of PROGRAM_FOLDER/raceadmin/ (or a path); default: the race the program\n"
+    "             shows first (the race of ctrl/editfile.edt, else the first line of\n"
+    "             raceadmin/racefile.st, else the first raceadmin/*.txt)\n"
     "  --ct/--et  corrected or elapsed time for a race with handicaps (default: as the race file says)\n"
     "  --points   every track point of every boat\n"
     "  --2010     load as the 2010 edition\n";
-
-// The race the program would show first: the first line of racefile.st, else the first *.txt.
-std::string DefaultRaceFile(const std::string& raceAdmin)
-{
-    std::string list = JoinPath(raceAdmin, "racefile.st");
-    if (FileExists(list)) {
-        TextFileContent content = ReadTextFile(list);
-        if (!content.lines.empty()) {
-            std::string name(TrimText(content.lines[0]));
-            std::string path = ResolveDataFile(raceAdmin, name);
-            if (!name.empty() && FileExists(path)) {
-                return path;
-            }
-        }
-    }
-    std::vector<std::string> races = FindFiles(raceAdmin, "*.txt");
-    return races.empty() ? std::string() : JoinPath(raceAdmin, races.front());
-}
 
 std::string RaceFilePath(const std::string& raceAdmin, const std::string& given)
 {
@@ -100,8 +82,8 @@ int main(int argc, char** argv)
     }
     model.paths.AppDir = folder;
     std::string raceAdmin = folder + "raceadmin";
-    std::string race =
-        positional.size() > 1 ? RaceFilePath(raceAdmin, positional[1]) : DefaultRaceFile(raceAdmin);
+    std::string race = positional.size() > 1 ? RaceFilePath(raceAdmin, positional[1])
+                                             : ChooseFirstRaceIn(folder).RaceAdminPath;
     if (race.empty()) {
         std::cerr << "race-dump: no race file in " << raceAdmin << "\n";
         return 1;
