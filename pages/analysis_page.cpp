@@ -151,7 +151,7 @@ std::vector<GridLine> TimeGridOf(const AnalysisFigure& f, int lastExtra)
         GridLines(s.MinT, s.MaxT, s.RangeT, lastExtra, f.Top, f.Bottom, [&s](double v) { return s.Y(v); });
     for (GridLine& line : lines) {
         const std::string text = FloatToText(line.Value);
-        line.Label = PageText{f.Left - AnalysisCharWidth * TextLength(text) - 3, line.Pos - 5, text};
+        line.Label = PageText{f.Left - PageCharWidth * TextLength(text) - 3, line.Pos - 5, text};
     }
     return lines;
 }
@@ -165,7 +165,7 @@ std::vector<GridLine> DistanceGridOf(const AnalysisFigure& f, int lastExtra)
         // Every other line carries its value, so the labels do not run into each other.
         if (line.Index % 2 == 0) {
             const std::string text = FloatToText(line.Value);
-            line.Label = PageText{line.Pos - AnalysisCharWidth / 2 * TextLength(text), f.Bottom + 5, text};
+            line.Label = PageText{line.Pos - PageCharWidth / 2 * TextLength(text), f.Bottom + 5, text};
         }
     }
     return lines;
@@ -209,10 +209,7 @@ std::vector<PlotDot> DotsOf(const AnalysisFigure& f, const RaceModel& model, con
 
 void WriteText(Canvas& c, const PageText& t, TColor text, TColor ground)
 {
-    c.FontColor = text;
-    c.BrushColor = ground;
-    c.BrushMode = BrushStyle::Solid;
-    c.TextOut(t.X, t.Y, t.Text);
+    WritePageText(c, t.X, t.Y, t.Text, text, ground);
 }
 
 void SetPen(Canvas& c, TColor color, PenStyle style)
@@ -397,7 +394,7 @@ AnalysisFigure LayoutAnalysisFigure(int plot, const PageInputs& in)
     }
 
     const std::string title = Figures[plot].title;
-    f.Title = {RoundToInt(origin.x() + (layout.HW - AnalysisCharWidth * TextLength(title)) / 2.0),
+    f.Title = {RoundToInt(origin.x() + (layout.HW - PageCharWidth * TextLength(title)) / 2.0),
                origin.y() + layout.MT - 20, title};
     f.TimeCaption = {origin.x() + layout.ML - 30, origin.y() + layout.MT - 5, " TIME "};
     f.DistanceCaption = {RoundToInt(origin.x() + (layout.HW - 66) / 2.0),
@@ -419,8 +416,7 @@ AnalysisDotPlaces DrawAnalysisPage(Canvas& page, const PageInputs& in)
     page.FillRect(view.ChartRect.Left, view.ChartRect.Top, view.ChartRect.Right, view.ChartRect.Bottom);
 
     if (model.header.CTMode > 0) {
-        const int x = RoundToInt((view.ChartWidth - AnalysisCharWidth * TextLength(CorrectedTimeNote)) / 2.0);
-        WriteText(page, {x, 4, CorrectedTimeNote}, WhiteColor, RedColor);
+        DrawCorrectedTimeNote(page, view.ChartWidth);
     }
 
     AnalysisDotPlaces places;

@@ -32,11 +32,6 @@ constexpr double AnalysisNoStartLimit = 99999.0;
 constexpr double MinPlotRange = 100.0;
 // Lines of equal speed: 0.1 kt to 12.0 kt; every fifth one is solid and labelled.
 constexpr int SpeedLineCount = 120;
-// Pixels per character that the layout counts with.
-constexpr int AnalysisCharWidth = 6;
-
-inline const std::string CorrectedTimeNote =
-    " NOTE: All data related \"time\" including BSP are corrected by TCC/TMF ";
 
 // The sizes every figure shares (half width and height of the page, frame, data area, margins, and
 // the top offset of the corrected-time note).

@@ -21,8 +21,6 @@ constexpr int SpeedAxisMost = 16;
 
 // Below the plots: the margin the frame leaves above the window's bottom edge.
 constexpr int PlotBottomMargin = 77;
-// Texts are laid out at 6 pixels per character.
-constexpr int CharWidth = 6;
 constexpr int TitleRowAbovePlot = 14;
 constexpr int NumberRowBelowPlot = 5;
 constexpr int WindNumberRowBelowPlot = 19;
@@ -96,19 +94,10 @@ void SetPen(Canvas& c, TColor color, int width)
     c.PenWidth = width;
 }
 
-// Text on the given ground; the brush is solid for it.
-void WriteText(Canvas& c, int x, int y, const std::string& text, TColor color, TColor ground)
-{
-    c.FontColor = color;
-    c.BrushMode = BrushStyle::Solid;
-    c.BrushColor = ground;
-    c.TextOut(x, y, text);
-}
-
 // A number centred under a grid line at x.
 void WriteCentred(Canvas& c, int x, int y, const std::string& text, TColor color, TColor ground)
 {
-    WriteText(c, x - CharWidth / 2 * static_cast<int>(text.size()), y, text, color, ground);
+    WritePageText(c, x - PageCharWidth / 2 * static_cast<int>(text.size()), y, text, color, ground);
 }
 
 // A curve drawn twice: a wide white halo, then the curve itself.
@@ -146,7 +135,7 @@ void DrawTimeGrid(Canvas& c, const GraphGeometry& g, TColor sea)
         if (y <= g.y0 || (i < last && g.TimeToY(static_cast<double>(T + step)) == y)) {
             continue;
         }
-        WriteText(c, TimeLabelX, y - TimeLabelRise, GraphTimeLabel(T), GraphWhite, sea);
+        WritePageText(c, TimeLabelX, y - TimeLabelRise, GraphTimeLabel(T), GraphWhite, sea);
         TColor pen = T % 3600 == 0 ? GraphHourLineColor : GraphGridColor;
         if (i == 0) {
             pen = GraphRed; // the gun
@@ -402,24 +391,22 @@ TGraphScale DrawGraphPage(Canvas& page, const PageInputs& in)
     const bool is2010 = in.model.Is2010();
 
     if (in.model.header.CTMode > 0) {
-        const std::string banner = GraphCtBanner;
-        const int n = static_cast<int>(banner.size());
-        WriteText(page, RoundToInt((in.ChartWidth() - CharWidth * n) / 2.0), 4, banner, GraphWhite, GraphRed);
+        DrawCorrectedTimeNote(page, in.ChartWidth());
     }
     DrawPlotAreas(page, g);
     DrawTimeGrid(page, g, sea);
-    WriteText(page, 60, g.y0 - TitleRowAbovePlot, "Boat course and Wind Direction (Deg in Mag)", GraphWhite,
-              sea);
+    WritePageText(page, 60, g.y0 - TitleRowAbovePlot, "Boat course and Wind Direction (Deg in Mag)",
+                  GraphWhite, sea);
     DrawDirectionGrid(page, g, sea);
     DrawCourses(page, in, g);
 
-    WriteText(page, g.xR + 60, g.y0 - TitleRowAbovePlot, "Boat Speed (KTS)", GraphWhite, sea);
+    WritePageText(page, g.xR + 60, g.y0 - TitleRowAbovePlot, "Boat Speed (KTS)", GraphWhite, sea);
     if (!is2010) {
-        WriteText(page, g.xR, g.y0 + g.h + NumberRowBelowPlot, "BSP", GraphWhite, sea);
+        WritePageText(page, g.xR, g.y0 + g.h + NumberRowBelowPlot, "BSP", GraphWhite, sea);
     }
     DrawSpeedScale(page, g, g.y0 + g.h + NumberRowBelowPlot, 1, GraphWhite, sea);
     if (!is2010 && in.model.wind.MaxWindSpeed > 0) {
-        WriteText(page, g.xR, g.y0 + g.h + WindNumberRowBelowPlot, "TWS", GraphBlue, sea);
+        WritePageText(page, g.xR, g.y0 + g.h + WindNumberRowBelowPlot, "TWS", GraphBlue, sea);
         DrawSpeedScale(page, g, g.y0 + g.h + WindNumberRowBelowPlot, 2, GraphBlue, sea);
     }
     DrawSpeeds(page, in, g);
@@ -434,8 +421,8 @@ void OverlayWindOnGraphPage(Canvas& window, const PageInputs& in)
     const GraphGeometry g = GraphPlotGeometry(in, in.model.graphScale);
     if (in.model.wind.MaxWindSpeed > 0) {
         window.FontSize = HoverFontSize;
-        WriteText(window, g.xL + 300, HoverTextY, "TWD", GraphRed, in.settings.SeaColor);
-        WriteText(window, g.xR + 200, HoverTextY, "TWS", GraphRed, in.settings.SeaColor);
+        WritePageText(window, g.xL + 300, HoverTextY, "TWD", GraphRed, in.settings.SeaColor);
+        WritePageText(window, g.xR + 200, HoverTextY, "TWS", GraphRed, in.settings.SeaColor);
         window.FontSize = PageFontSize;
         DrawHaloed(window, {WindSpeedCurve(in, g)}, GraphBlue);
     }
@@ -452,7 +439,8 @@ void HighlightGraphBoat(Canvas& window, const QImage& pageBitmap, const PageInpu
     const GraphGeometry g = GraphPlotGeometry(in, in.model.graphScale);
     if (!in.model.Is2010()) {
         window.FontSize = HoverFontSize;
-        WriteText(window, HoverTextX, HoverTextY, in.model.boats.BoatName[b], GraphRed, in.settings.SeaColor);
+        WritePageText(window, HoverTextX, HoverTextY, in.model.boats.BoatName[b], GraphRed,
+                      in.settings.SeaColor);
         window.FontSize = PageFontSize;
     }
     const TColor color = in.model.boats.BoatColor[b];

@@ -27,10 +27,6 @@ constexpr TColor GraphRed = RedColor;
 constexpr TColor GraphWhite = WhiteColor;
 constexpr TColor GraphBlue = RGB(0, 0, 255);
 
-// Shown at the top of the page in corrected-time mode.
-inline constexpr const char* GraphCtBanner =
-    " NOTE: All data related \"time\" including BSP are corrected by TCC/TMF ";
-
 // The speed axis: the current edition takes the largest speed of every track point (at least 3 kn)
 // and gives 1.5 times it in one-knot divisions, 5 to 16. The 2010 edition keeps the speed the load
 // took from the boats' second-to-last points (MaxBoatSpeed as it stands) and gives 6 to 16.

@@ -10,6 +10,8 @@
 
 #include <QImage>
 
+#include <string>
+
 namespace qarvel {
 
 struct PageInputs {
@@ -21,6 +23,19 @@ struct PageInputs {
     int ChartWidth() const { return model.view.ChartWidth; }
     int ChartHeight() const { return model.view.ChartHeight; }
 };
+
+// Pixels per character that the pages lay their texts out with.
+constexpr int PageCharWidth = 6;
+
+// Shown at the top of a page in corrected-time mode.
+inline const std::string CorrectedTimeNote =
+    " NOTE: All data related \"time\" including BSP are corrected by TCC/TMF ";
+
+// Text in the given colour on a solid ground of its own.
+void WritePageText(Canvas& c, int x, int y, const std::string& text, TColor color, TColor ground);
+
+// The corrected-time note, white on red, centred on the chart's width at the top of the page.
+void DrawCorrectedTimeNote(Canvas& page, int chartWidth);
 
 // Copies the page picture (ChartWidth x ChartHeight from its origin) onto the window canvas at
 // (0, 0), which erases every highlight drawn there since the last copy.
