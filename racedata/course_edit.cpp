@@ -1,27 +1,17 @@
 #include "racedata/course_edit.h"
 
 #include "platform/core/rounding.h"
+#include "racedata/race_math.h"
 
 #include <cerrno>
-#include <cmath>
 #include <cstdlib>
 #include <limits>
 
 namespace qarvel {
 
-namespace {
-
-bool IsPosition(double lat, double lon)
-{
-    return std::isfinite(lat) && std::isfinite(lon) && std::fabs(lat) <= 90 * 60 &&
-           std::fabs(lon) <= 180 * 60;
-}
-
-} // namespace
-
 EditRefusal AddMark(TCourse& course, double lat, double lon)
 {
-    if (!IsPosition(lat, lon)) {
+    if (!IsEarthPosition(lat, lon)) {
         return EditRefusal::NotAPosition;
     }
     if (course.MarkCount < 0 || course.MarkCount >= MaxMarks) {
@@ -35,7 +25,7 @@ EditRefusal AddMark(TCourse& course, double lat, double lon)
 
 EditRefusal AddLineFirstEnd(TCourse& course, double lat, double lon)
 {
-    if (!IsPosition(lat, lon)) {
+    if (!IsEarthPosition(lat, lon)) {
         return EditRefusal::NotAPosition;
     }
     if (course.LineCount < 0 || course.LineCount >= MaxLines) {
@@ -51,7 +41,7 @@ EditRefusal AddLineFirstEnd(TCourse& course, double lat, double lon)
 
 EditRefusal SetLastLineSecondEnd(TCourse& course, double lat, double lon)
 {
-    if (!IsPosition(lat, lon)) {
+    if (!IsEarthPosition(lat, lon)) {
         return EditRefusal::NotAPosition;
     }
     if (course.LineCount < 1 || course.LineCount > MaxLines) {

@@ -7,6 +7,20 @@
 
 namespace qarvel {
 
+namespace {
+
+// Minutes of arc at the poles and at the date line.
+constexpr double PoleMinutes = 90.0 * 60.0;
+constexpr double DateLineMinutes = 180.0 * 60.0;
+
+} // namespace
+
+bool IsEarthPosition(double lat, double lon)
+{
+    return std::isfinite(lat) && std::isfinite(lon) && std::fabs(lat) <= PoleMinutes &&
+           std::fabs(lon) <= DateLineMinutes;
+}
+
 int CalcSecondsFrom(TDateTime reference, TDateTime time)
 {
     double s = std::fabs(time - reference) * SecondsPerDay;

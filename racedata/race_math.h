@@ -11,6 +11,10 @@ namespace qarvel {
 // BadTimeSec when the count does not fit a 32-bit integer. Never throws.
 int CalcSecondsFrom(TDateTime reference, TDateTime time);
 
+// Whether (lat, lon) minutes of arc is a position on the earth: finite, the latitude within 90 and
+// the longitude within 180 degrees (the poles and the date line included).
+bool IsEarthPosition(double lat, double lon);
+
 // Compass bearing in degrees, 0 to below 360, of a vector given east and down (south) components.
 double BearingOfVector(double east, double down);
 

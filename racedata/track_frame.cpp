@@ -1,7 +1,6 @@
 #include "racedata/track_frame.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/core/rounding.h"
 #include "racedata/race_math.h"
@@ -44,18 +43,6 @@ double PointTime(const TrackFrame& frame, int secondsFromStartUtc)
            frame.model->boats.TimeOffset[static_cast<size_t>(frame.slot)];
 }
 
-// Minutes of arc at the poles and at the date line.
-constexpr double PoleMinutes = 90.0 * 60.0;
-constexpr double DateLineMinutes = 180.0 * 60.0;
-
-// A broken fix (not finite, or beyond a pole or the date line) is no position: kept, it would
-// stretch the race's extent to infinity or across the globe.
-bool IsPosition(double lat, double lon)
-{
-    return std::isfinite(lat) && std::isfinite(lon) && std::fabs(lat) <= PoleMinutes &&
-           std::fabs(lon) <= DateLineMinutes;
-}
-
 } // namespace
 
 bool TrackPointTimeKept(const TrackFrame& frame, int secondsFromStartUtc)
@@ -80,7 +67,8 @@ bool TrackPointTimeKept(const TrackFrame& frame, int secondsFromStartUtc)
 
 bool AddTrackPointSeconds(TrackFrame& frame, int secondsFromStartUtc, double lat, double lon)
 {
-    if (!TrackPointTimeKept(frame, secondsFromStartUtc) || !IsPosition(lat, lon)) {
+    // A broken fix kept would stretch the race's extent to infinity or across the globe.
+    if (!TrackPointTimeKept(frame, secondsFromStartUtc) || !IsEarthPosition(lat, lon)) {
         return false;
     }
     RaceModel& m = *frame.model;
