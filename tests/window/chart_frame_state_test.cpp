@@ -258,6 +258,15 @@ TEST(BoatFrame, TheFirstPointTurnsFromZero)
     EXPECT_EQ(r.boats.CurHeading[1], 90);
 }
 
+TEST(DirectionFold, FoldingIsDoneOnce)
+{
+    EXPECT_EQ(FoldDirection(190), -170);
+    EXPECT_EQ(FoldDirection(-190), 170);
+    EXPECT_EQ(FoldDirection(180), 180);
+    EXPECT_EQ(FoldDirection(-180), -180);
+    EXPECT_EQ(FoldDirection(600), 240);
+}
+
 struct FoldCase {
     std::string name;
     double wind;

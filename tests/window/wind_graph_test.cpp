@@ -73,15 +73,6 @@ INSTANTIATE_TEST_SUITE_P(Spans, WindGraphTimeGrid,
                                            StepCase{108001, 18000, "LongerGetFiveHours"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(WindGraph, FoldingIsDoneOnce)
-{
-    EXPECT_EQ(FoldDirection(190), -170);
-    EXPECT_EQ(FoldDirection(-190), 170);
-    EXPECT_EQ(FoldDirection(180), 180);
-    EXPECT_EQ(FoldDirection(-180), -180);
-    EXPECT_EQ(FoldDirection(600), 240);
-}
-
 // Three samples either side of north over a timeline of -190 s to 3600 s.
 const TWindSeries AcrossNorth = Series({{0, 350}, {600, 10}, {1200, 0}});
 

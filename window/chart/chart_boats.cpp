@@ -219,14 +219,7 @@ WindVaneShape ShapeOfWindVane(const ChartProjection& p, double windDirTrue, doub
 
 double DrawnHeadingRadians(const ChartProjection& p, double heading, int meanWindDirTrue)
 {
-    double h = heading - (p.NorthUp() ? 0 : meanWindDirTrue);
-    if (h > 180) {
-        h -= 360;
-    }
-    if (h < -180) {
-        h += 360;
-    }
-    return h * DegToRad;
+    return FoldDirection(heading - (p.NorthUp() ? 0 : meanWindDirTrue)) * DegToRad;
 }
 
 std::vector<QPoint> HullPoints(const TDrawStyle& style, ChartSpot at, double a, double hullPx)

@@ -244,13 +244,7 @@ void UpdateWindAtTime(TWindSeries& wind, double magVariation, double replayTime,
                 size_t k = static_cast<size_t>(i);
                 double f = (replayTime - wind.WindTime[k]) / (wind.WindTime[k + 1] - wind.WindTime[k]);
                 // The shorter way round between the two samples.
-                int d = wind.WindDir[k + 1] - wind.WindDir[k];
-                if (d < -180) {
-                    d += 360;
-                }
-                if (d > 180) {
-                    d -= 360;
-                }
+                const double d = FoldDirection(wind.WindDir[k + 1] - wind.WindDir[k]);
                 dirMag = WrapDegrees(static_cast<int>(Round(wind.WindDir[k] + d * f)));
                 speed = wind.WindSpeed[k] + (wind.WindSpeed[k + 1] - wind.WindSpeed[k]) * f;
                 wind.WindCursor = i;
@@ -307,16 +301,20 @@ void FindBoatBrackets(TBoatFrame& boats, const TTrackTables& tracks, int boatCou
     }
 }
 
+double FoldDirection(double d)
+{
+    if (d > 180) {
+        return d - 360;
+    }
+    if (d < -180) {
+        return d + 360;
+    }
+    return d;
+}
+
 double FoldWindAngle(double windDirTrue, double heading)
 {
-    double a = windDirTrue - heading;
-    if (a < -180) {
-        a += 360;
-    }
-    if (a > 180) {
-        a -= 360;
-    }
-    return a;
+    return FoldDirection(windDirTrue - heading);
 }
 
 void PlaceActiveBoats(TBoatFrame& boats, const TTrackTables& tracks, int boatCount, double t,
@@ -349,14 +347,7 @@ void PlaceActiveBoats(TBoatFrame& boats, const TTrackTables& tracks, int boatCou
             // Over the first second after a point the hull turns from the previous heading; the
             // first point turns from 0, which slot 0 of the table holds.
             double previous = heading[i - 1];
-            double d = heading[i] - previous;
-            if (d > 180) {
-                d -= 360;
-            }
-            if (d < -180) {
-                d += 360;
-            }
-            double h = previous + (t - t0) * d;
+            double h = previous + (t - t0) * FoldDirection(heading[i] - previous);
             if (h >= 360) {
                 h -= 360;
             }

@@ -122,6 +122,10 @@ void FrameFocusedBoats(ChartFrame& frame, TChartView& view, const TBoatFrame& bo
 // The top of the time pointer beside the time bar; at the top end when the timeline has no length.
 int TimePointerTop(const TRaceHeader& header, double replayTime, int timeBarHeight);
 
+// A difference of two directions folded once into -180..180 degrees: the shorter way round
+// between directions of 0 to 360.
+double FoldDirection(double d);
+
 // Wind angle folded into -180..180 degrees; positive = wind from starboard.
 double FoldWindAngle(double windDirTrue, double heading);
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/regional.h"
 #include "platform/core/rounding.h"
+#include "window/chart/frame_state.h"
 #include "window/panels/small_map.h"
 #include "window/state/replay_clock_rules.h"
 
@@ -16,16 +17,10 @@ bool OnTrackPage(const TUiState& ui)
     return ui.PageMode == TrackPage;
 }
 
-// Heading against the true mean wind, folded once into -180..180.
+// Heading (whole degrees) against the true mean wind, folded once into -180..180.
 bool SailsUpwind(double heading, int meanWindDirTrue)
 {
-    int64_t d = Round(heading) - meanWindDirTrue;
-    if (d < -180) {
-        d += 360;
-    }
-    if (d > 180) {
-        d -= 360;
-    }
+    const double d = FoldDirection(static_cast<double>(Round(heading) - meanWindDirTrue));
     return d > -90 && d < 90;
 }
 

@@ -1,6 +1,7 @@
 #include "window/panels/wind_graph.h"
 
 #include "platform/core/rounding.h"
+#include "window/chart/frame_state.h"
 #include "window/panels/pixel_path.h"
 
 #include <algorithm>
@@ -46,17 +47,6 @@ Extremes ExtremesAbout(const TWindSeries& w, int n, double reference)
 int WindGraphHeight(Edition edition)
 {
     return edition == Edition::Edition2010 ? 100 : 120;
-}
-
-double FoldDirection(double d)
-{
-    if (d > 180) {
-        return d - 360;
-    }
-    if (d < -180) {
-        return d + 360;
-    }
-    return d;
 }
 
 double WindGraphTimeStep(double span)

@@ -20,9 +20,6 @@ constexpr int WindGraphGapUnderCompass = 8;
 // 100 x 120 with a band for the wind text under the graph; 100 x 100 in the 2010 edition.
 int WindGraphHeight(Edition edition);
 
-// A direction difference folded once into -180..180.
-double FoldDirection(double d);
-
 // Time grid step, s: the first of 300, 600, 1800, 3600 and 7200 that gives at most 15 lines over
 // the span, else 18000.
 double WindGraphTimeStep(double span);
