@@ -3,10 +3,12 @@
 #include "platform/core/files.h"
 #include "platform/core/regional.h"
 #include "platform/core/rounding.h"
+#include "platform/core/text_util.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 namespace qarvel {
 
@@ -20,25 +22,12 @@ std::string Num(double value)
     return FloatToDataText(std::isfinite(value) ? value : 0.0);
 }
 
-// Up to `count` UTF-8 characters of text from byte `from`.
-std::string Utf8Prefix(const std::string& text, size_t count)
-{
-    size_t i = 0;
-    size_t chars = 0;
-    while (i < text.size() && chars < count) {
-        ++i;
-        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) {
-            ++i;
-        }
-        ++chars;
-    }
-    return text.substr(0, i);
-}
-
+// The text after its first blank, at most 100 characters (never a split one); a text without a
+// blank as it stands.
 std::string AfterFirstBlank(const std::string& text)
 {
     const size_t blank = text.find(' ');
-    return blank == std::string::npos ? text : Utf8Prefix(text.substr(blank + 1), 100);
+    return blank == std::string::npos ? text : FirstCharacters(std::string_view(text).substr(blank + 1), 100);
 }
 
 std::string CoordinateLine(double latMin, double lonMin)

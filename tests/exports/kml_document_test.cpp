@@ -125,6 +125,13 @@ TEST(KmlDocument, NumberAndNameForms)
     EXPECT_EQ(KmlSpeedText(6.124), "6.12");
     EXPECT_EQ(KmlFolderName("2009 Spring.Cup"), "Spring");
     EXPECT_EQ(KmlFolderName("Spring Cup"), "");
+    // The name is looked for in the first 100 characters after the blank, counted as characters.
+    std::string kanji;
+    for (int i = 0; i < 99; ++i) {
+        kanji += "鳥";
+    }
+    EXPECT_EQ(KmlFolderName("2009 " + kanji + ".Cup"), kanji);
+    EXPECT_EQ(KmlFolderName("2009 " + kanji + "羽.Cup"), "");
     EXPECT_EQ(XmlText("R&D <1> \"x\"\x01\xff"), "R&amp;D &lt;1&gt; &quot;x&quot;");
     EXPECT_EQ(XmlText("鳥羽"), "鳥羽");
     EXPECT_EQ(FileUrl("/opt/q p/ya/ar0.png"), "file:///opt/q%20p/ya/ar0.png");
