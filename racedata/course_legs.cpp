@@ -141,14 +141,6 @@ Crossing CrossingOf(const std::vector<double>& t, const std::vector<double>& y, 
     return k;
 }
 
-// Whether course item `item` names a mark or line the race has (the program itself writes
-// courses whose marks were removed afterwards).
-bool ItemPresent(const TCourse& course, CourseItemRef item)
-{
-    return item.Number >= 1 && item.Number <= (item.IsLine ? std::min(course.LineCount, MaxLines)
-                                                           : std::min(course.MarkCount, MaxMarks));
-}
-
 // The earliest time from point `from` on at which boat b reaches item `item`: comes within
 // ReachRadiusMin of its mark or a line's first end, or crosses the line within its ends after the
 // gun. Infinite when it never does, or when the race does not have the item.
@@ -156,7 +148,7 @@ double FirstReachTime(const RaceModel& model, int b, int n, int from, CourseItem
 {
     const TCourse& course = model.course;
     const TTrackTables& tracks = model.tracks;
-    if (!ItemPresent(course, item)) {
+    if (!CourseItemPresent(course, item)) {
         return HUGE_VAL;
     }
     const auto& t = tracks.TrackTime[b];
@@ -189,7 +181,7 @@ double StartingSide(const RaceModel& model, const LineGeometry& line, double ear
     const TCourse& course = model.course;
     if (CourseItemsOf(course) >= 2) {
         const CourseItemRef next = ItemAt(model, 2);
-        if (ItemPresent(course, next)) {
+        if (CourseItemPresent(course, next)) {
             const Position p =
                 next.IsLine ? LineMiddle(course, next.Number) : MarkPosition(course, next.Number);
             const double side = line.Offset(p.Lat, p.Lon);
@@ -418,7 +410,7 @@ void SetCoursePoints(TCourse& course, const Table<CourseItemRef, MaxCourseItems>
     std::optional<Position> previous;
     int waiting = 0; // leading items without a position yet
     for (int c = 1; c <= items; ++c) {
-        if (!ItemPresent(course, refs[c])) {
+        if (!CourseItemPresent(course, refs[c])) {
             course.CoursePointLat[c] = previous ? previous->Lat : 0;
             course.CoursePointLon[c] = previous ? previous->Lon : 0;
             waiting += previous ? 0 : 1;
@@ -453,6 +445,12 @@ CourseItemRef ParseCourseItem(const std::string& item)
     }
     ref.Number = number;
     return ref;
+}
+
+bool CourseItemPresent(const TCourse& course, CourseItemRef item)
+{
+    return item.Number >= 1 && item.Number <= (item.IsLine ? std::min(course.LineCount, MaxLines)
+                                                           : std::min(course.MarkCount, MaxMarks));
 }
 
 int TimedItemCount(const TCourse& course)
@@ -491,7 +489,7 @@ void CalcMarkTimes(RaceModel& model)
     course.FinishLat = {};
     course.FinishLon = {};
     const CourseItemRef last = ItemAt(model, items);
-    if (last.IsLine && ItemPresent(course, last)) {
+    if (last.IsLine && CourseItemPresent(course, last)) {
         course.FinishLat[1] = course.LineLat1[last.Number];
         course.FinishLon[1] = course.LineLon1[last.Number];
         course.FinishLat[2] = course.LineLat2[last.Number];
@@ -501,7 +499,7 @@ void CalcMarkTimes(RaceModel& model)
     for (int c = 1; c <= timed; ++c) {
         const CourseItemRef item = ItemAt(model, c);
         results.CourseItemIsLine = item.IsLine ? 1 : 0;
-        if (!ItemPresent(course, item)) {
+        if (!CourseItemPresent(course, item)) {
             continue; // nobody passes a mark or line the race does not have
         }
         const Position ref =
@@ -620,7 +618,7 @@ void CalcCourseLegs(RaceModel& model)
         course.LegLength[k] = 0;
         course.LegPointOfSail[k] = LegReach;
         // A leg to or from a mark or line the race does not have has no length and no point of sail.
-        if (!ItemPresent(course, refs[k]) || !ItemPresent(course, refs[k + 1])) {
+        if (!CourseItemPresent(course, refs[k]) || !CourseItemPresent(course, refs[k + 1])) {
             continue;
         }
         // A leg leaves a line at its first end and ends at the middle of a line.

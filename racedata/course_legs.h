@@ -18,6 +18,10 @@ struct CourseItemRef {
 // number is no integer or lies outside the mark or line table.
 CourseItemRef ParseCourseItem(const std::string& item);
 
+// Whether `item` names a mark or line the race has (the program itself writes courses whose
+// marks were removed afterwards).
+bool CourseItemPresent(const TCourse& course, CourseItemRef item);
+
 // Number of course items that get passing times: CourseCount, at most MaxTimedCourseItems.
 int TimedItemCount(const TCourse& course);
 

@@ -105,8 +105,7 @@ public:
             } catch (const ConversionError&) {
                 continue;
             }
-            const int count = item.IsLine ? c.LineCount : c.MarkCount;
-            if (item.Number > count) {
+            if (!CourseItemPresent(c, item)) {
                 missing.push_back(text + " (item " + std::to_string(k) + ")");
             }
         }
