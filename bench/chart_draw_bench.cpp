@@ -2,9 +2,9 @@
 // and labels at the highest name level, the whole sample coastline in view, on a wind-up chart,
 // at 1600 x 1000 and 2560 x 1440.
 #include "racedata/race_data_load.h"
+#include "window/chart/chart_boats.h"
 #include "window/chart/colors.h"
 #include "window/chart/draw_chart.h"
-#include "window/form1.h"
 
 #include "tests/window/chart_scene_groups.h"
 

@@ -12,6 +12,7 @@
 #include "platform/gui/system.h"
 #include "racedata/first_race.h"
 #include "racedata/race_admin_file.h"
+#include "window/chart/chart_boats.h"
 #include "window/chart/colors.h"
 #include "window/chart/lights.h"
 #include "window/layout.h"
@@ -35,26 +36,6 @@ namespace qarvel {
 
 // ---------------------------------------------------------------------------------------------
 // Hull outline and the speed slider
-
-void FillHullOutline(TDrawStyle& style, double boatLength, bool narrowLongHulls)
-{
-    // Points 1..8 form the hull polygon (8 repeats 1); point 9 is the reference on the centre line.
-    static constexpr double SlimX[10] = {0, 0, 12, 15, 10, -10, -15, -12, 0, 0};
-    static constexpr double SlimY[10] = {0, -50, -10, 20, 50, 50, 20, -10, -50, -15};
-    static constexpr double WideX[10] = {0, 0, 10, 27, 20, -20, -27, -10, 0, 0};
-    static constexpr double WideY[10] = {0, -50, -50, 10, 50, 50, 10, -50, -50, -20};
-    bool slim = boatLength > 3;
-    for (int i = 1; i <= HullOutlinePoints; ++i) {
-        style.HullX[i] = slim ? SlimX[i] : WideX[i];
-        style.HullY[i] = slim ? SlimY[i] : WideY[i];
-    }
-    if (narrowLongHulls && boatLength > 10) {
-        double factor = 1 - (boatLength - 10) * 0.022;
-        for (int i = 2; i <= 7; ++i) {
-            style.HullX[i] = static_cast<double>(Round(style.HullX[i] * factor));
-        }
-    }
-}
 
 namespace {
 
@@ -96,30 +77,6 @@ std::string UntimedCourseMessage(int courseCount)
 {
     return "The course has " + std::to_string(courseCount) + " items; only the first " +
            std::to_string(MaxTimedCourseItems) + " can be timed.";
-}
-
-int SpeedSliderPosition(double s)
-{
-    double p;
-    if (s <= 10) {
-        p = s * 4 - 1;
-    } else if (s <= 90) {
-        p = (s / 10 - 1) * 4 + 40;
-    } else {
-        p = (s / 100 - 1) * 4 + 80;
-    }
-    return RoundToInt(p);
-}
-
-double ReplaySpeedOfSlider(int p)
-{
-    if (p < 40) {
-        return static_cast<double>(Trunc(p / 4.0 + 1));
-    }
-    if (p < 80) {
-        return static_cast<double>(Trunc((p - 40) / 4.0 + 1) * 10);
-    }
-    return static_cast<double>(Trunc((p - 80) / 4.0 + 1) * 100);
 }
 
 // ---------------------------------------------------------------------------------------------

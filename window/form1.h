@@ -574,13 +574,7 @@ private:
     std::optional<QPoint> madeWindStrokeEnd_; // end of the last wind-making stroke
 };
 
-// The hull outline for a boat length, as the loader fills TDrawStyle's HullX and HullY.
-void FillHullOutline(TDrawStyle& style, double boatLength, bool narrowLongHulls);
 // What the user is told when a course has more items than can be timed.
 std::string UntimedCourseMessage(int courseCount);
-// Position of the "SPEED" slider for a replay speed.
-int SpeedSliderPosition(double replaySpeed);
-// Replay speed of a "SPEED" slider position.
-double ReplaySpeedOfSlider(int position);
 
 } // namespace qarvel

@@ -10,7 +10,6 @@
 #include "window/chart/chart_labels.h"
 #include "window/chart/chart_wind.h"
 #include "window/chart/draw_chart.h"
-#include "window/form1.h"
 
 #include "tests/racedata/synthetic_tracks.h"
 #include "tests/window/chart_scene_groups.h"

@@ -4,9 +4,9 @@
 #include "platform/core/files.h"
 #include "racedata/race_data_load.h"
 #include "tests/case_print.h"
+#include "window/chart/chart_boats.h"
 #include "window/chart/colors.h"
 #include "window/chart/draw_chart.h"
-#include "window/form1.h"
 #include "window/panels/small_map.h"
 
 #include "tests/window/chart_scene_groups.h"

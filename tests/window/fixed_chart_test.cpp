@@ -8,6 +8,7 @@
 #include "tests/case_names.h"
 #include "tests/pages/page_pixels.h"
 #include "tests/racedata/synthetic_tracks.h"
+#include "window/chart/chart_boats.h"
 #include "window/chart/colors.h"
 #include "window/input/chart_mouse.h"
 #include "window/input/fixed_chart_pointer.h"
@@ -21,9 +22,6 @@
 #include <vector>
 
 namespace qarvel {
-
-void FillHullOutline(TDrawStyle& style, double boatLength, bool narrowLongHulls);
-
 namespace {
 
 using testing_names::CaseName;

@@ -1,5 +1,6 @@
 // The hull outline chosen from the boat length, and the speed slider's two mappings.
-#include "window/form1.h"
+#include "window/chart/chart_boats.h"
+#include "window/input/view_controls.h"
 
 #include <gtest/gtest.h>
 

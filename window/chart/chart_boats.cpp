@@ -318,4 +318,24 @@ void DrawHullsVanesAndSails(Canvas& c, const ChartProjection& p, const ChartBoat
     }
 }
 
+void FillHullOutline(TDrawStyle& style, double boatLength, bool narrowLongHulls)
+{
+    // Points 1..8 form the hull polygon (8 repeats 1); point 9 is the reference on the centre line.
+    static constexpr double SlimX[10] = {0, 0, 12, 15, 10, -10, -15, -12, 0, 0};
+    static constexpr double SlimY[10] = {0, -50, -10, 20, 50, 50, 20, -10, -50, -15};
+    static constexpr double WideX[10] = {0, 0, 10, 27, 20, -20, -27, -10, 0, 0};
+    static constexpr double WideY[10] = {0, -50, -50, 10, 50, 50, 10, -50, -50, -20};
+    bool slim = boatLength > 3;
+    for (int i = 1; i <= HullOutlinePoints; ++i) {
+        style.HullX[i] = slim ? SlimX[i] : WideX[i];
+        style.HullY[i] = slim ? SlimY[i] : WideY[i];
+    }
+    if (narrowLongHulls && boatLength > 10) {
+        double factor = 1 - (boatLength - 10) * 0.022;
+        for (int i = 2; i <= 7; ++i) {
+            style.HullX[i] = static_cast<double>(Round(style.HullX[i] * factor));
+        }
+    }
+}
+
 } // namespace qarvel

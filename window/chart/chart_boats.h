@@ -86,4 +86,8 @@ std::vector<QPoint> SailPoints(QPoint mast, double baseDegrees, int side, double
 void DrawHullsVanesAndSails(Canvas& c, const ChartProjection& p, const ChartBoats& s, const TUiState& ui,
                             const TSettings& settings, const TDrawStyle& style);
 
+// The hull outline for a boat length, as the loader fills TDrawStyle's HullX and HullY: slim above
+// 3 m, and with narrowLongHulls narrower still above 10 m.
+void FillHullOutline(TDrawStyle& style, double boatLength, bool narrowLongHulls);
+
 } // namespace qarvel

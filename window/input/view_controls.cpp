@@ -1,5 +1,7 @@
 #include "window/input/view_controls.h"
 
+#include "platform/core/rounding.h"
+
 namespace qarvel {
 
 namespace {
@@ -55,6 +57,30 @@ void ForgetShiftAndRuler(TUiState& ui)
     ui.ShiftHeld = 0;
     ui.RulerLat = RulerUnsetLat;
     ui.RulerLon = RulerUnsetLon;
+}
+
+int SpeedSliderPosition(double s)
+{
+    double p;
+    if (s <= 10) {
+        p = s * 4 - 1;
+    } else if (s <= 90) {
+        p = (s / 10 - 1) * 4 + 40;
+    } else {
+        p = (s / 100 - 1) * 4 + 80;
+    }
+    return RoundToInt(p);
+}
+
+double ReplaySpeedOfSlider(int p)
+{
+    if (p < 40) {
+        return static_cast<double>(Trunc(p / 4.0 + 1));
+    }
+    if (p < 80) {
+        return static_cast<double>(Trunc((p - 40) / 4.0 + 1) * 10);
+    }
+    return static_cast<double>(Trunc((p - 80) / 4.0 + 1) * 100);
 }
 
 } // namespace qarvel

@@ -22,6 +22,11 @@ OrientationChange ApplyWindUp(TChartView& view, double magVariation, int meanWin
 // Zoom slider (0..100) to TraceZoom: 10 - position / 10, at least 1.
 double TraceZoomFromSlider(int position);
 
+// "SPEED" slider: the position for a replay speed, and the replay speed of a position (1 to 10
+// in steps of 1, then tens, then hundreds, four positions a step).
+int SpeedSliderPosition(double replaySpeed);
+double ReplaySpeedOfSlider(int position);
+
 // Keys: the Shift flag after a key goes down.
 constexpr int ShiftVirtualKey = 16;
 int ShiftHeldAfterKeyDown(int virtualKey);
