@@ -139,7 +139,8 @@ TipBox TimeBarTip(const std::string& d, const TSettings& s, bool is2010)
             220, 90};
 }
 
-// Boat b's dot at time t: at the first point whose interval holds t, or left where it is.
+// Boat b's dot at time t: at the point whose interval holds t, found as the chart frame finds
+// it, or left where it is.
 SmallMapDotPreview DotAtTime(const RaceModel& model, const SmallMapProjection& map, int b, double t)
 {
     SmallMapDotPreview dot;
@@ -148,15 +149,12 @@ SmallMapDotPreview DotAtTime(const RaceModel& model, const SmallMapProjection& m
         return dot;
     }
     const TTrackTables& tracks = model.tracks;
-    const int count = tracks.HeldPointCount(b);
-    for (int j = 1; j < count; ++j) {
-        if (tracks.TrackTime[b][j] <= t && t < tracks.TrackTime[b][j + 1]) {
-            const QPoint at = map.Pixel(tracks.TrackLat[b][j], tracks.TrackLon[b][j]);
-            dot.change = SmallMapDotPreview::Change::Move;
-            dot.Left = at.x();
-            dot.Top = at.y();
-            return dot;
-        }
+    const int j = FindBracket(tracks.TrackTime[b], tracks.HeldPointCount(b), t, 0);
+    if (j > 0) {
+        const QPoint at = map.Pixel(tracks.TrackLat[b][j], tracks.TrackLon[b][j]);
+        dot.change = SmallMapDotPreview::Change::Move;
+        dot.Left = at.x();
+        dot.Top = at.y();
     }
     return dot;
 }
@@ -259,7 +257,7 @@ TimeBarHoverResult HoverTimeBar(int y, const TimeBarScale& scale, int columnLeft
 
     const int boats = std::clamp(model.boats.BoatCount, 0, MaxBoats);
     r.Dots.resize(boats + 1);
-    const SmallMapProjection map(model.geometry, model.view, model.wind.MeanWindDirTrue);
+    const SmallMapProjection map = SmallMapProjectionOf(model);
     for (int b = 1; b <= boats; ++b) {
         r.Dots[b] = DotAtTime(model, map, b, t);
     }
