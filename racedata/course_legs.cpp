@@ -614,8 +614,6 @@ void CalcCourseLegs(RaceModel& model)
 
     double total = 0;
     for (int k = 1; k <= items - 1; ++k) {
-        course.LegBearing[k] = 0;
-        course.LegLength[k] = 0;
         course.LegPointOfSail[k] = LegReach;
         // A leg to or from a mark or line the race does not have has no length and no point of sail.
         if (!CourseItemPresent(course, refs[k]) || !CourseItemPresent(course, refs[k + 1])) {
