@@ -2,6 +2,7 @@
 // overlay and the boat highlight as pixels drawn offscreen.
 #include "pages/graph_page.h"
 #include "tests/case_print.h"
+#include "tests/pages/page_pixels.h"
 
 #include "racedata/race_data_load.h"
 #include "racedata/track_tables.h"
@@ -16,6 +17,9 @@
 
 namespace qarvel {
 namespace {
+
+using testing_pages::CountInRect;
+using testing_pages::PixelAt;
 
 // A chart of 1000 x 700 px in a window 700 px high: the course plot runs from x 40 to 495, the
 // speed plot from 510 to 990, both from y 40 to 663. A timeline of 6230 s from the gun puts race
@@ -104,36 +108,10 @@ struct GraphFixture {
     }
 };
 
-TColor PixelAt(const QImage& image, int x, int y)
-{
-    return FromQColor(QColor(image.pixel(x, y)));
-}
-
 // Pixels of this colour in the box of the given half size around (x, y).
 int CountNear(const QImage& image, int x, int y, int half, TColor color)
 {
-    int n = 0;
-    for (int yy = y - half; yy <= y + half; ++yy) {
-        for (int xx = x - half; xx <= x + half; ++xx) {
-            if (image.rect().contains(xx, yy) && PixelAt(image, xx, yy) == color) {
-                ++n;
-            }
-        }
-    }
-    return n;
-}
-
-int CountInRect(const QImage& image, const QRect& r, TColor color)
-{
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        for (int x = r.left(); x <= r.right(); ++x) {
-            if (image.rect().contains(x, y) && PixelAt(image, x, y) == color) {
-                ++n;
-            }
-        }
-    }
-    return n;
+    return CountInRect(image, QRect(x - half, y - half, 2 * half + 1, 2 * half + 1), color);
 }
 
 // ---- Speed axis ----
