@@ -9,6 +9,7 @@
 // a struct member is listed by its path (in.Width).
 
 #include "racedata/edition.h"
+#include "tests/case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ namespace qarvel {
 
 inline void PrintTo(Edition edition, std::ostream* os)
 {
-    *os << (edition == Edition::Edition2010 ? "Edition2010" : "Current");
+    *os << testing_names::EditionName(edition);
 }
 
 namespace testing_print {
