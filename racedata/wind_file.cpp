@@ -128,8 +128,7 @@ void SaveMadeWindData(RaceModel& model)
         }
     }
 
-    std::string name = MadeWindFileName(model.paths.RaceAdminName);
-    std::string path = MadeWindFilePath(model);
+    const std::string path = MadeWindFilePath(model);
     std::error_code ignored; // a folder that cannot be made shows in the write's error
     std::filesystem::create_directories(model.paths.AppDir + WindFolder, ignored);
     std::vector<std::string> lines;
@@ -142,7 +141,7 @@ void SaveMadeWindData(RaceModel& model)
     // Temporary file and rename: a failure leaves no half-written file, and the race keeps
     // naming its old wind file until the new one is complete.
     WriteTextFileAtomically(path, lines, SystemCodePage());
-    w.WindFileName = name;
+    w.WindFileName = FileNameOf(path);
     model.paths.WindFilePath = path;
 }
 
