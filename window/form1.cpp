@@ -510,7 +510,7 @@ void TForm1::ResetViewForLoad()
 
 void TForm1::ShowRaceTitles(bool splashLines)
 {
-    ComboBox1->setEditText(QString::fromStdString(FileNameOf(model.paths.RaceAdminPath)));
+    SetComboText(ComboBox1, QString::fromStdString(FileNameOf(model.paths.RaceAdminPath)));
     setWindowTitle(QString::fromStdString(model.header.RaceTitle));
     if (splashLines) {
         memo5->SetText(model.header.RaceTitle);
@@ -756,7 +756,7 @@ void TForm1::ShowRace(const std::string& text, int selectedRaceIndex)
     const std::string problem = RaceFileProblem(path);
     if (!problem.empty()) {
         boxes_->ShowError(problem);
-        ComboBox1->setEditText(QString::fromStdString(FileNameOf(paths.RaceAdminPath)));
+        SetComboText(ComboBox1, QString::fromStdString(FileNameOf(paths.RaceAdminPath)));
         return;
     }
     paths.RaceAdminPath = path;

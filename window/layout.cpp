@@ -395,17 +395,6 @@ void TForm1::PaintFullChartAreaWhite()
     surface.FillRect(QRect(0, 0, view.FullChartWidth + 1, view.FullChartHeight + 1), WhiteColor);
 }
 
-namespace {
-
-void ShowUserSize(QComboBox* box, int size)
-{
-    const QString text = QString::number(size);
-    box->setCurrentIndex(box->findText(text));
-    box->setEditText(text);
-}
-
-} // namespace
-
 void TForm1::FillUserSizeBoxes()
 {
     // Emptied first, so a second switch-on does not list every size twice. The boxes show the
@@ -420,11 +409,9 @@ void TForm1::FillUserSizeBoxes()
     for (int i = 0; i < UserHeightChoices; ++i) {
         ComboBox3->addItem(QString::number(UserHeightFirst + i * UserSizeStep));
     }
-    // The item shown is the current one: an editable box whose text differs from its current
-    // item reports that text as chosen the moment its editor loses the focus (which opening the
-    // list does), and that would apply "Preferance".
-    ShowUserSize(ComboBox2, SmallScreenStartWidth);
-    ShowUserSize(ComboBox3, SmallScreenStartHeight);
+    // Set with their items in step, so that opening a list applies no "Preferance".
+    SetComboText(ComboBox2, QString::number(SmallScreenStartWidth));
+    SetComboText(ComboBox3, QString::number(SmallScreenStartHeight));
 }
 
 void TForm1::CheckBox4Click()

@@ -191,6 +191,12 @@ void StopMousePropagation(QWidget* control)
     control->setAttribute(Qt::WA_NoMousePropagation, true);
 }
 
+void SetComboText(QComboBox* box, const QString& text)
+{
+    box->setCurrentIndex(box->findText(text));
+    box->setEditText(text);
+}
+
 Panel::Panel(QWidget* parent) : QFrame(parent)
 {
     setAutoFillBackground(true);

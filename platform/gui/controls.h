@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QColor>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QRadioButton>
@@ -53,6 +54,12 @@ void OnMouseUp(QWidget* control, MouseHandler handler);
 void OnClick(QWidget* control, std::function<void()> handler);
 // Keeps mouse events of this control from reaching its parent.
 void StopMousePropagation(QWidget* control);
+
+// Sets the text of an editable drop-down box in code, with the item of that text (if any) as the
+// current one. Qt's editable box whose text differs from its current item reports the text as
+// chosen the moment its editor loses the focus (opening the list does that), as if the user had
+// picked it; with the two in step nothing is reported.
+void SetComboText(QComboBox* box, const QString& text);
 
 // A panel: a plain rectangle with a background colour that holds other controls.
 class Panel : public QFrame {

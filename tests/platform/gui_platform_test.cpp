@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QUrl>
 #include <QUuid>
@@ -359,6 +360,31 @@ TEST(DesktopServices, LocaleIdsOfLocaleNames)
     std::string docs = DocumentsFolder();
     EXPECT_FALSE(docs.empty());
     EXPECT_NE(docs.back(), '/');
+}
+
+} // namespace
+} // namespace qarvel
+
+namespace qarvel {
+namespace {
+
+// A text set in code with its item in step: the box's editor losing the focus (as opening the
+// list does) reports no choice; a text no item has leaves no item current.
+TEST(SetComboText, TheItemOfTheTextIsCurrentSoLosingTheFocusChoosesNothing)
+{
+    QComboBox box;
+    box.setEditable(true);
+    box.addItems({"300", "320", "800"});
+    int activations = 0;
+    QObject::connect(&box, &QComboBox::activated, [&](int) { ++activations; });
+    SetComboText(&box, "800");
+    EXPECT_EQ(box.currentIndex(), 2);
+    EXPECT_EQ(box.currentText(), "800");
+    emit box.lineEdit()->editingFinished();
+    EXPECT_EQ(activations, 0);
+    SetComboText(&box, "810");
+    EXPECT_EQ(box.currentIndex(), -1);
+    EXPECT_EQ(box.currentText(), "810");
 }
 
 } // namespace
