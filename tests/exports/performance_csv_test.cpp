@@ -2,6 +2,7 @@
 // the table read back by Python's strict csv reader and by LibreOffice with every cell in place.
 #include "exports/csv_writer.h"
 #include "exports/performance_table.h"
+#include "tests/case_names.h"
 #include "tests/case_print.h"
 
 #include "performance_table_support.h"
@@ -56,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Cells, CsvCellTest, ::testing::Values(
     CellCase{"FormulaMinus", SpreadsheetText, "-cmd", "'-cmd"},
     CellCase{"FormulaAt", SpreadsheetText, "@SUM(A1)", "'@SUM(A1)"},
     CellCase{"SignInsideText", SpreadsheetText, "Team +1", "Team +1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_names::ByCaseName());
 // clang-format on
 
 TEST(CsvDocumentTest, StartsWithTheByteOrderMarkAndEndsEveryRowWithCrLf)

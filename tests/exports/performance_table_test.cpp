@@ -1,6 +1,7 @@
 // The performance table's rows, read without a file: layout and order of the sections, the number
 // forms, ranks and the best boat, the cells that have no data, and the bounds of the course.
 #include "exports/performance_table.h"
+#include "tests/case_names.h"
 #include "tests/case_print.h"
 
 #include "performance_table_support.h"
@@ -171,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, NumberFormTest, ::testing::Values(
     NumberCase{"FiveCharactersTinyValueHasNoExponent", FiveCharText, 0.0000123, "0.000"},
     NumberCase{"BearingCutBeforePoint", BearingText, 123.9, "123"},
     NumberCase{"BearingWhole", BearingText, 360, "360"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_names::ByCaseName());
 // clang-format on
 
 // ---------------------------------------------------------------------------------------------
@@ -275,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(Wind, MeanWindTest,
                                            WindCase{"Past360", 363, "3 deg"},
                                            WindCase{"Exactly360", 360, "0 deg"},
                                            WindCase{"BelowZero", -5, "355 deg"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_names::ByCaseName());
 
 // The header row of each section whose rows are one per boat, and the boat rows under it.
 struct BoatSection {
@@ -372,7 +373,7 @@ INSTANTIATE_TEST_SUITE_P(Courses, CourseBoundsTest, ::testing::Values(
                "Alpha,1800,900,-,-,-,-,-,-,-,-,-,-,-,,-,-, ,12"},
     CourseCase{"PastTheCourseTable", 25, "Boat Name,START,MK2,L1,MK4",
                "Alpha,1800,900,-,-,-,-,-,-,-,-,-,-,-,-,-,-,-,-,-,-,,-,-, ,12"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_names::ByCaseName());
 // clang-format on
 
 // More boats than the boat table holds: only the table's boats are listed.

@@ -1,6 +1,7 @@
 // The Analysis page: layouts of the three figures read as values, and the page and the hover
 // highlight drawn into real bitmaps whose pixels the tests read.
 #include "pages/analysis_page.h"
+#include "tests/case_names.h"
 #include "tests/case_print.h"
 
 #include "page_pixels.h"
@@ -406,7 +407,7 @@ INSTANTIATE_TEST_SUITE_P(Places, DotAtTheFrame,
                                            EdgeCase{"OnTheBottomEdge", 1050, 2983.4, false},
                                            EdgeCase{"InsideTheBottomEdge", 1050, 2985, true},
                                            EdgeCase{"FarOutside", 50000, 3050, false}),
-                         [](const auto& info) { return info.param.name; });
+                         testing_names::ByCaseName());
 
 struct ShiftCase {
     std::string name;
@@ -441,7 +442,7 @@ INSTANTIATE_TEST_SUITE_P(Figures, CorrectedTimeShift,
                                            ShiftCase{"CorrectedFig1", 1, TotalPlot, 40, 50},
                                            ShiftCase{"CorrectedFig2", 1, UpwindPlot, 40, 320},
                                            ShiftCase{"CorrectedFig3", 1, DownwindPlot, 440, 320}),
-                         [](const auto& info) { return info.param.name; });
+                         testing_names::ByCaseName());
 
 TEST(AnalysisPage, CorrectedTimeNoteStandsCentredAtTheTop)
 {
@@ -534,7 +535,7 @@ INSTANTIATE_TEST_SUITE_P(Sums, BoatThatMissedAMark,
                                            BadSumCase{"NotPassedTime", 1500, NotPassedTime},
                                            BadSumCase{"AtTheNotPassedLimit", 1500, NotPassedLimit},
                                            BadSumCase{"NoTime", 1500, 0}, BadSumCase{"NoDistance", 0, 1250}),
-                         [](const auto& info) { return info.param.name; });
+                         testing_names::ByCaseName());
 
 class CourseWithoutTimedFinish : public ::testing::TestWithParam<int> {};
 
@@ -615,7 +616,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{"HalvesToEven", 1852.5, 3600.5, " Aoi  1852m / 3600sec / 1kts"},
                       LabelCase{"NoTimeNoSpeed", 926, 0, " Aoi  926m / 0sec"},
                       LabelCase{"NegativeTimeNoSpeed", 926, -20, " Aoi  926m / -20sec"}),
-    [](const auto& info) { return info.param.name; });
+    testing_names::ByCaseName());
 
 TEST(AnalysisPage, HighlightCirclesAndLabelsTheHoveredBoatOverAFreshCopy)
 {

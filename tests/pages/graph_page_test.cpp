@@ -1,6 +1,7 @@
 // The Graph page: its speed axis, plot geometry and curves as numbers, and the page, the wind
 // overlay and the boat highlight as pixels drawn offscreen.
 #include "pages/graph_page.h"
+#include "tests/case_names.h"
 #include "tests/case_print.h"
 #include "tests/pages/page_pixels.h"
 
@@ -151,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         AxisCase{"Edition2010RaisesToSix", Edition::Edition2010, 15.0, 3.0, 3.0, 6},
         AxisCase{"Edition2010WithNoQualifyingBoatGivesSix", Edition::Edition2010, 15.0, 0.0, 0.0, 6},
         AxisCase{"Edition2010LowersToSixteen", Edition::Edition2010, 2.0, 19.0, 19.0, 16}),
-    [](const ::testing::TestParamInfo<AxisCase>& info) { return std::string(info.param.name); });
+    testing_names::ByCaseName());
 
 TEST(SpeedAxis, CountsOnlyThePointsTheTablesHold)
 {
@@ -209,9 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DirectionToX,
                              DirectionCase{"BelowTheLeftEdgeFoldsRound", 200, 100, 482},
                              DirectionCase{"PastTheRightEdgeFoldsRound", 0, 280, 53},
                              DirectionCase{"HalfAPixelGoesToTheEvenNeighbour", 90, 180, 268}),
-                         [](const ::testing::TestParamInfo<DirectionCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         testing_names::ByCaseName());
 
 TEST(GraphGeometry, SpeedsAndWindSpeedsMapOntoTheSpeedAxis)
 {
@@ -256,22 +255,22 @@ TEST_P(WrapAtSeam, MoreThanHalfThePlotWidthGoesRoundTheSeam)
     EXPECT_EQ(qarvel::WrapAtSeam(GetParam().points, g), GetParam().pieces);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WrapAtSeam,
-    ::testing::Values(SeamCase{"RisingLeavesThroughTheLeftEdgeAndComesBackOnTheRight",
-                               {{60, 500}, {480, 401}},
-                               {{{60, 500}, {40, 450}}, {{500, 450}, {480, 401}}}},
-                      SeamCase{"FallingLeavesThroughTheRightEdgeAndComesBackOnTheLeft",
-                               {{480, 400}, {60, 300}, {70, 200}},
-                               {{{480, 400}, {500, 350}}, {{40, 350}, {60, 300}, {70, 200}}}},
-                      SeamCase{"AJumpOfExactlyHalfTheWidthIsAStraightLine",
-                               {{100, 500}, {330, 400}},
-                               {{{100, 500}, {330, 400}}}},
-                      SeamCase{"OnePixelMoreGoesRound",
-                               {{100, 500}, {331, 400}},
-                               {{{100, 500}, {40, 450}}, {{500, 450}, {331, 400}}}},
-                      SeamCase{"NoPointsNoPieces", {}, {}}),
-    [](const ::testing::TestParamInfo<SeamCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, WrapAtSeam,
+                         ::testing::Values(SeamCase{"RisingLeavesThroughTheLeftEdgeAndComesBackOnTheRight",
+                                                    {{60, 500}, {480, 401}},
+                                                    {{{60, 500}, {40, 450}}, {{500, 450}, {480, 401}}}},
+                                           SeamCase{
+                                               "FallingLeavesThroughTheRightEdgeAndComesBackOnTheLeft",
+                                               {{480, 400}, {60, 300}, {70, 200}},
+                                               {{{480, 400}, {500, 350}}, {{40, 350}, {60, 300}, {70, 200}}}},
+                                           SeamCase{"AJumpOfExactlyHalfTheWidthIsAStraightLine",
+                                                    {{100, 500}, {330, 400}},
+                                                    {{{100, 500}, {330, 400}}}},
+                                           SeamCase{"OnePixelMoreGoesRound",
+                                                    {{100, 500}, {331, 400}},
+                                                    {{{100, 500}, {40, 450}}, {{500, 450}, {331, 400}}}},
+                                           SeamCase{"NoPointsNoPieces", {}, {}}),
+                         testing_names::ByCaseName());
 
 TEST(WindDirectionCurve, AWindVeeringPastTheEdgeGoesRoundTheSeam)
 {
@@ -318,9 +317,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GraphTimeStep,
                                            StepCase{"TwelveHoursAndOneSecond", 12 * 3600 + 1, 1800},
                                            StepCase{"ADay", 24 * 3600, 1800},
                                            StepCase{"ADayAndOneSecond", 24 * 3600 + 1, 3600}),
-                         [](const ::testing::TestParamInfo<StepCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         testing_names::ByCaseName());
 
 TEST(GraphTimeLabel, HoursAndTwoDigitMinutes)
 {
