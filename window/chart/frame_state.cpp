@@ -441,7 +441,6 @@ ChartFrame ComputeFrameState(RaceModel& m, TBoatFrame& boats, const TReplayClock
 
     FrameCentreAndScale(frame, m, boats, ui, controls);
     frame.HullPx = HullLengthPx(view.DrawPxPerMinLat, m.header.BoatLength, controls.BigBoatChecked);
-    frame.ChartTurn = MeanWindTurn(m.wind);
     FrameViewEdges(frame, view);
     frame.Complete = true;
     return frame;
