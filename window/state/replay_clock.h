@@ -23,7 +23,6 @@ struct TReplayClock {
     double Sunrise = 0;
     double Sunset = 0;
     int Night = 0;
-    double LastClockTime = -1;
     int BlinkPhase = 1;
     int BlinkOn = 0;
     int LastBeepMinute = 0;

@@ -52,7 +52,6 @@ struct TUiState {
     int HintY = 0;
     int SmallScreenMode = 0;
     int SmallMapOn = 0;
-    int SailsOn = 0;
 };
 
 // The Track page with Auto Trace off: the window shows the fixed chart of the whole race.
