@@ -400,8 +400,7 @@ TEST_F(CoastFolder, LightListsOfTheTilesAreRead)
 // editor's), and CP932 light names read under a Western locale.
 TEST_F(CoastFolder, ByteOrderMarkAndCp932UnderAWesternLocale)
 {
-    const RegionalFormat saved = CurrentRegionalFormat();
-    SetRegionalFormat(RegionalFormat::UnitedStates());
+    ScopedRegionalFormat western(RegionalFormat::UnitedStates());
     const std::string bom = "\xEF\xBB\xBF";
     const std::string tobaCp932 = "\x92\xB9\x89\x48"; // "鳥羽"
     const std::string tobaUtf8 = "\xE9\xB3\xA5\xE7\xBE\xBD";
@@ -422,7 +421,6 @@ TEST_F(CoastFolder, ByteOrderMarkAndCp932UnderAWesternLocale)
     EXPECT_DOUBLE_EQ(model_.coast.CoastLat[1], 2100.5 + PenUpOffset);
     ASSERT_EQ(model_.lights.LightCount, 1);
     EXPECT_EQ(model_.lights.LightName[1], tobaUtf8);
-    SetRegionalFormat(saved);
 }
 
 TEST_F(CoastFolder, BadOrShortLightLines)

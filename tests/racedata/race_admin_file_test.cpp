@@ -36,19 +36,6 @@ public:
     void ShowReadWarning(const std::string& message) override { warnings.push_back(message); }
 };
 
-// The regional format in force is put back when the test ends.
-class RegionalFormatGuard {
-public:
-    explicit RegionalFormatGuard(const RegionalFormat& f) : saved_(CurrentRegionalFormat())
-    {
-        SetRegionalFormat(f);
-    }
-    ~RegionalFormatGuard() { SetRegionalFormat(saved_); }
-
-private:
-    RegionalFormat saved_;
-};
-
 std::string JoinCrLf(const std::vector<std::string>& lines)
 {
     std::string s;
@@ -651,7 +638,7 @@ TEST_F(RaceAdminFileTest, RewriteKeepsOtherLinesAndMovesTheEditedOnes)
 TEST_F(RaceAdminFileTest, RewriteWritesCrLfAndKeepsTheEncoding)
 {
     // A CP1252 file with LF line ends: "Régate" and "Ørsted" stay in CP1252.
-    RegionalFormatGuard western(RegionalFormat::UnitedStates());
+    ScopedRegionalFormat western(RegionalFormat::UnitedStates());
     WriteBytes("raceadmin/race.txt", "T1,R\xe9gate\nBN,x.gpx,\xd8rsted\nMK,1,2\n");
     model.paths.RaceAdminPath = RacePath();
     ReadRaceAdminFile(model, RacePath());
@@ -686,7 +673,7 @@ TEST_F(RaceAdminFileTest, ByteOrderMarkIsNoPartOfTheFirstLine)
 // holds a byte CP1252 lacks) and writes the wind file's Japanese name in CP932.
 TEST_F(RaceAdminFileTest, Cp932FileUnderAWesternLocale)
 {
-    RegionalFormatGuard western(RegionalFormat::UnitedStates());
+    ScopedRegionalFormat western(RegionalFormat::UnitedStates());
     const std::string title =
         "T1,\x92\xB9\x89\x48\x83\x43\x83\x75\x83\x6A\x83\x93\x83\x4F\x83\x8C\x81\x5B\x83\x58";
     const std::string boat = "BN,a.gpx,\x82\xA0\x82\xA8\x82\xA2"; // "あおい"
@@ -792,7 +779,7 @@ TEST_F(RaceAdminFileTest, HalfReadRaceIsNeverWrittenBack)
 
 TEST_F(RaceAdminFileTest, GermanLocaleRoundTripKeepsDecimalPoints)
 {
-    RegionalFormatGuard german(RegionalFormat::German());
+    ScopedRegionalFormat german(RegionalFormat::German());
     Track("a.gpx");
     Read({"ST,21.06.2009 10:00:00", "FT,21.06.2009 10:30:00", "MG,-7.4", "LG,8.5", "PS,2.5",
           "BN,a.gpx,A,1.05", "MK,2100.123,8000.5", "LN,2100.25,8000.75,2101.5,8001.125", "CRS,L1,MK1,L1"});

@@ -76,18 +76,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseCoordinateError,
                                            CoordinateCase{"N", 1, 0}, CoordinateCase{"N35.5.5", 1, 0}),
                          CoordinateCaseName);
 
-class RegionalFormatGuard {
-public:
-    explicit RegionalFormatGuard(const RegionalFormat& format) : saved_(CurrentRegionalFormat())
-    {
-        SetRegionalFormat(format);
-    }
-    ~RegionalFormatGuard() { SetRegionalFormat(saved_); }
-
-private:
-    RegionalFormat saved_;
-};
-
 struct DateCase {
     const char* date;
     int raceYear, raceMonth, raceDay;
@@ -99,7 +87,7 @@ class NormalizeTrackDateTable : public ::testing::TestWithParam<DateCase> {};
 
 TEST_P(NormalizeTrackDateTable, SlashesADashedDateNearTheRace)
 {
-    RegionalFormatGuard british(RegionalFormat::British());
+    ScopedRegionalFormat british(RegionalFormat::British());
     RaceModel m;
     m.header.RaceDate = EncodeDateTime(GetParam().raceYear, GetParam().raceMonth, GetParam().raceDay);
     NormalizeTrackDate(m, GetParam().date);
@@ -163,7 +151,7 @@ TEST(DtrTrack, CoordinateFormSwitchesAndOnlyGoodPointLinesAreRead)
 
 TEST(DtrTrack, DayFirstDatesFollowTheRegionalFormat)
 {
-    RegionalFormatGuard british(RegionalFormat::British());
+    ScopedRegionalFormat british(RegionalFormat::British());
     TrackFolder folder;
     folder.Write("boat.trk", "T  N3530.5 E13945.25 21-06-2009 01:00:05 0\n");
     RaceModel m = ReadDtr(folder, "boat.trk");
