@@ -129,8 +129,7 @@ void DrawComparisonLine(Canvas& c, const ChartProjection& p, const ChartBoats& s
         const double base = p.NorthUp() ? 0 : s.wind.MeanWindDirTrue;
         across = s.wind.SmoothWindDir - base + s.MagVariation;
     }
-    const ChartSpot at = p.Spot(s.boats.CurLat[b], s.boats.CurLon[b]);
-    const QPoint boat(RoundToInt(at.X), RoundToInt(at.Y));
+    const QPoint boat = p.Point(s.boats.CurLat[b], s.boats.CurLon[b]);
     const ScreenOffset e1 = p.Polar(across + 90);
     const ScreenOffset e2 = p.Polar(across - 90);
     c.PenColor = s.table.BoatColor[b];

@@ -1,7 +1,5 @@
 #include "window/chart/chart_coast.h"
 
-#include "platform/core/rounding.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -14,11 +12,6 @@ constexpr TColor White = 0xFFFFFF;
 struct Box {
     double MinX, MinY, MaxX, MaxY;
 };
-
-QPoint Pixel(const ChartSpot& s)
-{
-    return QPoint(RoundToInt(s.X), RoundToInt(s.Y));
-}
 
 // Collects the visible pieces of one run's points.
 class RunCutter {
@@ -38,10 +31,10 @@ public:
             const bool startCut = a.X != prev_.X || a.Y != prev_.Y;
             if (!wasInside || startCut) {
                 Close();
-                out_.push_back({Pixel(a)});
+                out_.push_back({PixelOf(a)});
                 open_ = true;
             }
-            out_.back().push_back(Pixel(b));
+            out_.back().push_back(PixelOf(b));
             // The piece goes on only while the segment ended inside.
             if (b.X != s.X || b.Y != s.Y) {
                 Close();

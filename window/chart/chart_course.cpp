@@ -74,7 +74,7 @@ void DrawMarks(Canvas& c, const ChartProjection& p, const TCourse& course, const
         if (d.Laylines) {
             DrawLaylines(c, p, wind, style, d.LaylineUpAngle, d.LaylineDownAngle, spot.X, spot.Y);
         }
-        CoursePoints(c, d, {QPoint(RoundToInt(spot.X), RoundToInt(spot.Y))}, "MK" + std::to_string(i));
+        CoursePoints(c, d, {PixelOf(spot)}, "MK" + std::to_string(i));
     }
 }
 
@@ -85,8 +85,8 @@ void DrawLines(Canvas& c, const ChartProjection& p, const TCourse& course, const
     for (int i = 1; i <= n; ++i) {
         const ChartSpot s1 = p.Spot(course.LineLat1[i], course.LineLon1[i]);
         const ChartSpot s2 = p.Spot(course.LineLat2[i], course.LineLon2[i]);
-        const QPoint e1(RoundToInt(s1.X), RoundToInt(s1.Y));
-        const QPoint e2(RoundToInt(s2.X), RoundToInt(s2.Y));
+        const QPoint e1 = PixelOf(s1);
+        const QPoint e2 = PixelOf(s2);
         const bool secondSet = course.LineLat2[i] != 0;
         if (d.Laylines) {
             DrawLaylines(c, p, wind, style, d.LaylineUpAngle, d.LaylineDownAngle, s1.X, s1.Y);

@@ -176,10 +176,14 @@ ChartSpot ChartSpotOf(const TChartView& view, const ChartFrame& frame, double la
     return {frame.ChartCenterX + r.RotX, frame.ChartCenterY + r.RotY};
 }
 
+QPoint PixelOf(const ChartSpot& spot)
+{
+    return {RoundToInt(spot.X), RoundToInt(spot.Y)};
+}
+
 QPoint ChartPointOf(const TChartView& view, const ChartFrame& frame, double lat, double lon)
 {
-    ChartSpot s = ChartSpotOf(view, frame, lat, lon);
-    return {RoundToInt(s.X), RoundToInt(s.Y)};
+    return PixelOf(ChartSpotOf(view, frame, lat, lon));
 }
 
 int FindBracket(const std::vector<double>& times, int n, double t, int hint)

@@ -86,10 +86,13 @@ struct ChartSpot {
     double Y = 0;
 };
 
+// A chart point in whole pixels (halves to even, saturating at the int range).
+QPoint PixelOf(const ChartSpot& spot);
+
 // Where a position (minutes of arc) lies on the chart as this frame draws it: offset from the
 // drawing centre, turned for the wind-up chart, plus the chart's centre.
 ChartSpot ChartSpotOf(const TChartView& view, const ChartFrame& frame, double lat, double lon);
-// The same rounded to whole pixels (halves to even, saturating at the int range).
+// The same in whole pixels.
 QPoint ChartPointOf(const TChartView& view, const ChartFrame& frame, double lat, double lon);
 
 // Point i (1 <= i <= n - 1) of a time table with times[i] <= t < times[i + 1], or 0 when there is
