@@ -122,7 +122,6 @@ public:
                (one ? "its legs have" : "their legs have") + " no length.";
     }
 
-    // One message naming every table that was full, or empty when none was.
     // The boats left out because their track file is not in gpsdat: empty when there are none, and
     // when no boat is left at all (the load then ends naming the race file and the first track).
     std::string MissingTracksMessage() const
@@ -152,6 +151,7 @@ public:
         return missingTracks_.empty() ? std::string() : missingTracks_.front().file;
     }
 
+    // One message naming every table that was full, or empty when none was.
     std::string IgnoredMessage() const
     {
         std::string message;
@@ -441,7 +441,7 @@ void ResetRaceValues(RaceModel& m)
     m.wind.MeanWindDirMag = 0;
 }
 
-void DeriveListHeights(RaceModel& m)
+void DeriveBoatRowsAndHandicaps(RaceModel& m)
 {
     TBoatTable& b = m.boats;
     // Two columns of boats in the boat list; its pixel heights are the window's.
@@ -514,7 +514,7 @@ void ReadRaceAdminFile(RaceModel& model, const std::string& path)
     h.RaceStartUtc = h.RaceStartLocal - h.TimeZoneHours / 24.0;
     reader.CheckUtcStart();
 
-    DeriveListHeights(model);
+    DeriveBoatRowsAndHandicaps(model);
     RaceWindowLink& window = model.Window();
     if (model.load.RaceShown == 0) {
         window.SetCorrectedTimeButton(h.CTMode > 0);
