@@ -481,10 +481,11 @@ TEST_P(AutoNextTable, ChoosesTheNextRaceOrReplaysThisOne)
     TReplayClock clock;
     clock.ReplayTime = 3700.2;
     std::string asked;
-    const ReplayEndChoice r = HandleReplayEnd(clock, m, c.smallScreen, c.autoNext, [&](const std::string& p) {
-        asked = p;
-        return c.fileExists;
-    });
+    const ReplayEndChoice r =
+        HandleReplayEnd(clock, m, {c.smallScreen, c.autoNext, [&](const std::string& p) {
+                                       asked = p;
+                                       return c.fileExists;
+                                   }});
     EXPECT_DOUBLE_EQ(clock.ReplayTime, -190);
     EXPECT_EQ(m.paths.RaceIndex, c.nextIndex);
     EXPECT_EQ(r.LoadNext, c.loadNext);

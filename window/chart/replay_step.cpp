@@ -52,20 +52,19 @@ int NextRaceIndex(int raceIndex, int raceCount)
     return next > raceCount || next < 1 ? 1 : next;
 }
 
-ReplayEndChoice HandleReplayEnd(TReplayClock& clock, RaceModel& model, int smallScreenMode, int autoNext,
-                                const std::function<bool(const std::string&)>& fileExists)
+ReplayEndChoice HandleReplayEnd(TReplayClock& clock, RaceModel& model, const ReplayEndSettings& end)
 {
     ReplayEndChoice r;
-    r.ShowResults = smallScreenMode > 0;
+    r.ShowResults = end.SmallScreenMode > 0;
     clock.ReplayTime = model.header.TimelineStart;
     TFilePaths& paths = model.paths;
     const int raceCount = std::clamp(paths.RaceCount, 0, MaxRaces);
-    if (autoNext > 0 && raceCount > 1) {
+    if (end.AutoNext > 0 && raceCount > 1) {
         paths.RaceIndex = NextRaceIndex(paths.RaceIndex, raceCount);
         paths.RaceAdminPath = paths.AppDir + "raceadmin/" + paths.RaceList[paths.RaceIndex];
         // A race file gone since the list was made: the race shown replays again, and the next
         // end tries the following entry.
-        r.LoadNext = fileExists && fileExists(paths.RaceAdminPath);
+        r.LoadNext = end.FileExists && end.FileExists(paths.RaceAdminPath);
     }
     return r;
 }
@@ -76,7 +75,7 @@ ReplayTickStart StartReplayTick(TReplayClock& clock, RaceModel& model, const TBo
     ReplayTickStart r;
     r.Advance = AdvanceReplay(clock, model, boats);
     if (r.Advance.Ended) {
-        r.End = HandleReplayEnd(clock, model, end.SmallScreenMode, end.AutoNext, end.FileExists);
+        r.End = HandleReplayEnd(clock, model, end);
     }
     r.RepeatWrapped = !model.Is2010() && LoopRepeatSpan(clock);
     return r;

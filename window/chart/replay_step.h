@@ -55,20 +55,19 @@ struct ReplayEndChoice {
     bool ShowResults = false; // small screen: the full-window results first
     bool LoadNext = false;    // AutoNext: load RaceAdminPath (set to the next race) after the tick
 };
-// The next race of the list after raceIndex, back to the first after the last.
-int NextRaceIndex(int raceIndex, int raceCount);
-// The end of the replay: the replay goes back to the timeline's start; with AutoNext on and more
-// than one race listed, RaceIndex and RaceAdminPath move to the next race, and when that file
-// exists the window is asked to load it once the tick has returned (never inside a frame).
-ReplayEndChoice HandleReplayEnd(TReplayClock& clock, RaceModel& model, int smallScreenMode, int autoNext,
-                                const std::function<bool(const std::string&)>& fileExists);
-
 // What the end of the replay reads of the window.
 struct ReplayEndSettings {
     int SmallScreenMode = 0;
     int AutoNext = 0;
     std::function<bool(const std::string&)> FileExists;
 };
+// The next race of the list after raceIndex, back to the first after the last.
+int NextRaceIndex(int raceIndex, int raceCount);
+// The end of the replay: the replay goes back to the timeline's start; with AutoNext on and more
+// than one race listed, RaceIndex and RaceAdminPath move to the next race, and when that file
+// exists the window is asked to load it once the tick has returned (never inside a frame).
+ReplayEndChoice HandleReplayEnd(TReplayClock& clock, RaceModel& model, const ReplayEndSettings& end);
+
 // Replay tick, first half, as one step.
 struct ReplayTickStart {
     ReplayAdvance Advance;
