@@ -3,6 +3,7 @@
 #include "platform/core/rounding.h"
 #include "racedata/race_math.h"
 #include "window/chart/chart_labels.h"
+#include "window/chart/chart_wind.h"
 
 #include <algorithm>
 #include <cmath>
@@ -119,16 +120,9 @@ void DrawBoatWake(Canvas& c, const ChartProjection& p, const ChartBoats& s, cons
 
 void DrawComparisonLine(Canvas& c, const ChartProjection& p, const ChartBoats& s, int b)
 {
-    double across = 0;
-    if (s.edition == Edition::Edition2010) {
-        across = s.wind.CurWindDirTrue - (p.NorthUp() ? 0 : s.wind.MeanWindDirTrue);
-        if (across < 0) {
-            across += 360;
-        }
-    } else {
-        const double base = p.NorthUp() ? 0 : s.wind.MeanWindDirTrue;
-        across = s.wind.SmoothWindDir - base + s.MagVariation;
-    }
+    // Across the wind the laylines follow in the 2010 edition, the wind arrow's in the current one.
+    const double across = s.edition == Edition::Edition2010 ? PresentWindOnChart(p, s.wind)
+                                                            : SmoothWindOnChart(p, s.wind, s.MagVariation);
     const QPoint boat = p.Point(s.boats.CurLat[b], s.boats.CurLon[b]);
     const ScreenOffset e1 = p.Polar(across + 90);
     const ScreenOffset e2 = p.Polar(across - 90);

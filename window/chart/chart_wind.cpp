@@ -15,6 +15,18 @@ constexpr TColor Yellow = 0xFFFF00;
 
 } // namespace
 
+double PresentWindOnChart(const ChartProjection& p, const TWindSeries& wind)
+{
+    const double w = wind.CurWindDirTrue - (p.NorthUp() ? 0 : wind.MeanWindDirTrue);
+    return w < 0 ? w + 360 : w;
+}
+
+double SmoothWindOnChart(const ChartProjection& p, const TWindSeries& wind, double magVariation)
+{
+    const double w = wind.SmoothWindDir + magVariation;
+    return p.NorthUp() ? w : w - wind.MeanWindDirTrue;
+}
+
 std::string WindArrowText(double smoothWindDir, double smoothWindSpeed)
 {
     std::string text = std::to_string(Round(smoothWindDir)) + "\u00B0";
@@ -26,11 +38,7 @@ std::string WindArrowText(double smoothWindDir, double smoothWindSpeed)
 
 WindArrowShape ShapeOfWindArrow(const ChartProjection& p, const TWindSeries& wind, double magVariation)
 {
-    double degrees = wind.SmoothWindDir + magVariation;
-    if (!p.NorthUp()) {
-        degrees -= wind.MeanWindDirTrue;
-    }
-    const double a = degrees * std::numbers::pi / 180;
+    const double a = SmoothWindOnChart(p, wind, magVariation) * std::numbers::pi / 180;
     const double r = static_cast<double>(Round(p.Height() / 2.0 * 0.8));
     const double h = static_cast<double>(Round(r * 0.1));
     double length = wind.SmoothWindSpeed > 0 ? static_cast<double>(Round(r * wind.SmoothWindSpeed / 20))
@@ -72,10 +80,7 @@ void DrawLaylines(Canvas& c, const ChartProjection& p, const TWindSeries& wind, 
     const int x0 = RoundToInt(x);
     const int y0 = RoundToInt(y);
     c.PenMode = PenStyle::Dot;
-    double w = wind.CurWindDirTrue - (p.NorthUp() ? 0 : wind.MeanWindDirTrue);
-    if (w < 0) {
-        w += 360;
-    }
+    const double w = PresentWindOnChart(p, wind);
     const struct {
         double direction;
         TColor color;

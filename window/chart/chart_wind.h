@@ -10,6 +10,12 @@
 
 namespace qarvel {
 
+// Directions of the wind as the chart shows them, degrees clockwise from the chart's top (turned
+// with a wind-up chart): the present true wind, 0 to 360, and the smoothed wind (kept magnetic)
+// made true.
+double PresentWindOnChart(const ChartProjection& p, const TWindSeries& wind);
+double SmoothWindOnChart(const ChartProjection& p, const TWindSeries& wind, double magVariation);
+
 // "235°/ 8.5": the smoothed magnetic direction and, when known, the smoothed speed.
 std::string WindArrowText(double smoothWindDir, double smoothWindSpeed);
 // The eight outline points of the wind arrow on a chart of the projection's size: it stands on
