@@ -13,7 +13,6 @@ namespace qarvel {
 
 namespace {
 
-constexpr double MetresPerMile = 1852.0;
 // Only a finish time below this can make a boat the best boat.
 constexpr double BestFinishLimit = 1000000.0;
 
@@ -109,12 +108,12 @@ private:
     double LegTime(int b, int j) const { return j == 1 ? Time(b, 2) : Time(b, j + 1) - Time(b, j); }
     bool LegTimed(int b, int j) const { return Passed(b, j + 1) && LegTime(b, j) > 0; }
     bool LegSpeedKnown(int b, int j) const { return LegTimed(b, j) && Dist(b, j) > 0; }
-    double LegSpeed(int b, int j) const { return Dist(b, j) / LegTime(b, j) * 3600 / MetresPerMile; }
+    double LegSpeed(int b, int j) const { return Dist(b, j) / LegTime(b, j) * 3600 / MetresPerNauticalMile; }
 
     double FinishTime(int b) const { return Time(b, items_); }
     bool Finished(int b) const { return items_ >= 1 && Passed(b, items_) && FinishTime(b) > 0; }
     bool RaceSpeedKnown(int b) const { return Finished(b) && Dist(b, items_) > 0; }
-    double RaceSpeed(int b) const { return Dist(b, items_) / FinishTime(b) * 3600 / MetresPerMile; }
+    double RaceSpeed(int b) const { return Dist(b, items_) / FinishTime(b) * 3600 / MetresPerNauticalMile; }
 
     // The upwind and downwind sums are whole-race times only for a boat that passed every item:
     // the race data leaves out the legs of a missed item, the start included.
@@ -191,7 +190,7 @@ private:
         double miles = 0;
         for (int j = 1; j <= legs_; ++j) {
             if (course_.LegPointOfSail[j] == pointOfSail) {
-                miles += course_.LegLength[j] / MetresPerMile;
+                miles += course_.LegLength[j] / MetresPerNauticalMile;
             }
         }
         return miles;
@@ -270,7 +269,7 @@ private:
             }
             row.push_back(Finished(b) ? WholeText(FinishTime(b)) : "-");
             row.push_back("");
-            row.push_back(Dist(b, items_) > 0 ? FourDecimalText(Dist(b, items_) / MetresPerMile) : "-");
+            row.push_back(Dist(b, items_) > 0 ? FourDecimalText(Dist(b, items_) / MetresPerNauticalMile) : "-");
             row.push_back(RaceSpeedKnown(b) ? FourDecimalText(RaceSpeed(b)) : "-");
             // A start at or before the gun, or none, has no start time to show.
             const bool started = items_ >= 1 && Passed(b, 1) && Time(b, 1) > 0;
@@ -305,8 +304,8 @@ private:
         Add(marks);
         // Leg lengths, then the whole course under Total(A).
         CsvRow length =
-            LegRow("Length", [this](int j) { return FourDecimalText(course_.LegLength[j] / MetresPerMile); });
-        length.push_back(items_ >= 1 ? FourDecimalText(course_.LegLength[items_] / MetresPerMile) : "-");
+            LegRow("Length", [this](int j) { return FourDecimalText(course_.LegLength[j] / MetresPerNauticalMile); });
+        length.push_back(items_ >= 1 ? FourDecimalText(course_.LegLength[items_] / MetresPerNauticalMile) : "-");
         length.insert(length.end(), {"", FloatToDataText(up), FloatToDataText(down)});
         Add(length);
         CsvRow bearing = LegRow("BRG(deg/Mag)", [this](int j) { return BearingText(MagneticBearing(j)); });
@@ -321,7 +320,7 @@ private:
         Add(LegHeader("Boat Name", "Total(B)"));
         BoatRows([this](int b, CsvRow& row) {
             for (int k = 1; k <= std::max(items_, 1); ++k) {
-                row.push_back(Dist(b, k) > 0 && k <= items_ ? FourDecimalText(Dist(b, k) / MetresPerMile)
+                row.push_back(Dist(b, k) > 0 && k <= items_ ? FourDecimalText(Dist(b, k) / MetresPerNauticalMile)
                                                             : "-");
             }
         });

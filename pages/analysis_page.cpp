@@ -19,7 +19,6 @@ constexpr TColor Green = RGB(0, 128, 0);
 constexpr TColor Blue = RGB(0, 0, 255);
 constexpr TColor Silver = RGB(192, 192, 192);
 
-constexpr double MetresPerNauticalMile = 1852.0;
 // The scan of a figure starts its smallest values here.
 constexpr double ScanStartMin = 10000000.0;
 // Fig.1's time and distance grids go on this many steps beyond the data maximum.

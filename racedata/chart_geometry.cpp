@@ -12,7 +12,6 @@ namespace qarvel {
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;
-constexpr double MetresPerNauticalMile = 1852.0; // a minute of latitude on the ground
 constexpr double SpanMargin = 1.2; // the small map shows the extent and a tenth more on each side
 
 struct Extent {

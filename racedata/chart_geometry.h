@@ -3,6 +3,9 @@
 
 namespace qarvel {
 
+// A nautical mile, which is a minute of latitude on the ground, in metres.
+constexpr double MetresPerNauticalMile = 1852.0;
+
 // Size of the small overview map, px.
 constexpr int SmallMapSize = 170;
 
@@ -16,9 +19,9 @@ struct TChartGeometry {
     double RaceMinLon = 20000.0;
     double RaceCenterLat = 0; // small map's centre, point of the coastline's datum shift
     double RaceCenterLon = 0;
-    double CosCenterLat = 1.0;       // cosine of the centre latitude of all tracks
-    double MetresPerMinLat = 1852.0; // set with the centre latitude (SetMetreScales)
-    double MetresPerMinLon = 1852.0; // 1852 x CosCenterLat
+    double CosCenterLat = 1.0;                      // cosine of the centre latitude of all tracks
+    double MetresPerMinLat = MetresPerNauticalMile; // set with the centre latitude (SetMetreScales)
+    double MetresPerMinLon = MetresPerNauticalMile; // a nautical mile x CosCenterLat
     // Spans shown on the small map (extent x 1.2, equal on the ground), minutes.
     double RaceSpanLat = 0;
     double RaceSpanLon = 0;

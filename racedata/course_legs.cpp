@@ -14,7 +14,6 @@ namespace qarvel {
 
 namespace {
 
-constexpr double MetresPerNauticalMile = 1852.0;
 
 // A boat within this many minutes of arc of a mark (or of a line's first end) has reached it.
 constexpr double ReachRadiusMin = 0.2;

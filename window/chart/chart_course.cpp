@@ -62,7 +62,7 @@ void CoursePoints(Canvas& c, const CourseDrawing& d, const std::vector<QPoint>& 
 
 int ZoneRadiusPx(double boatLength, double drawPxPerMinLat)
 {
-    return std::max(10, RoundToInt(boatLength / 1852 * 2 * drawPxPerMinLat));
+    return std::max(10, RoundToInt(boatLength / MetresPerNauticalMile * 2 * drawPxPerMinLat));
 }
 
 void DrawMarks(Canvas& c, const ChartProjection& p, const TCourse& course, const CourseDrawing& d,

@@ -314,7 +314,7 @@ FixedChartProjection::FixedChartProjection(const TChartView& view, const TChartG
 
 int FixedChartZoneRadius(double racePxPerMinLat, double boatLength, double viewZoom)
 {
-    double zr = racePxPerMinLat * boatLength / 1852.0 * 2.0 * viewZoom;
+    double zr = racePxPerMinLat * boatLength / MetresPerNauticalMile * 2.0 * viewZoom;
     if (!(zr >= MinZoneRadiusPx)) {
         zr = MinZoneRadiusPx; // also a scale or length that is not a number
     }

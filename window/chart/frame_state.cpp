@@ -401,7 +401,7 @@ int TimePointerTop(const TRaceHeader& header, double replayTime, int timeBarHeig
 
 double HullLengthPx(double pxPerMinLat, double boatLength, bool bigBoat)
 {
-    double l = pxPerMinLat * boatLength / 1852;
+    double l = pxPerMinLat * boatLength / MetresPerNauticalMile;
     if (bigBoat && l < BigBoatMinHullPx) {
         l = BigBoatMinHullPx;
     }
