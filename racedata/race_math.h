@@ -5,6 +5,8 @@
 #include "platform/core/date_time.h"
 #include "racedata/chart_geometry.h"
 
+#include <numbers>
+
 namespace qarvel {
 
 // Signed whole seconds from reference to time, half a second rounding away from zero;
@@ -14,6 +16,16 @@ int CalcSecondsFrom(TDateTime reference, TDateTime time);
 // Whether (lat, lon) minutes of arc is a position on the earth: finite, the latitude within 90 and
 // the longitude within 180 degrees (the poles and the date line included).
 bool IsEarthPosition(double lat, double lon);
+
+// Degrees to radians and back.
+constexpr double RadiansOf(double degrees)
+{
+    return degrees * std::numbers::pi / 180.0;
+}
+constexpr double DegreesOf(double radians)
+{
+    return radians * 180.0 / std::numbers::pi;
+}
 
 // Compass bearing in degrees, 0 to below 360, of a vector given east and down (south) components.
 double BearingOfVector(double east, double down);

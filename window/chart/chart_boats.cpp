@@ -13,7 +13,6 @@ namespace qarvel {
 
 namespace {
 
-constexpr double DegToRad = std::numbers::pi / 180.0;
 constexpr TColor HoverGround = 0xC0FFFF; // (192, 255, 255)
 constexpr TColor Black = 0x000000;
 constexpr TColor Red = 0xFF0000;
@@ -169,7 +168,7 @@ std::string TwoBoatDistanceText(double range, double along)
 double AlongWindDistance(double range, double bearingMag, double magVariation, double windDirTrue)
 {
     // The bearing and the wind are degrees.
-    return std::abs(range * std::cos((bearingMag + magVariation - windDirTrue) * DegToRad));
+    return std::abs(range * std::cos(RadiansOf(bearingMag + magVariation - windDirTrue)));
 }
 
 void DrawTwoBoatDistance(Canvas& c, const ChartProjection& p, const ChartBoats& s,
@@ -203,7 +202,7 @@ void DrawTwoBoatDistance(Canvas& c, const ChartProjection& p, const ChartBoats& 
 WindVaneShape ShapeOfWindVane(const ChartProjection& p, double windDirTrue, double hullPx)
 {
     auto corner = [&](double dir, double length) {
-        const double a = dir * DegToRad;
+        const double a = RadiansOf(dir);
         return p.Turn(std::sin(a) * length, -std::cos(a) * length);
     };
     return {corner(windDirTrue, hullPx), corner(windDirTrue - 5, 2 * hullPx),
@@ -212,7 +211,7 @@ WindVaneShape ShapeOfWindVane(const ChartProjection& p, double windDirTrue, doub
 
 double DrawnHeadingRadians(const ChartProjection& p, double heading, int meanWindDirTrue)
 {
-    return FoldDirection(heading - (p.NorthUp() ? 0 : meanWindDirTrue)) * DegToRad;
+    return RadiansOf(FoldDirection(heading - (p.NorthUp() ? 0 : meanWindDirTrue)));
 }
 
 std::vector<QPoint> HullPoints(const TDrawStyle& style, ChartSpot at, double a, double hullPx)
@@ -231,13 +230,13 @@ std::vector<QPoint> HullPoints(const TDrawStyle& style, ChartSpot at, double a, 
 
 double SailAngle(double windAngle, double speed)
 {
-    const double twa = std::abs(windAngle) * DegToRad;
+    const double twa = RadiansOf(std::abs(windAngle));
     const int side = windAngle > 0 ? 1 : -1;
     const double across = 10 * std::sin(twa);
     const double along = speed + 10 * std::cos(twa);
     // across is never negative, so the apparent angle lies in 0..180; straight across the boat
     // when the along-boat part is zero.
-    const double awa = side * std::atan2(across, along) / DegToRad;
+    const double awa = side * DegreesOf(std::atan2(across, along));
     double angle = awa / 2 + 180;
     if (angle > 180) {
         angle -= 360;
@@ -248,7 +247,7 @@ double SailAngle(double windAngle, double speed)
 std::vector<QPoint> SailPoints(QPoint mast, double baseDegrees, int side, double hullPx)
 {
     auto point = [&](double beta, double f) {
-        const double a = beta * DegToRad;
+        const double a = RadiansOf(beta);
         return QPoint(mast.x() + RoundToInt(std::sin(a) * f * hullPx),
                       mast.y() + RoundToInt(-std::cos(a) * f * hullPx));
     };

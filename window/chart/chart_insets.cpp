@@ -1,5 +1,7 @@
 #include "window/chart/chart_insets.h"
 
+#include "racedata/race_math.h"
+
 #include "platform/core/rounding.h"
 #include "window/chart/chart_labels.h"
 
@@ -91,7 +93,7 @@ void DrawCompassInset(Canvas& c, const ChartProjection& p, const QImage& compass
     c.FontColor = Black;
     const std::string text = " " + std::to_string(wind.CurWindDirMag) + " ";
     c.TextOut(57 - RoundToInt(3.0 * static_cast<double>(text.size())), 51, text);
-    const double a = wind.CurWindDirTrue * std::numbers::pi / 180;
+    const double a = RadiansOf(wind.CurWindDirTrue);
     const double dx = static_cast<double>(Round(std::sin(a) * 45));
     const double dy = static_cast<double>(Round(-std::cos(a) * 45));
     const ScreenOffset r = p.Turn(dx, dy);

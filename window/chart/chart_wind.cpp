@@ -1,5 +1,7 @@
 #include "window/chart/chart_wind.h"
 
+#include "racedata/race_math.h"
+
 #include "platform/core/rounding.h"
 #include "window/chart/chart_labels.h"
 
@@ -38,7 +40,7 @@ std::string WindArrowText(double smoothWindDir, double smoothWindSpeed)
 
 WindArrowShape ShapeOfWindArrow(const ChartProjection& p, const TWindSeries& wind, double magVariation)
 {
-    const double a = SmoothWindOnChart(p, wind, magVariation) * std::numbers::pi / 180;
+    const double a = RadiansOf(SmoothWindOnChart(p, wind, magVariation));
     const double r = static_cast<double>(Round(p.Height() / 2.0 * 0.8));
     const double h = static_cast<double>(Round(r * 0.1));
     double length = wind.SmoothWindSpeed > 0 ? static_cast<double>(Round(r * wind.SmoothWindSpeed / 20))

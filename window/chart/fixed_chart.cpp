@@ -1,5 +1,7 @@
 #include "window/chart/fixed_chart.h"
 
+#include "racedata/race_math.h"
+
 #include "window/chart/chart_coast.h"
 
 #include "platform/core/color.h"
@@ -28,11 +30,6 @@ constexpr int OverviewClockFontSize = 12;
 // Lines are cut this far outside the chart, so a deep zoom never hands the painter coordinates
 // far beyond the bitmap; what shows is the same.
 constexpr double ClipMargin = 64.0;
-
-double RadiansOf(double degrees)
-{
-    return degrees * std::numbers::pi / 180.0;
-}
 
 QPoint Rounded(ChartSpot s)
 {

@@ -1,5 +1,7 @@
 #include "window/chart/frame_state.h"
 
+#include "racedata/race_math.h"
+
 #include "window/chart/fixed_chart.h"
 
 #include "platform/core/rounding.h"
@@ -28,11 +30,6 @@ int WrapDegrees(int d)
         return d - 360;
     }
     return d;
-}
-
-double RadiansOf(double degrees)
-{
-    return degrees * std::numbers::pi / 180.0;
 }
 
 // A cosine the scales can divide by.

@@ -1,5 +1,7 @@
 #include "window/input/chart_pointer.h"
 
+#include "racedata/race_math.h"
+
 #include "platform/core/regional.h"
 #include "platform/core/rounding.h"
 
@@ -18,7 +20,7 @@ constexpr double NearestLabelPx = 30;
 // chart's own turn, the other way round.
 ScreenOffset TurnBack(const TChartView& view, int meanWindDirTrue, double dx, double dy)
 {
-    return RotateToScreen(view, dx, dy, meanWindDirTrue * std::numbers::pi / 180);
+    return RotateToScreen(view, dx, dy, RadiansOf(meanWindDirTrue));
 }
 
 std::string AngleText(char hemisphere, double minutes, Edition edition)

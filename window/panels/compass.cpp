@@ -1,5 +1,7 @@
 #include "window/panels/compass.h"
 
+#include "racedata/race_math.h"
+
 #include "platform/core/rounding.h"
 
 #include <cmath>
@@ -31,8 +33,8 @@ void TurnRose(Canvas& c, const QImage& rose, double angle)
     if (angle < 0) {
         angle += 360;
     }
-    const double s = std::sin(angle * std::numbers::pi / 180.0);
-    const double co = std::cos(angle * std::numbers::pi / 180.0);
+    const double s = std::sin(RadiansOf(angle));
+    const double co = std::cos(RadiansOf(angle));
     const double r = rose.width() / 2.0; // the rose is square; its centre is (r, r)
     const int reach = static_cast<int>(std::ceil(r)) + 1;
     for (int ty = RoseCentre - reach; ty <= RoseCentre + reach; ++ty) {

@@ -1,5 +1,7 @@
 #include "window/panels/design_pictures.h"
 
+#include "racedata/race_math.h"
+
 #include "platform/gui/canvas.h"
 
 #include <QPainter>
@@ -119,7 +121,7 @@ QImage DesignCompassRose()
     p.setPen(QPen(Qt::black, 1));
     p.drawEllipse(QPointF(41, 41), 39, 39);
     for (int d = 0; d < 360; d += 10) {
-        double a = d * std::numbers::pi / 180;
+        double a = RadiansOf(d);
         double inner = d % 90 == 0 ? 28 : 34;
         p.drawLine(QPointF(41 + std::sin(a) * inner, 41 - std::cos(a) * inner),
                    QPointF(41 + std::sin(a) * 39, 41 - std::cos(a) * 39));

@@ -1,5 +1,7 @@
 #include "window/panels/small_map.h"
 
+#include "racedata/race_math.h"
+
 #include "platform/core/rounding.h"
 #include "window/panels/pixel_path.h"
 
@@ -84,7 +86,7 @@ SmallMapProjection::SmallMapProjection(const TChartGeometry& g, const TChartView
 {
     if (turned_) {
         // The chart's screen rotation by minus the mean wind: the wind then points up.
-        const double a = -meanWindDirTrue * std::numbers::pi / 180.0;
+        const double a = -RadiansOf(meanWindDirTrue);
         cos_ = std::cos(a);
         sin_ = std::sin(a);
     }
