@@ -1,8 +1,7 @@
 #include "window/chart/chart_insets.h"
 
-#include "racedata/race_math.h"
-
 #include "platform/core/rounding.h"
+#include "racedata/race_math.h"
 #include "window/chart/chart_labels.h"
 
 #include <cmath>

@@ -1,8 +1,7 @@
 #include "window/chart/chart_wind.h"
 
-#include "racedata/race_math.h"
-
 #include "platform/core/rounding.h"
+#include "racedata/race_math.h"
 #include "window/chart/chart_labels.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 #include "window/chart/fixed_chart.h"
 
 #include "racedata/race_math.h"
-
 #include "window/chart/chart_coast.h"
 
 #include "platform/core/color.h"

@@ -1,7 +1,6 @@
 #include "window/chart/frame_state.h"
 
 #include "racedata/race_math.h"
-
 #include "window/chart/fixed_chart.h"
 
 #include "platform/core/rounding.h"

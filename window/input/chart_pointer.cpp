@@ -1,9 +1,8 @@
 #include "window/input/chart_pointer.h"
 
-#include "racedata/race_math.h"
-
 #include "platform/core/regional.h"
 #include "platform/core/rounding.h"
+#include "racedata/race_math.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,8 +1,7 @@
 #include "window/panels/compass.h"
 
-#include "racedata/race_math.h"
-
 #include "platform/core/rounding.h"
+#include "racedata/race_math.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,8 +1,7 @@
 #include "window/panels/design_pictures.h"
 
-#include "racedata/race_math.h"
-
 #include "platform/gui/canvas.h"
+#include "racedata/race_math.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,8 +1,7 @@
 #include "window/panels/small_map.h"
 
-#include "racedata/race_math.h"
-
 #include "platform/core/rounding.h"
+#include "racedata/race_math.h"
 #include "window/panels/pixel_path.h"
 
 #include <algorithm>
