@@ -14,11 +14,6 @@ namespace qarvel {
 
 namespace {
 
-constexpr TColor Black = RGB(0, 0, 0);
-constexpr TColor Green = RGB(0, 128, 0);
-constexpr TColor Blue = RGB(0, 0, 255);
-constexpr TColor Silver = RGB(192, 192, 192);
-
 // The scan of a figure starts its smallest values here.
 constexpr double ScanStartMin = 10000000.0;
 // Fig.1's time and distance grids go on this many steps beyond the data maximum.
@@ -220,28 +215,28 @@ void SetPen(Canvas& c, TColor color, PenStyle style)
 
 void DrawFigure(Canvas& c, const AnalysisFigure& f, const RaceModel& model)
 {
-    WriteText(c, f.Title, WhiteColor, Green);
-    WriteText(c, f.TimeCaption, WhiteColor, Blue);
-    WriteText(c, f.DistanceCaption, WhiteColor, Blue);
+    WriteText(c, f.Title, WhiteColor, GreenColor);
+    WriteText(c, f.TimeCaption, WhiteColor, BlueColor);
+    WriteText(c, f.DistanceCaption, WhiteColor, BlueColor);
 
     // Two axes only: none along the top or right edge.
-    SetPen(c, Black, PenStyle::Solid);
+    SetPen(c, BlackColor, PenStyle::Solid);
     c.MoveTo(f.Left, f.Top);
     c.LineTo(f.Left, f.Bottom);
     c.LineTo(f.Right, f.Bottom);
 
     for (const GridLine& line : f.TimeGrid) {
-        SetPen(c, Silver, PenStyle::Solid);
+        SetPen(c, SilverColor, PenStyle::Solid);
         c.MoveTo(f.Left, line.Pos);
         c.LineTo(f.Right, line.Pos);
-        WriteText(c, *line.Label, Black, WhiteColor);
+        WriteText(c, *line.Label, BlackColor, WhiteColor);
     }
     for (const GridLine& line : f.DistanceGrid) {
-        SetPen(c, Silver, PenStyle::Solid);
+        SetPen(c, SilverColor, PenStyle::Solid);
         c.MoveTo(line.Pos, f.Top);
         c.LineTo(line.Pos, f.Bottom);
         if (line.Label) {
-            WriteText(c, *line.Label, Black, WhiteColor);
+            WriteText(c, *line.Label, BlackColor, WhiteColor);
         }
     }
     for (const SpeedLine& line : f.SpeedLines) {
@@ -259,7 +254,7 @@ void DrawFigure(Canvas& c, const AnalysisFigure& f, const RaceModel& model)
         c.BrushMode = BrushStyle::Solid;
         c.Ellipse(dot.X - DotRadius, dot.Y - DotRadius, dot.X + DotRadius, dot.Y + DotRadius);
         if (dot.Named) {
-            WriteText(c, {dot.X + 5, dot.Y - 5, model.boats.BoatName[dot.Boat]}, Black, WhiteColor);
+            WriteText(c, {dot.X + 5, dot.Y - 5, model.boats.BoatName[dot.Boat]}, BlackColor, WhiteColor);
         }
     }
 }
@@ -453,7 +448,7 @@ void HighlightAnalysisBoat(Canvas& window, const QImage& pageBitmap, const PageI
     if (b < 1 || b > BoatsOf(model)) {
         return;
     }
-    SetPen(window, Black, PenStyle::Solid);
+    SetPen(window, BlackColor, PenStyle::Solid);
     SetPageFont(window);
     for (int plot = TotalPlot; plot <= DownwindPlot; ++plot) {
         const int x = model.results.PlotX[b][plot];

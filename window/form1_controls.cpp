@@ -288,7 +288,7 @@ void TForm1::CreateSplashPanel()
                            {Centred{&hintbox}, "hintbox"},
                            {&pnlSPLITE, "pnlSPLITE", nullptr, {0, 0, width(), height()}},
                        });
-    hintbox->SetColor(RGB(255, 255, 0));
+    hintbox->SetColor(YellowColor);
     hintbox->hide();
     pnlSPLITE->SetColor(RGB(0, 0, 64));
     MakeControls(pnlSPLITE, {

@@ -11,7 +11,14 @@ constexpr TColor RGB(int r, int g, int b)
            static_cast<TColor>(b & 0xFF);
 }
 
+// The named colours the window draws with.
 constexpr TColor WhiteColor = RGB(255, 255, 255);
+constexpr TColor BlackColor = RGB(0, 0, 0);
 constexpr TColor RedColor = RGB(255, 0, 0);
+constexpr TColor BlueColor = RGB(0, 0, 255);
+constexpr TColor YellowColor = RGB(255, 255, 0);
+constexpr TColor GreenColor = RGB(0, 128, 0);
+constexpr TColor GreyColor = RGB(128, 128, 128);
+constexpr TColor SilverColor = RGB(192, 192, 192);
 
 } // namespace qarvel

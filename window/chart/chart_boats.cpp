@@ -1,5 +1,6 @@
 #include "window/chart/chart_boats.h"
 
+#include "platform/core/color.h"
 #include "platform/core/rounding.h"
 #include "racedata/race_math.h"
 #include "window/chart/chart_labels.h"
@@ -14,10 +15,6 @@ namespace qarvel {
 namespace {
 
 constexpr TColor HoverGround = 0xC0FFFF; // (192, 255, 255)
-constexpr TColor Black = 0x000000;
-constexpr TColor Red = 0xFF0000;
-constexpr TColor White = 0xFFFFFF;
-constexpr TColor Yellow = 0xFFFF00;
 constexpr TColor PaleHullPen = 0xC0C0C0;
 
 bool ActiveBoat(const TBoatFrame& boats, int b)
@@ -147,8 +144,8 @@ void DrawHoverAndHighlightCircles(Canvas& c, const ChartProjection& p, const Cha
     };
     const int hover = ui.HoverBoat;
     if (hover > 0 && ActiveBoat(s.boats, hover)) {
-        const QPoint at = circle(hover, Black);
-        c.BrushColor = White;
+        const QPoint at = circle(hover, BlackColor);
+        c.BrushColor = WhiteColor;
         c.FontColor = s.table.BoatColor[hover];
         c.TextOut(at.x() + RoundToInt(hullPx / 2) + 7, at.y() - 6,
                   BoatNameAndSpeed(s.table.BoatName[hover],
@@ -156,7 +153,7 @@ void DrawHoverAndHighlightCircles(Canvas& c, const ChartProjection& p, const Cha
     }
     const int highlight = ui.HighlightBoat;
     if (highlight > 0 && highlight != hover && ActiveBoat(s.boats, highlight)) {
-        circle(highlight, Red);
+        circle(highlight, RedColor);
     }
 }
 
@@ -191,10 +188,10 @@ void DrawTwoBoatDistance(Canvas& c, const ChartProjection& p, const ChartBoats& 
     ui.RbRange = rb.RbRange;
     ui.RbBearing = rb.RbBearing;
     const double along = AlongWindDistance(rb.RbRange, rb.RbBearing, s.MagVariation, s.wind.CurWindDirTrue);
-    c.PenColor = Yellow;
+    c.PenColor = YellowColor;
     c.MoveTo(p1.x(), p1.y());
     c.LineTo(p2.x(), p2.y());
-    c.FontColor = White;
+    c.FontColor = WhiteColor;
     c.TextOut(RoundToInt((p1.x() + p2.x()) / 2.0) - 35, RoundToInt((p1.y() + p2.y()) / 2.0) - 5,
               TwoBoatDistanceText(rb.RbRange, along));
 }
@@ -284,7 +281,7 @@ void DrawHullsVanesAndSails(Canvas& c, const ChartProjection& p, const ChartBoat
         const std::vector<QPoint> hull =
             HullPoints(style, at, DrawnHeadingRadians(p, s.boats.CurHeading[b], meanWind), hullPx);
         c.PenMode = PenStyle::Solid;
-        c.PenColor = settings.SeaLevel > 75 ? Black : PaleHullPen;
+        c.PenColor = settings.SeaLevel > 75 ? BlackColor : PaleHullPen;
         c.BrushMode = BrushStyle::Solid;
         c.BrushColor = focused ? s.table.BoatColor[b] : settings.SeaColor;
         c.Antialias = true;
@@ -292,7 +289,7 @@ void DrawHullsVanesAndSails(Canvas& c, const ChartProjection& p, const ChartBoat
             c.Polygon(std::vector<QPoint>(hull.begin(), hull.begin() + 8));
         }
         if (ui.WindVanesOn == 1) {
-            c.PenColor = Yellow;
+            c.PenColor = YellowColor;
             auto corner = [&](const ScreenOffset& v) {
                 return QPoint(RoundToInt(at.X + v.RotX), RoundToInt(at.Y + v.RotY));
             };
@@ -302,8 +299,8 @@ void DrawHullsVanesAndSails(Canvas& c, const ChartProjection& p, const ChartBoat
             const double windAngle = s.boats.CurWindAngle[b];
             const double rot = p.NorthUp() ? 0 : -meanWind;
             const double base = s.boats.CurHeading[b] + SailAngle(windAngle, s.boats.CurSpeed[b]) + rot;
-            c.PenColor = White;
-            c.BrushColor = White;
+            c.PenColor = WhiteColor;
+            c.BrushColor = WhiteColor;
             c.Polygon(SailPoints(hull[8], base, windAngle > 0 ? 1 : -1, hullPx));
         }
         c.Antialias = antialias;

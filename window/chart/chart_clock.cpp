@@ -1,5 +1,6 @@
 #include "window/chart/chart_clock.h"
 
+#include "platform/core/color.h"
 #include "platform/core/rounding.h"
 #include "window/chart/chart_labels.h"
 
@@ -9,11 +10,6 @@
 namespace qarvel {
 
 namespace {
-
-constexpr TColor Blue = 0x0000FF;
-constexpr TColor Red = 0xFF0000;
-constexpr TColor White = 0xFFFFFF;
-constexpr TColor Black = 0x000000;
 
 } // namespace
 
@@ -43,8 +39,8 @@ void DrawRaceClock(Canvas& c, const ChartProjection& p, double replayTime, Editi
 {
     const std::string text = RaceClockText(replayTime);
     c.BrushMode = BrushStyle::Solid;
-    c.BrushColor = replayTime > 0 ? Blue : Red;
-    c.FontColor = White;
+    c.BrushColor = replayTime > 0 ? BlueColor : RedColor;
+    c.FontColor = WhiteColor;
     if (RaceClockIsLarge(replayTime, edition)) {
         c.FontSize = 50;
         c.TextOut(RoundToInt(p.Width() / 2.0 - 50) + 5, 15, text);
@@ -53,7 +49,7 @@ void DrawRaceClock(Canvas& c, const ChartProjection& p, double replayTime, Editi
         c.TextOut(p.Width() - 9 * static_cast<int>(text.size()) - 15, p.Height() - 25, text);
     }
     c.FontSize = 9;
-    c.FontColor = Black;
+    c.FontColor = BlackColor;
 }
 
 std::string ReplaySpeedMemoText(double replaySpeed)

@@ -1,13 +1,13 @@
 #include "window/chart/chart_coast.h"
 
+#include "platform/core/color.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace qarvel {
 
 namespace {
-
-constexpr TColor White = 0xFFFFFF;
 
 struct Box {
     double MinX, MinY, MaxX, MaxY;
@@ -155,7 +155,7 @@ std::vector<std::vector<QPoint>> CoastPolylines(const ChartProjection& p, const 
 
 void DrawCoastline(Canvas& c, const ChartProjection& p, const TCoastline& coast)
 {
-    c.PenColor = White;
+    c.PenColor = WhiteColor;
     c.Polylines(CoastPolylines(p, coast));
 }
 

@@ -1,5 +1,6 @@
 #include "window/chart/chart_course.h"
 
+#include "platform/core/color.h"
 #include "platform/core/rounding.h"
 #include "window/chart/chart_wind.h"
 
@@ -10,14 +11,10 @@ namespace qarvel {
 
 namespace {
 
-constexpr TColor Black = 0x000000;
-constexpr TColor Red = 0xFF0000;
-constexpr TColor Yellow = 0xFFFF00;
-
 void ZoneCircle(Canvas& c, QPoint at, int zr)
 {
     c.PenWidth = 1;
-    c.PenColor = Yellow;
+    c.PenColor = YellowColor;
     c.PenMode = PenStyle::Dot;
     c.BrushMode = BrushStyle::Clear;
     c.Ellipse(at.x() - zr, at.y() - zr, at.x() + zr, at.y() + zr);
@@ -29,14 +26,14 @@ void MarkDot(Canvas& c, QPoint at)
 {
     c.BrushMode = BrushStyle::Solid;
     c.PenMode = PenStyle::Solid;
-    c.PenColor = Black;
-    c.BrushColor = Yellow;
+    c.PenColor = BlackColor;
+    c.BrushColor = YellowColor;
     c.Ellipse(at.x() - 4, at.y() - 4, at.x() + 4, at.y() + 4);
 }
 
 void MarkLabel(Canvas& c, QPoint at, const std::string& text, TColor seaColor)
 {
-    c.FontColor = Red;
+    c.FontColor = RedColor;
     c.BrushColor = seaColor;
     c.TextOut(at.x() + 8, at.y() - 6, text);
 }
@@ -95,7 +92,7 @@ void DrawLines(Canvas& c, const ChartProjection& p, const TCourse& course, const
             }
         }
         if (secondSet) {
-            c.PenColor = Yellow;
+            c.PenColor = YellowColor;
             c.MoveTo(e1.x(), e1.y());
             c.LineTo(e2.x(), e2.y());
         }
@@ -108,7 +105,7 @@ void DrawReferenceLinesAndCourse(Canvas& c, const ChartProjection& p, const TCou
 {
     const int refs = std::clamp(course.RefLineCount, 0, MaxRefLines);
     if (refs > 0) {
-        c.PenColor = Red;
+        c.PenColor = RedColor;
         c.PenMode = PenStyle::Dot;
         for (int i = 1; i <= refs; ++i) {
             const QPoint a = p.Point(course.RefLineLat1[i], course.RefLineLon1[i]);
@@ -119,7 +116,7 @@ void DrawReferenceLinesAndCourse(Canvas& c, const ChartProjection& p, const TCou
         return;
     }
     if (nameLevel > 1) {
-        c.PenColor = Yellow;
+        c.PenColor = YellowColor;
         c.PenMode = PenStyle::Dot;
         std::vector<QPoint> points;
         const int n = std::clamp(course.CourseCount, 0, MaxCourseItems);

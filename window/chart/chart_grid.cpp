@@ -1,5 +1,6 @@
 #include "window/chart/chart_grid.h"
 
+#include "platform/core/color.h"
 #include "platform/core/rounding.h"
 #include "window/chart/chart_labels.h"
 
@@ -9,8 +10,6 @@
 namespace qarvel {
 
 namespace {
-
-constexpr TColor White = 0xFFFFFF;
 
 // Positions of the lines k steps from origin on either side that fall inside 0..size: forwards up
 // to the first beyond size, backwards down to the first below 0.
@@ -95,14 +94,14 @@ void DrawScaleBar(Canvas& c, const ChartProjection& p, double stepKm)
 {
     const int y0 = p.Height() - 10;
     const int x1 = RoundToInt(stepKm * p.View().PxPerKm + 20);
-    c.PenColor = White;
+    c.PenColor = WhiteColor;
     c.MoveTo(20, y0 - 5);
     c.LineTo(20, y0 + 5);
     c.MoveTo(x1, y0 - 5);
     c.LineTo(x1, y0 + 5);
     c.MoveTo(20, y0);
     c.LineTo(x1, y0);
-    c.FontColor = White;
+    c.FontColor = WhiteColor;
     c.TextOut(50, y0 - 15, ScaleBarText(stepKm));
 }
 

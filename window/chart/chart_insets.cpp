@@ -1,5 +1,6 @@
 #include "window/chart/chart_insets.h"
 
+#include "platform/core/color.h"
 #include "platform/core/rounding.h"
 #include "racedata/race_math.h"
 #include "window/chart/chart_labels.h"
@@ -12,10 +13,6 @@ namespace qarvel {
 
 namespace {
 
-constexpr TColor Black = 0x000000;
-constexpr TColor Grey = 0x808080;
-constexpr TColor Red = 0xFF0000;
-constexpr TColor White = 0xFFFFFF;
 constexpr TColor DarkSeaClockFace = 0xC0C037;  // (192, 192, 55)
 constexpr TColor CompassTextGround = 0x00FF80; // (0, 255, 128)
 constexpr TColor WindTextGround = 0x008000;    // (0, 128, 0)
@@ -67,18 +64,18 @@ void DrawAnalogueClock(Canvas& c, const ChartProjection& p, double timeOfDay, do
     const int cy = c.Bitmap().height() - 65;
     const TColor face = ClockFaceColor(seaLevel);
     c.PenWidth = 5;
-    c.PenColor = Grey;
+    c.PenColor = GreyColor;
     c.PenMode = PenStyle::Solid;
     c.BrushMode = BrushStyle::Solid;
     c.BrushColor = face;
     c.Ellipse(cx - 30, cy - 30, cx + 30, cy + 30);
     const double t = timeOfDay;
-    Hand(c, cx, cy, HandTurn * t / 12 / 3600, 18, 4, Black);
-    Hand(c, cx, cy, HandTurn * (t - std::trunc(t / 3600) * 3600) / 3600, 26, 2, Grey);
-    Hand(c, cx, cy, HandTurn * (t - std::trunc(t / 24 / 60) * 24 * 60) / 60, 27, 1, Red);
+    Hand(c, cx, cy, HandTurn * t / 12 / 3600, 18, 4, BlackColor);
+    Hand(c, cx, cy, HandTurn * (t - std::trunc(t / 3600) * 3600) / 3600, 26, 2, GreyColor);
+    Hand(c, cx, cy, HandTurn * (t - std::trunc(t / 24 / 60) * 24 * 60) / 60, 27, 1, RedColor);
     const std::string text = TimeOfDayText(t);
     c.FontSize = 9;
-    c.FontColor = Black;
+    c.FontColor = BlackColor;
     c.TextOut(p.Width() - 6 * static_cast<int>(text.size()) - 5, p.Height() - 115, text);
 }
 
@@ -89,15 +86,15 @@ void DrawCompassInset(Canvas& c, const ChartProjection& p, const QImage& compass
     c.BrushMode = BrushStyle::Solid;
     c.BrushColor = CompassTextGround;
     c.FontSize = 9;
-    c.FontColor = Black;
+    c.FontColor = BlackColor;
     const std::string text = " " + std::to_string(wind.CurWindDirMag) + " ";
     c.TextOut(57 - RoundToInt(3.0 * static_cast<double>(text.size())), 51, text);
     const double a = RadiansOf(wind.CurWindDirTrue);
     const double dx = static_cast<double>(Round(std::sin(a) * 45));
     const double dy = static_cast<double>(Round(-std::cos(a) * 45));
     const ScreenOffset r = p.Turn(dx, dy);
-    c.PenColor = Red;
-    c.BrushColor = Red;
+    c.PenColor = RedColor;
+    c.BrushColor = RedColor;
     c.Ellipse(RoundToInt(55 + r.RotX - 4), RoundToInt(55 + r.RotY - 4), RoundToInt(55 + r.RotX + 4),
               RoundToInt(55 + r.RotY + 4));
 }
@@ -118,7 +115,7 @@ void DrawWindGraphInset(Canvas& c, const QImage& windGraph, int top, const TRace
     const double span = header.TimelineEnd - header.TimelineStart;
     const double share = span != 0 ? (replayTime - header.TimelineStart) / span : 0;
     const int y = RoundToInt(95 - share * 90) + top;
-    c.PenColor = Red;
+    c.PenColor = RedColor;
     c.PenWidth = 1;
     c.MoveTo(5, y);
     c.LineTo(windGraph.width() + 5, y);
@@ -127,7 +124,7 @@ void DrawWindGraphInset(Canvas& c, const QImage& windGraph, int top, const TRace
     }
     c.BrushMode = BrushStyle::Solid;
     c.BrushColor = WindTextGround;
-    c.FontColor = White;
+    c.FontColor = WhiteColor;
     c.FontSize = 9;
     c.TextOut(7, top + 102, WindGraphText(wind));
 }

@@ -1,5 +1,6 @@
 #include "window/chart/chart_labels.h"
 
+#include "platform/core/color.h"
 #include "platform/core/rounding.h"
 
 #include <cmath>
@@ -8,9 +9,6 @@
 namespace qarvel {
 
 namespace {
-
-constexpr TColor White = 0xFFFFFF;
-constexpr TColor Red = 0xFF0000;
 
 double Hundredths(double v)
 {
@@ -59,7 +57,7 @@ BoatLabel BoatLabelOf(const ChartBoats& s, const TUiState& ui, int b, bool compa
     if (compared && ui.NameLevel > 2) {
         const double d = Hundredths(ownSpeed - otherSpeed);
         const bool ahead = d > 0;
-        label.Color = ahead ? Red : White;
+        label.Color = ahead ? RedColor : WhiteColor;
         label.Text += " (" + std::string(ahead ? "+" : "") + GeneralNumber(d) + "kts)";
     }
     return label;

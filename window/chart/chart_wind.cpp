@@ -1,5 +1,6 @@
 #include "window/chart/chart_wind.h"
 
+#include "platform/core/color.h"
 #include "platform/core/rounding.h"
 #include "racedata/race_math.h"
 #include "window/chart/chart_labels.h"
@@ -11,8 +12,6 @@
 namespace qarvel {
 
 namespace {
-
-constexpr TColor Yellow = 0xFFFF00;
 
 } // namespace
 
@@ -67,7 +66,7 @@ void DrawWindArrow(Canvas& c, const ChartProjection& p, const TWindSeries& wind,
     c.PenWidth = 3;
     c.PenColor = gridColor;
     c.Polyline(shape.Outline);
-    c.FontColor = Yellow;
+    c.FontColor = YellowColor;
     c.FontSize = 9;
     c.BrushMode = BrushStyle::Solid;
     c.BrushColor = seaColor;

@@ -17,8 +17,6 @@ namespace qarvel {
 
 namespace {
 
-constexpr TColor YellowColor = RGB(255, 255, 0);
-constexpr TColor BlackColor = RGB(0, 0, 0);
 constexpr int MarkDotRadius = 4;
 constexpr int LabelDx = 8;
 constexpr int LabelDy = -6;

@@ -167,8 +167,8 @@ WindowMoveResult MoveOverWindow(TUiState& ui, const RaceModel& model, int x, int
 
 void WriteAnalysisDotNames(Canvas& window, const RaceModel& model)
 {
-    window.FontColor = RGB(0, 0, 0);
-    window.BrushColor = RGB(255, 255, 255);
+    window.FontColor = BlackColor;
+    window.BrushColor = WhiteColor;
     window.BrushMode = BrushStyle::Solid;
     for (int plot = 1; plot <= MaxPlots; ++plot) {
         for (int b = std::min(model.boats.BoatCount, MaxBoats); b >= 1; --b) {

@@ -1,5 +1,6 @@
 #include "window/panels/finish_lists.h"
 
+#include "platform/core/color.h"
 #include "platform/core/rounding.h"
 #include "window/chart/replay_step.h"
 
@@ -10,11 +11,6 @@
 namespace qarvel {
 
 namespace {
-
-constexpr TColor Black = RGB(0, 0, 0);
-constexpr TColor White = WhiteColor;
-constexpr TColor Red = RedColor;
-constexpr TColor Blue = RGB(0, 0, 255);
 
 // A face whose line fits the 13-pixel bars, so the black gap between rows stays.
 constexpr const char* RowFont = "DejaVu Sans Condensed";
@@ -47,7 +43,7 @@ void DrawRow(Canvas& c, const FinishRow& row, TColor color, QPoint textAt)
     c.Rectangle(row.Bar);
     c.FontName = RowFont;
     c.FontSize = RowFontSize;
-    c.FontColor = White;
+    c.FontColor = WhiteColor;
     c.TextOut(textAt.x(), textAt.y(), row.Text);
 }
 
@@ -125,7 +121,7 @@ ResultListShape DrawResultList(Canvas& canvas, const FinishListInputs& in, int c
         return s;
     }
     ResizeBitmap(canvas.Bitmap(), s.Picture.width(), s.Picture.height());
-    Fill(canvas, s.Picture.width(), s.Picture.height(), Black, Black);
+    Fill(canvas, s.Picture.width(), s.Picture.height(), BlackColor, BlackColor);
     const std::vector<int> order = FinishersInOrder(in, ListedFinishLimit);
     const int shown = std::clamp(shownRows, 0, static_cast<int>(order.size()));
     for (int i = 0; i < shown; ++i) {
@@ -160,15 +156,15 @@ ClassResultsShape DrawClassResults(Canvas& canvas, const FinishListInputs& in)
         classCount > 0 ? *std::max_element(listed.begin() + 1, listed.begin() + classCount + 1) : 0;
     s.Picture = QSize(classCount * ClassColumnWidth + 5, (tallest + 1) * FinishRowPitch + 9);
     ResizeBitmap(canvas.Bitmap(), s.Picture.width(), s.Picture.height());
-    Fill(canvas, s.Picture.width(), s.Picture.height(), Blue, White);
+    Fill(canvas, s.Picture.width(), s.Picture.height(), BlueColor, WhiteColor);
     for (int c = 1; c <= classCount; ++c) {
         const int x = (c - 1) * ClassColumnWidth + 5;
-        canvas.PenColor = White;
-        canvas.BrushColor = White;
+        canvas.PenColor = WhiteColor;
+        canvas.BrushColor = WhiteColor;
         canvas.Rectangle(x, 4, x + ClassBarWidth, 17);
         canvas.FontName = RowFont;
         canvas.FontSize = RowFontSize;
-        canvas.FontColor = Red;
+        canvas.FontColor = RedColor;
         canvas.TextOut(x + 3, 5, FirstChars(" " + in.classes.ClassName[c] + " class", ClassHeaderChars));
     }
     // Each boat on its own row of its class; boats sharing a rank share their place in the class.

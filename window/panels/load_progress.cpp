@@ -6,9 +6,9 @@ namespace qarvel {
 
 void DrawEmptyProgressBar(Canvas& c, int width, int height)
 {
-    c.BrushColor = RGB(255, 255, 0);
+    c.BrushColor = YellowColor;
     c.BrushMode = BrushStyle::Solid;
-    c.PenColor = RGB(0, 0, 0);
+    c.PenColor = BlackColor;
     c.PenMode = PenStyle::Solid;
     c.PenWidth = 1;
     c.Rectangle(0, 0, width, height);
@@ -19,7 +19,7 @@ void DrawLoadProgress(Canvas& c, int width, int height, int boat, int boatCount)
     if (boatCount <= 0) {
         return;
     }
-    c.BrushColor = RGB(0, 0, 255);
+    c.BrushColor = BlueColor;
     c.BrushMode = BrushStyle::Solid;
     c.Rectangle(0, 0, RoundToInt(static_cast<double>(width) * boat / boatCount), height);
 }

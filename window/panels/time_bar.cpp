@@ -52,7 +52,7 @@ void DrawWindBand(Canvas& bar, const TimeBarScale& scale, const RaceModel& model
 void DrawBar(Canvas& bar, const TimeBarScale& scale, const RaceModel& model)
 {
     const int h = scale.BarHeight();
-    bar.PenColor = RGB(0, 0, 0);
+    bar.PenColor = BlackColor;
     bar.BrushColor = TimeBarGround;
     bar.Rectangle(0, 0, TimeBarWidth, h);
     if (!scale.Usable()) {
@@ -82,12 +82,12 @@ void DrawColumn(Canvas& back, QSize column, const TimeBarScale& scale, const Rac
             back.LineTo(w, y);
         }
     }
-    back.PenColor = RGB(255, 0, 0);
-    back.BrushColor = RGB(255, 0, 0);
+    back.PenColor = RedColor;
+    back.BrushColor = RedColor;
     back.Rectangle(5, p - 25, w - 5, p - 5);
     // The text's ground is the box's red; drawn clear, so a font with a taller cell than the
     // box leaves the box's outline as it is.
-    back.FontColor = RGB(255, 255, 255);
+    back.FontColor = WhiteColor;
     back.BrushMode = BrushStyle::Clear;
     back.TextOut(7, p - 19, "START");
     back.BrushMode = BrushStyle::Solid;
@@ -215,8 +215,8 @@ void DrawTimeBar(const TimeBarCanvases& c, QSize column, const RaceModel& model,
     const TimeBarScale scale(model.header, places.Bar.height());
 
     ResizeBitmap(c.Pointer.Bitmap(), TimePointerWidth, TimePointerHeight);
-    c.Pointer.PenColor = RGB(255, 0, 0);
-    c.Pointer.BrushColor = RGB(255, 0, 0);
+    c.Pointer.PenColor = RedColor;
+    c.Pointer.BrushColor = RedColor;
     c.Pointer.Rectangle(0, 0, TimePointerWidth, TimePointerHeight);
 
     ResizeBitmap(c.Bar.Bitmap(), places.Bar.width(), places.Bar.height());
