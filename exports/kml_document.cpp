@@ -152,7 +152,7 @@ std::string WhenText(const RaceModel& m, double secondsFromGun)
 int CountUnfocused(const TBoatTable& boats)
 {
     int count = 0;
-    for (int b = 1; b <= std::clamp(boats.BoatCount, 0, MaxBoats); ++b) {
+    for (int b = 1; b <= boats.HeldCount(); ++b) {
         count += boats.BoatFocused[b] < 1 ? 1 : 0;
     }
     return count;

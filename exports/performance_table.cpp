@@ -65,7 +65,7 @@ public:
     explicit PerformanceTable(const RaceModel& model)
         : m_(model), r_(model.results), course_(model.course),
           items_(std::clamp(model.course.CourseCount, 0, MaxCourseItems)), legs_(std::max(items_ - 1, 0)),
-          boats_(std::clamp(model.boats.BoatCount, 0, MaxBoats)), ct_(model.header.CTMode > 0)
+          boats_(model.boats.HeldCount()), ct_(model.header.CTMode > 0)
     {
         best_ = FindBestBoat();
     }
@@ -269,7 +269,8 @@ private:
             }
             row.push_back(Finished(b) ? WholeText(FinishTime(b)) : "-");
             row.push_back("");
-            row.push_back(Dist(b, items_) > 0 ? FourDecimalText(Dist(b, items_) / MetresPerNauticalMile) : "-");
+            row.push_back(Dist(b, items_) > 0 ? FourDecimalText(Dist(b, items_) / MetresPerNauticalMile)
+                                              : "-");
             row.push_back(RaceSpeedKnown(b) ? FourDecimalText(RaceSpeed(b)) : "-");
             // A start at or before the gun, or none, has no start time to show.
             const bool started = items_ >= 1 && Passed(b, 1) && Time(b, 1) > 0;
@@ -303,9 +304,11 @@ private:
         marks.insert(marks.end(), {"", "", "UP_DIST", "DN_DIST"});
         Add(marks);
         // Leg lengths, then the whole course under Total(A).
-        CsvRow length =
-            LegRow("Length", [this](int j) { return FourDecimalText(course_.LegLength[j] / MetresPerNauticalMile); });
-        length.push_back(items_ >= 1 ? FourDecimalText(course_.LegLength[items_] / MetresPerNauticalMile) : "-");
+        CsvRow length = LegRow("Length", [this](int j) {
+            return FourDecimalText(course_.LegLength[j] / MetresPerNauticalMile);
+        });
+        length.push_back(items_ >= 1 ? FourDecimalText(course_.LegLength[items_] / MetresPerNauticalMile)
+                                     : "-");
         length.insert(length.end(), {"", FloatToDataText(up), FloatToDataText(down)});
         Add(length);
         CsvRow bearing = LegRow("BRG(deg/Mag)", [this](int j) { return BearingText(MagneticBearing(j)); });
@@ -320,8 +323,9 @@ private:
         Add(LegHeader("Boat Name", "Total(B)"));
         BoatRows([this](int b, CsvRow& row) {
             for (int k = 1; k <= std::max(items_, 1); ++k) {
-                row.push_back(Dist(b, k) > 0 && k <= items_ ? FourDecimalText(Dist(b, k) / MetresPerNauticalMile)
-                                                            : "-");
+                row.push_back(Dist(b, k) > 0 && k <= items_
+                                  ? FourDecimalText(Dist(b, k) / MetresPerNauticalMile)
+                                  : "-");
             }
         });
     }

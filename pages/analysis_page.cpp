@@ -50,7 +50,7 @@ const std::array<FigureSpec, MaxPlots + 1> Figures = {{
 
 int BoatsOf(const RaceModel& model)
 {
-    return std::clamp(model.boats.BoatCount, 0, MaxBoats);
+    return model.boats.HeldCount();
 }
 
 int TextLength(const std::string& text)

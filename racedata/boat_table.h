@@ -3,6 +3,7 @@
 
 #include "racedata/model_bounds.h"
 
+#include <algorithm>
 #include <string>
 
 namespace qarvel {
@@ -15,6 +16,8 @@ struct TClassTable {
 
 struct TBoatTable {
     int BoatCount = 0;
+    // The boats the tables hold: BoatCount within 0..MaxBoats, so that no loop reads past them.
+    int HeldCount() const { return std::clamp(BoatCount, 0, MaxBoats); }
     int BoatRows = 0;
     Table<std::string, MaxBoats> TrackFile{};
     Table<std::string, MaxBoats> BoatName{};

@@ -36,7 +36,7 @@ Extent TrackExtent(const RaceModel& model, bool timelineOnly)
 {
     Extent e;
     const TTrackTables& t = model.tracks;
-    for (int b = std::min(model.boats.BoatCount, MaxBoats); b >= 1; --b) {
+    for (int b = model.boats.HeldCount(); b >= 1; --b) {
         const int n = t.HeldPointCount(b);
         if (n == 0) {
             continue;

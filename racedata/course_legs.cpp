@@ -14,7 +14,6 @@ namespace qarvel {
 
 namespace {
 
-
 // A boat within this many minutes of arc of a mark (or of a line's first end) has reached it.
 constexpr double ReachRadiusMin = 0.2;
 // Once reached, the approach search ends where the boat is this much farther than its best.
@@ -38,7 +37,7 @@ struct Position {
 
 int BoatCountOf(const RaceModel& model)
 {
-    return std::clamp(model.boats.BoatCount, 0, MaxBoats);
+    return model.boats.HeldCount();
 }
 
 int CourseItemsOf(const TCourse& course)

@@ -121,7 +121,7 @@ void CalcMeanSpeeds(TBoatFrame& frame, const TBoatTable& boats)
     double downSum = 0;
     int upCount = 0;
     int downCount = 0;
-    int count = std::max(0, std::min(boats.BoatCount, MaxBoats));
+    int count = boats.HeldCount();
     for (int b = 1; b <= count; ++b) {
         if (!(frame.CurSpeed[b] > 0) || boats.BoatFocused[b] <= 0) {
             continue;

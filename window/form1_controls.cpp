@@ -323,7 +323,7 @@ void TForm1::CreateFocusLists()
 {
     const TBoatTable& boats = model.boats;
     const TClassTable& classes = model.classes;
-    const int boatCount = std::clamp(boats.BoatCount, 0, MaxBoats);
+    const int boatCount = boats.HeldCount();
     const int classCount = std::clamp(classes.ClassCount, 0, MaxClasses);
     const FocusListLayout layout = LayOutFocusLists(boats, classes);
     // A new list starts at its top.

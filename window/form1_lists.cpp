@@ -51,7 +51,7 @@ void TForm1::WatchFocusListBoxes()
                                }
                            }});
     }
-    for (int b = 1; b <= std::clamp(model.boats.BoatCount, 0, MaxBoats); ++b) {
+    for (int b = 1; b <= model.boats.HeldCount(); ++b) {
         QCheckBox* box = BoatCheckBox[b];
         WatchListBox(box, {[this, b, box](const MouseArgs& a) {
                                return BoatCheckBox[b] == box && sBoatMouseDown(b, a.button);

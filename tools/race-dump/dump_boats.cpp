@@ -35,7 +35,7 @@ void dump_boats(JsonWriter& w, const RaceModel& model, const DumpOptions& option
     const TBoatTable& b = model.boats;
     const TTrackTables& t = model.tracks;
     w.Key("boats").BeginArray();
-    for (int slot = 1; slot <= std::min(b.BoatCount, MaxBoats); ++slot) {
+    for (int slot = 1; slot <= b.HeldCount(); ++slot) {
         std::size_t s = static_cast<std::size_t>(slot);
         int n = StoredPoints(t, slot);
         w.BeginObject();

@@ -56,7 +56,7 @@ void dump_results(JsonWriter& w, const RaceModel& model, const DumpOptions&)
     }
 
     w.Key("boats").BeginArray();
-    for (int b = 1; b <= std::clamp(model.boats.BoatCount, 0, MaxBoats); ++b) {
+    for (int b = 1; b <= model.boats.HeldCount(); ++b) {
         w.BeginObject();
         w.Field("BoatName", model.boats.BoatName[b]);
         w.TableField("MarkTime", r.MarkTime[b], items); // NotPassedTime: not passed

@@ -24,7 +24,7 @@ bool ActiveBoat(const TBoatFrame& boats, int b)
 
 int BoatsToDraw(const ChartBoats& s)
 {
-    return std::clamp(s.table.BoatCount, 0, MaxBoats);
+    return s.table.HeldCount();
 }
 
 // A track point of boat b that the tables hold, or an empty spot when they hold none.

@@ -60,7 +60,7 @@ void SetupColors(TBoatTable& boats, TDrawStyle& style)
     style.WindLineColor = DefaultWindLineColor;
     style.StbdLaylineColor = DefaultStbdLaylineColor;
     style.PortLaylineColor = DefaultPortLaylineColor;
-    const int count = std::min(boats.BoatCount, MaxBoats);
+    const int count = boats.HeldCount();
     // The first 15 rows are written whatever the boat count, as the tables are fixed.
     for (int b = 1; b <= std::max(count, BoatPaletteSize); ++b) {
         const int row = BoatPaletteRow(b);

@@ -137,7 +137,7 @@ void DrawWakesAndLabels(Layers& l)
 {
     const TUiState& ui = l.scene.ui;
     const bool compLines = l.controls.CompLineChecked || ui.NameLevel > 2;
-    for (int b = std::min(l.scene.model.boats.BoatCount, MaxBoats); b >= 1; --b) {
+    for (int b = l.scene.model.boats.HeldCount(); b >= 1; --b) {
         if (l.scene.boats.BoatActive[b] != 1) {
             continue;
         }

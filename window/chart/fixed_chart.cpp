@@ -202,7 +202,7 @@ void DrawFixedCoastline(Canvas& c, const FixedChartProjection& p, const TCoastli
 
 int BoatsHeld(const RaceModel& model)
 {
-    return model.tracks.HeldBoatCount(std::clamp(model.boats.BoatCount, 0, MaxBoats));
+    return model.tracks.HeldBoatCount(model.boats.HeldCount());
 }
 
 // Sea, focused tracks, marks, lines and coastline into StaticChartBitmap; the view records the

@@ -73,7 +73,7 @@ void RefocusWhenNoneFocused(ChartFrame& frame, RaceModel& m, const TBoatFrame& b
     if (frame.FocusedActiveCount > 0) {
         return;
     }
-    int count = std::max(0, std::min(m.boats.BoatCount, MaxBoats));
+    int count = m.boats.HeldCount();
     for (int b = 1; b <= count; ++b) {
         m.boats.BoatFocused[static_cast<size_t>(b)] = 1;
     }
@@ -86,7 +86,7 @@ double FurthestFocusedBoat(const TChartView& v, const TBoatFrame& boats, const T
                            double cosLat)
 {
     double maxDist = 0;
-    int count = std::max(0, std::min(table.BoatCount, MaxBoats));
+    int count = table.HeldCount();
     for (size_t b = 1; b <= static_cast<size_t>(count); ++b) {
         if (table.BoatFocused[b] > 0 && boats.BoatActive[b] == 1) {
             double dLat = boats.CurLat[b] - v.DrawCenterLat;
@@ -371,7 +371,7 @@ void FrameFocusedBoats(ChartFrame& frame, TChartView& view, const TBoatFrame& bo
     view.ViewMinLon = 50000.0;
     frame.FocusedActiveCount = 0;
     frame.FocusSlots.fill(0);
-    int count = std::max(0, std::min(table.BoatCount, MaxBoats));
+    int count = table.HeldCount();
     for (int b = 1; b <= count; ++b) {
         size_t s = static_cast<size_t>(b);
         if (boats.BoatActive[s] != 1 || table.BoatFocused[s] != 1) {
@@ -419,7 +419,7 @@ ChartFrame ComputeFrameState(RaceModel& m, TBoatFrame& boats, const TReplayClock
     frame.WindMemoValue = m.wind.CurWindDirMag;
     frame.ChartTurn = MeanWindTurn(m.wind);
 
-    int count = std::max(0, std::min(m.boats.BoatCount, MaxBoats));
+    int count = m.boats.HeldCount();
     for (size_t b = 1; b <= static_cast<size_t>(count); ++b) {
         m.boats.BoatFocused[b] = controls.BoatChecked[b] > 0 ? 1 : 0;
     }

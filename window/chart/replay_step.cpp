@@ -14,7 +14,7 @@ namespace {
 
 int BoatsOf(const RaceModel& model)
 {
-    return std::clamp(model.boats.BoatCount, 0, MaxBoats);
+    return model.boats.HeldCount();
 }
 
 } // namespace

@@ -171,7 +171,7 @@ void WriteAnalysisDotNames(Canvas& window, const RaceModel& model)
     window.BrushColor = WhiteColor;
     window.BrushMode = BrushStyle::Solid;
     for (int plot = 1; plot <= MaxPlots; ++plot) {
-        for (int b = std::min(model.boats.BoatCount, MaxBoats); b >= 1; --b) {
+        for (int b = model.boats.HeldCount(); b >= 1; --b) {
             const int x = model.results.PlotX[b][plot];
             const int y = model.results.PlotY[b][plot];
             if (y > 0) {

@@ -22,7 +22,7 @@ constexpr int ClassRowChars = 13;
 
 int BoatsOf(const TBoatTable& boats)
 {
-    return std::clamp(boats.BoatCount, 0, MaxBoats);
+    return boats.HeldCount();
 }
 
 double FinishTimeOf(const FinishListInputs& in, int boat)

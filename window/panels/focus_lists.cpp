@@ -20,7 +20,7 @@ constexpr int ListFontPixels = 11;
 FocusListLayout LayOutFocusLists(const TBoatTable& boats, const TClassTable& classes)
 {
     FocusListLayout l;
-    const int boatCount = std::clamp(boats.BoatCount, 0, MaxBoats);
+    const int boatCount = boats.HeldCount();
     const int classCount = std::clamp(classes.ClassCount, 0, MaxClasses);
     // Room for the class boxes above the boats.
     const int classListHeight = classCount > 0 ? classCount * ListRowPitch + ClassListMargin : 0;
@@ -159,7 +159,7 @@ bool PressBoatBox(const FocusListBoxes& boxes, TBoatTable& boats, TUiState& ui, 
 
 void BoatBoxClicked(TBoatTable& boats, int boat, bool checked)
 {
-    if (boat >= 1 && boat <= Bounded(boats.BoatCount, MaxBoats)) {
+    if (boat >= 1 && boat <= boats.HeldCount()) {
         boats.BoatFocused[boat] = checked ? 1 : 0;
     }
 }

@@ -157,7 +157,7 @@ SmallMapDots PlaceSmallMapBoatDots(Canvas& chart, const SmallMapProjection& p, c
         return dots;
     }
     dots.Move = ui.TimeBarHover == 0;
-    dots.Count = std::clamp(boats.BoatCount, 0, MaxBoats);
+    dots.Count = boats.HeldCount();
     for (int b = dots.Count; b >= 1; --b) {
         const SmallMapOffset o = p.Offset(frame.CurLat[b], frame.CurLon[b]);
         if (dots.Move) {

@@ -255,7 +255,7 @@ TimeBarHoverResult HoverTimeBar(int y, const TimeBarScale& scale, int columnLeft
     r.ClockText = ReplayClockText(model.header, t);
     t = std::clamp(t, model.header.TimelineStart, model.header.TimelineEnd);
 
-    const int boats = std::clamp(model.boats.BoatCount, 0, MaxBoats);
+    const int boats = model.boats.HeldCount();
     r.Dots.resize(boats + 1);
     const SmallMapProjection map = SmallMapProjectionOf(model);
     for (int b = 1; b <= boats; ++b) {
