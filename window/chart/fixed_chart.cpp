@@ -28,11 +28,6 @@ constexpr int OverviewClockFontSize = 12;
 // far beyond the bitmap; what shows is the same.
 constexpr double ClipMargin = 64.0;
 
-QPoint Rounded(ChartSpot s)
-{
-    return {RoundToInt(s.X), RoundToInt(s.Y)};
-}
-
 // A path of chart spots with the pen as it stands: cut to the chart and its margin, drawn as the
 // runs that stay inside.
 class ClippedPath {
@@ -66,12 +61,12 @@ public:
             Flush();
             return;
         }
-        const QPoint qa = Rounded(a);
+        const QPoint qa = PixelOf(a);
         if (run_.empty() || run_.back() != qa) {
             Flush();
             run_.push_back(qa);
         }
-        run_.push_back(Rounded(b));
+        run_.push_back(PixelOf(b));
     }
 
 private:
