@@ -324,8 +324,7 @@ void TForm1::ReportLoadError(const std::string& message)
     ShowSidePanels();
     ComboBox1->setEnabled(true);
     Button4->setEnabled(true);
-    setWindowTitle(
-        QString::fromStdString(model.header.RaceTitle.empty() ? "qarvel" : model.header.RaceTitle));
+    setWindowTitle(WindowTitle(model.header.RaceTitle.empty() ? "qarvel" : model.header.RaceTitle));
     boxes_->ShowError(message);
 }
 
@@ -511,7 +510,7 @@ void TForm1::ResetViewForLoad()
 void TForm1::ShowRaceTitles(bool splashLines)
 {
     SetComboText(ComboBox1, QString::fromStdString(FileNameOf(model.paths.RaceAdminPath)));
-    setWindowTitle(QString::fromStdString(model.header.RaceTitle));
+    setWindowTitle(WindowTitle(model.header.RaceTitle));
     if (splashLines) {
         memo5->SetText(model.header.RaceTitle);
         Memo7->SetText(model.header.RaceSubtitle);
@@ -536,7 +535,7 @@ void TForm1::ShowRaceFile()
     } else {
         show();
     }
-    setWindowTitle(QString::fromStdString(model.header.RaceTitle));
+    setWindowTitle(WindowTitle(model.header.RaceTitle));
     // No track file at all: the program ends once this load has run to its end.
     if (model.boats.BoatCount < 1) {
         boxes_->ShowMessage(NoBoatMessage(model.paths, model.load), "qarvel");

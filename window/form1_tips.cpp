@@ -155,7 +155,7 @@ void TForm1::ClearTipsLeftBehind()
     hintbox->hide();
     Memo6->hide();
     ui.TimeBarHover = 0;
-    setWindowTitle(QString::fromStdString(model.header.RaceTitle));
+    setWindowTitle(WindowTitle(model.header.RaceTitle));
     if (!CheckBox2->isChecked()) {
         ui.NameLevel = 0;
     }

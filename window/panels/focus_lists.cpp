@@ -73,7 +73,7 @@ FocusListLayout LayOutFocusLists(const TBoatTable& boats, const TClassTable& cla
 
 QCheckBox* MakeListBox(QWidget* parent, const std::string& caption, TColor background, TColor text)
 {
-    auto* box = new QCheckBox(QString::fromStdString(caption), parent);
+    auto* box = new QCheckBox(ButtonCaption(caption), parent);
     box->setAutoFillBackground(true);
     box->setFont(FontFor(FontUse::ListBox, ListFontPixels));
     QPalette pal = box->palette();
