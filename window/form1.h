@@ -516,6 +516,7 @@ private:
     void ConnectChartMouseHandlers();
     void ConnectListHandlers();
     void PlaceControlPanelControls();
+    void FitControlPanelCaptions(); // after a change of language too
     void PlaceCorrectedTimeBanner();
     void PlaceChartCornerControls();
     void PlaceBoatList();

@@ -164,6 +164,8 @@ void TForm1::ClearTipsLeftBehind()
 void TForm1::ApplyLanguage()
 {
     ApplyLanguageCaptions(*this, settings.Language);
+    // The other language's captions are wider or narrower: each fits its control again.
+    FitControlPanelCaptions();
 }
 
 void TForm1::jpnClick()
