@@ -49,10 +49,7 @@ void TForm1::ConnectTipHandlers()
             OnMouseMove(control, [this, name, control](const MouseArgs&) { ShowControlTip(name, control); });
         }
     }
-    // The Graph tip is also the Attachment button's.
-    for (QWidget* control : {static_cast<QWidget*>(RadioButton2), static_cast<QWidget*>(Button2)}) {
-        OnMouseMove(control, [this](const MouseArgs&) { ShowControlTip("RadioButton2", RadioButton2); });
-    }
+    OnMouseMove(RadioButton2, [this](const MouseArgs&) { ShowControlTip("RadioButton2", RadioButton2); });
     OnMouseMove(btnHELP, [this](const MouseArgs&) { ShowControlTip("btnHELP", btnHELP); });
     OnMouseMove(imgLOGO, [this](const MouseArgs&) {
         ui.HoverBoat = 0;
@@ -74,6 +71,12 @@ void TForm1::ConnectTipHandlers()
     OnButtonClick(Button2, [this] { button2Click(); });
     connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         RunHandler([this, item] { ListBox1Click(ListBox1->row(item)); });
+    });
+    // A click on the list's empty space below its names chooses nothing: it just hides the list.
+    OnMouseUp(ListBox1->viewport(), [this](const MouseArgs& m) {
+        if (m.button == MouseButton::Left && ListBox1->itemAt(m.x, m.y) == nullptr) {
+            ListBox1Click(-1);
+        }
     });
     OnMouseDown(Button3, [this](const MouseArgs& m) { Button3MouseDown(m.button); });
 }
@@ -110,9 +113,12 @@ void TForm1::ShowHintBox(const std::string& text, int width, int height)
     // CR LF in a tip is a line break.
     QString lines = QString::fromStdString(text);
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    hintbox->setFont(TipFontThatFits(hintbox->font(), lines, width, height));
+    const QFont font = TipFontThatFits(hintbox->font(), lines, width, height);
+    // A text that does not fit even in the smallest font gets a larger box rather than lose a line.
+    const QSize size = TipBoxSize(font, lines, width, height);
+    hintbox->setFont(font);
     hintbox->setText(lines);
-    hintbox->setGeometry(ui.HintX, ui.HintY, width, height);
+    hintbox->setGeometry(ui.HintX, ui.HintY, size.width(), size.height());
     hintbox->show();
     hintbox->raise();
     // On the still fixed chart the copy erases what the mouse handlers drew over the frame.

@@ -78,6 +78,7 @@ const std::vector<TipEntry>& TipTable()
          TipAnchor::ChartRightAtControl},
         {"RadioButton3", "Sailing Data Analisys", "帆走データを解析します", 200, 200, 18,
          TipAnchor::ChartRightAtControl},
+        {"Button2", "Show Attached Documents", "添付資料を表示します", 180, 180, 18, TipAnchor::LeftOfControl},
         {"Label12", "SHOW HELP", "SHOW HELP", 80, 80, 18, TipAnchor::AboveRightAligned},
         {"btnHELP", "    Show Help", "  HELPを表示します", 150, 150, 20, TipAnchor::LastPlace},
         {"Image1.small", "Click to ON/OFF small map on main map\r\n", "クリックで小地図をON/OFF\r\n", 250,

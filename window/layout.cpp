@@ -112,17 +112,21 @@ void FitCaption(QWidget* w)
     }
     w->setProperty(FittedMark, false);
     w->setFont(QFont());
-    QFont font = w->font();
+    // Inside a group box a caption starts from the panel's font, not from the group box's, which
+    // may have been made smaller for the group box's own caption.
+    QWidget* panel = w->parentWidget();
+    while (qobject_cast<QGroupBox*>(panel) != nullptr) {
+        panel = panel->parentWidget();
+    }
+    QFont font = panel != nullptr ? panel->font() : w->font();
     int size = font.pixelSize();
     if (size <= 0) {
         return;
     }
-    bool changed = false;
     while (size > MinCaptionPixelSize && CaptionWidth(w, font) > w->width()) {
         font.setPixelSize(--size);
-        changed = true;
     }
-    if (changed) {
+    if (font != w->font()) {
         w->setFont(font);
         w->setProperty(FittedMark, true);
     }
@@ -252,7 +256,6 @@ void TForm1::PlaceControlPanelControls()
 
 void TForm1::FitControlPanelCaptions()
 {
-    // A group box comes before the buttons inside it, which take its font.
     for (QWidget* w : pnlCTRL->findChildren<QWidget*>()) {
         FitCaption(w);
     }
