@@ -9,6 +9,7 @@
 #include "platform/core/text_util.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/jpeg_image.h"
+#include "platform/gui/qt_translations.h"
 #include "platform/gui/system.h"
 #include "racedata/first_race.h"
 #include "racedata/race_admin_file.h"
@@ -449,6 +450,8 @@ void TForm1::ResetSettingsForLoad()
         jpn->hide();
         usa->hide();
     }
+    // Qt's own buttons (Yes, No) speak the language from the start of the load.
+    UseQtTranslations(settings.Language <= 0);
 }
 
 void TForm1::MakeChartBitmaps()

@@ -5,6 +5,7 @@
 #include "exports/kml_document.h"
 #include "platform/core/files.h"
 #include "platform/core/text_file.h"
+#include "platform/gui/qt_translations.h"
 #include "racedata/attachments.h"
 #include "window/chart/colors.h"
 #include "window/language.h"
@@ -170,6 +171,7 @@ void TForm1::ClearTipsLeftBehind()
 void TForm1::ApplyLanguage()
 {
     ApplyLanguageCaptions(*this, settings.Language);
+    UseQtTranslations(settings.Language <= 0);
     // The other language's captions are wider or narrower: each fits its control again.
     FitControlPanelCaptions();
 }
