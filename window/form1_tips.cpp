@@ -256,8 +256,20 @@ void TForm1::OpenInShell(const std::string& target, ShellTarget kind)
     }
 }
 
+bool TForm1::ExportRefused()
+{
+    if (model.load.RaceShown > 0 && !loadFailed_) {
+        return false;
+    }
+    Boxes().ShowMessage(ExportRefusedText(FileNameOf(model.paths.RaceAdminPath), settings.Language), "qarvel");
+    return true;
+}
+
 void TForm1::Button3MouseDown(MouseButton button)
 {
+    if (ExportRefused()) {
+        return;
+    }
     exports.UnfocusedCount = CountUnfocused(model.boats);
     if (exports.UnfocusedCount > 0) {
         const std::string question = settings.Language > 0
@@ -271,6 +283,9 @@ void TForm1::Button3MouseDown(MouseButton button)
 
 void TForm1::ExportKml(bool wholeRace)
 {
+    if (ExportRefused()) {
+        return;
+    }
     KmlOptions o;
     o.Language = settings.Language;
     o.HideUnfocused = exports.HideUnfocused;

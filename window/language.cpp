@@ -124,4 +124,14 @@ std::string ShellOpenFailedText(ShellTarget kind, const std::string& target, int
            target;
 }
 
+std::string ExportRefusedText(const std::string& raceFile, int language)
+{
+    if (language > 0) {
+        return raceFile + " did not load completely (its error was shown), so there is no whole race to "
+                          "export.\r\nShow a race that loads, then export it.";
+    }
+    return raceFile + " は読み込みが完了していない（エラーを表示しました）ため、出力できるレースがありません。\r\n"
+                      "読み込めるレースを表示してから出力してください。";
+}
+
 } // namespace qarvel

@@ -15,6 +15,9 @@ void TForm1::btnExcellClick()
 
 void TForm1::ExportCsvTable()
 {
+    if (ExportRefused()) {
+        return;
+    }
     const std::string path = PerformanceTablePath(model.paths.DocumentsDir);
     try {
         // Written beside itself and renamed over the old table, so a failure leaves that whole.
