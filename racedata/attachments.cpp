@@ -47,8 +47,11 @@ bool LooksLikeAProgram(const fs::path& path)
     const std::string_view bom = "\xEF\xBB\xBF";
     const std::string_view text =
         std::string_view(start).starts_with(bom) ? std::string_view(start).substr(bom.size()) : start;
-    for (std::string_view magic : {"#!", "\x7F" "ELF", "MZ", "\xFE\xED\xFA\xCE", "\xFE\xED\xFA\xCF",
-                                   "\xCE\xFA\xED\xFE", "\xCF\xFA\xED\xFE", "\xCA\xFE\xBA\xBE"}) {
+    for (std::string_view magic : {"#!",
+                                   "\x7F"
+                                   "ELF",
+                                   "MZ", "\xFE\xED\xFA\xCE", "\xFE\xED\xFA\xCF", "\xCE\xFA\xED\xFE",
+                                   "\xCF\xFA\xED\xFE", "\xCA\xFE\xBA\xBE"}) {
         if (text.starts_with(magic)) {
             return true;
         }

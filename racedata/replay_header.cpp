@@ -22,17 +22,19 @@ std::string ReplayHeaderProblem(const TRaceHeader& h)
                std::to_string(MaxTimeZoneHours) + " hours either way).";
     }
     if (h.PreStartSec < 0) {
-        return "BT " + std::to_string(h.PreStartSec / 60) + ": the minutes shown before the start cannot be negative.";
+        return "BT " + std::to_string(h.PreStartSec / 60) +
+               ": the minutes shown before the start cannot be negative.";
     }
     if (h.DefaultReplaySpeed < 0) {
         return "PS " + FloatToText(h.DefaultReplaySpeed) + ": the replay speed cannot be negative.";
     }
     if (h.RaceEndLocal < h.RaceStartLocal) {
-        return "FT " + DateTimeToText(h.RaceEndLocal) + " is before ST " + DateTimeToText(h.RaceStartLocal) + ".";
+        return "FT " + DateTimeToText(h.RaceEndLocal) + " is before ST " + DateTimeToText(h.RaceStartLocal) +
+               ".";
     }
     if (CalcSecondsFrom(h.RaceStartLocal, h.RaceEndLocal) == BadTimeSec) {
-        return "FT " + DateTimeToText(h.RaceEndLocal) + " is too long after ST " + DateTimeToText(h.RaceStartLocal) +
-               " for a replay.";
+        return "FT " + DateTimeToText(h.RaceEndLocal) + " is too long after ST " +
+               DateTimeToText(h.RaceStartLocal) + " for a replay.";
     }
     return {};
 }

@@ -261,7 +261,8 @@ bool TForm1::ExportRefused()
     if (model.load.RaceShown > 0 && !loadFailed_) {
         return false;
     }
-    Boxes().ShowMessage(ExportRefusedText(FileNameOf(model.paths.RaceAdminPath), settings.Language), "qarvel");
+    Boxes().ShowMessage(ExportRefusedText(FileNameOf(model.paths.RaceAdminPath), settings.Language),
+                        "qarvel");
     return true;
 }
 

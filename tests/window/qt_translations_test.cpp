@@ -56,7 +56,8 @@ bool Says(const std::string& texts, const char* yes, const char* no)
 TEST_F(WindowTest, QtsOwnYesAndNoFollowTheWindowsLanguage)
 {
     CLocaleInForce japanese("ja_JP.UTF-8");
-    ASSERT_TRUE(japanese.Ok()) << "the ja_JP.UTF-8 locale is missing (localedef -i ja_JP -f UTF-8 ja_JP.UTF-8)";
+    ASSERT_TRUE(japanese.Ok())
+        << "the ja_JP.UTF-8 locale is missing (localedef -i ja_JP -f UTF-8 ja_JP.UTF-8)";
     AddRace(folder, "cup.txt");
     auto w = StartWindow(folder, Edition::Current, [](FormOptions& o) { o.localeId = 1041; });
     TForm1& f = *w->form;

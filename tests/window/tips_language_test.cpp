@@ -116,6 +116,17 @@ TEST_F(WindowTest, OneAttachmentOpensAtOnceTwoShowTheListAndOnlyDocumentsInsideT
     EXPECT_EQ(w->shell.opened.size(), 2u);
 }
 
+// cup.txt, whose AT lines name these documents of attachment/.
+void AddRaceWithAttachments(const ProgramFolderFixture& folder, std::initializer_list<const char*> names)
+{
+    RaceText race;
+    for (const char* name : names) {
+        folder.Write(std::string("attachment/") + name, name);
+        race.extra += std::string("AT,") + name + "\r\n";
+    }
+    AddRace(folder, "cup.txt", race);
+}
+
 // The rows and columns of the box's edge that hold ink (anything but the box's ground): a glyph
 // there is cut off.
 std::string InkOnTheEdge(QWidget* box)
@@ -160,10 +171,7 @@ TEST_F(WindowTest, TheAboutTipShowsItsLinkLineWholeInBothLanguages)
 
 TEST_F(WindowTest, TheAttachmentButtonHasATipOfItsOwnInBothLanguages)
 {
-    folder.Write("attachment/notice.pdf", "pdf");
-    RaceText race;
-    race.extra = "AT,notice.pdf\r\n";
-    AddRace(folder, "cup.txt", race);
+    AddRaceWithAttachments(folder, {"notice.pdf"});
     auto w = StartWindow(folder, Edition::Current, [](FormOptions& o) { o.localeId = 1041; });
     TForm1& f = *w->form;
     for (const char* expected : {"添付資料を表示します", "Show Attached Documents"}) {
@@ -183,11 +191,7 @@ TEST_F(WindowTest, TheAttachmentButtonHasATipOfItsOwnInBothLanguages)
 
 TEST_F(WindowTest, AClickOnTheAttachmentListsEmptySpaceHidesItAndOpensNothing)
 {
-    folder.Write("attachment/notice.pdf", "pdf");
-    folder.Write("attachment/rules.txt", "rules");
-    RaceText race;
-    race.extra = "AT,notice.pdf\r\nAT,rules.txt\r\n";
-    AddRace(folder, "cup.txt", race);
+    AddRaceWithAttachments(folder, {"notice.pdf", "rules.txt"});
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
     Press(f.Button2, Qt::LeftButton);

@@ -132,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Table, TipsFromTheTable,
 // Whether the lines fit the box as a label draws them.
 bool Fits(const QFont& font, const QString& text, int width, int height)
 {
-    const QSize drawn = QFontMetrics(font).boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft, text).size();
+    const QSize drawn =
+        QFontMetrics(font).boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft, text).size();
     return drawn.height() <= height && drawn.width() <= width;
 }
 

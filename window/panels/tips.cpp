@@ -59,7 +59,9 @@ namespace {
 QSize TextExtent(const QFont& font, const QString& text)
 {
     constexpr int Unbounded = 1 << 20;
-    return QFontMetrics(font).boundingRect(QRect(0, 0, Unbounded, Unbounded), Qt::AlignLeft | Qt::AlignTop, text).size();
+    return QFontMetrics(font)
+        .boundingRect(QRect(0, 0, Unbounded, Unbounded), Qt::AlignLeft | Qt::AlignTop, text)
+        .size();
 }
 
 } // namespace
