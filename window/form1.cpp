@@ -102,6 +102,9 @@ TForm1::TForm1(const FormOptions& options, QWidget* parent)
     }
     splashTimer_.setSingleShot(true);
     connect(&splashTimer_, &QTimer::timeout, this, [this] { RunHandler([this] { HideSplash(); }); });
+    fullWindowResultsTimer_.setSingleShot(true);
+    connect(&fullWindowResultsTimer_, &QTimer::timeout, this,
+            [this] { RunHandler([this] { EndFullWindowResults(); }); });
 
     setObjectName("Form1");
     setWindowTitle("qarvel");
@@ -126,6 +129,7 @@ TForm1::~TForm1()
         child->blockSignals(true);
     }
     splashTimer_.stop();
+    fullWindowResultsTimer_.stop();
     pending_ = nullptr;
     model.link = &NoWindowLink();
 }
@@ -381,6 +385,7 @@ void TForm1::PrepareWindowForLoad()
     Timer1.SetEnabled(false);
     Timer2.SetEnabled(false);
     splashTimer_.stop();
+    fullWindowResultsTimer_.stop(); // the results of the race shown before end with it
     splashWaitStarted_ = false;
     if (is2010) {
         FitToWorkArea(workArea);
@@ -815,6 +820,7 @@ void TForm1::closeEvent(QCloseEvent* event)
         Timer2.SetEnabled(false);
         Timer3.SetEnabled(false);
         splashTimer_.stop();
+        fullWindowResultsTimer_.stop();
         RunHandler([this] { FormClose(); });
     }
     event->accept();
@@ -862,13 +868,6 @@ void TForm1::DrawSmallMap()
 {
     DrawSmallMapPicture(Image1, model);
     DrawCompass(SmallMapCompassAngle(model.view, model.header.MagVariation, model.wind.MeanWindDirTrue));
-}
-
-void TForm1::DrawSmallMapViewFrame()
-{
-    PlaceViewFrameShapes(
-        qarvel::DrawSmallMapViewFrame(SmallMapProjectionOf(model), model.view, model.edition),
-        {Shape1, Shape2, Shape3, Shape4});
 }
 
 void TForm1::PlaceSmallMapBoatDots()

@@ -588,6 +588,7 @@ void TForm1::Image4MouseMove()
 
 void TForm1::pnlBOATlistMouseMove()
 {
+    RestoreChartView();
     hintbox->hide();
     ui.TimeBarHover = 0;
     // Off the boat boxes the page shows again without a highlight, with the wind over it.
@@ -604,6 +605,7 @@ void TForm1::pnlBOATlistMouseMove()
 
 void TForm1::pnlTimeBarMouseMove()
 {
+    RestoreChartView();
     ClearTipsLeftBehind();
     ShowSidePanels();
     ui.HoverBoat = 0;
@@ -611,6 +613,7 @@ void TForm1::pnlTimeBarMouseMove()
 
 void TForm1::pnlCTRLMouseMove()
 {
+    RestoreChartView();
     ui.HoverBoat = 0;
     ClearTipsLeftBehind();
     ShowSidePanels();
