@@ -68,6 +68,8 @@ struct FormOptions {
     std::function<void()> beep; // null: the desktop's beep
     // Plays the start gun; null: the "GUN" sound. Tests count the shots here.
     std::function<void()> playGunSound;
+    // How long the small screen's results stand at the end of the replay, ms; tests shorten it.
+    int fullWindowResultsMs = 10000;
 };
 
 struct ChartFrame;

@@ -17,10 +17,6 @@
 
 namespace qarvel {
 
-namespace {
-constexpr int FullWindowResultsMs = 10000; // how long the small screen's results stand
-}
-
 ReplayButtonImages TForm1::ReplayButtons() const
 {
     return {up_f, stop_f, dn_f, up_t, stop_t, dn_t, plus, minus};
@@ -173,7 +169,7 @@ bool TForm1::ReplayEnded(const ReplayEndChoice& end)
     // wait with it.
     if (end.ShowResults && DrawFullScreenResults()) {
         loadNextAfterResults_ = end.LoadNext;
-        fullWindowResultsTimer_.start(FullWindowResultsMs);
+        fullWindowResultsTimer_.start(options_.fullWindowResultsMs);
         return true;
     }
     if (end.LoadNext) {
