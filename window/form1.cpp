@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QScreen>
 
 #include <algorithm>
@@ -607,6 +608,11 @@ void TForm1::StartReplayOfRace()
         // A course being edited is seen on the fixed chart, without Auto Trace.
         CheckBox1->setChecked(ui.EditMode < 1);
         ui.AutoTrace = ui.EditMode > 0 ? 0 : 1;
+    } else {
+        // That edition's load leaves the box alone, but the race state it resets has Auto Trace on
+        // and the replay it starts follows the boats: the box says so, without switching anything.
+        const QSignalBlocker quiet(CheckBox1);
+        CheckBox1->setChecked(ui.AutoTrace > 0);
     }
     if (ui.EditMode > 0) {
         ShowCourseEditLists();
