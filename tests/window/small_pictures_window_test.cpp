@@ -35,6 +35,15 @@ std::set<TColor> ColoursOf(const QImage& img, QRect area)
     return colours;
 }
 
+// A replay tick at replay time t, after a frame there (as a time-bar jump draws it) has the boats
+// active, so the tick does not take the replay for ended.
+void TickAt(TForm1& f, double t)
+{
+    f.clock.ReplayTime = t;
+    f.DrawReplayFrame(false);
+    f.Timer1Timer();
+}
+
 class SmallPicturesWindowTest : public WindowTest {};
 
 TEST_F(SmallPicturesWindowTest, LoadColoursTheBoatsAndDrawsTheirTracksOnTheSmallMap)
@@ -72,7 +81,7 @@ TEST_F(SmallPicturesWindowTest, CompassShowsTheTurnedRoseAndWindUpTurnsTheSmallM
     EXPECT_NE(f.compasst->Picture(), compassNorthUp);
 }
 
-TEST_F(SmallPicturesWindowTest, WindFileGivesTheWindGraph)
+TEST_F(SmallPicturesWindowTest, WindFileGivesTheWindGraphWhichEveryReplayFrameShowsOnTheChart)
 {
     RaceText race;
     race.extra = "WF,race_wind.csv\r\n";
@@ -86,6 +95,14 @@ TEST_F(SmallPicturesWindowTest, WindFileGivesTheWindGraph)
     ASSERT_EQ(graph.size(), QSize(WindGraphWidth, 120));
     EXPECT_EQ(At(graph, 2, 2), RGB(0, 128, 0));
     EXPECT_TRUE(ColoursOf(graph, QRect(6, 6, 88, 88)).count(RGB(0, 255, 225))) << "the trace";
+    // The replay tick's frame copies it under the compass, with the present time across it.
+    TickAt(f, 300);
+    const QImage& chart = f.surface.Image();
+    const int top = f.PnlWindGr->y();
+    const QRect area(WindGraphPanelLeft + 6, top + 6, 88, 88);
+    EXPECT_EQ(At(chart, WindGraphPanelLeft + 2, top + 2), RGB(0, 128, 0));
+    EXPECT_TRUE(ColoursOf(chart, area).count(RGB(0, 255, 225))) << "the trace";
+    EXPECT_TRUE(ColoursOf(chart, area).count(RGB(255, 0, 0))) << "the present time";
 }
 
 TEST_F(SmallPicturesWindowTest, WindGraphOfThe2010EditionIsSquare)
@@ -119,15 +136,6 @@ TEST_F(SmallPicturesWindowTest, LightTimerStepsTheLights)
     f.Timer3Timer();
     EXPECT_EQ(l.LightTick, tick + 2);
     EXPECT_EQ(l.LightColor[1], LightGreen);
-}
-
-// A replay tick at replay time t, after a frame there (as a time-bar jump draws it) has the boats
-// active, so the tick does not take the replay for ended.
-void TickAt(TForm1& f, double t)
-{
-    f.clock.ReplayTime = t;
-    f.DrawReplayFrame(false);
-    f.Timer1Timer();
 }
 
 // Where boat b's dot control has its centre on the small map picture.
@@ -212,25 +220,6 @@ TEST_F(SmallPicturesWindowTest, SmallScreenInsetMapIsOnTheChartAndAClickOnTheSma
         }
         EXPECT_EQ(insetShown(), shown);
     }
-}
-
-TEST_F(SmallPicturesWindowTest, WindFileShowsTheWindGraphOnTheChart)
-{
-    RaceText race;
-    race.extra = "WF,race_wind.csv\r\n";
-    AddRace(folder, "cup.txt", race);
-    folder.Write("winddat/race_wind.csv", "DATE TIME, TWS,TWD\r\n2009/06/21 10:00:00,8,200\r\n"
-                                          "2009/06/21 10:10:00,9,220\r\n2009/06/21 10:20:00,7,190\r\n");
-    auto w = StartWindow(folder);
-    TForm1& f = *w->form;
-    TickAt(f, 300);
-    const QImage& chart = f.surface.Image();
-    const int top = f.PnlWindGr->y();
-    EXPECT_EQ(At(chart, WindGraphPanelLeft + 2, top + 2), RGB(0, 128, 0));
-    EXPECT_TRUE(ColoursOf(chart, QRect(WindGraphPanelLeft + 6, top + 6, 88, 88)).count(RGB(0, 255, 225)))
-        << "the trace";
-    EXPECT_TRUE(ColoursOf(chart, QRect(WindGraphPanelLeft + 6, top + 6, 88, 88)).count(RGB(255, 0, 0)))
-        << "the present time";
 }
 
 } // namespace
