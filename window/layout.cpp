@@ -441,6 +441,7 @@ void TForm1::CheckBox4Click()
         RadioButton3->setEnabled(true);
         Memo11->hide();
         Memo12->hide();
+        Memo13->hide(); // the speed memo is the small screen's; a stopped replay draws no frame to hide it
         ArrangeLayout();
         pnlScore->move(pnlTimeBar->x() - pnlScore->width() - ScoreMargin, ScoreMargin);
     }

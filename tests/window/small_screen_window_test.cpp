@@ -77,6 +77,7 @@ TEST_F(SmallScreenWindow, TheReplayTickShowsTheSpeedMemoOnTheChart)
     EXPECT_TRUE(chart.contains(f.Memo13->geometry())) << "inside the recorded chart";
     EXPECT_FALSE(f.Memo13->geometry().intersects(f.Panel1->geometry())) << "beside the compass";
     f.CheckBox4->setChecked(false);
+    EXPECT_FALSE(f.Memo13->isVisible());
     f.Timer1Timer();
     EXPECT_FALSE(f.Memo13->isVisible());
 }
