@@ -27,8 +27,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPainter>
-#include <QSignalBlocker>
 #include <QScreen>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <cctype>

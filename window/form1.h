@@ -208,9 +208,7 @@ public:
     void ApplyLanguage();                 // window/language
     void SetupColors();                   // chart/colors
     void DrawSmallMap();                  // panels/small_map
-    // The dots at the replay time outside a frame (the 2010 edition's paused replay); every chart
-    // frame places the dots and the view frame itself (chart/chart_small_map).
-    void PlaceSmallMapBoatDots();
+    void PlaceSmallMapBoatDots();         // chart/chart_small_map: the 2010 edition's paused replay
     void DrawResultList();                // panels: the finish lists
     void ArrangeReplayButtons();          // panels: the replay buttons
     void ResetReplayButtons();            // panels: the replay buttons

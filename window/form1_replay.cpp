@@ -8,8 +8,8 @@
 #include "window/chart/replay_step.h"
 #include "window/form1.h"
 #include "window/panels/focus_lists.h"
-#include "window/panels/small_map.h"
 #include "window/panels/replay_buttons.h"
+#include "window/panels/small_map.h"
 #include "window/panels/time_bar.h"
 #include "window/state/replay_clock_rules.h"
 
@@ -107,8 +107,8 @@ void TForm1::Timer1Timer()
     }
     if (ui.PageMode == TrackPage) {
         model.view.NorthUp = RadioN->isChecked() ? 1 : 0;
-        if (ActOnReplayStart(StartReplayTick(clock, model, frame,
-                                             {ui.SmallScreenMode, settings.AutoNext, FileExists}))) {
+        if (ActOnReplayStart(
+                StartReplayTick(clock, model, frame, {ui.SmallScreenMode, settings.AutoNext, FileExists}))) {
             return; // the frame at the start follows once the results have stood
         }
         DrawReplayFrame(true);

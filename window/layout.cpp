@@ -565,10 +565,10 @@ void TForm1::MoveFinishPanels(FinishPanelPlaces (*givesWay)(const FinishPanelPla
     // On the small screen they stay on its chart.
     const auto& view = model.view;
     const bool small = ui.SmallScreenMode > 0;
-    const FinishPanelPlaces p = givesWay({pnlScore->pos(), pnlScore2->pos()},
-                                         {pnlScore->size(), pnlScore2->size(),
-                                          small ? view.ChartWidth : pnlTimeBar->x(),
-                                          small ? view.ChartHeight : view.FullChartHeight});
+    const FinishPanelPlaces p =
+        givesWay({pnlScore->pos(), pnlScore2->pos()},
+                 {pnlScore->size(), pnlScore2->size(), small ? view.ChartWidth : pnlTimeBar->x(),
+                  small ? view.ChartHeight : view.FullChartHeight});
     pnlScore->move(p.Score);
     pnlScore2->move(p.Score2);
 }

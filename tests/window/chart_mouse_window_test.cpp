@@ -306,8 +306,8 @@ TEST_F(EditModeWindow, TheLeaveHandlersPutTheStillChartBack)
     ASSERT_FALSE(f->Timer1.Enabled());
     ASSERT_TRUE(f->pnlEDIT1->isVisible());
     const QRect mark(cx - 20, cy - 20, 40, 40);
-    for (QWidget* panel :
-         std::initializer_list<QWidget*>{f->pnlBOATlist, f->pnlTimeBar, f->pnlLOGO, f->pnlCTRL, f->pnlEDIT1}) {
+    for (QWidget* panel : std::initializer_list<QWidget*>{f->pnlBOATlist, f->pnlTimeBar, f->pnlLOGO,
+                                                          f->pnlCTRL, f->pnlEDIT1}) {
         {
             Canvas window = f->surface.WindowCanvas();
             window.BrushColor = 0xFF00FF;

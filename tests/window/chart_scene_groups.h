@@ -64,10 +64,14 @@ struct ChartSceneGroups {
         if (!drawn_) {
             DrawInsetPictures();
         }
-        return ChartScene{m,     boats,
-                          clock, ui,
-                          settings, style,
-                          ChartInsets{smallMap, compass, windGraph, WindGraphPanelTop(CompassPanelTop, CompassHeight)}};
+        return ChartScene{
+            m,
+            boats,
+            clock,
+            ui,
+            settings,
+            style,
+            ChartInsets{smallMap, compass, windGraph, WindGraphPanelTop(CompassPanelTop, CompassHeight)}};
     }
 
 private:

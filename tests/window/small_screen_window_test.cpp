@@ -146,8 +146,8 @@ TEST_F(SmallScreenWindow, FinishListAndEtCtPanelStandOnTheRecordedChart)
     EXPECT_TRUE(chart.contains(f.pnlCT->geometry())) << "ET/CT buttons";
     // Giving way to the mouse, the finish list goes to the left and back to the chart's right edge.
     for (int jump = 0; jump < 2; ++jump) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), f.pnlScore->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), f.pnlScore->mapToGlobal(QPointF(3, 3)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(f.pnlScore, &move);
         EXPECT_TRUE(chart.contains(f.pnlScore->geometry())) << "jump " << jump;
     }

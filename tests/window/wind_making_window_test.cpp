@@ -21,8 +21,7 @@ std::string ReadAll(const std::string& path)
 class WindMakingWindow : public WindowTest {
 protected:
     std::unique_ptr<StartedWindow> StartEditing(const std::string& race = "cup.txt",
-                                                const RaceText& text = {},
-                                                Edition edition = Edition::Current)
+                                                const RaceText& text = {}, Edition edition = Edition::Current)
     {
         AddRace(folder, race, text);
         folder.Write("ctrl/editfile.edt", race + "\r\n");
@@ -155,8 +154,8 @@ TEST_F(WindMakingWindow, APressOnTheWindowAddsASample)
 
 void MoveOver(QWidget& window, QPoint p)
 {
-    QMouseEvent move(QEvent::MouseMove, QPointF(p), window.mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(p), window.mapToGlobal(QPointF(p)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&window, &move);
 }
 

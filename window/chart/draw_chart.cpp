@@ -67,8 +67,8 @@ void DrawLightsGridAndWindArrow(Layers& l)
 void PlaceSmallMapViewFrame(Layers& l, ChartFrame& frame)
 {
     if (!l.Is2010()) {
-        frame.ViewFrame =
-            DrawSmallMapViewFrame(SmallMapProjectionOf(l.scene.model), l.scene.model.view, l.scene.model.edition);
+        frame.ViewFrame = DrawSmallMapViewFrame(SmallMapProjectionOf(l.scene.model), l.scene.model.view,
+                                                l.scene.model.edition);
     }
 }
 
@@ -111,7 +111,7 @@ void DrawSmallMapInset(Layers& l, ChartFrame& frame)
         l.c.CopyRect(QRect(m.view.ChartWidth - w, 0, w, h), l.scene.insets.SmallMap, QRect(0, 0, w, h));
     }
     frame.Dots = PlaceSmallMapBoatDots(l.c, SmallMapProjectionOf(m), m.boats, l.scene.boats, m.results,
-                                               l.scene.ui, m.view.ChartWidth);
+                                       l.scene.ui, m.view.ChartWidth);
 }
 
 // The analogue clock, from the replay time of this frame, in every frame.
