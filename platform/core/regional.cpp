@@ -318,8 +318,12 @@ bool ParseTimePart(std::string_view s, double& seconds)
 
 RegionalFormat RegionalFormatFromSystem()
 {
+    return RegionalFormatOfLocale(LocaleNameFromEnvironment());
+}
+
+RegionalFormat RegionalFormatOfLocale(const std::string& name)
+{
     RegionalFormat f;
-    std::string name = LocaleNameFromEnvironment();
     f.name = name;
     f.localeId = LocaleIdOf(name);
     if (name.rfind("ja", 0) == 0) {
