@@ -3,7 +3,6 @@
 #include "platform/core/conversion_error.h"
 #include "platform/core/text_util.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -242,8 +241,7 @@ bool ParseTimePart(std::string_view s, double& seconds)
             return false;
         }
         for (size_t i = 0; i < suffix.size(); ++i) {
-            if (std::toupper(static_cast<unsigned char>(body[body.size() - suffix.size() + i])) !=
-                suffix[i]) {
+            if (UpperAscii(body[body.size() - suffix.size() + i]) != suffix[i]) {
                 return false;
             }
         }

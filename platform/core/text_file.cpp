@@ -4,7 +4,6 @@
 #include "platform/core/regional.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -266,8 +265,10 @@ bool IsTemporaryFileOf(const std::string& name, const std::string& target)
     if (name.size() != stem.size() + 6 || name.compare(0, stem.size(), stem) != 0) {
         return false;
     }
-    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(stem.size()), name.end(),
-                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+    // mkstemp's letters and digits, tested without the C library's locale.
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(stem.size()), name.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    });
 }
 
 // A write that was killed between making its temporary file and the rename leaves the temporary
