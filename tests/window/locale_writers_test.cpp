@@ -9,7 +9,6 @@
 #include "tools/race-dump/dump_sections.h"
 #include "window_test_support.h"
 
-#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
@@ -62,21 +61,10 @@ const Writer Writers[] = {
      }},
 };
 
-// The bundled program folder, copied fresh into the test's folder (the writers change it).
-void CopySample(const ProgramFolderFixture& folder)
-{
-    for (const char* sub : {"raceadmin", "winddat"}) {
-        std::filesystem::remove_all(folder.Path(sub));
-    }
-    std::filesystem::copy(QARVEL_SAMPLE_DIR, folder.AppDir(),
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::overwrite_existing);
-}
-
 // What each writer wrote, with the sample loaded and the replay half way through the race.
 std::map<std::string, std::string> WrittenUnder(const char* locale, const ProgramFolderFixture& folder)
 {
-    CopySample(folder);
+    CopyBundledSample(folder);
     const ScopedCLocale c(locale);
     EXPECT_TRUE(c.InForce());
     StartedWindow w;

@@ -8,7 +8,6 @@
 #include "tools/race-dump/dump_sections.h"
 #include "window_test_support.h"
 
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -96,18 +95,10 @@ QARVEL_PRINTS_CASE(RaceCase, name, race, firstBoat, marks)
 
 const RaceCase RaceCases[] = {
     {"SampleFirstRace", nullptr,
-     [](const ProgramFolderFixture& folder) {
-         std::filesystem::copy(QARVEL_SAMPLE_DIR, folder.AppDir(),
-                               std::filesystem::copy_options::recursive |
-                                   std::filesystem::copy_options::overwrite_existing);
-     },
+     CopyBundledSample,
      "Aoi", 3},
     {"SampleEveningRace", "eveningrace.txt",
-     [](const ProgramFolderFixture& folder) {
-         std::filesystem::copy(QARVEL_SAMPLE_DIR, folder.AppDir(),
-                               std::filesystem::copy_options::recursive |
-                                   std::filesystem::copy_options::overwrite_existing);
-     },
+     CopyBundledSample,
      "Snipe 31000", 2},
     // CP932 with LF line ends, as the race offices write them.
     {"HandWrittenCp932", nullptr,
