@@ -697,7 +697,8 @@ void RewriteRaceAdminFile(RaceModel& model)
     }
     const std::vector<std::string> markTails = TailsOf(file.marks, marks);
     for (size_t k = 0; k < marks.size(); ++k) {
-        out.AddLine("MK," + FloatToDataText(marks[k].lat) + "," + FloatToDataText(marks[k].lon), markTails[k]);
+        out.AddLine("MK," + FloatToDataText(marks[k].lat) + "," + FloatToDataText(marks[k].lon),
+                    markTails[k]);
     }
     for (const size_t k : file.marksBeyond) {
         out.KeepLine(k);

@@ -49,10 +49,7 @@ private:
 // the program reads from it (date order, decimal separator, locale id).
 class ScopedUserLocale {
 public:
-    explicit ScopedUserLocale(const std::string& name)
-        : c_(name), format_(RegionalFormatOfLocale(name))
-    {
-    }
+    explicit ScopedUserLocale(const std::string& name) : c_(name), format_(RegionalFormatOfLocale(name)) {}
     bool InForce() const { return c_.InForce(); }
     const RegionalFormat& Format() const { return CurrentRegionalFormat(); }
 

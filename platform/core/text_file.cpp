@@ -431,7 +431,8 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes)
     const bool replacing = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     // The rename would replace a read-only file as readily as any other; its owner made it
     // read-only so that it is not changed. (Checked on the bits: access() says yes to root.)
-    if (replacing && ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0)) {
+    if (replacing &&
+        ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0)) {
         throw FileError(path + ": the file is read-only, so it was not replaced");
     }
     RemoveStaleTemporaryFiles(path);

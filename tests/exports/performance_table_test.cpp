@@ -1,8 +1,8 @@
 // The performance table's rows, read without a file: layout and order of the sections, the number
 // forms, ranks and the best boat, the cells that have no data, and the bounds of the course.
 #include "exports/performance_table.h"
-#include "tests/case_names.h"
 #include "tests/c_locale.h"
+#include "tests/case_names.h"
 #include "tests/case_print.h"
 
 #include "performance_table_support.h"

@@ -107,12 +107,19 @@ TEST_F(RegionalTest, NumberTextsNeverFollowTheCLibrarysLocale)
         const char* data; // FloatToDataText, and FloatToText under a format with a point
     };
     const NumberCase cases[] = {
-        {2074.801899, "2074.801899"},  {8213.041838, "8213.041838"}, {-7.5, "-7.5"},
-        {2070.123456789012, "2070.12345678901"}, {0.1 + 0.2, "0.3"}, {30, "30"},
-        {0.00001234, "1.234E-05"},     {1.5e20, "1.5E+20"},          {123456789012345.0, "123456789012345"},
+        {2074.801899, "2074.801899"},
+        {8213.041838, "8213.041838"},
+        {-7.5, "-7.5"},
+        {2070.123456789012, "2070.12345678901"},
+        {0.1 + 0.2, "0.3"},
+        {30, "30"},
+        {0.00001234, "1.234E-05"},
+        {1.5e20, "1.5E+20"},
+        {123456789012345.0, "123456789012345"},
         {1234567890123460.0, "1.23456789012346E+15"},
     };
-    for (const char* locale : {testing_locale::CLocale, testing_locale::GermanLocale, testing_locale::JapaneseLocale}) {
+    for (const char* locale :
+         {testing_locale::CLocale, testing_locale::GermanLocale, testing_locale::JapaneseLocale}) {
         SCOPED_TRACE(locale);
         const testing_locale::ScopedCLocale c(locale);
         ASSERT_TRUE(c.InForce());

@@ -217,7 +217,8 @@ TEST_F(TextFileTest, ReplacedFileKeepsItsRightsAndAReadOnlyOneIsRefused)
         mode_t mode;
         bool refused;
     };
-    for (const Rights r : {Rights{0640, false}, Rights{0600, false}, Rights{0444, true}, Rights{0400, true}}) {
+    for (const Rights r :
+         {Rights{0640, false}, Rights{0600, false}, Rights{0444, true}, Rights{0400, true}}) {
         SCOPED_TRACE(r.mode);
         chmod(path.c_str(), r.mode);
         const std::string before = ReadFileBytes(path);

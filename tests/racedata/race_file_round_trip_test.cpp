@@ -48,8 +48,8 @@ std::string ReadDigest(const RaceModel& m, const std::vector<std::string>& warni
         d += "CLSN " + m.classes.ClassName[c] + "\n";
     }
     for (int b = 1; b <= m.boats.BoatCount; ++b) {
-        d += "BN " + m.boats.TrackFile[b] + " " + m.boats.BoatName[b] + " " + Exact(m.boats.Handicap[b]) + " " +
-             std::to_string(m.boats.BoatClass[b]) + "\n";
+        d += "BN " + m.boats.TrackFile[b] + " " + m.boats.BoatName[b] + " " + Exact(m.boats.Handicap[b]) +
+             " " + std::to_string(m.boats.BoatClass[b]) + "\n";
     }
     const TCourse& c = m.course;
     for (int k = 1; k <= c.MarkCount; ++k) {
@@ -77,9 +77,9 @@ std::string Cp932(const std::string& utf8)
 
 struct RoundTripCase {
     const char* name;
-    std::string (*file)();                     // the race file's bytes
-    void (*arrange)(const std::string& path);  // the folder and file before the rewrite
-    bool refused;                              // the rewrite must refuse the file
+    std::string (*file)();                    // the race file's bytes
+    void (*arrange)(const std::string& path); // the folder and file before the rewrite
+    bool refused;                             // the rewrite must refuse the file
 };
 QARVEL_PRINTS_CASE(RoundTripCase, name, refused)
 
@@ -212,8 +212,8 @@ TEST_P(RaceFileRoundTrip, RewriteThenReadGivesTheSameRace)
     }
     std::sort(left.begin(), left.end());
     if (std::string(c.name) == "StaleTemporaryFiles") {
-        EXPECT_EQ(left, (std::vector<std::string>{"other.txt.tmp-Ab12Cd", "race.txt", "race.txt.tmp-Ab12Cd.bak",
-                                                  "race.txt.tmp-kept"}));
+        EXPECT_EQ(left, (std::vector<std::string>{"other.txt.tmp-Ab12Cd", "race.txt",
+                                                  "race.txt.tmp-Ab12Cd.bak", "race.txt.tmp-kept"}));
     } else {
         EXPECT_EQ(left, std::vector<std::string>{"race.txt"});
     }

@@ -55,14 +55,16 @@ std::string HandWrittenRace(const std::string& eol)
         "REM the marks",
     };
     for (int k = 1; k <= 20; ++k) {
-        std::string mark = "MK, +2100." + std::to_string(100 + k * 3) + "0 ,8340." + std::to_string(200 + k * 7);
+        std::string mark =
+            "MK, +2100." + std::to_string(100 + k * 3) + "0 ,8340." + std::to_string(200 + k * 7);
         if (k % 4 == 1) {
             mark += ",マーク" + std::to_string(k);
         }
         lines.push_back(mark);
     }
     for (int k = 1; k <= 10; ++k) {
-        std::string line = "LN,2099.9" + std::to_string(k) + ",8340.1,2099.9" + std::to_string(k) + ",8340.35";
+        std::string line =
+            "LN,2099.9" + std::to_string(k) + ",8340.1,2099.9" + std::to_string(k) + ",8340.35";
         if (k == 1) {
             line += ",スタートライン";
         }
@@ -86,20 +88,16 @@ void WriteTracks(const ProgramFolderFixture& folder)
 
 struct RaceCase {
     const char* name;
-    const char* race;                                     // nullptr: the race the program starts with
+    const char* race;                                    // nullptr: the race the program starts with
     void (*arrange)(const ProgramFolderFixture& folder); // the program folder
-    const char* firstBoat;                                // as the first load must read it
+    const char* firstBoat;                               // as the first load must read it
     int marks;
 };
 QARVEL_PRINTS_CASE(RaceCase, name, race, firstBoat, marks)
 
 const RaceCase RaceCases[] = {
-    {"SampleFirstRace", nullptr,
-     CopyBundledSample,
-     "Aoi", 3},
-    {"SampleEveningRace", "eveningrace.txt",
-     CopyBundledSample,
-     "Snipe 31000", 2},
+    {"SampleFirstRace", nullptr, CopyBundledSample, "Aoi", 3},
+    {"SampleEveningRace", "eveningrace.txt", CopyBundledSample, "Snipe 31000", 2},
     // CP932 with LF line ends, as the race offices write them.
     {"HandWrittenCp932", nullptr,
      [](const ProgramFolderFixture& folder) {
@@ -166,7 +164,8 @@ TEST_P(RaceFileWindowRoundTrip, ExitRewritesTheFileAndTheNextStartShowsTheSameRa
 
 INSTANTIATE_TEST_SUITE_P(Races, RaceFileWindowRoundTrip,
                          ::testing::Combine(::testing::ValuesIn(RaceCases),
-                                            ::testing::Values(CLocale, UsLocale, GermanLocale, JapaneseLocale)),
+                                            ::testing::Values(CLocale, UsLocale, GermanLocale,
+                                                              JapaneseLocale)),
                          [](const auto& info) {
                              std::string locale = std::get<1>(info.param);
                              locale = locale.substr(0, locale.find('.'));
