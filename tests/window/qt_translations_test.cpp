@@ -1,5 +1,6 @@
 // Qt's own buttons in the window's language: a Yes/No box of a window that speaks Japanese says
 // はい and いいえ, and follows the flags to English and back.
+#include "tests/c_locale.h"
 #include "window_test_support.h"
 
 #include <QApplication>
@@ -7,27 +8,11 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <clocale>
 
 namespace qarvel {
 namespace {
 
 using namespace testing_window;
-
-// The process's C locale for the life of the object, as a Japanese desktop puts it in force.
-class CLocaleInForce {
-public:
-    explicit CLocaleInForce(const char* name) : saved_(std::setlocale(LC_ALL, nullptr))
-    {
-        ok_ = std::setlocale(LC_ALL, name) != nullptr;
-    }
-    ~CLocaleInForce() { std::setlocale(LC_ALL, saved_.c_str()); }
-    bool Ok() const { return ok_; }
-
-private:
-    std::string saved_;
-    bool ok_ = false;
-};
 
 // The texts of the Yes and No buttons of the box the window's real message boxes show; the box is
 // answered No as soon as it is up.
@@ -55,9 +40,8 @@ bool Says(const std::string& texts, const char* yes, const char* no)
 
 TEST_F(WindowTest, QtsOwnYesAndNoFollowTheWindowsLanguage)
 {
-    CLocaleInForce japanese("ja_JP.UTF-8");
-    ASSERT_TRUE(japanese.Ok())
-        << "the ja_JP.UTF-8 locale is missing (localedef -i ja_JP -f UTF-8 ja_JP.UTF-8)";
+    const testing_locale::ScopedCLocale japanese(testing_locale::JapaneseLocale);
+    ASSERT_TRUE(japanese.InForce());
     AddRace(folder, "cup.txt");
     auto w = StartWindow(folder, Edition::Current, [](FormOptions& o) { o.localeId = 1041; });
     TForm1& f = *w->form;
