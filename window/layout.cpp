@@ -133,14 +133,14 @@ void FitCaption(QWidget* w)
 }
 
 // Stacks the buttons of a group box inside its frame, in the room under its caption, each at most
-// OrientationButtonHeight high and as wide as the frame leaves them.
-constexpr int OrientationButtonHeight = 14;
+// FrameButtonHeight high and as wide as the frame leaves them.
+constexpr int FrameButtonHeight = 14;
 constexpr int FrameButtonIndent = 2;
 void PlaceInsideFrame(QGroupBox* box, std::initializer_list<QWidget*> buttons)
 {
     const QRect room = box->contentsRect();
     const int count = static_cast<int>(buttons.size());
-    const int height = std::min(OrientationButtonHeight, room.height() / std::max(1, count));
+    const int height = std::min(FrameButtonHeight, room.height() / std::max(1, count));
     int top = room.top() + (room.height() - height * count) / 2;
     for (QWidget* button : buttons) {
         button->setGeometry(room.left() + FrameButtonIndent, top, room.width() - FrameButtonIndent, height);
