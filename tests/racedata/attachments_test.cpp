@@ -50,6 +50,12 @@ TEST_F(Attachments, OnlyPlainDocumentsInsideTheFolderOpen)
 
 // Files named as documents whose content says what they are: a program is refused as the ".desktop"
 // and executable names are, a document of any content opens.
+// A literal's bytes, NULs included.
+template <std::size_t N> std::string Bytes(const char (&literal)[N])
+{
+    return std::string(literal, N - 1);
+}
+
 struct ContentCase {
     const char* name;
     const char* file;
@@ -69,12 +75,11 @@ TEST_F(Attachments, AFileIsJudgedByItsContentToo)
         {"shell script", "readme", "#!/bin/sh\necho hello\n", false},
         {"script after a byte-order mark", "notes.txt", "\xEF\xBB\xBF#!/usr/bin/env python3\n", false},
         {"ELF program", "results.pdf",
-         std::string("\x7F"
-                     "ELF\x02\x01\x01\0\0\0",
-                     12),
+         Bytes("\x7F"
+               "ELF\x02\x01\x01\0\0\0"),
          false},
-        {"Windows program", "photo.jpg", std::string("MZ\x90\0\x03\0\0\0", 8), false},
-        {"Mach-O program", "chart.png", std::string("\xCF\xFA\xED\xFE\x07\0\0\x01", 8), false},
+        {"Windows program", "photo.jpg", Bytes("MZ\x90\0\x03\0\0\0"), false},
+        {"Mach-O program", "chart.png", Bytes("\xCF\xFA\xED\xFE\x07\0\0\x01"), false},
         {"PDF document", "rules.pdf", "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n", true},
         {"web page", "course.html", "<!DOCTYPE html>\n<html><body>Course</body></html>\n", true},
         {"text that names a desktop", "howto.txt", "Open the Desktop Entry menu and choose Exec.\n", true},
