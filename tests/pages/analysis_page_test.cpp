@@ -3,6 +3,7 @@
 #include "pages/analysis_page.h"
 #include "tests/case_names.h"
 #include "tests/case_print.h"
+#include "tests/png_output.h"
 
 #include "page_pixels.h"
 
@@ -723,9 +724,7 @@ TEST(AnalysisPage, SampleRaceDrawsEveryFigure)
     for (int plot = TotalPlot; plot <= DownwindPlot; ++plot) {
         EXPECT_TRUE(LayoutAnalysisFigure(plot, f.Inputs()).Shown) << plot;
     }
-    if (const char* dir = std::getenv("QARVEL_PNG_DIR")) {
-        page.save(QString::fromStdString(std::string(dir) + "/analysis-page-sample.png"));
-    }
+    testing_png::SavePngWhenAsked(page, "analysis-page-sample");
 }
 
 } // namespace

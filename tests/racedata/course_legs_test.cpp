@@ -920,9 +920,7 @@ TEST(SampleRaceResults, EveryFinisherIsTimedAtEveryItemAndItsLegsAddUp)
 {
     const std::string folder = std::string(QARVEL_SAMPLE_DIR) + "/";
     const std::vector<std::string> races = FindFiles(folder + "raceadmin", "*.txt");
-    if (races.empty()) {
-        GTEST_SKIP() << "no race in " << folder << "raceadmin";
-    }
+    ASSERT_FALSE(races.empty()) << "no race in " << folder << "raceadmin";
     for (const std::string& race : races) {
         SCOPED_TRACE(race);
         RaceModel m;

@@ -183,9 +183,7 @@ TEST_F(WindowTest, ABadTrackFileEndsTheLoadWithItsNameInTheErrorBox)
                  "</time></trkpt></trkseg></trk></gpx>\n");
     AddRace(folder, "cup.txt", RaceText().Tracks({"broken.gpx"}));
     auto w = StartWindow(folder);
-    if (!w->form->LoadFailed()) {
-        GTEST_SKIP() << "the gpx reader accepted the point";
-    }
+    ASSERT_TRUE(w->form->LoadFailed()) << "the gpx reader accepted a latitude of \"abc\"";
     ASSERT_EQ(w->boxes.Count("error"), 1);
     EXPECT_NE(w->boxes.boxes.back().text.find("broken.gpx"), std::string::npos) << w->boxes.boxes.back().text;
     EXPECT_TRUE(w->form->pnlSPLITE->isHidden());
