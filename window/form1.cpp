@@ -933,7 +933,7 @@ void TForm1::DrawTimeBar()
 }
 void TForm1::DrawCompass(double turnDegrees)
 {
-    DrawCompassPicture(Panel1, compasst, Memo3, compasss->Picture(), turnDegrees);
+    DrawCompassPicture(Panel1, compasst, Memo3, compasss->Picture(), turnDegrees, settings.AboutWebAddress);
 }
 
 void TForm1::Timer3Timer()

@@ -66,6 +66,12 @@ void TForm1::ConnectTipHandlers()
         OnMouseMove(pnlEDIT1, [this](const MouseArgs&) { hintbox->hide(); });
     }
     OnMouseMove(pnlLOGO, [this](const MouseArgs&) { pnlLOGOMouseMove(); });
+    // The platform's own tooltips, beside the tips box, in English in both languages.
+    Label12->setToolTip(QStringLiteral("HELP"));
+    if (!Is2010()) {
+        RadioButton10->setToolTip(QStringLiteral("Elapse Time Mode"));
+        RadioButton11->setToolTip(QStringLiteral("Corrected Time Mode"));
+    }
 
     OnClick(jpn, [this] { jpnClick(); });
     OnClick(usa, [this] { usaClick(); });
@@ -195,6 +201,13 @@ void TForm1::imgLOGOClick()
 {
     if (!settings.LogoWebPage.empty()) {
         OpenInShell(settings.LogoWebPage, ShellTarget::WebPage);
+        return;
+    }
+    // No web page of its own: the logo leads to the program's help, as its help control does.
+    if (Is2010()) {
+        btnHELPClick();
+    } else {
+        Label12Click();
     }
 }
 
