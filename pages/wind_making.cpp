@@ -26,7 +26,8 @@ std::optional<WindSample> WindSampleAt(const GraphGeometry& g, int x, int y)
     const int cy = ClampedY(g, y);
     WindSample s;
     s.Time = RoundToInt(static_cast<double>(g.y0 + g.h - cy) * g.TimelineLength / g.h + g.TimelineStart);
-    int d = RoundToInt(static_cast<double>(x - g.xL) * 360 / g.wL) + g.MeanWindDirTrue - 90;
+    // Summed in doubles: the mean wind comes from the race file and may be as large as an int.
+    int d = RoundToInt(RoundHalfEven(static_cast<double>(x - g.xL) * 360 / g.wL) + g.MeanWindDirTrue - 90);
     if (d < 0) {
         d += 360;
     } else if (d > 360) {
