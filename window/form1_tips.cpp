@@ -118,7 +118,9 @@ void TForm1::ShowHintBox(const std::string& text, int width, int height)
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     hintbox->setFont(TipFontThatFits(hintbox->font(), lines, width, height));
     hintbox->setText(lines);
-    hintbox->setGeometry(ui.HintX, ui.HintY, width, height);
+    // The place the handler asked for stays the last tip's place; only the box keeps inside the
+    // window (the boat list's wide tip at the right edge, the time bar's near its foot).
+    hintbox->setGeometry(TipBoxInWindow(ui.HintX, ui.HintY, width, height, size()));
     hintbox->show();
     hintbox->raise();
     // On the still fixed chart the copy erases what the mouse handlers drew over the frame.

@@ -139,5 +139,30 @@ TEST_F(ShownWindowTest, TheCompassInventsNoAddressAndTheLogoOpensTheHelpPage)
     }
 }
 
+TEST_F(ShownWindowTest, EveryTipBoxStaysInsideTheWindow)
+{
+    for (Edition edition : {Edition::Current, Edition::Edition2010}) {
+        SCOPED_TRACE(edition == Edition::Current ? "current" : "2010");
+        TForm1& f = Start(edition);
+        f.resize(1024, 600); // a small screen
+        QApplication::processEvents();
+        const QRect window = f.rect();
+        // The boat list's tip, 280 pixels wide, from the boat list's left edge, 265 from the
+        // window's right edge.
+        QTest::mouseMove(f.BoatCheckBox[2], QPoint(60, 6));
+        ASSERT_TRUE(f.hintbox->isVisibleTo(&f));
+        EXPECT_EQ(f.hintbox->width(), 280);
+        EXPECT_TRUE(window.contains(f.hintbox->geometry())) << f.hintbox->geometry().right();
+        // The time bar's tip at the mouse's height, near the bar's foot.
+        const QPoint foot = f.TimeBar->mapTo(&f, QPoint(f.TimeBar->width() / 2, f.TimeBar->height() - 2));
+        QTest::mouseMove(f.TimeBar, QPoint(f.TimeBar->width() / 2, f.TimeBar->height() - 2));
+        ASSERT_TRUE(f.hintbox->isVisibleTo(&f));
+        EXPECT_TRUE(window.contains(f.hintbox->geometry())) << f.hintbox->geometry().bottom();
+        // The box keeps clear of the mouse: it stands left of the time bar.
+        EXPECT_LT(f.hintbox->geometry().right(), foot.x());
+        w.reset();
+    }
+}
+
 } // namespace
 } // namespace qarvel
