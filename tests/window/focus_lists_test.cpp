@@ -299,8 +299,10 @@ TEST_F(FocusGestures, HoveringABoxShowsItsTipBesideTheListOnTheTrackPage)
     EXPECT_EQ(f.ui.HoverBoat, 4);
     ASSERT_TRUE(f.hintbox->isVisibleTo(&f));
     EXPECT_NE(f.hintbox->Text().find("R-Click to focus only B4"), std::string::npos) << f.hintbox->Text();
-    EXPECT_EQ(f.hintbox->geometry(),
-              QRect(f.pnlBOATlist->x(), f.pnlBOATlist->y() + f.BoatCheckBox[4]->y() + 30, 280, 56));
+    // Asked for at the list's left edge; the 280-pixel box keeps inside the window.
+    EXPECT_EQ(QPoint(f.ui.HintX, f.ui.HintY),
+              QPoint(f.pnlBOATlist->x(), f.pnlBOATlist->y() + f.BoatCheckBox[4]->y() + 30));
+    EXPECT_EQ(f.hintbox->geometry(), QRect(f.width() - 280, f.ui.HintY, 280, 56));
 }
 
 // What the mouse over a boat box asks the window to draw, by page, Auto Trace, tips and edition:
