@@ -164,5 +164,30 @@ TEST_F(ShownWindowTest, EveryTipBoxStaysInsideTheWindow)
     }
 }
 
+// Whether a control lies above another of the same parent.
+bool Above(const QWidget* upper, const QWidget* lower)
+{
+    const QObjectList& order = upper->parentWidget()->children();
+    return order.indexOf(upper) > order.indexOf(lower);
+}
+
+TEST_F(ShownWindowTest, TheOneSecondTickKeepsATipOnViewAboveTheTimeModePanel)
+{
+    RaceText race;
+    race.tracks = {};
+    race.extra = "BN,a.gpx,Aoi,1.05\r\nBN,b.gpx,Beni,0.95\r\n";
+    folder.Write("gpsdat/a.gpx", GpxTrack(200));
+    folder.Write("gpsdat/b.gpx", GpxTrack(200, 0.001));
+    TForm1& f = Start(Edition::Current, race);
+    ASSERT_EQ(f.model.boats.HasHandicaps, 1);
+    f.resize(1024, 600);
+    QApplication::processEvents();
+    QTest::mouseMove(f.TimeBar, QPoint(f.TimeBar->width() / 2, f.TimeBar->height() / 2));
+    ASSERT_TRUE(f.hintbox->isVisibleTo(&f));
+    f.Timer2Timer();
+    EXPECT_TRUE(f.pnlCT->isVisibleTo(&f));
+    EXPECT_TRUE(Above(f.hintbox, f.pnlCT));
+}
+
 } // namespace
 } // namespace qarvel
