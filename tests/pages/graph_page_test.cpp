@@ -3,8 +3,8 @@
 #include "pages/graph_page.h"
 #include "tests/case_names.h"
 #include "tests/case_print.h"
-#include "tests/png_output.h"
 #include "tests/pages/page_pixels.h"
+#include "tests/png_output.h"
 
 #include "racedata/race_data_load.h"
 #include "racedata/track_tables.h"

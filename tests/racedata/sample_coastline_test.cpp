@@ -67,7 +67,8 @@ TEST(SampleCoastline, EveryTileReads)
 
 TEST(SampleCoastline, OverviewReads)
 {
-    ASSERT_TRUE(FileExists(ResolveDataFile(SampleFolder + "coastline", "toba.cst"))) << "no toba.cst in " << SampleFolder << "coastline";
+    ASSERT_TRUE(FileExists(ResolveDataFile(SampleFolder + "coastline", "toba.cst")))
+        << "no toba.cst in " << SampleFolder << "coastline";
     RaceModel m;
     m.paths.AppDir = SampleFolder;
     try {

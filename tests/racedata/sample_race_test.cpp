@@ -106,7 +106,8 @@ protected:
     {
         // The facts and the sample are part of the source tree: a missing one is a fault.
         ASSERT_TRUE(FileExists(FactsFile)) << "no sample race facts at " << FactsFile;
-        ASSERT_TRUE(FileExists(SampleFolder + "raceadmin/racefile.st")) << "no sample race in " << SampleFolder;
+        ASSERT_TRUE(FileExists(SampleFolder + "raceadmin/racefile.st"))
+            << "no sample race in " << SampleFolder;
         races_ = ReadFacts();
         ASSERT_FALSE(races_.empty());
     }

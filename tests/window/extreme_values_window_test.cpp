@@ -18,7 +18,7 @@ using namespace testing_window;
 
 struct ExtremeRace {
     const char* name;
-    const char* lines; // CR LF ended lines after the usual ones: a later keyword wins
+    const char* lines;                 // CR LF ended lines after the usual ones: a later keyword wins
     const char* windSamples = nullptr; // a wind file of these samples, when set
 };
 

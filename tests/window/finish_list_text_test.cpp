@@ -72,7 +72,8 @@ TEST_F(WindowTest, TheFinishListsRowsReadCleanlyInTheirBars)
     f.RevealResultRows();
     const QImage& list = f.Image5->Picture();
     // Rank 1's bar spans rows 5 to 17: " 1  iii  (+0sec)".
-    const std::vector<std::vector<Column>> glyphs = GlyphsOf(list, ResultBarLeft, ResultBarRight, 5, WhiteColor);
+    const std::vector<std::vector<Column>> glyphs =
+        GlyphsOf(list, ResultBarLeft, ResultBarRight, 5, WhiteColor);
     ASSERT_GE(glyphs.size(), 11u) << "1 i i i ( + 0 s e c )";
     for (size_t g = 1; g <= 3; ++g) {
         EXPECT_TRUE(HasDot(glyphs[g])) << "the dot of i number " << g;

@@ -61,7 +61,8 @@ void CoursePoints(Canvas& c, const CourseDrawing& d, const std::vector<QPoint>& 
 int ZoneRadiusPx(double boatLength, double drawPxPerMinLat)
 {
     // A circle larger than any picture looks the same as one a little larger than the picture.
-    return std::clamp(RoundToInt(boatLength / MetresPerNauticalMile * 2 * drawPxPerMinLat), 10, FarOffPicture);
+    return std::clamp(RoundToInt(boatLength / MetresPerNauticalMile * 2 * drawPxPerMinLat), 10,
+                      FarOffPicture);
 }
 
 void DrawMarks(Canvas& c, const ChartProjection& p, const TCourse& course, const CourseDrawing& d,
