@@ -210,6 +210,45 @@ TEST(CalcMarkTimes, AnEarlyBoatThatNeverCameBackHasNoStartAndKeepsItsLaps)
     EXPECT_NEAR(m.results.MarkTime[1][3], 475, 1e-6);
 }
 
+// CRS,L1,MK1,MK2,MK1,L2: the boat waits at MK1 before the gun, starts, rounds MK1, turns back
+// short of MK2, rounds MK1 again and finishes across L2 (along 2100.5). After the missed MK2 the
+// search goes on behind the first rounding: the second MK1 is the later rounding, not the one
+// before the gun, and the finish follows it. A start line the boat never comes near (along
+// 2095) is missed too: its first passing is then still not before the gun.
+TEST(CalcMarkTimes, NoPassingIsEarlierThanThePassingBeforeItNorThanTheStart)
+{
+    const double np = NotPassedTime;
+    struct Case {
+        const char* what;
+        double startLat;
+        double times[5];
+    };
+    for (const Case& c : {Case{"started", 2100.0, {10, 200, np, 600, 800}},
+                          Case{"no start", 2095.0, {np, 200, np, 600, 800}}}) {
+        RaceModel m = NewRace();
+        AddLine(m, c.startLat, 8280.0, c.startLat, 8280.5);
+        AddMark(m, 2101.0, 8280.25);
+        AddMark(m, 2101.0, 8281.5);
+        AddLine(m, 2100.5, 8280.0, 2100.5, 8280.5);
+        SetCourse(m, {"L1", "MK1", "MK2", "MK1", "L2"});
+        Track pts = {{-200, 2101.0, 8280.25},                                                 // at MK1
+                     {-150, 2100.6, 8280.25},  {-100, 2100.2, 8280.25}, {-50, 2099.9, 8280.25}, //
+                     {0, 2099.95, 8280.25},    {20, 2100.05, 8280.25},                        // start
+                     {100, 2100.45, 8280.25},  {200, 2101.0, 8280.25},                        // MK1
+                     {300, 2101.0, 8280.6},    {400, 2101.0, 8280.9},                         // 0.6 short of MK2
+                     {500, 2101.0, 8280.6},    {600, 2101.0, 8280.25},                        // MK1
+                     {700, 2100.7, 8280.25},   {790, 2100.55, 8280.25}, {810, 2100.45, 8280.25}}; // finish
+        for (int k = 1; k <= 5; ++k) {
+            pts.push_back({810.0 + 10 * k, 2100.45, 8280.25});
+        }
+        SetTracks(m, {pts});
+        CalcMarkTimes(m);
+        for (int k = 1; k <= 5; ++k) {
+            EXPECT_NEAR(m.results.MarkTime[1][k], c.times[k - 1], 1e-6) << c.what << ", item " << k;
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Marks and the finish line
 
