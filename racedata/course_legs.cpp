@@ -475,6 +475,20 @@ int TimedItemCount(const TCourse& course)
     return std::clamp(course.CourseCount, 0, MaxTimedCourseItems);
 }
 
+bool PassedEveryCourseItem(const RaceModel& model, int b)
+{
+    const int items = model.course.CourseCount;
+    if (b < 1 || b > MaxBoats || items < 1 || items > MaxTimedCourseItems) {
+        return false;
+    }
+    for (int c = 1; c <= items; ++c) {
+        if (!(model.results.MarkTime[b][c] < NotPassedLimit)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void CalcMarkTimes(RaceModel& model)
 {
     TCourse& course = model.course;
