@@ -205,7 +205,8 @@ TEST_F(WindowTest, The2010EditionsWindCurveIsSolid)
 {
     std::string wind = "DATE TIME, TWS,TWD\r\n";
     for (int minute = 1; minute <= 25; minute += 2) {
-        wind += "2009/06/21 10:" + std::string(minute < 10 ? "0" : "") + std::to_string(minute) + ":00,10,200\r\n";
+        wind += "2009/06/21 10:" + std::string(minute < 10 ? "0" : "") + std::to_string(minute) +
+                ":00,10,200\r\n";
     }
     RaceText race;
     race.extra = "WF,wind.csv\r\n";
