@@ -91,7 +91,8 @@ TEST_F(WindMakingWindow, TickingAndUntickingThenExitKeepsTheRaceNamingItsWindFil
     TForm1& f = *w->form;
     EXPECT_EQ(f.model.wind.WindCount, 0) << "ticking empties the samples in memory";
     f.CheckBox5->setChecked(false);
-    f.Button1Click(); // EXIT rewrites the race file
+    w->boxes.answer = true; // EXIT in edit mode asks, and rewrites the race file on Yes
+    f.Button1Click();
     EXPECT_NE(ReadAll(folder.Path("raceadmin/cup.txt")).find("WF,old.csv"), std::string::npos);
     EXPECT_TRUE(folder.Exists("winddat/old.csv"));
 }
