@@ -82,15 +82,25 @@ struct SearchState {
 // The earliest time at which boat b can pass item c > 1: the passing of the last item it passed,
 // or the gun while it has passed none. No later item is so "passed" before an earlier one, nor
 // before the start. Only the 2010 edition, which takes a start before the gun, goes below 0.
-double EarliestPassing(const RaceModel& model, int b, int c)
+// The last item before c that boat b passed; 0 when it passed none.
+int LastPassedItem(const RaceModel& model, int b, int c)
 {
     for (int k = c - 1; k >= 1; --k) {
-        const double t = model.results.MarkTime[b][k];
-        if (t < NotPassedLimit) {
-            return model.Is2010() ? t : std::max(t, 0.0);
+        if (model.results.MarkTime[b][k] < NotPassedLimit) {
+            return k;
         }
     }
     return 0;
+}
+
+double EarliestPassing(const RaceModel& model, int b, int c)
+{
+    const int k = LastPassedItem(model, b, c);
+    if (k == 0) {
+        return 0;
+    }
+    const double t = model.results.MarkTime[b][k];
+    return model.Is2010() ? t : std::max(t, 0.0);
 }
 
 // Distance in minutes of arc, longitude not scaled: the passing rules are written in it.
@@ -321,6 +331,14 @@ void SearchNearestApproach(RaceModel& model, int c, Position ref, int b, SearchS
         while (first <= last && t[first] < earliest) {
             ++first;
         }
+        // The same mark again after a missed item (MK1, MK2, MK1 without MK2): a new rounding
+        // begins once the boat has left the last one, not at the next point of the old one.
+        const int previous = LastPassedItem(model, b, c);
+        if (previous > 0 && previous < c - 1 && ItemAt(model, previous) == ItemAt(model, c)) {
+            while (first <= last && MinutesApart(ref.Lat, ref.Lon, y[first], x[first]) < ReachRadiusMin) {
+                ++first;
+            }
+        }
     }
     double best = ReachRadiusMin;
     for (int i = first; i <= last; ++i) {
@@ -535,6 +553,7 @@ void CalcMarkTimes(RaceModel& model)
         }
         const Position ref =
             item.IsLine ? LineFirstEnd(course, item.Number) : MarkPosition(course, item.Number);
+        const SearchState before = search;
         if (item.IsLine) {
             SearchLineCrossing(model, c, item.Number, search);
         }
@@ -544,6 +563,14 @@ void CalcMarkTimes(RaceModel& model)
                 if (results.MarkTime[b][c] > NotPassedLimit) {
                     SearchNearestApproach(model, c, ref, b, search);
                 }
+            }
+        }
+        // A missed item leaves the next search behind the last passing: crossings of a missed
+        // line's extension, which may come late in the race, move it on no further.
+        for (int b = 1; c > 1 && b <= boats; ++b) {
+            if (results.MarkTime[b][c] > NotPassedLimit) {
+                search.From[b] = before.From[b];
+                search.AfterCrossing[b] = before.AfterCrossing[b];
             }
         }
     }

@@ -12,6 +12,8 @@ namespace qarvel {
 struct CourseItemRef {
     bool IsLine = false;
     int Number = 0;
+
+    bool operator==(const CourseItemRef&) const = default;
 };
 
 // Reads a course item ("L" anywhere in the text makes it a line). Throws ConversionError when the
