@@ -28,6 +28,7 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <cctype>
@@ -102,6 +103,9 @@ TForm1::TForm1(const FormOptions& options, QWidget* parent)
     }
     splashTimer_.setSingleShot(true);
     connect(&splashTimer_, &QTimer::timeout, this, [this] { RunHandler([this] { HideSplash(); }); });
+    fullWindowResultsTimer_.setSingleShot(true);
+    connect(&fullWindowResultsTimer_, &QTimer::timeout, this,
+            [this] { RunHandler([this] { EndFullWindowResults(); }); });
 
     setObjectName("Form1");
     setWindowTitle("qarvel");
@@ -126,6 +130,7 @@ TForm1::~TForm1()
         child->blockSignals(true);
     }
     splashTimer_.stop();
+    fullWindowResultsTimer_.stop();
     pending_ = nullptr;
     model.link = &NoWindowLink();
 }
@@ -381,6 +386,7 @@ void TForm1::PrepareWindowForLoad()
     Timer1.SetEnabled(false);
     Timer2.SetEnabled(false);
     splashTimer_.stop();
+    fullWindowResultsTimer_.stop(); // the results of the race shown before end with it
     splashWaitStarted_ = false;
     if (is2010) {
         FitToWorkArea(workArea);
@@ -602,6 +608,11 @@ void TForm1::StartReplayOfRace()
         // A course being edited is seen on the fixed chart, without Auto Trace.
         CheckBox1->setChecked(ui.EditMode < 1);
         ui.AutoTrace = ui.EditMode > 0 ? 0 : 1;
+    } else {
+        // That edition's load leaves the box alone, but the race state it resets has Auto Trace on
+        // and the replay it starts follows the boats: the box says so, without switching anything.
+        const QSignalBlocker quiet(CheckBox1);
+        CheckBox1->setChecked(ui.AutoTrace > 0);
     }
     if (ui.EditMode > 0) {
         ShowCourseEditLists();
@@ -831,6 +842,7 @@ void TForm1::closeEvent(QCloseEvent* event)
         Timer2.SetEnabled(false);
         Timer3.SetEnabled(false);
         splashTimer_.stop();
+        fullWindowResultsTimer_.stop();
         RunHandler([this] { FormClose(); });
     }
     event->accept();
@@ -874,13 +886,6 @@ void TForm1::DrawSmallMap()
 {
     DrawSmallMapPicture(Image1, model);
     DrawCompass(SmallMapCompassAngle(model.view, model.header.MagVariation, model.wind.MeanWindDirTrue));
-}
-
-void TForm1::DrawSmallMapViewFrame()
-{
-    PlaceViewFrameShapes(
-        qarvel::DrawSmallMapViewFrame(SmallMapProjectionOf(model), model.view, model.edition),
-        {Shape1, Shape2, Shape3, Shape4});
 }
 
 void TForm1::PlaceSmallMapBoatDots()

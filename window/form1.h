@@ -68,6 +68,8 @@ struct FormOptions {
     std::function<void()> beep; // null: the desktop's beep
     // Plays the start gun; null: the "GUN" sound. Tests count the shots here.
     std::function<void()> playGunSound;
+    // How long the small screen's results stand at the end of the replay, ms; tests shorten it.
+    int fullWindowResultsMs = 10000;
 };
 
 struct ChartFrame;
@@ -206,8 +208,7 @@ public:
     void ApplyLanguage();                 // window/language
     void SetupColors();                   // chart/colors
     void DrawSmallMap();                  // panels/small_map
-    void DrawSmallMapViewFrame();         // panels/small_map: every frame, once its view is fixed
-    void PlaceSmallMapBoatDots();         // panels/small_map: every frame, after the inset's copy
+    void PlaceSmallMapBoatDots();         // chart/chart_small_map: the 2010 edition's paused replay
     void DrawResultList();                // panels: the finish lists
     void ArrangeReplayButtons();          // panels: the replay buttons
     void ResetReplayButtons();            // panels: the replay buttons
@@ -280,10 +281,11 @@ public:
     void ShowWindMarkers(bool shown);
     void CopyGraphPageToWindow();
 
-    // ---- Leave handlers; so far only their side-panel steps ----
+    // ---- Leave handlers: each puts the still chart back over what the mouse drew on it ----
     void pnlBOATlistMouseMove();
     void pnlTimeBarMouseMove();
     void pnlCTRLMouseMove();
+    void pnlEDIT1MouseMove(); // not in the 2010 edition
 
     // ---- Time bar (panels/time_bar; the wiring in form1_time_bar.cpp) ----
     void TimeBarMouseMove(const MouseArgs& a);
@@ -509,10 +511,14 @@ private:
     FrameControls ReadFrameControls() const;
     void ActOnFrame(const ChartFrame& drawn);
     void ActOnReplayTick(const ReplayAfterFrame& r);
-    void ActOnReplayStart(const ReplayTickStart& r);
+    bool ActOnReplayStart(const ReplayTickStart& r); // true: the results stand (ReplayEnded)
     void ActOnOneSecond(const OneSecondResult& r);
     void HoldSplashPanel();
-    void ReplayEnded(const ReplayEndChoice& end);
+    // The end of the replay; true while the small screen's results stand, and the rest of the
+    // tick waits for EndFullWindowResults.
+    bool ReplayEnded(const ReplayEndChoice& end);
+    void LoadNextRace();
+    void EndFullWindowResults();
     void PlayReplay(int direction);
     void StepReplay(int direction);
     void ConnectLayoutHandlers();
@@ -575,6 +581,9 @@ private:
     bool splashWaitStarted_ = false;
     int boatListTop_ = 0;
     QTimer splashTimer_; // single shot: hides the splash panel 6 s after the tracks began to load
+    // Single shot: the small screen's results at the end of the replay have stood their time.
+    QTimer fullWindowResultsTimer_;
+    bool loadNextAfterResults_ = false;
     std::function<void()> pending_;
     std::optional<QPoint> madeWindStrokeEnd_; // end of the last wind-making stroke
 };

@@ -197,6 +197,9 @@ void TForm1::CreateLogoPanel()
                               {&Shape4, "Shape4", nullptr, {0, 0, 1, 1}},
                               {&btnHELP, "btnHELP", "?"},
                           });
+    for (ShapeBox* edge : {Shape1, Shape2, Shape3, Shape4}) {
+        edge->SetColors(RedColor, RedColor); // the frame of the chart's view
+    }
     HideAll({Shape1, Shape2, Shape3, Shape4, btnHELP});
 }
 

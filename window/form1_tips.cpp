@@ -63,7 +63,7 @@ void TForm1::ConnectTipHandlers()
     OnMouseMove(hintbox, [this](const MouseArgs&) { hintbox->hide(); });
     OnMouseMove(Memo6, [this](const MouseArgs&) { Memo6->hide(); });
     if (!Is2010()) {
-        OnMouseMove(pnlEDIT1, [this](const MouseArgs&) { hintbox->hide(); });
+        OnMouseMove(pnlEDIT1, [this](const MouseArgs&) { pnlEDIT1MouseMove(); });
     }
     OnMouseMove(pnlLOGO, [this](const MouseArgs&) { pnlLOGOMouseMove(); });
 
@@ -99,10 +99,19 @@ void TForm1::ShowSmallMapTip(int x, int y)
 void TForm1::pnlLOGOMouseMove()
 {
     ui.HoverBoat = 0;
+    if (!Is2010()) {
+        RestoreChartView();
+    }
     ClearTipsLeftBehind();
     if (ui.PageMode == GraphPage) {
         surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
     }
+}
+
+void TForm1::pnlEDIT1MouseMove()
+{
+    hintbox->hide();
+    RestoreChartView();
 }
 
 void TForm1::ShowHintBox(const std::string& text, int width, int height)

@@ -24,9 +24,16 @@ void TForm1::ConnectWindMakingHandlers()
     OnCheckBoxClick(CheckBox5, [this] { CheckBox5Click(); });
     OnButtonClick(Button9, [this] { Button9Click(); });
     OnButtonClick(Button6, [this] { Button6Click(); });
-    Shape1->SetColors(WhiteColor, MarkerGreen);
-    Shape2->SetColors(WhiteColor, RedColor);
-    Shape3->SetColors(RedColor, MarkerYellow);
+    if (Is2010()) {
+        // That edition's small map has no view frame: three of its shapes are the wind-making
+        // cursor, which follows the mouse over the whole window.
+        for (ShapeBox* marker : {Shape1, Shape2, Shape3}) {
+            marker->setParent(this);
+        }
+        Shape1->SetColors(WhiteColor, MarkerGreen);
+        Shape2->SetColors(WhiteColor, RedColor);
+        Shape3->SetColors(RedColor, MarkerYellow);
+    }
 }
 
 void TForm1::ShowWindMarkers(bool shown)
@@ -143,7 +150,6 @@ void TForm1::WindMakingMouseMove(int x, int y)
         return;
     }
     if (ui.PageMode == GraphPage) {
-        CopyGraphPageToWindow();
         Canvas window = surface.WindowCanvas();
         DrawWindMakingCursor(window, g, x, y);
         surface.Changed();

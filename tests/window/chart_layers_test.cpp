@@ -360,7 +360,6 @@ TEST(ChartBoats, ABoatJustOutsideTheChartKeepsItsWakeAndLabelButNoHull)
     // Move the chart so boat 2 lies one pixel beyond the right edge.
     const ChartSpot at = ChartSpotOf(s.m.view, s.frame, s.boats.CurLat[2], s.boats.CurLon[2]);
     s.m.view.ChartWidth = static_cast<int>(std::floor(at.X)) - 1;
-    ChartScene scene{s.m, s.boats, s.clock, s.ui, s.settings, s.style};
     s.bitmap.fill(QColor(0x6E, 0xA0, 0xFF));
     ChartFrame f = s.frame;
     f.ChartCenterX = s.frame.ChartCenterX; // same projection, narrower chart
@@ -377,7 +376,6 @@ TEST(ChartBoats, ABoatJustOutsideTheChartKeepsItsWakeAndLabelButNoHull)
     DrawHullsVanesAndSails(c, p, boats, s.ui, s.settings, s.style);
     EXPECT_EQ(s.boats.VisibleBoatCount, 9);
     EXPECT_EQ(s.Pixel(s.AheadOf(2, 0.2)), Boat2Color);
-    (void)scene;
 }
 
 TEST(ChartBoats, HoverAndHighlightCirclesLieUnderTheHulls)

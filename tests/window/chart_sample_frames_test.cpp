@@ -55,7 +55,7 @@ TEST_P(SampleRaceFrames, EveryBoatInViewIsDrawnWhereTheFramePlacesIt)
     controls.NorthUpChecked = GetParam().northUp;
     controls.LaylinesChecked = true;
     g.CheckEveryBoat();
-    g.DrawInsetPictures(0);
+    g.DrawInsetPictures();
     ChartScene scene = g.MakeScene();
 
     // Mean speeds as the one-second step would leave them.

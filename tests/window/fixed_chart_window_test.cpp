@@ -200,6 +200,24 @@ TEST_F(FixedChartWindowTest, The2010EditionStopsTheReplayAndShowsTheStillOvervie
     EXPECT_EQ(ChartPart(f.bitmaps.ChartBitmap, f), overview);
 }
 
+TEST_F(FixedChartWindowTest, The2010EditionsLoadAfterAutoTraceWasUntickedShowsTheBoxAsTheReplayRuns)
+{
+    AddRace(folder, "next.txt", RaceText().NorthUp(1));
+    folder.Write("raceadmin/racefile.st", "cup.txt\r\n");
+    TForm1& f = Start(Edition::Edition2010);
+    f.CheckBox1->setChecked(false);
+    ASSERT_EQ(f.ui.AutoTrace, 0);
+    f.ShowRace("next.txt", -1);
+    ASSERT_FALSE(f.LoadFailed());
+    EXPECT_TRUE(f.Timer2.Enabled()) << "the load starts the replay";
+    EXPECT_EQ(f.ui.AutoTrace, 1);
+    EXPECT_TRUE(f.CheckBox1->isChecked());
+    // Unticking it once more stops the replay again, as the box promises.
+    f.CheckBox1->setChecked(false);
+    EXPECT_EQ(f.ui.AutoTrace, 0);
+    EXPECT_FALSE(f.Timer2.Enabled());
+}
+
 TEST_F(FixedChartWindowTest, SampleRaceFixedChartShowsTheFleetAndTheCourse)
 {
     const std::string sample = std::string(QARVEL_SAMPLE_DIR) + "/";

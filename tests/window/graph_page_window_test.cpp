@@ -234,5 +234,18 @@ TEST_F(WindowTest, The2010EditionsWindCurveIsSolid)
     EXPECT_EQ(gaps, "") << "rows of the wind curve at x " << x << " not in boat 1's colour";
 }
 
+TEST_F(WindowTest, AMoveOverTheGraphPageShowsThePageAloneErasingTheBoatListsWindOverlay)
+{
+    AddGraphRace(folder, true);
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    f.RadioButton2->setChecked(true);
+    MoveMouseOver(f.pnlBOATlist, 300, 5);
+    ASSERT_FALSE(ChartArea(f) == PageArea(f)) << "the overlay of the boat list";
+    const QRect plot = CoursePlot(f);
+    MoveMouseOver(&f, plot.center().x(), plot.center().y());
+    EXPECT_TRUE(ChartArea(f) == PageArea(f));
+}
+
 } // namespace
 } // namespace qarvel

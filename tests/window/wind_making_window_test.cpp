@@ -21,11 +21,11 @@ std::string ReadAll(const std::string& path)
 class WindMakingWindow : public WindowTest {
 protected:
     std::unique_ptr<StartedWindow> StartEditing(const std::string& race = "cup.txt",
-                                                const RaceText& text = {})
+                                                const RaceText& text = {}, Edition edition = Edition::Current)
     {
         AddRace(folder, race, text);
         folder.Write("ctrl/editfile.edt", race + "\r\n");
-        auto w = StartWindow(folder);
+        auto w = StartWindow(folder, edition);
         TForm1& f = *w->form;
         EXPECT_GT(f.ui.EditMode, 0);
         f.RadioButton2->setChecked(true);
@@ -193,6 +193,49 @@ TEST_F(WindMakingWindow, APressOnTheWindowAddsASample)
     QCoreApplication::sendEvent(&f, &press);
     EXPECT_EQ(f.model.wind.WindCount, 1);
     EXPECT_TRUE(f.Button9->isEnabled());
+}
+
+void MoveOver(QWidget& window, QPoint p)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(p), window.mapToGlobal(QPointF(p)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &move);
+}
+
+TEST_F(WindMakingWindow, TheCursorFollowsTheMouseOverTheGraphPage)
+{
+    auto w = StartEditing();
+    TForm1& f = *w->form;
+    const GraphGeometry g = GraphPlotGeometry(f.PageInputsNow(), f.model.graphScale);
+    const QPoint p = At(f, 300, RoundToInt(g.wL / 3.0));
+    MoveOver(f, p);
+    // Strokes 45 degrees either side of the direction under the mouse, on the window.
+    const QPoint red(RoundToInt(p.x() - g.wL / 8.0), p.y());
+    const QPoint green(RoundToInt(p.x() + g.wL / 8.0), p.y());
+    EXPECT_NE(f.bitmaps.PageBitmap.pixelColor(red), QColor(255, 0, 0)) << "not the page's own";
+    EXPECT_EQ(f.surface.Image().pixelColor(red), QColor(255, 0, 0));
+    EXPECT_EQ(f.surface.Image().pixelColor(green), QColor(0, 128, 0));
+    // The next move takes the last strokes away.
+    MoveOver(f, p + QPoint(0, 40));
+    EXPECT_EQ(f.surface.Image().pixelColor(red), f.bitmaps.PageBitmap.pixelColor(red));
+}
+
+TEST_F(WindMakingWindow, The2010MarkersStandWhereTheMouseIsInTheWindow)
+{
+    auto w = StartEditing("cup.txt", {}, Edition::Edition2010);
+    TForm1& f = *w->form;
+    const GraphGeometry g = GraphPlotGeometry(f.PageInputsNow(), f.model.graphScale);
+    const QPoint p = At(f, 300, RoundToInt(g.wL / 3.0));
+    MoveOver(f, p);
+    const std::vector<QPoint> places = WindMakingMarkerPlaces(g, p.x(), p.y());
+    ShapeBox* markers[] = {f.Shape1, f.Shape2, f.Shape3};
+    const QImage shown = f.grab().toImage();
+    const QColor colours[] = {QColor(0, 255, 0), QColor(255, 0, 0), QColor(255, 255, 0)};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(markers[i]->isVisible()) << i;
+        EXPECT_EQ(markers[i]->mapTo(&f, QPoint(0, 0)), places[i]) << i;
+        EXPECT_EQ(shown.pixelColor(places[i] + QPoint(2, 10)), colours[i]) << i;
+    }
 }
 
 } // namespace
