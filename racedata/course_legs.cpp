@@ -79,9 +79,6 @@ struct SearchState {
     int LineSearchStart(int b) const { return AfterCrossing[b] ? From[b] : std::max(From[b] - 1, 1); }
 };
 
-// The earliest time at which boat b can pass item c > 1: the passing of the last item it passed,
-// or the gun while it has passed none. No later item is so "passed" before an earlier one, nor
-// before the start. Only the 2010 edition, which takes a start before the gun, goes below 0.
 // The last item before c that boat b passed; 0 when it passed none.
 int LastPassedItem(const RaceModel& model, int b, int c)
 {
@@ -93,6 +90,9 @@ int LastPassedItem(const RaceModel& model, int b, int c)
     return 0;
 }
 
+// The earliest time at which boat b can pass item c > 1: the passing of the last item it passed,
+// or the gun while it has passed none. No later item is so "passed" before an earlier one, nor
+// before the start. Only the 2010 edition, which takes a start before the gun, goes below 0.
 double EarliestPassing(const RaceModel& model, int b, int c)
 {
     const int k = LastPassedItem(model, b, c);
