@@ -97,4 +97,18 @@ std::vector<QPoint> WindMakingMarkerPlaces(const GraphGeometry& g, int x, int y)
             QPoint(RoundToInt(x + w / 2), y - 10)};
 }
 
+std::string ReplaceWindFileQuestion(const std::string& path, int fileSamples, int madeSamples, int language)
+{
+    const std::string held = std::to_string(fileSamples);
+    const std::string made = std::to_string(madeSamples);
+    if (language > 0) {
+        const std::string holds =
+            fileSamples >= 0 ? " holds " + held + " wind samples.\nReplace them" : " exists.\nReplace it";
+        return "The wind file " + path + holds + " with the " + made + " samples made?";
+    }
+    const std::string holds =
+        fileSamples >= 0 ? " には " + held + " 件の風データがあります。" : " があります。";
+    return "風データファイル " + path + holds + "\n作成した " + made + " 件のデータで置き換えますか？";
+}
+
 } // namespace qarvel
