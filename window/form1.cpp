@@ -803,13 +803,29 @@ void TForm1::Button1Click()
 {
     Timer1.SetInterval(0);
     Timer2.SetInterval(0);
+    // In edit mode the officer is asked before the file is touched, so "No" throws the edits away
+    // and leaves the file as it was; closing then asks no second time.
+    const bool rewrite = ui.EditMode <= 0 || AskRewriteRaceFile();
+    rewriteAnswered_ = ui.EditMode > 0;
+    if (rewrite) {
+        RewriteRaceFileOrSay();
+    }
+    close();
+}
+
+bool TForm1::AskRewriteRaceFile()
+{
+    return boxes_->AskYesNo("Rewrite File? (instead of old data)", "Race Admin Data");
+}
+
+void TForm1::RewriteRaceFileOrSay()
+{
     try {
         RewriteRaceAdminFile(model);
     } catch (const std::exception& e) {
         // The file was not rewritten; say so, and close all the same.
         boxes_->ShowError(e.what());
     }
-    close();
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -850,12 +866,8 @@ void TForm1::BringToFront()
 void TForm1::FormClose()
 {
     // The whole-race export stays in the Documents folder; nothing outside it is deleted.
-    if (ui.EditMode > 0 && boxes_->AskYesNo("Rewrite File? (instead of old data)", "Race Admin Data")) {
-        try {
-            RewriteRaceAdminFile(model);
-        } catch (const std::exception& e) {
-            boxes_->ShowError(e.what());
-        }
+    if (ui.EditMode > 0 && !rewriteAnswered_ && AskRewriteRaceFile()) {
+        RewriteRaceFileOrSay();
     }
     gunSound.Free();
     if (Is2010() && FileExists(model.paths.EditFilePath)) {
@@ -940,7 +952,7 @@ void TForm1::DrawTimeBar()
 }
 void TForm1::DrawCompass(double turnDegrees)
 {
-    DrawCompassPicture(Panel1, compasst, Memo3, compasss->Picture(), turnDegrees);
+    DrawCompassPicture(Panel1, compasst, Memo3, compasss->Picture(), turnDegrees, settings.AboutWebAddress);
 }
 
 void TForm1::Timer3Timer()

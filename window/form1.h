@@ -487,6 +487,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Edit mode's "Rewrite File? (instead of old data)"; true for Yes.
+    bool AskRewriteRaceFile();
+    // Rewrites the race file; a failure is shown and leaves the file as it was.
+    void RewriteRaceFileOrSay();
     // After an orientation button: the small map, compass and (when asked) fixed chart anew.
     void RedrawForOrientation(const OrientationChange& change);
     // The controls, one panel at a time (form1_controls.cpp).
@@ -577,6 +581,7 @@ private:
     bool closing_ = false;
     bool exitRequested_ = false;  // "EXIT" pressed during a load
     bool closeRequested_ = false; // the window closed during a load
+    bool rewriteAnswered_ = false; // "EXIT" in edit mode asked "Rewrite File?" already
     bool splashWaitStarted_ = false;
     int boatListTop_ = 0;
     QTimer splashTimer_; // single shot: hides the splash panel 6 s after the tracks began to load

@@ -48,6 +48,9 @@ void TForm1::CreateCompassAndWindGraph()
                          });
     MakeControls(PnlWindGr, {{&Image10, "Image10", nullptr, {0, 0, 100, 120}}});
     compasst->FitPicture();
+    // The wind box in the middle of the rose is part of the compass for the mouse: a move over
+    // it is a move over the compass picture.
+    Memo3->setAttribute(Qt::WA_TransparentForMouseEvents);
     compasss->SetPicture(DesignCompassRose(), true);
     Image10->FitPicture();
     HideAll({compasss, PnlWindGr});

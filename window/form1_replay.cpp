@@ -232,6 +232,7 @@ void TForm1::HoldSplashPanel()
     if (!pnlSPLITE->isVisible() && model.boats.HasHandicaps > 0) {
         pnlCT->show();
         pnlCT->raise();
+        hintbox->raise(); // a tip on view stays above the panel
     }
 }
 

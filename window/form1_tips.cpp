@@ -64,6 +64,12 @@ void TForm1::ConnectTipHandlers()
         OnMouseMove(pnlEDIT1, [this](const MouseArgs&) { pnlEDIT1MouseMove(); });
     }
     OnMouseMove(pnlLOGO, [this](const MouseArgs&) { pnlLOGOMouseMove(); });
+    // The platform's own tooltips, beside the tips box, in English in both languages.
+    Label12->setToolTip(QStringLiteral("HELP"));
+    if (!Is2010()) {
+        RadioButton10->setToolTip(QStringLiteral("Elapse Time Mode"));
+        RadioButton11->setToolTip(QStringLiteral("Corrected Time Mode"));
+    }
 
     OnClick(jpn, [this] { jpnClick(); });
     OnClick(usa, [this] { usaClick(); });
@@ -125,10 +131,12 @@ void TForm1::ShowHintBox(const std::string& text, int width, int height)
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const QFont font = TipFontThatFits(hintbox->font(), lines, width, height);
     // A text that does not fit even in the smallest font gets a larger box rather than lose a line.
-    const QSize size = TipBoxSize(font, lines, width, height);
+    const QSize box = TipBoxSize(font, lines, width, height);
     hintbox->setFont(font);
     hintbox->setText(lines);
-    hintbox->setGeometry(ui.HintX, ui.HintY, size.width(), size.height());
+    // The place the handler asked for stays the last tip's place; only the box keeps inside the
+    // window (the boat list's wide tip at the right edge, the time bar's near its foot).
+    hintbox->setGeometry(TipBoxInWindow(ui.HintX, ui.HintY, box.width(), box.height(), size()));
     hintbox->show();
     hintbox->raise();
     // On the still fixed chart the copy erases what the mouse handlers drew over the frame.
@@ -214,6 +222,13 @@ void TForm1::imgLOGOClick()
 {
     if (!settings.LogoWebPage.empty()) {
         OpenInShell(settings.LogoWebPage, ShellTarget::WebPage);
+        return;
+    }
+    // No web page of its own: the logo leads to the program's help, as its help control does.
+    if (Is2010()) {
+        btnHELPClick();
+    } else {
+        Label12Click();
     }
 }
 

@@ -81,12 +81,12 @@ void TForm1::Button9Click()
         Boxes().ShowMessage("No Wind Data", "qarvel");
         return;
     }
-    // Two races whose file names share the part before the first "." save to one wind file.
-    if (MadeWindSaveReplacesAnotherFile(model)) {
-        const std::string path = MadeWindFilePath(model);
-        const std::string question =
-            settings.Language > 0 ? "The wind file " + path + " exists and is not this race's. Replace it?"
-                                  : "風データファイル " + path + " は別のレースのものです。置き換えますか？";
+    // The made file's name is often the one the race already uses for its measured wind, or that
+    // of another race with the same part before the first ".": replacing either is asked first,
+    // and "No" saves nothing.
+    if (const auto replaced = WindFileReplacedByMadeData(model)) {
+        const std::string question = ReplaceWindFileQuestion(replaced->Path, replaced->SampleCount,
+                                                             model.wind.WindCount, settings.Language);
         if (!Boxes().AskYesNo(question, "qarvel")) {
             return;
         }

@@ -142,7 +142,14 @@ void Canvas::LineTo(int x, int y)
     {
         QPainter painter(bitmap_);
         painter.setRenderHint(QPainter::Antialiasing, Antialias);
-        painter.setPen(Pen());
+        QPen pen = Pen();
+        if (keepEnd) {
+            // A flat cap leaves out the pixel at the lower end, which is the start of a line
+            // drawn upwards; with the end put back as well such a polyline had a gap at every
+            // point. A square cap draws both ends, and only the end is put back.
+            pen.setCapStyle(Qt::SquareCap);
+        }
+        painter.setPen(pen);
         painter.drawLine(penPos_, end);
     }
     if (keepEnd) {

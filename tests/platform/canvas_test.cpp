@@ -69,6 +69,31 @@ TEST(Canvas, LineToLeavesTheEndPointAndMovesThePen)
     EXPECT_EQ(c.Pixel(8, 8), Red);
 }
 
+// A thin polyline drawn segment by segment is unbroken whichever way it runs: every segment
+// draws its start, only the polyline's last point stays as it was.
+TEST(Canvas, ThinPolylinesOfLineToHaveNoGapsInAnyDirection)
+{
+    struct Case {
+        const char* way;
+        int dx, dy;
+    };
+    for (const Case& w : {Case{"up", 0, -1}, Case{"down", 0, 1}, Case{"left", -1, 0}, Case{"right", 1, 0},
+                          Case{"up left", -1, -1}, Case{"up right", 1, -1}, Case{"down left", -1, 1},
+                          Case{"down right", 1, 1}}) {
+        QImage b = MakeBitmap(40, 40);
+        Canvas c(b);
+        c.PenColor = Red;
+        c.MoveTo(20, 20);
+        for (int step = 1; step <= 3; ++step) {
+            c.LineTo(20 + 5 * step * w.dx, 20 + 5 * step * w.dy);
+        }
+        for (int k = 0; k < 15; ++k) {
+            EXPECT_EQ(c.Pixel(20 + k * w.dx, 20 + k * w.dy), Red) << w.way << ", pixel " << k;
+        }
+        EXPECT_EQ(c.Pixel(20 + 15 * w.dx, 20 + 15 * w.dy), White) << w.way << ", the last point";
+    }
+}
+
 TEST(Canvas, StateStaysOnTheCanvasForTheNextStep)
 {
     QImage b = MakeBitmap(10, 10);

@@ -199,7 +199,8 @@ TEST_F(EditModeWindow, ResetCourseThenExitLeavesNoCourseLine)
     f->Button7->click();
     EXPECT_EQ(f->model.course.CourseCount, 0);
     EXPECT_EQ(Text(f->Edit3), "");
-    f->Button1->click(); // "EXIT"
+    w->boxes.answer = true; // "Rewrite File?"
+    f->Button1->click();    // "EXIT"
     const std::string text = RaceFileText();
     EXPECT_EQ(text.find("CRS"), std::string::npos) << text;
     EXPECT_NE(text.find("MK,"), std::string::npos) << text;

@@ -1,6 +1,7 @@
 // The fixed chart as the window shows it: "Auto Trace" off and on, the sea colour slider, the
 // hovered boat's highlight, and a window covered and uncovered.
 #include "tests/pages/page_pixels.h"
+#include "tests/png_output.h"
 #include "window/chart/fixed_chart.h"
 #include "window_test_support.h"
 
@@ -97,9 +98,7 @@ TEST_F(FixedChartWindowTest, UntickingAutoTraceShowsTheWholeRaceAtZoomOneAndTick
                 << "boat " << b << " point " << i;
         }
     }
-    if (const char* dir = std::getenv("QARVEL_PNG_DIR")) {
-        chart.save(QString::fromStdString(std::string(dir) + "/fixed-chart-window.png"));
-    }
+    testing_png::SavePngWhenAsked(chart, "fixed-chart-window");
 
     f.Timer1.SetEnabled(false);
     f.CheckBox1->setChecked(true);
@@ -221,9 +220,7 @@ TEST_F(FixedChartWindowTest, The2010EditionsLoadAfterAutoTraceWasUntickedShowsTh
 TEST_F(FixedChartWindowTest, SampleRaceFixedChartShowsTheFleetAndTheCourse)
 {
     const std::string sample = std::string(QARVEL_SAMPLE_DIR) + "/";
-    if (!FileExists(sample + "raceadmin/racefile.st")) {
-        GTEST_SKIP() << "no bundled sample race";
-    }
+    ASSERT_TRUE(FileExists(sample + "raceadmin/racefile.st")) << "no bundled sample race";
     StartedWindow started;
     FormOptions o = OptionsFor(folder, started, Edition::Current);
     o.programFolder = sample;
@@ -240,9 +237,7 @@ TEST_F(FixedChartWindowTest, SampleRaceFixedChartShowsTheFleetAndTheCourse)
     EXPECT_GT(tracksShown, 1);
     EXPECT_TRUE(colours.count(RGB(255, 255, 0))) << "marks and lines";
     EXPECT_TRUE(colours.count(RedColor)) << "their labels";
-    if (const char* dir = std::getenv("QARVEL_PNG_DIR")) {
-        chart.save(QString::fromStdString(std::string(dir) + "/fixed-chart-sample.png"));
-    }
+    testing_png::SavePngWhenAsked(chart, "fixed-chart-sample");
 }
 
 } // namespace

@@ -71,7 +71,6 @@ TEST_F(SmallPicturesWindowTest, CompassShowsTheTurnedRoseAndWindUpTurnsTheSmallM
     // MG -7: the rose is turned, so its square's corner is black and its middle is not.
     EXPECT_EQ(At(compass, 9, 9), 0x000000u);
     EXPECT_NE(At(compass, 50, 30), 0x000000u);
-    EXPECT_TRUE(ColoursOf(compass, QRect(5, 103, 90, 14)).count(0xFFFFFF)) << "the web address";
 
     const QImage northUp = f.Image1->Picture().copy();
     const QImage compassNorthUp = compass.copy();

@@ -36,9 +36,15 @@ void AddFinishingRace(const ProgramFolderFixture& folder, const std::string& nam
     folder.Write("raceadmin/" + name, FinishingRace(title));
 }
 
+// The results stand 2 s instead of 10: long enough to be read back in a slow (sanitizer) build,
+// short enough for the test to see their end.
+constexpr int ShortResultsMs = 2000;
+constexpr int ResultsEndWaitMs = 20000;
+
 std::unique_ptr<StartedWindow> StartShortResults(const ProgramFolderFixture& folder)
 {
-    return StartWindow(folder, Edition::Current, [](FormOptions& o) { o.fullWindowResultsMs = 200; });
+    return StartWindow(folder, Edition::Current,
+                       [](FormOptions& o) { o.fullWindowResultsMs = ShortResultsMs; });
 }
 
 // The replay tick that passes the end of the timeline.
@@ -103,8 +109,7 @@ TEST_F(SmallScreenWindow, TheEndOfTheReplayShowsEveryFinisherOverTheChartThenSta
     WaitMs(50);
     EXPECT_TRUE(f.pnlScore->isVisible()) << "the results stand their time";
     // Then the replay stands at the start, stopped, and the results are gone.
-    WaitMs(300);
-    EXPECT_FALSE(f.pnlScore->isVisible());
+    EXPECT_TRUE(WaitUntil([&f] { return !f.pnlScore->isVisible(); }, ResultsEndWaitMs));
     EXPECT_DOUBLE_EQ(f.clock.ReplayTime, f.model.header.TimelineStart);
     EXPECT_FALSE(f.Timer1.Enabled());
     EXPECT_FALSE(f.stop_t->isHidden());
@@ -128,8 +133,7 @@ TEST_F(SmallScreenWindow, WithAutoNextTheNextRaceLoadsOnceTheResultsHaveStood)
     EXPECT_TRUE(f.pnlScore->isVisible());
     EXPECT_TRUE(f.Image6->isVisible());
     EXPECT_EQ(f.LoadCount(), loads);
-    WaitMs(300);
-    EXPECT_EQ(f.LoadCount(), loads + 1);
+    EXPECT_TRUE(WaitUntil([&f, loads] { return f.LoadCount() == loads + 1; }, ResultsEndWaitMs));
     EXPECT_NE(ShownFile(f), first);
 }
 
