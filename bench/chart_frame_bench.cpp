@@ -56,7 +56,7 @@ struct Fleet {
     void Frame(double t)
     {
         clock.ReplayTime = t;
-        ChartFrame f = ComputeFrameState(m, boats, clock, ui, controls, t);
+        ChartFrame f = ComputeFrameState(m, boats, clock, ui, controls);
         benchmark::DoNotOptimize(f);
     }
 };

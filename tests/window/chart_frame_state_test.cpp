@@ -55,7 +55,7 @@ struct Race {
     ChartFrame At(double t)
     {
         clock.ReplayTime = t;
-        return ComputeFrameState(m, boats, clock, ui, controls, t);
+        return ComputeFrameState(m, boats, clock, ui, controls);
     }
     void SetHeadings(int b, const std::vector<double>& headings)
     {
@@ -752,7 +752,7 @@ TEST(DrawChartFrame, ReportsTheFrameAndNeverStartsInsideAnother)
     Canvas canvas(bitmap);
     r.clock.ReplayTime = 50;
     r.m.wind.MeanWindDirMag = 123;
-    ChartFrame f = DrawChart(canvas, scene, r.controls, r.clock.ReplayTime);
+    ChartFrame f = DrawChart(canvas, scene, r.controls);
     EXPECT_FALSE(f.Skipped);
     EXPECT_TRUE(f.Complete);
     EXPECT_FALSE(r.clock.FrameUnderWay);
@@ -764,7 +764,7 @@ TEST(DrawChartFrame, ReportsTheFrameAndNeverStartsInsideAnother)
     r.clock.FrameUnderWay = true; // a caller inside a frame
     r.boats.ActiveCount = 7;
     r.clock.ReplayTime = 500;
-    ChartFrame inner = DrawChart(canvas, scene, r.controls, r.clock.ReplayTime);
+    ChartFrame inner = DrawChart(canvas, scene, r.controls);
     EXPECT_TRUE(inner.Skipped);
     EXPECT_EQ(r.boats.ActiveCount, 7); // untouched
 }

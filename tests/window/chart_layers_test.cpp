@@ -97,7 +97,7 @@ struct Scene : testing_chart::ChartSceneGroups {
         bitmap.fill(QColor(0x6E, 0xA0, 0xFF));
         clock.ReplayTime = t;
         ChartScene scene = MakeScene();
-        frame = DrawChart(canvas, scene, controls, t);
+        frame = DrawChart(canvas, scene, controls);
         return frame;
     }
     ChartProjection Projection() const { return ChartProjection(m.view, frame); }

@@ -198,7 +198,7 @@ private:
 
 } // namespace
 
-ChartFrame DrawChart(Canvas& canvas, ChartScene& scene, const FrameControls& controls, double t)
+ChartFrame DrawChart(Canvas& canvas, ChartScene& scene, const FrameControls& controls)
 {
     if (scene.clock.FrameUnderWay) {
         ChartFrame skipped;
@@ -206,7 +206,7 @@ ChartFrame DrawChart(Canvas& canvas, ChartScene& scene, const FrameControls& con
         return skipped;
     }
     FrameUnderWay underWay(scene.clock);
-    ChartFrame frame = ComputeFrameState(scene.model, scene.boats, scene.clock, scene.ui, controls, t);
+    ChartFrame frame = ComputeFrameState(scene.model, scene.boats, scene.clock, scene.ui, controls);
     if (frame.Complete) {
         const ChartProjection projection(scene.model.view, frame);
         Layers layers{canvas, scene, controls, projection, BoatsOf(scene)};

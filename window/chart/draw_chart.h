@@ -34,12 +34,10 @@ struct ChartScene {
     ChartInsets insets;
 };
 
-// Draws one chart frame for replay time t onto canvas (the chart frame buffer).
+// Draws one chart frame for the replay time (clock.ReplayTime) onto canvas (the chart frame buffer).
 //
 // Callers: the replay tick, the time-bar click, the one-second steps, the boat-track highlight,
-// the chart click and the sea-colour slider. Each passes clock.ReplayTime as t (the boats are
-// placed at t; the wind, the time pointer, the pre-start widening and the race clock read
-// ReplayTime itself), and:
+// the chart click and the sea-colour slider. Each:
 // - before the call, fills controls from the window's buttons and check boxes, and prepares the
 //   background on the canvas: with Auto Trace on the sea colour over ChartRect, with Auto Trace off
 //   a copy of the fixed chart (or of the highlighted fixed chart while a boat is hovered);
@@ -53,6 +51,6 @@ struct ChartScene {
 // ActiveCount and VisibleBoatCount at 0 and draws only the replay-speed memo; the replay tick then
 // decides, after the gun, whether the replay is over. A call made while another frame is under way
 // does nothing and returns Skipped.
-ChartFrame DrawChart(Canvas& canvas, ChartScene& scene, const FrameControls& controls, double t);
+ChartFrame DrawChart(Canvas& canvas, ChartScene& scene, const FrameControls& controls);
 
 } // namespace qarvel

@@ -412,13 +412,14 @@ double HullLengthPx(double pxPerMinLat, double boatLength, bool bigBoat)
 }
 
 ChartFrame ComputeFrameState(RaceModel& m, TBoatFrame& boats, const TReplayClock& clock, const TUiState& ui,
-                             const FrameControls& controls, double t)
+                             const FrameControls& controls)
 {
+    const double t = clock.ReplayTime;
     ChartFrame frame;
     TChartView& view = m.view;
     view.NorthUp = controls.NorthUpChecked ? 1 : 0;
 
-    UpdateWindAtTime(m.wind, m.header.MagVariation, clock.ReplayTime, m.edition);
+    UpdateWindAtTime(m.wind, m.header.MagVariation, t, m.edition);
     frame.WriteWindMemo = !m.Is2010();
     frame.WindMemoValue = m.wind.CurWindDirMag;
     frame.ChartTurn = MeanWindTurn(m.wind);
@@ -429,7 +430,7 @@ ChartFrame ComputeFrameState(RaceModel& m, TBoatFrame& boats, const TReplayClock
     }
 
     FindBoatBrackets(boats, m.tracks, m.boats.BoatCount, t, m.edition);
-    frame.TimePointerTop = TimePointerTop(m.header, clock.ReplayTime, controls.TimeBarHeight);
+    frame.TimePointerTop = TimePointerTop(m.header, t, controls.TimeBarHeight);
     PlaceActiveBoats(boats, m.tracks, m.boats.BoatCount, t, m.wind.CurWindDirTrue);
     FrameFocusedBoats(frame, view, boats, m.boats);
     frame.ChartCenterX = view.ChartWidth / 2.0;
@@ -441,7 +442,7 @@ ChartFrame ComputeFrameState(RaceModel& m, TBoatFrame& boats, const TReplayClock
         return frame;
     }
     RefocusWhenNoneFocused(frame, m, boats);
-    WidenViewBox(view, m, boats, clock.ReplayTime);
+    WidenViewBox(view, m, boats, t);
 
     FrameCentreAndScale(frame, m, boats, ui, controls);
     frame.HullPx = HullLengthPx(view.DrawPxPerMinLat, m.header.BoatLength, controls.BigBoatChecked);

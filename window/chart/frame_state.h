@@ -147,6 +147,6 @@ double HullLengthPx(double pxPerMinLat, double boatLength, bool bigBoat);
 // active the frame stops after the boats (Complete false, VisibleBoatCount 0) and ends nothing:
 // the replay tick decides, after the gun, whether the replay is over.
 ChartFrame ComputeFrameState(RaceModel& model, TBoatFrame& boats, const TReplayClock& clock,
-                             const TUiState& ui, const FrameControls& controls, double t);
+                             const TUiState& ui, const FrameControls& controls);
 
 } // namespace qarvel

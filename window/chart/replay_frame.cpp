@@ -16,7 +16,7 @@ ChartFrame DrawReplayFrame(Canvas& canvas, ChartScene& scene, const TPageBitmaps
         canvas.BrushMode = BrushStyle::Solid;
         canvas.FillRect(view.ChartRect.Left, view.ChartRect.Top, view.ChartRect.Right, view.ChartRect.Bottom);
     }
-    return DrawChart(canvas, scene, controls, scene.clock.ReplayTime);
+    return DrawChart(canvas, scene, controls);
 }
 
 } // namespace qarvel
