@@ -56,8 +56,9 @@ struct Fleet {
     void Frame(double t)
     {
         clock.ReplayTime = t;
-        ChartFrame f = ComputeFrameState(m, boats, clock, ui, controls);
-        benchmark::DoNotOptimize(f);
+        const FrameState s = ComputeFrameState(m, boats, clock, ui, controls);
+        KeepFrameState(m, s);
+        benchmark::DoNotOptimize(s);
     }
 };
 

@@ -55,7 +55,9 @@ struct Race {
     ChartFrame At(double t)
     {
         clock.ReplayTime = t;
-        return ComputeFrameState(m, boats, clock, ui, controls);
+        const FrameState s = ComputeFrameState(m, boats, clock, ui, controls);
+        KeepFrameState(m, s); // as the replay frame does
+        return s.Frame;
     }
     void SetHeadings(int b, const std::vector<double>& headings)
     {
@@ -329,7 +331,7 @@ TEST_P(WindAtTime, FromTheSamplesOrFromTheMeanWind)
     w.WindTime.insert(w.WindTime.end(), c.times.begin(), c.times.end());
     w.WindDir.insert(w.WindDir.end(), c.dirs.begin(), c.dirs.end());
     w.WindSpeed.insert(w.WindSpeed.end(), c.speeds.begin(), c.speeds.end());
-    UpdateWindAtTime(w, c.magVariation, c.t, c.edition);
+    KeepWind(w, WindAtReplayTime(w, c.magVariation, c.t, c.edition));
     EXPECT_EQ(w.CurWindDirMag, c.dirMag);
     EXPECT_DOUBLE_EQ(w.CurWindSpeed, c.speed);
     EXPECT_EQ(w.CurWindDirTrue, c.dirTrue);
@@ -383,15 +385,15 @@ TEST(WindAtTime, TheSearchStartsAtTheLastIntervalAndFindsAnyOther)
     w.WindTime = {0, 0, 10, 20, 30, 40};
     w.WindDir = {0, 10, 20, 30, 40, 50};
     w.WindSpeed = {0, 1, 1, 1, 1, 1};
-    UpdateWindAtTime(w, 0, 25, Edition::Current);
+    KeepWind(w, WindAtReplayTime(w, 0, 25, Edition::Current));
     EXPECT_EQ(w.WindCursor, 3);
     EXPECT_EQ(w.CurWindDirMag, 35);
-    UpdateWindAtTime(w, 0, 5, Edition::Current); // back across two intervals
+    KeepWind(w, WindAtReplayTime(w, 0, 5, Edition::Current)); // back across two intervals
     EXPECT_EQ(w.WindCursor, 1);
     EXPECT_EQ(w.CurWindDirMag, 15);
     // A count past what the tables hold reads only what they hold.
     w.WindCount = 50;
-    UpdateWindAtTime(w, 0, 39, Edition::Current);
+    KeepWind(w, WindAtReplayTime(w, 0, 39, Edition::Current));
     EXPECT_EQ(w.CurWindDirMag, 49);
 }
 
@@ -402,7 +404,7 @@ TEST(SmoothedWind, StartsAtThePresentWindAndBlendsFivePercentAFrame)
     w.WindTime = {0, 0};
     w.WindDir = {0, 355};
     w.WindSpeed = {0, 10};
-    UpdateWindAtTime(w, 0, 0, Edition::Current);
+    KeepWind(w, WindAtReplayTime(w, 0, 0, Edition::Current));
     EXPECT_DOUBLE_EQ(w.SmoothWindDir, 355);
     EXPECT_DOUBLE_EQ(w.SmoothWindSpeed, 10);
     // The wind goes to 5 degrees: the blend passes through the south, not across north.
@@ -411,12 +413,12 @@ TEST(SmoothedWind, StartsAtThePresentWindAndBlendsFivePercentAFrame)
     const double dirs[] = {337.5, 320.875, 305.08125};
     const double speeds[] = {10.5, 10.975, 11.42625};
     for (int k = 0; k < 3; ++k) {
-        UpdateWindAtTime(w, 0, 0, Edition::Current);
+        KeepWind(w, WindAtReplayTime(w, 0, 0, Edition::Current));
         EXPECT_NEAR(w.SmoothWindDir, dirs[k], 1e-9) << k;
         EXPECT_NEAR(w.SmoothWindSpeed, speeds[k], 1e-9) << k;
     }
     for (int k = 0; k < 300; ++k) {
-        UpdateWindAtTime(w, 0, 0, Edition::Current);
+        KeepWind(w, WindAtReplayTime(w, 0, 0, Edition::Current));
         ASSERT_GE(w.SmoothWindDir, 5 - 1e-9);
     }
     EXPECT_NEAR(w.SmoothWindDir, 5, 0.01);
@@ -426,7 +428,7 @@ TEST(SmoothedWind, NotKeptInThe2010Edition)
 {
     TWindSeries w;
     w.MeanWindDirMag = 90;
-    UpdateWindAtTime(w, 0, 0, Edition::Edition2010);
+    KeepWind(w, WindAtReplayTime(w, 0, 0, Edition::Edition2010));
     EXPECT_EQ(w.SmoothWindDir, 0);
     EXPECT_EQ(w.SmoothWindSpeed, 0);
 }

@@ -12,6 +12,8 @@
 #include "window/chart/chart_wind.h"
 #include "window/chart/lights.h"
 
+#include <utility>
+
 namespace qarvel {
 
 namespace {
@@ -206,7 +208,10 @@ ChartFrame DrawChart(Canvas& canvas, ChartScene& scene, const FrameControls& con
         return skipped;
     }
     FrameUnderWay underWay(scene.clock);
-    ChartFrame frame = ComputeFrameState(scene.model, scene.boats, scene.clock, scene.ui, controls);
+    FrameState state = ComputeFrameState(scene.model, scene.boats, scene.clock, scene.ui, controls);
+    // The layers draw from the model, so what the frame found is kept before they draw.
+    KeepFrameState(scene.model, state);
+    ChartFrame frame = std::move(state.Frame);
     if (frame.Complete) {
         const ChartProjection projection(scene.model.view, frame);
         Layers layers{canvas, scene, controls, projection, BoatsOf(scene)};

@@ -69,27 +69,25 @@ void WidenViewBox(TChartView& v, const RaceModel& m, const TBoatFrame& boats, do
 }
 
 // Every boat is focused again when none of the active ones is, and the view frames them at once.
-void RefocusWhenNoneFocused(ChartFrame& frame, RaceModel& m, const TBoatFrame& boats)
+void RefocusWhenNoneFocused(FrameState& s, const TBoatFrame& boats, int heldCount)
 {
-    if (frame.FocusedActiveCount > 0) {
+    if (s.Frame.FocusedActiveCount > 0) {
         return;
     }
-    int count = m.boats.HeldCount();
-    for (int b = 1; b <= count; ++b) {
-        m.boats.BoatFocused[static_cast<size_t>(b)] = 1;
+    for (int b = 1; b <= heldCount; ++b) {
+        s.BoatFocused[static_cast<size_t>(b)] = 1;
     }
-    frame.RefocusedAll = true;
-    FrameFocusedBoats(frame, m.view, boats, m.boats);
+    s.Frame.RefocusedAll = true;
+    FrameFocusedBoats(s, boats, heldCount);
 }
 
 // Largest ground distance (in minutes of latitude) of a focused active boat from the centre.
-double FurthestFocusedBoat(const TChartView& v, const TBoatFrame& boats, const TBoatTable& table,
-                           double cosLat)
+double FurthestFocusedBoat(const FrameState& s, const TBoatFrame& boats, int heldCount, double cosLat)
 {
+    const TChartView& v = s.View;
     double maxDist = 0;
-    int count = table.HeldCount();
-    for (size_t b = 1; b <= static_cast<size_t>(count); ++b) {
-        if (table.BoatFocused[b] > 0 && boats.BoatActive[b] == 1) {
+    for (size_t b = 1; b <= static_cast<size_t>(heldCount); ++b) {
+        if (s.BoatFocused[b] > 0 && boats.BoatActive[b] == 1) {
             double dLat = boats.CurLat[b] - v.DrawCenterLat;
             double dLon = (boats.CurLon[b] - v.DrawCenterLon) * cosLat;
             maxDist = std::max(maxDist, std::sqrt(dLat * dLat + dLon * dLon));
@@ -101,10 +99,11 @@ double FurthestFocusedBoat(const TChartView& v, const TBoatFrame& boats, const T
 // Centre and scale: the view box's larger span fills 0.85 of the chart's smaller side, and the
 // chart zooms out until every focused boat lies within the circle that stays inside the chart
 // in any turn of the wind-up chart.
-void FrameCentreAndScale(ChartFrame& frame, RaceModel& m, const TBoatFrame& boats, const TUiState& ui,
+void FrameCentreAndScale(FrameState& s, const RaceModel& m, const TBoatFrame& boats, const TUiState& ui,
                          const FrameControls& controls)
 {
-    TChartView& v = m.view;
+    ChartFrame& frame = s.Frame;
+    TChartView& v = s.View;
     const TChartGeometry& g = m.geometry;
     bool is2010 = m.Is2010();
     if (!controls.AutoTraceChecked) {
@@ -133,7 +132,7 @@ void FrameCentreAndScale(ChartFrame& frame, RaceModel& m, const TBoatFrame& boat
         v.DrawPxPerMinLon = v.DrawPxPerMinLat * cosLat;
     }
     double half = spanLat / 2;
-    double maxDist = FurthestFocusedBoat(v, boats, m.boats, cosLat);
+    double maxDist = FurthestFocusedBoat(s, boats, m.boats.HeldCount(), cosLat);
     frame.FitFactor = maxDist > 0 && maxDist > half ? maxDist / half : 1.0;
     if (ui.AutoTrace > 0 || is2010) {
         double zoom = v.TraceZoom > 0 ? v.TraceZoom : 1.0;
@@ -224,8 +223,10 @@ double MaxBracketGap(Edition edition)
     return edition == Edition::Edition2010 ? MaxBracketGapSec2010 : MaxBracketGapSec;
 }
 
-void UpdateWindAtTime(TWindSeries& wind, double magVariation, double replayTime, Edition edition)
+WindNow WindAtReplayTime(const TWindSeries& wind, double magVariation, double replayTime, Edition edition)
 {
+    WindNow now{wind.WindCursor, wind.CurWindDirTrue, wind.CurWindDirMag, wind.CurWindSpeed,
+                wind.SmoothWindDir, wind.SmoothWindSpeed};
     bool is2010 = edition == Edition::Edition2010;
     int dirMag = -1;
     double speed = -1.0;
@@ -250,7 +251,7 @@ void UpdateWindAtTime(TWindSeries& wind, double magVariation, double replayTime,
                 const double d = FoldDirection(static_cast<double>(wind.WindDir[k + 1]) - wind.WindDir[k]);
                 dirMag = WrapDegrees(RoundToInt(wind.WindDir[k] + d * f));
                 speed = wind.WindSpeed[k] + (wind.WindSpeed[k + 1] - wind.WindSpeed[k]) * f;
-                wind.WindCursor = i;
+                now.WindCursor = i;
             }
         }
     }
@@ -263,25 +264,36 @@ void UpdateWindAtTime(TWindSeries& wind, double magVariation, double replayTime,
     if (speed < 0) {
         speed = UnknownWindSpeed;
     }
-    wind.CurWindDirMag = dirMag;
-    wind.CurWindSpeed = speed;
+    now.CurWindDirMag = dirMag;
+    now.CurWindSpeed = speed;
     // In doubles: a file's variation and direction may each be as large as an int holds.
-    wind.CurWindDirTrue = WrapDegrees(RoundToInt(RoundHalfEven(magVariation) + dirMag));
+    now.CurWindDirTrue = WrapDegrees(RoundToInt(RoundHalfEven(magVariation) + dirMag));
     if (is2010) {
-        return;
+        return now;
     }
     // A plain blend of the two numbers, so it swings through the south when the wind crosses north.
-    if (wind.SmoothWindDir == 0) {
-        wind.SmoothWindDir = dirMag;
+    if (now.SmoothWindDir == 0) {
+        now.SmoothWindDir = dirMag;
     }
-    if (wind.SmoothWindSpeed == 0) {
-        wind.SmoothWindSpeed = speed;
+    if (now.SmoothWindSpeed == 0) {
+        now.SmoothWindSpeed = speed;
     }
-    wind.SmoothWindDir = 0.95 * wind.SmoothWindDir + 0.05 * dirMag;
-    if (wind.SmoothWindDir > 360) {
-        wind.SmoothWindDir -= 360;
+    now.SmoothWindDir = 0.95 * now.SmoothWindDir + 0.05 * dirMag;
+    if (now.SmoothWindDir > 360) {
+        now.SmoothWindDir -= 360;
     }
-    wind.SmoothWindSpeed = 0.95 * wind.SmoothWindSpeed + 0.05 * speed;
+    now.SmoothWindSpeed = 0.95 * now.SmoothWindSpeed + 0.05 * speed;
+    return now;
+}
+
+void KeepWind(TWindSeries& wind, const WindNow& now)
+{
+    wind.WindCursor = now.WindCursor;
+    wind.CurWindDirTrue = now.CurWindDirTrue;
+    wind.CurWindDirMag = now.CurWindDirMag;
+    wind.CurWindSpeed = now.CurWindSpeed;
+    wind.SmoothWindDir = now.SmoothWindDir;
+    wind.SmoothWindSpeed = now.SmoothWindSpeed;
 }
 
 void FindBoatBrackets(TBoatFrame& boats, const TTrackTables& tracks, int boatCount, double t, Edition edition)
@@ -367,25 +379,26 @@ void PlaceActiveBoats(TBoatFrame& boats, const TTrackTables& tracks, int boatCou
     }
 }
 
-void FrameFocusedBoats(ChartFrame& frame, TChartView& view, const TBoatFrame& boats, const TBoatTable& table)
+void FrameFocusedBoats(FrameState& s, const TBoatFrame& boats, int heldCount)
 {
+    ChartFrame& frame = s.Frame;
+    TChartView& view = s.View;
     view.ViewMaxLat = -50000.0;
     view.ViewMinLat = 50000.0;
     view.ViewMaxLon = -50000.0;
     view.ViewMinLon = 50000.0;
     frame.FocusedActiveCount = 0;
     frame.FocusSlots.fill(0);
-    int count = table.HeldCount();
-    for (int b = 1; b <= count; ++b) {
-        size_t s = static_cast<size_t>(b);
-        if (boats.BoatActive[s] != 1 || table.BoatFocused[s] != 1) {
+    for (int b = 1; b <= heldCount; ++b) {
+        size_t i = static_cast<size_t>(b);
+        if (boats.BoatActive[i] != 1 || s.BoatFocused[i] != 1) {
             continue;
         }
         ++frame.FocusedActiveCount;
         if (frame.FocusedActiveCount <= FocusSlotCount) {
             frame.FocusSlots[static_cast<size_t>(frame.FocusedActiveCount)] = b;
         }
-        TakeIntoViewBox(view, boats.CurLat[s], boats.CurLon[s]);
+        TakeIntoViewBox(view, boats.CurLat[i], boats.CurLon[i]);
     }
 }
 
@@ -411,44 +424,61 @@ double HullLengthPx(double pxPerMinLat, double boatLength, bool bigBoat)
     return RoundHalfEven(std::min(l, 1e6));
 }
 
-ChartFrame ComputeFrameState(RaceModel& m, TBoatFrame& boats, const TReplayClock& clock, const TUiState& ui,
+FrameState ComputeFrameState(const RaceModel& m, TBoatFrame& boats, const TReplayClock& clock, const TUiState& ui,
                              const FrameControls& controls)
 {
     const double t = clock.ReplayTime;
-    ChartFrame frame;
-    TChartView& view = m.view;
+    FrameState s{ChartFrame{}, m.view, WindAtReplayTime(m.wind, m.header.MagVariation, t, m.edition), m.boats.BoatFocused};
+    ChartFrame& frame = s.Frame;
+    TChartView& view = s.View;
     view.NorthUp = controls.NorthUpChecked ? 1 : 0;
 
-    UpdateWindAtTime(m.wind, m.header.MagVariation, t, m.edition);
     frame.WriteWindMemo = !m.Is2010();
-    frame.WindMemoValue = m.wind.CurWindDirMag;
+    frame.WindMemoValue = s.Wind.CurWindDirMag;
     frame.ChartTurn = MeanWindTurn(m.wind);
 
     int count = m.boats.HeldCount();
     for (size_t b = 1; b <= static_cast<size_t>(count); ++b) {
-        m.boats.BoatFocused[b] = controls.BoatChecked[b] > 0 ? 1 : 0;
+        s.BoatFocused[b] = controls.BoatChecked[b] > 0 ? 1 : 0;
     }
 
     FindBoatBrackets(boats, m.tracks, m.boats.BoatCount, t, m.edition);
     frame.TimePointerTop = TimePointerTop(m.header, t, controls.TimeBarHeight);
-    PlaceActiveBoats(boats, m.tracks, m.boats.BoatCount, t, m.wind.CurWindDirTrue);
-    FrameFocusedBoats(frame, view, boats, m.boats);
+    PlaceActiveBoats(boats, m.tracks, m.boats.BoatCount, t, s.Wind.CurWindDirTrue);
+    FrameFocusedBoats(s, boats, count);
     frame.ChartCenterX = view.ChartWidth / 2.0;
     frame.ChartCenterY = view.ChartHeight / 2.0;
 
     if (boats.ActiveCount == 0) {
         // Nothing is in view; the replay tick sees both counts at 0 and decides what comes next.
         boats.VisibleBoatCount = 0;
-        return frame;
+        return s;
     }
-    RefocusWhenNoneFocused(frame, m, boats);
+    RefocusWhenNoneFocused(s, boats, count);
     WidenViewBox(view, m, boats, t);
 
-    FrameCentreAndScale(frame, m, boats, ui, controls);
+    FrameCentreAndScale(s, m, boats, ui, controls);
     frame.HullPx = HullLengthPx(view.DrawPxPerMinLat, m.header.BoatLength, controls.BigBoatChecked);
     FrameViewEdges(frame, view);
     frame.Complete = true;
-    return frame;
+    return s;
+}
+
+void KeepFrameState(RaceModel& m, const FrameState& s)
+{
+    KeepWind(m.wind, s.Wind);
+    m.boats.BoatFocused = s.BoatFocused;
+    TChartView& view = m.view;
+    view.NorthUp = s.View.NorthUp;
+    view.ViewMaxLat = s.View.ViewMaxLat;
+    view.ViewMinLat = s.View.ViewMinLat;
+    view.ViewMaxLon = s.View.ViewMaxLon;
+    view.ViewMinLon = s.View.ViewMinLon;
+    view.DrawCenterLat = s.View.DrawCenterLat;
+    view.DrawCenterLon = s.View.DrawCenterLon;
+    view.DrawPxPerMinLat = s.View.DrawPxPerMinLat;
+    view.DrawPxPerMinLon = s.View.DrawPxPerMinLon;
+    view.PxPerKm = s.View.PxPerKm;
 }
 
 } // namespace qarvel

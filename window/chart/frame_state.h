@@ -3,7 +3,8 @@
 // now and smoothed, the focus, every boat's bracketing points, position, heading, speed and wind
 // angle, the time pointer, the view box with its widening, the centre and scale that keep every
 // focused boat in view, and the hull length in pixels. Plain functions over the race model, the
-// clock and TBoatFrame, so a test or a benchmark computes a frame without a window.
+// clock and TBoatFrame, so a test or a benchmark computes a frame without a window. A frame reads
+// the model and hands back what it found; the window keeps what outlasts the frame.
 
 #include "racedata/boat_frame.h"
 #include "racedata/chart_geometry.h"
@@ -111,10 +112,36 @@ int FindBracket(const std::vector<double>& times, int n, double t, int hint);
 // Largest gap between two bracketing points that still counts as data, seconds.
 double MaxBracketGap(Edition edition);
 
+// The wind of a frame, with the search position and the smoothed wind the next frame goes on from.
+struct WindNow {
+    int WindCursor = 0;
+    int CurWindDirTrue = 0;
+    int CurWindDirMag = 0;
+    double CurWindSpeed = 0;
+    double SmoothWindDir = 0;
+    double SmoothWindSpeed = 0;
+};
+
 // The wind at replayTime from the wind samples (shorter way round between two samples, 0.1 kt
-// steps), WD and 5 kt where there are none, the true wind, and the smoothed wind. The 2010
-// edition neither rounds nor smooths.
-void UpdateWindAtTime(TWindSeries& wind, double magVariation, double replayTime, Edition edition);
+// steps), WD and 5 kt where there are none, the true wind, and the smoothed wind, going on from
+// the search position and smoothed wind the series holds. The 2010 edition neither rounds nor
+// smooths.
+WindNow WindAtReplayTime(const TWindSeries& wind, double magVariation, double replayTime, Edition edition);
+
+// Keeps a frame's wind in the series, for the layers, the pages and the next frame.
+void KeepWind(TWindSeries& wind, const WindNow& now);
+
+// What a frame found: the values its layers and the window's controls read, and what outlasts it
+// (the view, the wind and the focus), which the window keeps with KeepFrameState.
+struct FrameState {
+    ChartFrame Frame;
+    // The view as this frame draws it: the model's, with the frame's orientation, view box,
+    // centre and scale.
+    TChartView View;
+    WindNow Wind;
+    // The boat check boxes' focus, every boat focused when no active one was.
+    Table<int, MaxBoats> BoatFocused{};
+};
 
 // Every boat's bracket at t: BoatActive and CurPoint.
 void FindBoatBrackets(TBoatFrame& boats, const TTrackTables& tracks, int boatCount, double t,
@@ -125,8 +152,9 @@ void FindBoatBrackets(TBoatFrame& boats, const TTrackTables& tracks, int boatCou
 void PlaceActiveBoats(TBoatFrame& boats, const TTrackTables& tracks, int boatCount, double t,
                       int curWindDirTrue);
 
-// FocusedActiveCount, FocusSlots and the view box around the focused active boats.
-void FrameFocusedBoats(ChartFrame& frame, TChartView& view, const TBoatFrame& boats, const TBoatTable& table);
+// FocusedActiveCount, FocusSlots and the view box around the focused active boats of the first
+// heldCount.
+void FrameFocusedBoats(FrameState& state, const TBoatFrame& boats, int heldCount);
 
 // The top of the time pointer beside the time bar; at the top end when the timeline has no length.
 int TimePointerTop(const TRaceHeader& header, double replayTime, int timeBarHeight);
@@ -143,10 +171,16 @@ double HullLengthPx(double pxPerMinLat, double boatLength, bool bigBoat);
 
 // Stages of a frame up to the hull length, in order: orientation, wind, chart turn, focus,
 // brackets, time pointer, boats and view box, refocus and widening, centre and scale, hull length.
-// Writes TBoatFrame, the view of model.view, the wind of model.wind and BoatFocused. With no boat
-// active the frame stops after the boats (Complete false, VisibleBoatCount 0) and ends nothing:
-// the replay tick decides, after the gun, whether the replay is over.
-ChartFrame ComputeFrameState(RaceModel& model, TBoatFrame& boats, const TReplayClock& clock,
+// The boats at clock.ReplayTime go into TBoatFrame (each boat's bracket is the next frame's first
+// guess); the model is only read. With no boat active the frame stops after the boats (Complete
+// false, VisibleBoatCount 0; the view box found empty, centre and scale as they were) and ends
+// nothing: the replay tick decides, after the gun, whether the replay is over.
+FrameState ComputeFrameState(const RaceModel& model, TBoatFrame& boats, const TReplayClock& clock,
                              const TUiState& ui, const FrameControls& controls);
+
+// Keeps what outlasts a frame in the model: the orientation, view box, centre and scale in
+// model.view, the wind in model.wind, the focus in BoatFocused. The layers, the mouse, the pages
+// and the next frame read them there.
+void KeepFrameState(RaceModel& model, const FrameState& state);
 
 } // namespace qarvel
