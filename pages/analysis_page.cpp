@@ -455,8 +455,8 @@ void HighlightAnalysisBoat(Canvas& window, const QImage& pageBitmap, const PageI
     SetPen(window, BlackColor, PenStyle::Solid);
     SetPageFont(window);
     for (int plot = TotalPlot; plot <= DownwindPlot; ++plot) {
-        const int x = model.results.PlotX[b][plot];
-        const int y = model.results.PlotY[b][plot];
+        const int x = in.ui.AnalysisDots.PlotX[b][plot];
+        const int y = in.ui.AnalysisDots.PlotY[b][plot];
         if (y <= 0) {
             continue;
         }

@@ -142,22 +142,17 @@ struct SpeedLineEnds {
 std::optional<SpeedLineEnds> ClipSpeedLine(int tenths, const FigureScale& s, int left, int top, int right,
                                            int bottom);
 
-// Pixel centres of the dots drawn, per boat and plot; 0 where a dot is not drawn.
-struct AnalysisDotPlaces {
-    Table<Table<int, MaxPlots>, MaxBoats> PlotX{};
-    Table<Table<int, MaxPlots>, MaxBoats> PlotY{};
-};
-
 // Draws the whole page onto the page bitmap's canvas (white ground, the corrected-time note, the
 // three figures) and returns where the dots went. The caller shows the "Excell Table" button,
-// keeps the places in PlotX / PlotY and copies the picture to the window.
+// keeps the places in TUiState::AnalysisDots and copies the picture to the window.
 AnalysisDotPlaces DrawAnalysisPage(Canvas& page, const PageInputs& in);
 
 // The hover label of boat b in a plot: " name  926m / 360sec / 5kts". A time of 0 or below has no
 // speed, and the label then ends at the time.
 std::string AnalysisHighlightLabel(const std::string& name, double distance, double time);
 
-// Copies the page picture to the window, then circles and labels the dots of the boat HoverBoat.
+// Copies the page picture to the window, then circles and labels the dots of the boat HoverBoat
+// where AnalysisDots puts them.
 void HighlightAnalysisBoat(Canvas& window, const QImage& pageBitmap, const PageInputs& in);
 
 } // namespace qarvel

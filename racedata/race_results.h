@@ -31,9 +31,6 @@ struct TRaceResults {
     // 1 once the replay has announced boat b's finish.
     Table<int, MaxBoats> FinishShown{};
     int FinisherCount = 0; // finishes announced so far in the present replay
-    // Pixel position of boat b's dot in each plot of the Analysis page.
-    Table<Table<int, MaxPlots>, MaxBoats> PlotX{};
-    Table<Table<int, MaxPlots>, MaxBoats> PlotY{};
     int CourseItemIsLine = 0; // working flag of the mark timing: 1 while timing a line
     // Course items behind the timed ones (CourseCount - MaxTimedCourseItems when positive).
     // Such a course has no timed finish; the window tells the user.

@@ -501,6 +501,7 @@ void TForm1::ResetViewForLoad()
     // The Track page at zoom 1, names shown, replaying forwards.
     view.TraceZoom = 1.0;
     ui.PageMode = TrackPage;
+    ui.AnalysisDots = {}; // the dots of the race shown before
     exports.UnfocusedCount = 0;
     RadioButton1->setChecked(true);
     CheckBox2->setChecked(true);
@@ -923,10 +924,7 @@ void TForm1::DrawAnalysisPage()
 {
     btnExcell->show();
     Canvas page(bitmaps.PageBitmap);
-    const AnalysisDotPlaces dots =
-        qarvel::DrawAnalysisPage(page, PageInputs{model, settings, ui, ClientHeight()});
-    model.results.PlotX = dots.PlotX;
-    model.results.PlotY = dots.PlotY;
+    ui.AnalysisDots = qarvel::DrawAnalysisPage(page, PageInputs{model, settings, ui, ClientHeight()});
 }
 void TForm1::RedrawShownPage()
 {

@@ -67,7 +67,7 @@ void TForm1::MoveOverWindow2010()
 {
     if (ui.PageMode == AnalysisPage && ui.NameLevel > 0) {
         Canvas window = surface.WindowCanvas();
-        WriteAnalysisDotNames(window, model);
+        WriteAnalysisDotNames(window, model, ui.AnalysisDots);
         surface.Changed();
     }
     // The paused replay: the small map's dots and the clock at the replay time, the still

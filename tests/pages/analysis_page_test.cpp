@@ -107,9 +107,7 @@ struct PageFixture {
     {
         QImage page = MakeBitmap(PageWidth, PageHeight);
         Canvas c(page);
-        const AnalysisDotPlaces places = DrawAnalysisPage(c, Inputs());
-        model.results.PlotX = places.PlotX;
-        model.results.PlotY = places.PlotY;
+        ui.AnalysisDots = DrawAnalysisPage(c, Inputs());
         return page;
     }
 };
@@ -141,14 +139,14 @@ TEST(AnalysisPage, OneQualifyingBoatGivesAHundredMetreByHundredSecondFrameCentre
     EXPECT_EQ(fig.Scale.Y(fig.Scale.EdgeMaxT), Fig1Top);
 
     const QImage page = f.Draw();
-    EXPECT_EQ(f.model.results.PlotX[b][TotalPlot], Fig1CX);
-    EXPECT_EQ(f.model.results.PlotY[b][TotalPlot], Fig1CY);
+    EXPECT_EQ(f.ui.AnalysisDots.PlotX[b][TotalPlot], Fig1CX);
+    EXPECT_EQ(f.ui.AnalysisDots.PlotY[b][TotalPlot], Fig1CY);
     EXPECT_EQ(PixelAt(page, Fig1CX, Fig1CY), ColorOf(b));
     // Fig.2 and Fig.3 are centred on it in their own frames.
-    EXPECT_EQ(f.model.results.PlotX[b][UpwindPlot], Fig1CX);
-    EXPECT_EQ(f.model.results.PlotY[b][UpwindPlot], 450);
-    EXPECT_EQ(f.model.results.PlotX[b][DownwindPlot], 600);
-    EXPECT_EQ(f.model.results.PlotY[b][DownwindPlot], 450);
+    EXPECT_EQ(f.ui.AnalysisDots.PlotX[b][UpwindPlot], Fig1CX);
+    EXPECT_EQ(f.ui.AnalysisDots.PlotY[b][UpwindPlot], 450);
+    EXPECT_EQ(f.ui.AnalysisDots.PlotX[b][DownwindPlot], 600);
+    EXPECT_EQ(f.ui.AnalysisDots.PlotY[b][DownwindPlot], 450);
     // Axes along the left and bottom edges only; the top right quarter stays white.
     EXPECT_EQ(PixelAt(page, Fig1Left, 100), Black);
     EXPECT_EQ(PixelAt(page, 100, Fig1Bottom), Black);
@@ -341,14 +339,14 @@ TEST(AnalysisPage, BoatOutOfFocusGetsAHollowDotNoNameAndItsPlace)
     EXPECT_TRUE(fig.Dots.back().Named);
 
     const QImage page = f.Draw();
-    const int x = f.model.results.PlotX[out][TotalPlot];
-    const int y = f.model.results.PlotY[out][TotalPlot];
+    const int x = f.ui.AnalysisDots.PlotX[out][TotalPlot];
+    const int y = f.ui.AnalysisDots.PlotY[out][TotalPlot];
     EXPECT_EQ(x, Fig1CX);
     EXPECT_EQ(y, Fig1CY);
     EXPECT_EQ(PixelAt(page, x, y), White);
     EXPECT_GT(CountInRect(page, DotBox(x, y), ColorOf(out)), 8);
-    const int ax = f.model.results.PlotX[a][TotalPlot];
-    const int ay = f.model.results.PlotY[a][TotalPlot];
+    const int ax = f.ui.AnalysisDots.PlotX[a][TotalPlot];
+    const int ay = f.ui.AnalysisDots.PlotY[a][TotalPlot];
     EXPECT_EQ(PixelAt(page, ax, ay), ColorOf(a));
     // The focused boat's name stands right of its dot in black; the other boat has none.
     EXPECT_GT(CountInRect(page, QRect(ax + 5, ay - 5, 40, 14), Black), 5);
@@ -391,12 +389,12 @@ TEST_P(DotAtTheFrame, IsDrawnOnlyStrictlyInsideIt)
     const int x = s.X(c.distance);
     const int y = s.Y(c.time);
     if (c.drawn) {
-        EXPECT_EQ(f.model.results.PlotX[probe][TotalPlot], x);
-        EXPECT_EQ(f.model.results.PlotY[probe][TotalPlot], y);
+        EXPECT_EQ(f.ui.AnalysisDots.PlotX[probe][TotalPlot], x);
+        EXPECT_EQ(f.ui.AnalysisDots.PlotY[probe][TotalPlot], y);
         EXPECT_GT(CountInRect(page, DotBox(x, y), ColorOf(probe)), 8);
     } else {
-        EXPECT_EQ(f.model.results.PlotX[probe][TotalPlot], 0);
-        EXPECT_EQ(f.model.results.PlotY[probe][TotalPlot], 0);
+        EXPECT_EQ(f.ui.AnalysisDots.PlotX[probe][TotalPlot], 0);
+        EXPECT_EQ(f.ui.AnalysisDots.PlotY[probe][TotalPlot], 0);
         EXPECT_EQ(CountInRect(page, DotBox(x, y), ColorOf(probe)), 0);
     }
 }
@@ -494,12 +492,12 @@ TEST(AnalysisPage, BoatWithoutStartGetsOnlyItsWholeRaceDot)
         EXPECT_DOUBLE_EQ(f.Figure(plot).Scale.MidD, 5000) << plot;
     }
     f.Draw();
-    EXPECT_GT(f.model.results.PlotY[late][TotalPlot], 0);
+    EXPECT_GT(f.ui.AnalysisDots.PlotY[late][TotalPlot], 0);
     for (int plot = TotalPlot; plot <= DownwindPlot; ++plot) {
-        EXPECT_GT(f.model.results.PlotY[a][plot], 0) << plot;
+        EXPECT_GT(f.ui.AnalysisDots.PlotY[a][plot], 0) << plot;
     }
-    EXPECT_EQ(f.model.results.PlotY[late][UpwindPlot], 0);
-    EXPECT_EQ(f.model.results.PlotY[late][DownwindPlot], 0);
+    EXPECT_EQ(f.ui.AnalysisDots.PlotY[late][UpwindPlot], 0);
+    EXPECT_EQ(f.ui.AnalysisDots.PlotY[late][DownwindPlot], 0);
 }
 
 // Five boats that sailed the whole course and one in focus that missed an item: its sums hold
@@ -530,9 +528,9 @@ TEST(AnalysisPage, ABoatThatMissedAnItemHasNoUpwindOrDownwindDotAndNoSummaryTime
             EXPECT_DOUBLE_EQ(with.Scale.MinT, without.Scale.MinT) << plot;
             EXPECT_DOUBLE_EQ(with.Scale.MaxT, without.Scale.MaxT) << plot;
             EXPECT_EQ(with.Dots.size(), 5u) << plot;
-            EXPECT_EQ(f.model.results.PlotY[odd][plot], 0) << plot;
+            EXPECT_EQ(f.ui.AnalysisDots.PlotY[odd][plot], 0) << plot;
         }
-        EXPECT_GT(f.model.results.PlotY[odd][TotalPlot], 0);
+        EXPECT_GT(f.ui.AnalysisDots.PlotY[odd][TotalPlot], 0);
 
         // The summary: TIME, DIST, BSP, VMC upwind, a gap, the same downwind.
         const std::vector<CsvRow> rows = BuildPerformanceTable(f.model);
@@ -577,10 +575,10 @@ TEST_P(BoatThatMissedAMark, NeitherSetsTheScaleNorGetsADot)
         EXPECT_DOUBLE_EQ(with.MinT, without.MinT) << plot;
         EXPECT_DOUBLE_EQ(with.MaxT, without.MaxT) << plot;
         EXPECT_DOUBLE_EQ(with.MinD, without.MinD) << plot;
-        EXPECT_EQ(f.model.results.PlotY[bad][plot], 0) << plot;
+        EXPECT_EQ(f.ui.AnalysisDots.PlotY[bad][plot], 0) << plot;
         EXPECT_EQ(f.Figure(plot).Dots.size(), 2u) << plot;
     }
-    EXPECT_GT(f.model.results.PlotY[bad][TotalPlot], 0);
+    EXPECT_GT(f.ui.AnalysisDots.PlotY[bad][TotalPlot], 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sums, BoatThatMissedAMark,
@@ -606,12 +604,12 @@ TEST_P(CourseWithoutTimedFinish, LeavesOutFigureOne)
     f.model.course.CourseCount = GetParam();
     EXPECT_FALSE(f.Figure(TotalPlot).Shown);
     const QImage page = f.Draw();
-    EXPECT_EQ(f.model.results.PlotX[b][TotalPlot], 0);
-    EXPECT_EQ(f.model.results.PlotY[b][TotalPlot], 0);
+    EXPECT_EQ(f.ui.AnalysisDots.PlotX[b][TotalPlot], 0);
+    EXPECT_EQ(f.ui.AnalysisDots.PlotY[b][TotalPlot], 0);
     EXPECT_EQ(CountInRect(page, QRect(0, 0, PageWidth, 300), White), PageWidth * 300);
     // Without a timed finish no boat passed the whole course, so no sums are whole-race sums.
-    EXPECT_EQ(f.model.results.PlotY[b][UpwindPlot], 0);
-    EXPECT_EQ(f.model.results.PlotY[b][DownwindPlot], 0);
+    EXPECT_EQ(f.ui.AnalysisDots.PlotY[b][UpwindPlot], 0);
+    EXPECT_EQ(f.ui.AnalysisDots.PlotY[b][DownwindPlot], 0);
 
     f.ui.HoverBoat = b;
     QImage window = MakeBitmap(PageWidth, PageHeight);
@@ -632,7 +630,7 @@ TEST(AnalysisPage, NoQualifyingBoatLeavesAWhitePage)
     f.AddBoatInAllPlots(5000, 3000, false); // out of focus: sets no scale
     const QImage page = f.Draw();
     EXPECT_EQ(CountInRect(page, page.rect(), White), PageWidth * PageHeight);
-    EXPECT_EQ(f.model.results.PlotY[1][TotalPlot], 0);
+    EXPECT_EQ(f.ui.AnalysisDots.PlotY[1][TotalPlot], 0);
 }
 
 TEST(AnalysisPage, DrawingClearsThePlacesOfTheLastDrawing)
@@ -640,11 +638,11 @@ TEST(AnalysisPage, DrawingClearsThePlacesOfTheLastDrawing)
     PageFixture f;
     const int b = f.AddBoatInAllPlots(5000, 3000);
     f.Draw();
-    ASSERT_GT(f.model.results.PlotY[b][UpwindPlot], 0);
+    ASSERT_GT(f.ui.AnalysisDots.PlotY[b][UpwindPlot], 0);
     f.model.results.UpTime[b] = 0;
     f.Draw();
-    EXPECT_EQ(f.model.results.PlotX[b][UpwindPlot], 0);
-    EXPECT_EQ(f.model.results.PlotY[b][UpwindPlot], 0);
+    EXPECT_EQ(f.ui.AnalysisDots.PlotX[b][UpwindPlot], 0);
+    EXPECT_EQ(f.ui.AnalysisDots.PlotY[b][UpwindPlot], 0);
 }
 
 struct LabelCase {
@@ -679,7 +677,7 @@ TEST(AnalysisPage, HighlightCirclesAndLabelsTheHoveredBoatOverAFreshCopy)
     const int b = f.AddFinisher(1000, 380);
     f.SetDownwind(b, 1000, 380);
     const QImage page = f.Draw();
-    ASSERT_EQ(f.model.results.PlotY[b][UpwindPlot], 0);
+    ASSERT_EQ(f.ui.AnalysisDots.PlotY[b][UpwindPlot], 0);
 
     QImage window = MakeBitmap(PageWidth + 50, PageHeight + 50);
     Canvas w(window);
@@ -690,8 +688,8 @@ TEST(AnalysisPage, HighlightCirclesAndLabelsTheHoveredBoatOverAFreshCopy)
     HighlightAnalysisBoat(w, page, f.Inputs());
     EXPECT_EQ(PixelAt(window, 20, 20), White);
     for (int plot : {TotalPlot, DownwindPlot}) {
-        const int x = f.model.results.PlotX[b][plot];
-        const int y = f.model.results.PlotY[b][plot];
+        const int x = f.ui.AnalysisDots.PlotX[b][plot];
+        const int y = f.ui.AnalysisDots.PlotY[b][plot];
         ASSERT_GT(y, 0);
         EXPECT_EQ(PixelAt(window, x, y), ColorOf(b)) << plot;
         EXPECT_GT(CountInRect(window, QRect(x - 6, y - 6, 13, 13), Black), 10) << plot;
@@ -705,8 +703,8 @@ TEST(AnalysisPage, HighlightCirclesAndLabelsTheHoveredBoatOverAFreshCopy)
     // Hovering another boat erases this highlight.
     f.ui.HoverBoat = a;
     HighlightAnalysisBoat(w, page, f.Inputs());
-    const int x = f.model.results.PlotX[b][DownwindPlot];
-    const int y = f.model.results.PlotY[b][DownwindPlot];
+    const int x = f.ui.AnalysisDots.PlotX[b][DownwindPlot];
+    const int y = f.ui.AnalysisDots.PlotY[b][DownwindPlot];
     EXPECT_EQ(window.copy(x + 8, y - 6, PageWidth - x - 8, 14),
               page.copy(x + 8, y - 6, PageWidth - x - 8, 14));
 }

@@ -36,7 +36,7 @@ protected:
     int BoatWithDot()
     {
         for (int b = 1; b <= Form().model.boats.BoatCount; ++b) {
-            if (Form().model.results.PlotY[b][1] > 0) {
+            if (Form().ui.AnalysisDots.PlotY[b][1] > 0) {
                 return b;
             }
         }
@@ -88,15 +88,15 @@ TEST_F(AnalysisPageWindow, HoveringABoatBoxHighlightsItsDotsOnTheWindowOnly)
     const QImage page = PageBitmap();
     f.sboatMouseMove(b, 2, 2);
     EXPECT_EQ(f.ui.HoverBoat, b);
-    const int x = f.model.results.PlotX[b][1];
-    const int y = f.model.results.PlotY[b][1];
+    const int x = f.ui.AnalysisDots.PlotX[b][1];
+    const int y = f.ui.AnalysisDots.PlotY[b][1];
     const QRect label(x + 8, y - 6, 60, 12);
     EXPECT_NE(ShownPage().copy(label), page.copy(label));
     EXPECT_EQ(PageBitmap(), page);
 
     // Another boat's hover starts from a fresh copy of the page.
     const int other = b == 1 ? 2 : 1;
-    f.model.results.PlotY[other] = {};
+    f.ui.AnalysisDots.PlotY[other] = {};
     f.sboatMouseMove(other, 2, 2);
     EXPECT_EQ(ShownPage(), page);
 }
@@ -114,7 +114,7 @@ TEST_F(AnalysisPageWindow, AResizedWindowDrawsThePageForTheNewChart)
     // The dots were placed anew: Fig.3's lie in the right half of the new chart.
     int placed = 0;
     for (int b = 1; b <= f.model.boats.BoatCount; ++b) {
-        const int x = f.model.results.PlotX[b][3];
+        const int x = f.ui.AnalysisDots.PlotX[b][3];
         if (x > 0) {
             ++placed;
             EXPECT_GT(x, f.model.view.ChartWidth / 2) << b;

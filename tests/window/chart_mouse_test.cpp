@@ -380,15 +380,16 @@ TEST(AnalysisDotNames, EachBoatsNameIsWrittenBesideEachOfItsDots)
     model.boats.BoatCount = 2;
     model.boats.BoatName[1] = "Aoi";
     model.boats.BoatName[2] = "Hayate";
-    model.results.PlotX[1][1] = 40;
-    model.results.PlotY[1][1] = 40;
-    model.results.PlotX[2][3] = 200;
-    model.results.PlotY[2][3] = 120;
-    model.results.PlotX[2][1] = 300; // no dot: its row is not set
+    AnalysisDotPlaces dots;
+    dots.PlotX[1][1] = 40;
+    dots.PlotY[1][1] = 40;
+    dots.PlotX[2][3] = 200;
+    dots.PlotY[2][3] = 120;
+    dots.PlotX[2][1] = 300; // no dot: its row is not set
     QImage image(400, 200, QImage::Format_RGB32);
     image.fill(QColor(0, 0, 255));
     Canvas canvas(image);
-    WriteAnalysisDotNames(canvas, model);
+    WriteAnalysisDotNames(canvas, model, dots);
     auto whiteAndBlackNear = [&image](int x0, int y0) {
         int white = 0;
         int black = 0;

@@ -165,15 +165,15 @@ WindowMoveResult MoveOverWindow(TUiState& ui, const RaceModel& model, int x, int
     return r;
 }
 
-void WriteAnalysisDotNames(Canvas& window, const RaceModel& model)
+void WriteAnalysisDotNames(Canvas& window, const RaceModel& model, const AnalysisDotPlaces& dots)
 {
     window.FontColor = BlackColor;
     window.BrushColor = WhiteColor;
     window.BrushMode = BrushStyle::Solid;
     for (int plot = 1; plot <= MaxPlots; ++plot) {
         for (int b = model.boats.HeldCount(); b >= 1; --b) {
-            const int x = model.results.PlotX[b][plot];
-            const int y = model.results.PlotY[b][plot];
+            const int x = dots.PlotX[b][plot];
+            const int y = dots.PlotY[b][plot];
             if (y > 0) {
                 window.TextOut(x + 5, y - 5, model.boats.BoatName[b]);
             }

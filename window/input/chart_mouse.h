@@ -52,8 +52,8 @@ struct WindowPressResult {
 };
 
 // The 2010 edition's Analysis page: with a label level above 0, every boat's name beside each of
-// its dots, black on white.
-void WriteAnalysisDotNames(Canvas& window, const RaceModel& model);
+// its dots (where the page last put them), black on white.
+void WriteAnalysisDotNames(Canvas& window, const RaceModel& model, const AnalysisDotPlaces& dots);
 
 // A press on the window at (x, y): on the fixed Track page, an edit click (Shift in edit mode), the
 // ruler's base point (Shift) or a zoom (no Shift).

@@ -2,6 +2,7 @@
 // The window's modes, hover state and mouse-driven switches.
 
 #include "racedata/chart_geometry.h"
+#include "racedata/model_bounds.h"
 
 namespace qarvel {
 
@@ -17,6 +18,12 @@ constexpr int EditLineFirstEnd = 2;
 constexpr int EditLineSecondEnd = 3;
 constexpr int EditBuildingCourse = 4;
 constexpr int EditMakingWind = 5;
+
+// Pixel centres of the Analysis page's dots, per boat and plot; 0 where a dot is not drawn.
+struct AnalysisDotPlaces {
+    Table<Table<int, MaxPlots>, MaxBoats> PlotX{};
+    Table<Table<int, MaxPlots>, MaxBoats> PlotY{};
+};
 
 struct TUiState {
     int PageMode = 0;
@@ -52,6 +59,8 @@ struct TUiState {
     int HintY = 0;
     int SmallScreenMode = 0;
     int SmallMapOn = 0;
+    // Where the Analysis page last put its dots, for the hover and the names over them.
+    AnalysisDotPlaces AnalysisDots;
 };
 
 // The Track page with Auto Trace off: the window shows the fixed chart of the whole race.
