@@ -78,7 +78,7 @@ struct FullFleetRace : testing_chart::ChartSceneGroups {
         FillHullOutline(style, m.header.BoatLength, false);
         m.view.ChartWidth = width;
         m.view.ChartHeight = height;
-        m.view.LayoutHeight = height;
+        controls.LayoutHeight = height;
         ui.AutoTrace = 1;
         ui.NameLevel = 3;
         ui.WindVanesOn = 1;

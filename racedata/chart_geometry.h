@@ -47,14 +47,7 @@ struct TChartView {
     double TraceZoom = 1.0; // zoom divisor of the following chart, 1 to 10
     int ChartWidth = 0;
     int ChartHeight = 0;
-    TRect ChartRect{};      // (0, 0, ChartWidth + 1, ChartHeight + 1)
-    int FullChartWidth = 0; // chart size of the full-window layout
-    int FullChartHeight = 0;
-    int LayoutWidth = 0; // window size the layout was computed on
-    int LayoutHeight = 0;
-    int WorkAreaWidth = 0;
-    int WorkAreaHeight = 0;
-    int WindowFillsScreen = 0;
+    TRect ChartRect{}; // (0, 0, ChartWidth + 1, ChartHeight + 1)
     // View box: extent of the focused boats at the replay time, or the whole race on the fixed chart.
     double ViewMaxLat = -50000.0;
     double ViewMinLat = 50000.0;

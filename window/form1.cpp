@@ -359,7 +359,6 @@ void TForm1::LoadRaceSteps()
 
 void TForm1::PrepareWindowForLoad()
 {
-    auto& view = model.view;
     const bool is2010 = Is2010();
     // No repeat span survives a load.
     if (!is2010) {
@@ -368,9 +367,9 @@ void TForm1::PrepareWindowForLoad()
     LoadCoverPicture();
     // The window takes the work area.
     const QRect workArea = options_.workArea.isEmpty() ? ScreenWorkArea() : options_.workArea;
-    view.WorkAreaWidth = workArea.width();
-    view.WorkAreaHeight = workArea.height();
-    const bool lowWorkArea = view.WorkAreaHeight < LowWorkAreaHeight;
+    layout.WorkAreaWidth = workArea.width();
+    layout.WorkAreaHeight = workArea.height();
+    const bool lowWorkArea = layout.WorkAreaHeight < LowWorkAreaHeight;
     FitToWorkArea(workArea);
     // The splash panel covers the window while the race loads.
     pnlSPLITE->setGeometry(0, 0, ClientWidth(), ClientHeight());
@@ -420,10 +419,9 @@ void TForm1::LoadCoverPicture()
 
 void TForm1::FitToWorkArea(const QRect& workArea)
 {
-    const auto& view = model.view;
     int frameW = isVisible() ? frameGeometry().width() - width() : 0;
     int frameH = isVisible() ? frameGeometry().height() - height() : 0;
-    resize(std::max(1, view.WorkAreaWidth - frameW), std::max(1, view.WorkAreaHeight - frameH));
+    resize(std::max(1, layout.WorkAreaWidth - frameW), std::max(1, layout.WorkAreaHeight - frameH));
     move(workArea.left(), workArea.top());
     FormResize(); // the original's resize handler runs at once
 }
@@ -473,10 +471,10 @@ void TForm1::MakeChartBitmaps()
     bitmaps.PageBitmap = MakeBitmap(0, 0);
     CheckBox4->setChecked(false);
     // The chart takes the window less the side and time bar columns.
-    view.FullChartWidth = view.LayoutWidth - pnlLOGO->width() - pnlTimeBar->width();
-    view.FullChartHeight = view.LayoutHeight;
+    layout.FullChartWidth = layout.LayoutWidth - pnlLOGO->width() - pnlTimeBar->width();
+    layout.FullChartHeight = layout.LayoutHeight;
     ui.SmallScreenMode = CheckBox4->isChecked() ? 1 : 0;
-    SetChartSize(view.FullChartWidth, view.FullChartHeight);
+    SetChartSize(layout.FullChartWidth, layout.FullChartHeight);
     ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
     if (!is2010) {
         ResizeBitmap(bitmaps.StaticChartBitmap, view.ChartWidth, view.ChartHeight);

@@ -24,6 +24,7 @@
 #include "window/state/replay_clock.h"
 #include "window/state/settings.h"
 #include "window/state/ui_state.h"
+#include "window/state/window_layout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -90,6 +91,7 @@ public:
     TPageBitmaps bitmaps;
     TSettings settings;
     TUiState ui;
+    TWindowLayout layout;
     TReplayClock clock;
     TDrawStyle style;
     TBoatFrame frame;

@@ -53,6 +53,7 @@ FrameControls TForm1::ReadFrameControls() const
         c.BoatChecked[b] = BoatCheckBox[b] != nullptr && BoatCheckBox[b]->isChecked() ? 1 : 0;
     }
     c.TimeBarHeight = TimeBar->height();
+    c.LayoutHeight = layout.LayoutHeight;
     return c;
 }
 
@@ -112,7 +113,7 @@ void TForm1::Timer1Timer()
             return; // the frame at the start follows once the results have stood
         }
         DrawReplayFrame(true);
-        ActOnReplayTick(AfterReplayFrame(clock, model, ReplayWindowFlagsOf(ui, settings, model.view)));
+        ActOnReplayTick(AfterReplayFrame(clock, model, ReplayWindowFlagsOf(ui, settings, layout)));
     }
     clock.PrevReplayTime = clock.ReplayTime;
 }
@@ -201,7 +202,7 @@ void TForm1::EndFullWindowResults()
     // frame there takes the results away.
     ShowReplayChoice(ReplayButtons(), ReplayChoice::Stop);
     DrawReplayFrame(true);
-    ActOnReplayTick(AfterReplayFrame(clock, model, ReplayWindowFlagsOf(ui, settings, model.view)));
+    ActOnReplayTick(AfterReplayFrame(clock, model, ReplayWindowFlagsOf(ui, settings, layout)));
 }
 
 void TForm1::Timer2Timer()

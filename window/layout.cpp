@@ -270,23 +270,23 @@ void TForm1::ArrangeLayout()
     // The layout works in client coordinates: the client width is what the panels can use
     // (the frame of the window manager is no part of it).
     const QRect outer = frameGeometry();
-    view.LayoutWidth = ClientWidth();
+    layout.LayoutWidth = ClientWidth();
     // The chart and the side column end at the client's foot: rows below it are never seen.
-    view.LayoutHeight = ClientHeight();
+    layout.LayoutHeight = ClientHeight();
     // The window fills the screen when its outer height reaches the work area's.
-    view.WindowFillsScreen =
-        view.WorkAreaHeight - FillsScreenMargin < outer.height() + LayoutHeightExtra ? 1 : 0;
+    layout.WindowFillsScreen =
+        layout.WorkAreaHeight - FillsScreenMargin < outer.height() + LayoutHeightExtra ? 1 : 0;
     // The size readout under the logo shows the outer size.
     Memo14->SetText(std::to_string(outer.width()) + "x" + std::to_string(outer.height()));
-    pnlSPLITE->setGeometry(0, 0, view.LayoutWidth, view.LayoutHeight);
+    pnlSPLITE->setGeometry(0, 0, layout.LayoutWidth, layout.LayoutHeight);
     // The side column: the logo panel at the top, the control panel at the foot.
-    const int sideLeft = view.LayoutWidth - SideColumnWidth;
+    const int sideLeft = layout.LayoutWidth - SideColumnWidth;
     // Where no panel lies in the side column (under the boat list while the control panel is
     // hidden) the window shows the panels' ground, not white.
     surface.FillRect(QRect(sideLeft, 0, SideColumnWidth, ClientHeight()),
                      FromQColor(pnlBOATlist->palette().color(QPalette::Window)));
     pnlLOGO->setGeometry(sideLeft, 0, SideColumnWidth, LogoPanelHeight);
-    pnlCTRL->setGeometry(sideLeft, view.LayoutHeight - ControlPanelHeight, SideColumnWidth,
+    pnlCTRL->setGeometry(sideLeft, layout.LayoutHeight - ControlPanelHeight, SideColumnWidth,
                          ControlPanelHeight);
     PlaceControlPanelControls();
     PlaceCorrectedTimeBanner();
@@ -299,10 +299,10 @@ void TForm1::ArrangeLayout()
     // The start flags go by the chart width of the previous layout.
     pnlFLAG->move(view.ChartWidth - pnlFLAG->width() - FlagMargin, FlagMargin);
     PlaceBoatList();
-    pnlTimeBar->setGeometry(pnlLOGO->x() - TimeBarColumnWidth, 0, TimeBarColumnWidth, view.LayoutHeight);
+    pnlTimeBar->setGeometry(pnlLOGO->x() - TimeBarColumnWidth, 0, TimeBarColumnWidth, layout.LayoutHeight);
     // The chart takes what is left of the time bar, once a race has boats.
     if (model.boats.BoatCount > 0 && ui.SmallScreenMode == NormalLayout) {
-        SetChartSize(pnlTimeBar->x(), view.LayoutHeight);
+        SetChartSize(pnlTimeBar->x(), layout.LayoutHeight);
         ResizeChartBitmaps();
         DrawTimeBar();
         PlaceChartCornerControls();
@@ -360,22 +360,21 @@ void TForm1::ResizeChartBitmaps()
 
 void TForm1::PlaceBoatList()
 {
-    const auto& view = model.view;
     const int listHeight = ui.BoatListHeight;
-    const int free = view.LayoutHeight - LogoPanelHeight - ControlPanelHeight;
+    const int free = layout.LayoutHeight - LogoPanelHeight - ControlPanelHeight;
     // A list longer than the free space keeps its height; one that reaches the window's height
     // less the logo panel starts at the top and lies over the logo panel.
     const int height = listHeight >= free ? listHeight : free;
-    boatListTop_ = listHeight >= view.LayoutHeight - LogoPanelHeight ? 0 : LogoPanelHeight;
-    pnlBOATlist->setGeometry(view.LayoutWidth - SideColumnWidth, boatListTop_, SideColumnWidth, height);
+    boatListTop_ = listHeight >= layout.LayoutHeight - LogoPanelHeight ? 0 : LogoPanelHeight;
+    pnlBOATlist->setGeometry(layout.LayoutWidth - SideColumnWidth, boatListTop_, SideColumnWidth, height);
     // A list taller than the window scrolls, so that every boat can be reached. The bar lies
     // under the side panels like the list and comes out with it.
     const int overflow = boatListTop_ + listHeight - ClientHeight();
-    if (boatListTop_ + listHeight > view.LayoutHeight) {
+    if (boatListTop_ + listHeight > layout.LayoutHeight) {
         const int room = ClientHeight() - boatListTop_;
         BoatListScroll->setRange(0, overflow);
         BoatListScroll->setPageStep(std::max(1, room));
-        BoatListScroll->setGeometry(view.LayoutWidth - BoatListScrollWidth, boatListTop_, BoatListScrollWidth,
+        BoatListScroll->setGeometry(layout.LayoutWidth - BoatListScrollWidth, boatListTop_, BoatListScrollWidth,
                                     room);
         BoatListScroll->stackUnder(pnlLOGO);
         BoatListScroll->show();
@@ -428,8 +427,7 @@ void TForm1::FitSidePanels()
 
 void TForm1::PaintFullChartAreaWhite()
 {
-    const auto& view = model.view;
-    surface.FillRect(QRect(0, 0, view.FullChartWidth + 1, view.FullChartHeight + 1), WhiteColor);
+    surface.FillRect(QRect(0, 0, layout.FullChartWidth + 1, layout.FullChartHeight + 1), WhiteColor);
 }
 
 void TForm1::FillUserSizeBoxes()
@@ -470,7 +468,7 @@ void TForm1::CheckBox4Click()
         LayoutSmallScreen();
     } else {
         // Back to the full chart and both pages.
-        SetChartSize(view.LayoutWidth - pnlLOGO->width() - pnlTimeBar->width(), view.LayoutHeight);
+        SetChartSize(layout.LayoutWidth - pnlLOGO->width() - pnlTimeBar->width(), layout.LayoutHeight);
         ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
         pnlUsize->hide();
         btnStopWatch->show();
@@ -605,7 +603,7 @@ void TForm1::MoveFinishPanels(FinishPanelPlaces (*givesWay)(const FinishPanelPla
     const FinishPanelPlaces p =
         givesWay({pnlScore->pos(), pnlScore2->pos()},
                  {pnlScore->size(), pnlScore2->size(), small ? view.ChartWidth : pnlTimeBar->x(),
-                  small ? view.ChartHeight : view.FullChartHeight});
+                  small ? view.ChartHeight : layout.FullChartHeight});
     pnlScore->move(p.Score);
     pnlScore2->move(p.Score2);
 }

@@ -43,7 +43,6 @@ TEST_P(SampleRaceFrames, EveryBoatInViewIsDrawnWhereTheFramePlacesIt)
     FillHullOutline(g.style, m.header.BoatLength, false);
     m.view.ChartWidth = 1200;
     m.view.ChartHeight = 800;
-    m.view.LayoutHeight = 900;
     TBoatFrame& boats = g.boats;
     g.clock.StartTimeOfDay = 11 * 3600;
     g.ui.AutoTrace = 1;
@@ -53,6 +52,7 @@ TEST_P(SampleRaceFrames, EveryBoatInViewIsDrawnWhereTheFramePlacesIt)
     FrameControls& controls = g.controls;
     controls.NorthUpChecked = GetParam().northUp;
     controls.LaylinesChecked = true;
+    controls.LayoutHeight = 900;
     g.CheckEveryBoat();
     g.DrawInsetPictures();
     ChartScene scene = g.MakeScene();

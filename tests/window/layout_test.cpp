@@ -160,8 +160,8 @@ TEST_P(LayoutAtSize, PanelsStandInTheClientAreaAsTheLayoutPlacesThem)
     ASSERT_EQ(f.width(), W);
     ASSERT_EQ(f.height(), H);
     const auto& v = f.model.view;
-    EXPECT_EQ(v.LayoutWidth, W);  // the client width, so nothing is cut off at the right
-    EXPECT_EQ(v.LayoutHeight, H); // the client height, so nothing is cut off at the foot
+    EXPECT_EQ(f.layout.LayoutWidth, W);  // the client width, so nothing is cut off at the right
+    EXPECT_EQ(f.layout.LayoutHeight, H); // the client height, so nothing is cut off at the foot
     EXPECT_EQ(v.ChartWidth, W - 315);
     EXPECT_EQ(v.ChartHeight, H);
     EXPECT_EQ(v.ChartRect.Right, W - 314);
@@ -393,7 +393,7 @@ TEST_P(FillsScreen, AWindowHigherThanTheWorkAreaLess24PixelsFillsTheScreen)
     f.resize(1024, GetParam().outerHeight - frame);
     QCoreApplication::processEvents();
     f.ArrangeLayout();
-    EXPECT_EQ(f.model.view.WindowFillsScreen, GetParam().fills);
+    EXPECT_EQ(f.layout.WindowFillsScreen, GetParam().fills);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FillsScreen,
@@ -489,10 +489,10 @@ TEST_F(WindowTest, HoveringTheFinishListTwiceMovesItToTheLeftEdgeAndBack)
     MoveMouseOver(f.Image5);
     EXPECT_EQ(f.pnlScore->x(), 5);
     // The class lists make room at the bottom.
-    EXPECT_EQ(f.pnlScore2->y(), f.model.view.FullChartHeight - f.pnlScore2->height() - 5);
+    EXPECT_EQ(f.pnlScore2->y(), f.layout.FullChartHeight - f.pnlScore2->height() - 5);
     MoveMouseOver(f.pnlScore);
     EXPECT_EQ(f.pnlScore->x(), rightEdge);
-    EXPECT_EQ(f.pnlScore2->y(), f.model.view.FullChartHeight - f.pnlScore2->height() - 5);
+    EXPECT_EQ(f.pnlScore2->y(), f.layout.FullChartHeight - f.pnlScore2->height() - 5);
 }
 
 TEST_F(WindowTest, HoveringTheClassListsFlipsThemBetweenBottomAndTopAndSendsTheFinishListRight)
@@ -503,7 +503,7 @@ TEST_F(WindowTest, HoveringTheClassListsFlipsThemBetweenBottomAndTopAndSendsTheF
     const int rightEdge = f.pnlTimeBar->x() - f.pnlScore->width() - 5;
     f.pnlScore->move(5, f.pnlScore->y());
     MoveMouseOver(f.Image4);
-    EXPECT_EQ(f.pnlScore2->y(), f.model.view.FullChartHeight - f.pnlScore2->height() - 5);
+    EXPECT_EQ(f.pnlScore2->y(), f.layout.FullChartHeight - f.pnlScore2->height() - 5);
     EXPECT_EQ(f.pnlScore->x(), rightEdge);
     MoveMouseOver(f.pnlScore2);
     EXPECT_EQ(f.pnlScore2->y(), 5);
@@ -639,7 +639,7 @@ TEST_P(ScreenPreset, SetsTheModeAndChartSizeAndCentresThePresetsUnderTheChart)
     EXPECT_EQ(presets.left(), std::max(0, (c.width - presets.width()) / 2));
     EXPECT_TRUE(f.rect().contains(presets));
     // The normal chart area around the small chart is white.
-    EXPECT_EQ(f.surface.Image().pixelColor(f.model.view.FullChartWidth - 1, 10), QColor(Qt::white));
+    EXPECT_EQ(f.surface.Image().pixelColor(f.layout.FullChartWidth - 1, 10), QColor(Qt::white));
 }
 
 INSTANTIATE_TEST_SUITE_P(

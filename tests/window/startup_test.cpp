@@ -149,7 +149,7 @@ TEST_F(WindowTest, LoadShowsTitlesComboTextAndStartsTheOneSecondTimer)
     EXPECT_EQ(f.settings.SeaColorAuto, 1);
     EXPECT_TRUE(f.CheckBox3->isChecked());
     EXPECT_EQ(f.clock.TickInterval, 50);
-    EXPECT_EQ(f.model.view.ChartWidth, f.model.view.FullChartWidth);
+    EXPECT_EQ(f.model.view.ChartWidth, f.layout.FullChartWidth);
     EXPECT_GT(f.model.view.ChartWidth, 0);
     EXPECT_EQ(f.bitmaps.ChartBitmap.width(), f.model.view.ChartWidth);
     EXPECT_EQ(f.bitmaps.PageBitmap.height(), f.model.view.ChartHeight);
@@ -241,7 +241,7 @@ TEST_P(SplashOnWorkArea, LowWorkAreaHidesTheLowerSplashLines)
     auto w =
         StartWindow(folder, Edition::Current, [](FormOptions& o) { o.workArea = QRect(0, 0, 1024, height); });
     TForm1& f = *w->form;
-    EXPECT_EQ(f.model.view.WorkAreaHeight, GetParam().height);
+    EXPECT_EQ(f.layout.WorkAreaHeight, GetParam().height);
     for (QWidget* label : {static_cast<QWidget*>(f.Label8), static_cast<QWidget*>(f.Label9),
                            static_cast<QWidget*>(f.Label10), static_cast<QWidget*>(f.Memo7)}) {
         EXPECT_EQ(!label->isHidden(), GetParam().labelsShown) << label->objectName().toStdString();

@@ -57,7 +57,7 @@ void DrawLightsGridAndWindArrow(Layers& l)
         DrawChartLights(l.c, m.lights, lights, [&](double lat, double lon) { return l.p.Point(lat, lon); });
     }
     l.c.BrushColor = l.scene.settings.SeaColor;
-    l.gridStep = GridStepKm(v.LayoutHeight > 0 ? v.LayoutHeight : v.ChartHeight, v.PxPerKm);
+    l.gridStep = GridStepKm(l.controls.LayoutHeight > 0 ? l.controls.LayoutHeight : v.ChartHeight, v.PxPerKm);
     DrawKmGrid(l.c, l.p, l.gridStep, l.scene.settings.GridColor, l.scene.settings.SeaColor);
     if (!m.wind.WindFileName.empty() && !l.Is2010()) {
         DrawWindArrow(l.c, l.p, m.wind, m.header.MagVariation, l.scene.settings.GridColor,

@@ -48,6 +48,7 @@ struct FrameControls {
     bool BigBoatChecked = false;        // ChkBigBoat ("Big Boat")
     Table<int, MaxBoats> BoatChecked{}; // BoatCheckBox[b]: above 0 when checked
     int TimeBarHeight = 0;              // height of the time bar picture, px
+    int LayoutHeight = 0;               // client height the window was laid out at, px; 0: the chart's
     bool LaylinesChecked = false;       // chkLL ("Lay line")
     bool CompLineChecked = false;       // ChkRefLine ("Comp Line")
 };

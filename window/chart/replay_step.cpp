@@ -87,13 +87,13 @@ int FinishColumn(const TCourse& course)
     return course.CourseCount >= 1 && course.CourseCount <= MaxTimedCourseItems ? course.CourseCount : 0;
 }
 
-ReplayWindowFlags ReplayWindowFlagsOf(const TUiState& ui, const TSettings& settings, const TChartView& view)
+ReplayWindowFlags ReplayWindowFlagsOf(const TUiState& ui, const TSettings& settings, const TWindowLayout& layout)
 {
     ReplayWindowFlags flags;
     flags.TimeBarHover = ui.TimeBarHover;
     flags.SeaColorAuto = settings.SeaColorAuto;
     flags.SmallScreenMode = ui.SmallScreenMode;
-    flags.WindowFillsScreen = view.WindowFillsScreen;
+    flags.WindowFillsScreen = layout.WindowFillsScreen;
     return flags;
 }
 

@@ -10,6 +10,7 @@
 #include "window/state/replay_clock.h"
 #include "window/state/settings.h"
 #include "window/state/ui_state.h"
+#include "window/state/window_layout.h"
 
 #include <functional>
 #include <string>
@@ -102,7 +103,7 @@ struct ReplayWindowFlags {
     int WindowFillsScreen = 0; // the window fills the screen
 };
 // The flags as the window's groups hold them.
-ReplayWindowFlags ReplayWindowFlagsOf(const TUiState& ui, const TSettings& settings, const TChartView& view);
+ReplayWindowFlags ReplayWindowFlagsOf(const TUiState& ui, const TSettings& settings, const TWindowLayout& layout);
 // Finishes, the finish panels' reset early in the race, the clock text, the time of day with the
 // sea colour and the night flag, and the start gun; then PrevReplayTime := ReplayTime.
 ReplayAfterFrame AfterReplayFrame(TReplayClock& clock, RaceModel& model, const ReplayWindowFlags& window);
