@@ -3,13 +3,18 @@
 #include "platform/core/rounding.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <numbers>
+#include <optional>
+#include <unordered_map>
 
 namespace qarvel {
 
@@ -54,7 +59,292 @@ int SaturatingAdd(int a, int b)
                                                 std::numeric_limits<int>::max()));
 }
 
+// What a drawing step asks of the painter's pen and brush, compared before the painter is told.
+struct PenKey {
+    enum class Kind : uint8_t { None, Shape, Text };
+    Kind kind = Kind::None;
+    TColor color = 0;
+    int width = 1;
+    PenStyle style = PenStyle::Solid;
+    bool operator==(const PenKey&) const = default;
+};
+
+struct BrushKey {
+    bool none = true;
+    TColor color = 0;
+    bool operator==(const BrushKey&) const = default;
+};
+
+constexpr BrushKey NoBrushKey{};
+
+PenKey PenOf(const Canvas& c)
+{
+    if (c.PenMode == PenStyle::Clear) {
+        return {};
+    }
+    return {PenKey::Kind::Shape, c.PenColor, std::max(c.PenWidth, 1), c.PenMode};
+}
+
+// Text is drawn with a plain pen of the font colour.
+PenKey TextPenKey(TColor color)
+{
+    return {PenKey::Kind::Text, color, 1, PenStyle::Solid};
+}
+
+BrushKey BrushOf(const Canvas& c)
+{
+    if (c.BrushMode == BrushStyle::Clear) {
+        return NoBrushKey;
+    }
+    return {false, c.BrushColor};
+}
+
+QPen MakePen(const PenKey& k)
+{
+    switch (k.kind) {
+    case PenKey::Kind::None:
+        return QPen(Qt::NoPen);
+    case PenKey::Kind::Text:
+        return QPen(ToQColor(k.color));
+    case PenKey::Kind::Shape:
+        break;
+    }
+    QPen pen(ToQColor(k.color));
+    pen.setWidth(k.width);
+    switch (k.style) {
+    case PenStyle::Dash:
+        pen.setStyle(Qt::DashLine);
+        break;
+    case PenStyle::Dot:
+        pen.setStyle(Qt::DotLine);
+        break;
+    case PenStyle::DashDot:
+        pen.setStyle(Qt::DashDotLine);
+        break;
+    default:
+        pen.setStyle(Qt::SolidLine);
+        break;
+    }
+    pen.setCapStyle(k.width > 1 ? Qt::RoundCap : Qt::FlatCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
+
+// A text shaped once in a font: its width and its glyphs, ready to be drawn again.
+struct ShapedText {
+    int width = 0;
+    bool plain = true; // no control characters: drawn from the glyphs kept here
+    QList<QGlyphRun> runs;
+};
+
+// A font built once, with its metrics and the texts shaped in it. The texts are kept in two
+// generations: when the newer one is full it becomes the older, so texts drawn in every frame stay
+// while those of a passing moment drop out.
+struct FontEntry {
+    std::string name;
+    int size = 0;
+    bool bold = false;
+    QFont font;
+    QFontMetrics metrics;
+    std::unordered_map<std::string, ShapedText> shaped;
+    std::unordered_map<std::string, ShapedText> older;
+};
+
+constexpr size_t ShapedTextsPerGeneration = 2048;
+
+const FontEntry& FontOf(const std::string& name, int size, bool bold)
+{
+    // Kept for the life of the process: freed after the application, a font would outlive the
+    // font database it came from.
+    static auto* fonts = new std::deque<FontEntry>();
+    for (const FontEntry& f : *fonts) {
+        if (f.size == size && f.bold == bold && f.name == name) {
+            return f;
+        }
+    }
+    QFont font(QString::fromStdString(name));
+    // Sizes are points on a 96-dpi display, as the original's fonts were.
+    font.setPixelSize(std::max(1, RoundToInt(size * 96.0 / 72.0)));
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return fonts->emplace_back(FontEntry{name, size, bold, font, QFontMetrics(font), {}, {}});
+}
+
+bool HasControlCharacters(const QString& s)
+{
+    return std::any_of(s.begin(), s.end(), [](QChar ch) { return ch.unicode() < 0x20 || ch.unicode() == 0x7F; });
+}
+
+ShapedText Shape(const FontEntry& f, const std::string& text)
+{
+    ShapedText t;
+    const QString s = QString::fromStdString(text);
+    t.width = f.metrics.horizontalAdvance(s);
+    t.plain = !HasControlCharacters(s);
+    if (!t.plain || s.isEmpty()) {
+        return t;
+    }
+    // One line, left to right as the painter writes, without wrapping.
+    QTextLayout layout(s, f.font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    // Glyph positions from the baseline, as the painter places a text's glyphs from its point.
+    const qreal ascent = line.ascent();
+    t.runs = layout.glyphRuns();
+    for (QGlyphRun& run : t.runs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& at : positions) {
+            at.ry() -= ascent;
+        }
+        run.setPositions(positions);
+    }
+    return t;
+}
+
+const ShapedText& ShapedTextOf(const FontEntry& font, const std::string& text)
+{
+    FontEntry& f = const_cast<FontEntry&>(font);
+    if (auto it = f.shaped.find(text); it != f.shaped.end()) {
+        return it->second;
+    }
+    if (f.shaped.size() >= ShapedTextsPerGeneration) {
+        f.older = std::move(f.shaped);
+        f.shaped.clear();
+    }
+    if (auto it = f.older.find(text); it != f.older.end()) {
+        return f.shaped.emplace(text, std::move(it->second)).first->second;
+    }
+    return f.shaped.emplace(text, Shape(f, text)).first->second;
+}
+
+// What is set on a painter; empty while unknown.
+struct PainterState {
+    std::optional<bool> antialias;
+    std::optional<PenKey> pen;
+    std::optional<BrushKey> brush;
+    const FontEntry* font = nullptr;
+};
+
 } // namespace
+
+struct PaintPass::Open {
+    explicit Open(QImage& bitmap) : image(&bitmap) { painter.begin(&bitmap); }
+    QImage* image;
+    QPainter painter;
+    PainterState state;
+};
+
+namespace {
+
+std::vector<PaintPass::Open*>& OpenPasses()
+{
+    static thread_local std::vector<PaintPass::Open*> passes;
+    return passes;
+}
+
+// The pass that holds the image, whether or not its painter is open just now.
+PaintPass::Open* PassHolding(const QImage& image)
+{
+    for (PaintPass::Open* pass : OpenPasses()) {
+        if (pass->image == &image) {
+            return pass;
+        }
+    }
+    return nullptr;
+}
+
+PaintPass::Open* OpenPassOn(const QImage& image)
+{
+    PaintPass::Open* pass = PassHolding(image);
+    return pass != nullptr && pass->painter.isActive() ? pass : nullptr;
+}
+
+} // namespace
+
+// The painter of one drawing step: the open pass's on that bitmap, else one of its own.
+class PainterFor {
+public:
+    explicit PainterFor(QImage& image)
+    {
+        if (PaintPass::Open* pass = OpenPassOn(image)) {
+            painter_ = &pass->painter;
+            state_ = &pass->state;
+        } else {
+            own_.emplace(&image);
+            painter_ = &*own_;
+            state_ = &ownState_;
+        }
+    }
+    PainterFor(const PainterFor&) = delete;
+    PainterFor& operator=(const PainterFor&) = delete;
+
+    QPainter* operator->() { return painter_; }
+
+    void Antialias(bool on)
+    {
+        if (state_->antialias != on) {
+            painter_->setRenderHint(QPainter::Antialiasing, on);
+            state_->antialias = on;
+        }
+    }
+    void Pen(const PenKey& pen)
+    {
+        if (state_->pen != pen) {
+            painter_->setPen(MakePen(pen));
+            state_->pen = pen;
+        }
+    }
+    void Brush(const BrushKey& brush)
+    {
+        if (state_->brush != brush) {
+            painter_->setBrush(brush.none ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush.color)));
+            state_->brush = brush;
+        }
+    }
+    void Font(const FontEntry& font)
+    {
+        if (state_->font != &font) {
+            painter_->setFont(font.font);
+            state_->font = &font;
+        }
+    }
+
+private:
+    std::optional<QPainter> own_;
+    PainterState ownState_;
+    QPainter* painter_ = nullptr;
+    PainterState* state_ = nullptr;
+};
+
+PaintPass::PaintPass(QImage& bitmap)
+{
+    if (bitmap.isNull() || PassHolding(bitmap) != nullptr) {
+        return;
+    }
+    open_ = std::make_unique<Open>(bitmap);
+    if (!open_->painter.isActive()) {
+        open_.reset();
+        return;
+    }
+    OpenPasses().push_back(open_.get());
+}
+
+PaintPass::~PaintPass()
+{
+    if (!open_) {
+        return;
+    }
+    auto& passes = OpenPasses();
+    passes.erase(std::remove(passes.begin(), passes.end(), open_.get()), passes.end());
+    open_->painter.end();
+}
 
 QImage MakeBitmap(int width, int height)
 {
@@ -70,58 +360,30 @@ void ResizeBitmap(QImage& bitmap, int width, int height)
     if (bitmap.width() == width && bitmap.height() == height) {
         return;
     }
+    // A pass open on the bitmap lets go of it while its image is replaced, then paints on the new one.
+    PaintPass::Open* pass = PassHolding(bitmap);
+    if (pass != nullptr && pass->painter.isActive()) {
+        pass->painter.end();
+    }
     QImage resized = MakeBitmap(width, height);
     if (!bitmap.isNull() && width > 0 && height > 0) {
         QPainter painter(&resized);
         painter.drawImage(0, 0, bitmap);
     }
     bitmap = std::move(resized);
+    if (pass != nullptr) {
+        pass->state = {};
+        if (!bitmap.isNull()) {
+            pass->painter.begin(&bitmap);
+        }
+    }
 }
 
 Canvas::Canvas(QImage& bitmap) : bitmap_(&bitmap) {}
 
-QPen Canvas::Pen() const
-{
-    if (PenMode == PenStyle::Clear) {
-        return QPen(Qt::NoPen);
-    }
-    QPen pen(ToQColor(PenColor));
-    pen.setWidth(std::max(PenWidth, 1));
-    switch (PenMode) {
-    case PenStyle::Dash:
-        pen.setStyle(Qt::DashLine);
-        break;
-    case PenStyle::Dot:
-        pen.setStyle(Qt::DotLine);
-        break;
-    case PenStyle::DashDot:
-        pen.setStyle(Qt::DashDotLine);
-        break;
-    default:
-        pen.setStyle(Qt::SolidLine);
-        break;
-    }
-    pen.setCapStyle(PenWidth > 1 ? Qt::RoundCap : Qt::FlatCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    return pen;
-}
-
-QBrush Canvas::Brush() const
-{
-    if (BrushMode == BrushStyle::Clear) {
-        return QBrush(Qt::NoBrush);
-    }
-    return QBrush(ToQColor(BrushColor));
-}
-
 QFont Canvas::Font() const
 {
-    QFont font(QString::fromStdString(FontName));
-    // Sizes are points on a 96-dpi display, as the original's fonts were.
-    font.setPixelSize(std::max(1, RoundToInt(FontSize * 96.0 / 72.0)));
-    font.setBold(FontBold);
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
+    return FontOf(FontName, FontSize, FontBold).font;
 }
 
 void Canvas::MoveTo(int x, int y)
@@ -129,24 +391,25 @@ void Canvas::MoveTo(int x, int y)
     penPos_ = QPoint(x, y);
 }
 
+void Canvas::Line(PainterFor& painter, QPoint from, QPoint to)
+{
+    // A thin line leaves its end point alone, so polylines drawn segment by segment meet cleanly.
+    bool keepEnd = PenWidth <= 1 && bitmap_->rect().contains(to) && to != from;
+    QRgb endPixel = keepEnd ? bitmap_->pixel(to) : 0;
+    painter.Antialias(Antialias);
+    painter.Pen(PenOf(*this));
+    painter->drawLine(from, to);
+    if (keepEnd) {
+        bitmap_->setPixel(to, endPixel);
+    }
+}
+
 void Canvas::LineTo(int x, int y)
 {
     QPoint end(x, y);
-    if (bitmap_->isNull() || PenMode == PenStyle::Clear) {
-        penPos_ = end;
-        return;
-    }
-    // A thin line leaves its end point alone, so polylines drawn segment by segment meet cleanly.
-    bool keepEnd = PenWidth <= 1 && bitmap_->rect().contains(end) && end != penPos_;
-    QRgb endPixel = keepEnd ? bitmap_->pixel(end) : 0;
-    {
-        QPainter painter(bitmap_);
-        painter.setRenderHint(QPainter::Antialiasing, Antialias);
-        painter.setPen(Pen());
-        painter.drawLine(penPos_, end);
-    }
-    if (keepEnd) {
-        bitmap_->setPixel(end, endPixel);
+    if (!bitmap_->isNull() && PenMode != PenStyle::Clear) {
+        PainterFor painter(*bitmap_);
+        Line(painter, penPos_, end);
     }
     penPos_ = end;
 }
@@ -157,14 +420,15 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
         return;
     }
     const QRect box = ClampedBox(*bitmap_, x1, y1, x2, y2, RectMargin);
-    QPainter painter(bitmap_);
+    PainterFor painter(*bitmap_);
+    painter.Antialias(false);
     if (BrushMode != BrushStyle::Clear) {
-        painter.fillRect(box, ToQColor(BrushColor));
+        painter->fillRect(box, ToQColor(BrushColor));
     }
     if (PenMode != PenStyle::Clear) {
-        painter.setPen(Pen());
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(box.adjusted(0, 0, -1, -1));
+        painter.Pen(PenOf(*this));
+        painter.Brush(NoBrushKey);
+        painter->drawRect(box.adjusted(0, 0, -1, -1));
     }
 }
 
@@ -173,20 +437,34 @@ void Canvas::FillRect(int x1, int y1, int x2, int y2)
     if (bitmap_->isNull() || x2 <= x1 || y2 <= y1 || BrushMode == BrushStyle::Clear) {
         return;
     }
-    QPainter painter(bitmap_);
-    painter.fillRect(ClampedBox(*bitmap_, x1, y1, x2, y2, RectMargin), ToQColor(BrushColor));
+    PainterFor painter(*bitmap_);
+    painter->fillRect(ClampedBox(*bitmap_, x1, y1, x2, y2, RectMargin), ToQColor(BrushColor));
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2)
 {
-    if (bitmap_->isNull() || x2 <= x1 || y2 <= y1) {
+    Ellipses({QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1))});
+}
+
+void Canvas::Ellipses(const std::vector<QRect>& boxes)
+{
+    if (bitmap_->isNull() || boxes.empty()) {
         return;
     }
-    QPainter painter(bitmap_);
-    painter.setRenderHint(QPainter::Antialiasing, Antialias);
-    painter.setPen(Pen());
-    painter.setBrush(Brush());
-    painter.drawEllipse(ClampedBox(*bitmap_, x1, y1, x2, y2, CurveMargin).adjusted(0, 0, -1, -1));
+    PainterFor painter(*bitmap_);
+    painter.Antialias(Antialias);
+    painter.Pen(PenOf(*this));
+    painter.Brush(BrushOf(*this));
+    for (const QRect& b : boxes) {
+        // Edges from the box's corners, so that boxes at the ends of the int range keep their size.
+        const int x1 = b.left();
+        const int y1 = b.top();
+        const int x2 = SaturatingAdd(b.right(), 1);
+        const int y2 = SaturatingAdd(b.bottom(), 1);
+        if (x2 > x1 && y2 > y1) {
+            painter->drawEllipse(ClampedBox(*bitmap_, x1, y1, x2, y2, CurveMargin).adjusted(0, 0, -1, -1));
+        }
+    }
 }
 
 void Canvas::Polygon(const std::vector<QPoint>& points)
@@ -194,11 +472,11 @@ void Canvas::Polygon(const std::vector<QPoint>& points)
     if (bitmap_->isNull() || points.empty()) {
         return;
     }
-    QPainter painter(bitmap_);
-    painter.setRenderHint(QPainter::Antialiasing, Antialias);
-    painter.setPen(Pen());
-    painter.setBrush(Brush());
-    painter.drawPolygon(points.data(), static_cast<int>(points.size()));
+    PainterFor painter(*bitmap_);
+    painter.Antialias(Antialias);
+    painter.Pen(PenOf(*this));
+    painter.Brush(BrushOf(*this));
+    painter->drawPolygon(points.data(), static_cast<int>(points.size()));
 }
 
 void Canvas::Polyline(const std::vector<QPoint>& points)
@@ -206,10 +484,10 @@ void Canvas::Polyline(const std::vector<QPoint>& points)
     if (bitmap_->isNull() || points.size() < 2) {
         return;
     }
-    QPainter painter(bitmap_);
-    painter.setRenderHint(QPainter::Antialiasing, Antialias);
-    painter.setPen(Pen());
-    painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+    PainterFor painter(*bitmap_);
+    painter.Antialias(Antialias);
+    painter.Pen(PenOf(*this));
+    painter->drawPolyline(points.data(), static_cast<int>(points.size()));
 }
 
 void Canvas::Polylines(const std::vector<std::vector<QPoint>>& runs)
@@ -217,12 +495,12 @@ void Canvas::Polylines(const std::vector<std::vector<QPoint>>& runs)
     if (bitmap_->isNull() || runs.empty() || PenMode == PenStyle::Clear) {
         return;
     }
-    QPainter painter(bitmap_);
-    painter.setRenderHint(QPainter::Antialiasing, Antialias);
-    painter.setPen(Pen());
+    PainterFor painter(*bitmap_);
+    painter.Antialias(Antialias);
+    painter.Pen(PenOf(*this));
     for (const std::vector<QPoint>& run : runs) {
         if (run.size() >= 2) {
-            painter.drawPolyline(run.data(), static_cast<int>(run.size()));
+            painter->drawPolyline(run.data(), static_cast<int>(run.size()));
         }
     }
 }
@@ -265,10 +543,11 @@ void Canvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
     const QRectF real(x1, y1, double(x2) - x1 - 1, double(y2) - y1 - 1);
     const QRectF r = QRectF(ClampedBox(*bitmap_, x1, y1, x2, y2, CurveMargin)).adjusted(0, 0, -1, -1);
     int start = RayAngle16(real, x3, y3);
-    QPainter painter(bitmap_);
-    painter.setPen(Pen());
-    painter.setBrush(Brush());
-    painter.drawPie(r, start, SpanAngle16(start, RayAngle16(real, x4, y4)));
+    PainterFor painter(*bitmap_);
+    painter.Antialias(false);
+    painter.Pen(PenOf(*this));
+    painter.Brush(BrushOf(*this));
+    painter->drawPie(r, start, SpanAngle16(start, RayAngle16(real, x4, y4)));
 }
 
 void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
@@ -279,40 +558,50 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
     const QRectF real(x1, y1, double(x2) - x1 - 1, double(y2) - y1 - 1);
     const QRectF r = QRectF(ClampedBox(*bitmap_, x1, y1, x2, y2, CurveMargin)).adjusted(0, 0, -1, -1);
     int start = RayAngle16(real, x3, y3);
-    QPainter painter(bitmap_);
-    painter.setPen(Pen());
-    painter.drawArc(r, start, SpanAngle16(start, RayAngle16(real, x4, y4)));
+    PainterFor painter(*bitmap_);
+    painter.Antialias(false);
+    painter.Pen(PenOf(*this));
+    painter->drawArc(r, start, SpanAngle16(start, RayAngle16(real, x4, y4)));
 }
 
 void Canvas::TextOut(int x, int y, const std::string& text)
 {
-    QString s = QString::fromStdString(text);
-    QFont font = Font();
-    QFontMetrics metrics(font);
-    int width = metrics.horizontalAdvance(s);
+    const FontEntry& font = FontOf(FontName, FontSize, FontBold);
+    const ShapedText& shaped = ShapedTextOf(font, text);
+    const int width = shaped.width;
+    const int height = font.metrics.height();
     // Text that starts far off the bitmap cannot reach into it; it is not drawn at all.
-    const bool reaches = int64_t{x} + width > 0 && x < bitmap_->width() &&
-                         int64_t{y} + metrics.height() > 0 && y < bitmap_->height();
-    if (!bitmap_->isNull() && !s.isEmpty() && reaches) {
-        QPainter painter(bitmap_);
+    const bool reaches = int64_t{x} + width > 0 && x < bitmap_->width() && int64_t{y} + height > 0 &&
+                         y < bitmap_->height();
+    if (!bitmap_->isNull() && !text.empty() && reaches) {
+        PainterFor painter(*bitmap_);
+        painter.Antialias(false);
         if (BrushMode != BrushStyle::Clear) {
-            painter.fillRect(QRect(x, y, width, metrics.height()), ToQColor(BrushColor));
+            painter->fillRect(QRect(x, y, width, height), ToQColor(BrushColor));
         }
-        painter.setFont(font);
-        painter.setPen(ToQColor(FontColor));
-        painter.drawText(QPoint(x, y + metrics.ascent()), s);
+        painter.Pen(TextPenKey(FontColor));
+        const QPointF baseline(x, y + font.metrics.ascent());
+        if (shaped.plain) {
+            for (const QGlyphRun& run : shaped.runs) {
+                painter->drawGlyphRun(baseline, run);
+            }
+        } else {
+            painter.Font(font);
+            painter->drawText(baseline, QString::fromStdString(text));
+        }
     }
     penPos_ = QPoint(SaturatingAdd(x, width), y);
 }
 
 int Canvas::TextWidth(const std::string& text) const
 {
-    return QFontMetrics(Font()).horizontalAdvance(QString::fromStdString(text));
+    const FontEntry& font = FontOf(FontName, FontSize, FontBold);
+    return ShapedTextOf(font, text).width;
 }
 
 int Canvas::TextHeight(const std::string& /*text*/) const
 {
-    return QFontMetrics(Font()).height();
+    return FontOf(FontName, FontSize, FontBold).metrics.height();
 }
 
 TColor Canvas::Pixel(int x, int y) const
@@ -336,14 +625,15 @@ void Canvas::CopyRect(const QRect& dest, const QImage& source, const QRect& sour
     if (bitmap_->isNull() || source.isNull() || dest.isEmpty() || sourceRect.isEmpty()) {
         return;
     }
+    PainterFor painter(*bitmap_);
+    painter.Antialias(false);
     if (&source == bitmap_) {
+        // From a copy of the part, so that an overlap reads what was there before.
         QImage copy = source.copy(sourceRect);
-        QPainter painter(bitmap_);
-        painter.drawImage(dest, copy, copy.rect());
+        painter->drawImage(dest, copy, copy.rect());
         return;
     }
-    QPainter painter(bitmap_);
-    painter.drawImage(dest, source, sourceRect);
+    painter->drawImage(dest, source, sourceRect);
 }
 
 void Canvas::Draw(int x, int y, const QImage& source)
@@ -351,8 +641,14 @@ void Canvas::Draw(int x, int y, const QImage& source)
     if (bitmap_->isNull() || source.isNull()) {
         return;
     }
-    QPainter painter(bitmap_);
-    painter.drawImage(x, y, source);
+    PainterFor painter(*bitmap_);
+    painter.Antialias(false);
+    if (&source == bitmap_) {
+        const QImage copy = source.copy();
+        painter->drawImage(x, y, copy);
+        return;
+    }
+    painter->drawImage(x, y, source);
 }
 
 } // namespace qarvel
