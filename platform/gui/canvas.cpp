@@ -224,6 +224,18 @@ const ShapedText& ShapedTextOf(const FontEntry& font, const std::string& text)
     return f.shaped.emplace(text, Shape(f, text)).first->second;
 }
 
+// Begins painting on a bitmap with its own rectangle as the clip. The clip cuts nothing, but with
+// it the painter's thin solid lines go straight into the bitmap's pixels rather than through a
+// span buffer, several times faster; the pixels are the same.
+bool BeginOn(QPainter& painter, QImage& bitmap)
+{
+    if (!painter.begin(&bitmap)) {
+        return false;
+    }
+    painter.setClipRect(bitmap.rect());
+    return true;
+}
+
 // What is set on a painter; empty while unknown.
 struct PainterState {
     std::optional<bool> antialias;
@@ -235,7 +247,7 @@ struct PainterState {
 } // namespace
 
 struct PaintPass::Open {
-    explicit Open(QImage& bitmap) : image(&bitmap) { painter.begin(&bitmap); }
+    explicit Open(QImage& bitmap) : image(&bitmap) { BeginOn(painter, bitmap); }
     QImage* image;
     QPainter painter;
     PainterState state;
@@ -277,7 +289,8 @@ public:
             painter_ = &pass->painter;
             state_ = &pass->state;
         } else {
-            own_.emplace(&image);
+            own_.emplace();
+            BeginOn(*own_, image);
             painter_ = &*own_;
             state_ = &ownState_;
         }
@@ -291,6 +304,9 @@ public:
     {
         if (state_->antialias != on) {
             painter_->setRenderHint(QPainter::Antialiasing, on);
+            // Smooth edges blend their part-covered pixels a little differently on the direct
+            // path; they keep the span buffer.
+            painter_->setClipping(!on);
             state_->antialias = on;
         }
     }
@@ -374,7 +390,7 @@ void ResizeBitmap(QImage& bitmap, int width, int height)
     if (pass != nullptr) {
         pass->state = {};
         if (!bitmap.isNull()) {
-            pass->painter.begin(&bitmap);
+            BeginOn(pass->painter, bitmap);
         }
     }
 }
