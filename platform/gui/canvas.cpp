@@ -236,6 +236,146 @@ bool BeginOn(QPainter& painter, QImage& bitmap)
     return true;
 }
 
+// A thin, solid, aliased line from a to b straight into a 32-bit bitmap, the pixels exactly those
+// the painter's one-pixel pen sets for a single line (its cosmetic stroker: 26.6 fixed-point ends,
+// the line cut a pixel outside the bitmap, one pixel per row or column of the longer direction,
+// the pixel nearest the line at the row's or column's centre). Done here because the painter
+// spends several times as long per pixel, and a frame draws tens of thousands of them.
+class ThinLine {
+public:
+    explicit ThinLine(QImage& bitmap)
+        : pixels_(reinterpret_cast<uint32_t*>(bitmap.bits())),
+          stride_(bitmap.bytesPerLine() / 4), width_(bitmap.width()), height_(bitmap.height())
+    {
+    }
+
+    void Draw(QPoint a, QPoint b, uint32_t color)
+    {
+        double x1 = a.x(), y1 = a.y(), x2 = b.x(), y2 = b.y();
+        if (Clip(x1, y1, x2, y2)) {
+            return;
+        }
+        int fx1 = static_cast<int>(x1 * 64.), fy1 = static_cast<int>(y1 * 64.);
+        int fx2 = static_cast<int>(x2 * 64.), fy2 = static_cast<int>(y2 * 64.);
+        const int dx = std::abs(fx2 - fx1);
+        const int dy = std::abs(fy2 - fy1);
+        if (dx < dy) {
+            if (fy1 > fy2) {
+                std::swap(fy1, fy2);
+                std::swap(fx1, fx2);
+            }
+            const int xinc = FixedDiv(fx2 - fx1, fy2 - fy1);
+            int x = fx1 * (1 << 10);
+            int y = (fy1 + 32) >> 6;
+            const int ys = (fy2 + 32) >> 6;
+            const int round = xinc > 0 ? 32 : 0;
+            if (y == ys) {
+                return;
+            }
+            x += ((y * (1 << 6)) + round - fy1) * xinc >> 6;
+            do {
+                Put(x >> 16, y, color);
+                x += xinc;
+            } while (++y < ys);
+        } else {
+            if (dx == 0) {
+                return;
+            }
+            if (fx1 > fx2) {
+                std::swap(fx1, fx2);
+                std::swap(fy1, fy2);
+            }
+            const int yinc = FixedDiv(fy2 - fy1, fx2 - fx1);
+            int y = fy1 * (1 << 10);
+            int x = (fx1 + 32) >> 6;
+            const int xs = (fx2 + 32) >> 6;
+            const int round = yinc > 0 ? 32 : 0;
+            if (x == xs) {
+                return;
+            }
+            y += ((x * (1 << 6)) + round - fx1) * yinc >> 6;
+            do {
+                Put(x, y >> 16, color);
+                y += yinc;
+            } while (++x < xs);
+        }
+    }
+
+private:
+    static int FixedDiv(int x, int y)
+    {
+        if (std::abs(x) > 0x7fff) {
+            return static_cast<int>(static_cast<int64_t>(x) * (1 << 16) / y);
+        }
+        return x * (1 << 16) / y;
+    }
+
+    void Put(int x, int y, uint32_t color)
+    {
+        if (x >= 0 && x < width_ && y >= 0 && y < height_) {
+            pixels_[static_cast<ptrdiff_t>(y) * stride_ + x] = color;
+        }
+    }
+
+    // Cuts the line to a pixel beyond the bitmap on each side; true when nothing is left.
+    bool Clip(double& x1, double& y1, double& x2, double& y2) const
+    {
+        const double xmin = -1, xmax = width_ - 1 + 2, ymin = -1, ymax = height_ - 1 + 2;
+        if (x1 < xmin) {
+            if (x2 <= xmin) {
+                return true;
+            }
+            y1 += (y2 - y1) / (x2 - x1) * (xmin - x1);
+            x1 = xmin;
+        } else if (x1 > xmax) {
+            if (x2 >= xmax) {
+                return true;
+            }
+            y1 += (y2 - y1) / (x2 - x1) * (xmax - x1);
+            x1 = xmax;
+        }
+        if (x2 < xmin) {
+            y2 += (y2 - y1) / (x2 - x1) * (xmin - x2);
+            x2 = xmin;
+        } else if (x2 > xmax) {
+            y2 += (y2 - y1) / (x2 - x1) * (xmax - x2);
+            x2 = xmax;
+        }
+        if (y1 < ymin) {
+            if (y2 <= ymin) {
+                return true;
+            }
+            x1 += (x2 - x1) / (y2 - y1) * (ymin - y1);
+            y1 = ymin;
+        } else if (y1 > ymax) {
+            if (y2 >= ymax) {
+                return true;
+            }
+            x1 += (x2 - x1) / (y2 - y1) * (ymax - y1);
+            y1 = ymax;
+        }
+        if (y2 < ymin) {
+            x2 += (x2 - x1) / (y2 - y1) * (ymin - y2);
+            y2 = ymin;
+        } else if (y2 > ymax) {
+            x2 += (x2 - x1) / (y2 - y1) * (ymax - y2);
+            y2 = ymax;
+        }
+        return false;
+    }
+
+    uint32_t* pixels_;
+    ptrdiff_t stride_;
+    int width_;
+    int height_;
+};
+
+bool DrawsThinLines(const Canvas& c, const QImage& bitmap)
+{
+    return !c.Antialias && c.PenWidth <= 1 && c.PenMode == PenStyle::Solid &&
+           (bitmap.format() == QImage::Format_RGB32 || bitmap.format() == QImage::Format_ARGB32);
+}
+
 // What is set on a painter; empty while unknown.
 struct PainterState {
     std::optional<bool> antialias;
@@ -407,25 +547,26 @@ void Canvas::MoveTo(int x, int y)
     penPos_ = QPoint(x, y);
 }
 
-void Canvas::Line(PainterFor& painter, QPoint from, QPoint to)
-{
-    // A thin line leaves its end point alone, so polylines drawn segment by segment meet cleanly.
-    bool keepEnd = PenWidth <= 1 && bitmap_->rect().contains(to) && to != from;
-    QRgb endPixel = keepEnd ? bitmap_->pixel(to) : 0;
-    painter.Antialias(Antialias);
-    painter.Pen(PenOf(*this));
-    painter->drawLine(from, to);
-    if (keepEnd) {
-        bitmap_->setPixel(to, endPixel);
-    }
-}
-
 void Canvas::LineTo(int x, int y)
 {
     QPoint end(x, y);
-    if (!bitmap_->isNull() && PenMode != PenStyle::Clear) {
+    if (bitmap_->isNull() || PenMode == PenStyle::Clear) {
+        penPos_ = end;
+        return;
+    }
+    // A thin line leaves its end point alone, so polylines drawn segment by segment meet cleanly.
+    bool keepEnd = PenWidth <= 1 && bitmap_->rect().contains(end) && end != penPos_;
+    QRgb endPixel = keepEnd ? bitmap_->pixel(end) : 0;
+    if (end != penPos_ && DrawsThinLines(*this, *bitmap_)) {
+        ThinLine(*bitmap_).Draw(penPos_, end, 0xFF000000u | (PenColor & 0xFFFFFFu));
+    } else {
         PainterFor painter(*bitmap_);
-        Line(painter, penPos_, end);
+        painter.Antialias(Antialias);
+        painter.Pen(PenOf(*this));
+        painter->drawLine(penPos_, end);
+    }
+    if (keepEnd) {
+        bitmap_->setPixel(end, endPixel);
     }
     penPos_ = end;
 }

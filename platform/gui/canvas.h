@@ -93,7 +93,6 @@ public:
     QFont Font() const;
 
 private:
-    void Line(PainterFor& painter, QPoint from, QPoint to);
     QImage* bitmap_;
     QPoint penPos_{0, 0};
 };

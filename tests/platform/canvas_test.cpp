@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include <limits>
+#include <optional>
+#include <random>
 
 namespace qarvel {
 namespace {
@@ -219,6 +223,70 @@ TEST(Canvas, TextFarOffTheBitmapIsNotDrawnAndThePenSaturates)
     }
     c.TextOut(Far - 3, 2, "far away");
     c.LineTo(Far, 2); // the pen stands at the saturated end
+}
+
+} // namespace
+} // namespace qarvel
+
+namespace qarvel {
+namespace {
+
+// What a one-pixel line of the canvas looked like when every line went through a painter of its
+// own: the painter's line, then the end pixel put back.
+void PainterLine(QImage& b, QPoint from, QPoint to, TColor color)
+{
+    const bool keepEnd = b.rect().contains(to) && to != from;
+    const QRgb endPixel = keepEnd ? b.pixel(to) : 0;
+    {
+        QPainter painter(&b);
+        QPen pen(ToQColor(color));
+        pen.setWidth(1);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        painter.setPen(pen);
+        painter.drawLine(from, to);
+    }
+    if (keepEnd) {
+        b.setPixel(to, endPixel);
+    }
+}
+
+TEST(Canvas, ThinLinesSetExactlyThePixelsOfThePaintersPen)
+{
+    // Lines of every slope and length, inside, across and far outside a small bitmap, some
+    // reaching the ends of the int range.
+    std::mt19937 random(39);
+    std::uniform_int_distribution<int> near(-30, 70);
+    std::uniform_int_distribution<int> far(-3000, 3000);
+    std::uniform_int_distribution<int> huge(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    std::uniform_int_distribution<int> kind(0, 9);
+    auto point = [&] {
+        const int k = kind(random);
+        auto& d = k < 7 ? near : k < 9 ? far : huge;
+        return QPoint(d(random), d(random));
+    };
+    for (bool inPass : {false, true}) {
+        QImage expected = MakeBitmap(40, 30);
+        QImage drawn = MakeBitmap(40, 30);
+        Canvas c(drawn);
+        std::optional<PaintPass> pass;
+        if (inPass) {
+            pass.emplace(c);
+        }
+        for (int i = 0; i < 20000; ++i) {
+            const QPoint from = point();
+            const QPoint to = i % 5 == 0 ? from + QPoint(near(random) % 3, near(random) % 3) : point();
+            const TColor color = i % 2 == 0 ? Red : Blue;
+            PainterLine(expected, from, to, color);
+            c.PenColor = color;
+            c.MoveTo(from.x(), from.y());
+            c.LineTo(to.x(), to.y());
+            if (drawn != expected) {
+                FAIL() << "line " << i << " from (" << from.x() << ", " << from.y() << ") to (" << to.x() << ", "
+                       << to.y() << ")" << (inPass ? " in a pass" : "");
+            }
+        }
+    }
 }
 
 } // namespace
