@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -1075,11 +1076,19 @@ void TForm1::Beep()
 // ---------------------------------------------------------------------------------------------
 // Painting
 
-void TForm1::paintEvent(QPaintEvent* /*event*/)
+void TForm1::paintEvent(QPaintEvent* event)
 {
+    // Only the part asked for, and white only where the surface does not reach: a replay frame
+    // asks for the whole chart twenty times a second.
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    painter.drawImage(0, 0, surface.Image());
+    const QRect shown = surface.Image().rect();
+    for (const QRect& r : event->region() - QRegion(shown)) {
+        painter.fillRect(r, Qt::white);
+    }
+    const QRect part = event->region().boundingRect() & shown;
+    if (!part.isEmpty()) {
+        painter.drawImage(part.topLeft(), surface.Image(), part);
+    }
 }
 
 void TForm1::resizeEvent(QResizeEvent* /*event*/)
