@@ -5,8 +5,8 @@
 #include "platform/core/rounding.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 
 namespace qarvel {
@@ -29,9 +29,10 @@ std::string DecimalText(double value)
         return text;
     }
     const int digits = 14 - static_cast<int>(std::floor(std::log10(std::fabs(value))));
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.*f", std::clamp(digits, 0, 340), value);
-    text = buf;
+    char buf[400]; // room for the 340 digits and "-0."
+    const auto [end, ec] =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, std::clamp(digits, 0, 340));
+    text.assign(buf, ec == std::errc() ? end : buf);
     while (text.back() == '0') {
         text.pop_back();
     }

@@ -489,6 +489,119 @@ void DeriveTitles(RaceModel& m, const std::string& path)
     }
 }
 
+// --- the rewrite ---------------------------------------------------------------------------
+
+struct Position {
+    double lat = 0;
+    double lon = 0;
+    bool operator==(const Position&) const = default;
+};
+
+// A mark or line of the file as the reader took it: its position (a line's first end) and what
+// stood after the fields the reader reads, as the file held it.
+struct FileItem {
+    Position at;
+    std::string tail;
+};
+
+// The bytes of line k as the file holds them.
+const std::string& RawLine(const TextFileContent& content, size_t k)
+{
+    return k < content.rawLines.size() ? content.rawLines[k] : content.lines[k];
+}
+
+// What stood on a line after its first `fields` fields: from the comma that ends them to the end
+// of the line, byte for byte (no byte of a CP932 character is a comma). Empty when nothing stood.
+std::string TailAfterFields(const std::string& raw, int fields)
+{
+    size_t p = 0;
+    for (int k = 0; k < fields; ++k) {
+        p = raw.find(',', p);
+        if (p == std::string::npos) {
+            return {};
+        }
+        ++p;
+    }
+    return raw.substr(p - 1);
+}
+
+Position PositionOf(const TTextFields& fields)
+{
+    Position at;
+    if (!TryTextToFloat(fields.Field(2), at.lat) || !TryTextToFloat(fields.Field(3), at.lon)) {
+        at = {std::numeric_limits<double>::quiet_NaN(), 0}; // matches no mark
+    }
+    return at;
+}
+
+// The MK and LN lines of the file, split as the reader took them: those the tables held (in
+// order) and those it could not hold, and the course line that was read last.
+struct RewrittenLines {
+    std::vector<FileItem> marks;
+    std::vector<FileItem> lines;
+    std::vector<size_t> marksBeyond; // line indexes
+    std::vector<size_t> linesBeyond;
+    long lastCourse = -1;
+
+    void AddMark(const TTextFields& fields, const std::string& raw, size_t k)
+    {
+        if (marks.size() < static_cast<size_t>(MaxMarks)) {
+            marks.push_back({PositionOf(fields), TailAfterFields(raw, 3)});
+        } else {
+            marksBeyond.push_back(k);
+        }
+    }
+    void AddLine(const TTextFields& fields, const std::string& raw, size_t k)
+    {
+        if (lines.size() < static_cast<size_t>(MaxLines)) {
+            lines.push_back({PositionOf(fields), TailAfterFields(raw, 5)});
+        } else {
+            linesBeyond.push_back(k);
+        }
+    }
+};
+
+// What stood after the fields of each mark or line of the file goes back with it. Marks and lines
+// are added and removed but never moved (a line's first end stays), so those the file had keep
+// their order and their positions: each present one takes the tail of the next file item at its
+// position, a new one none.
+std::vector<std::string> TailsOf(const std::vector<FileItem>& file, const std::vector<Position>& present)
+{
+    std::vector<std::string> tails(present.size());
+    size_t next = 0;
+    for (size_t k = 0; k < present.size(); ++k) {
+        for (size_t j = next; j < file.size(); ++j) {
+            if (file[j].at == present[k]) {
+                tails[k] = file[j].tail;
+                next = j + 1;
+                break;
+            }
+        }
+    }
+    return tails;
+}
+
+// The items of the file's course line that the course table could not hold, as they stood
+// (",MK4,L2"), while the table still holds the course that line began with; empty once the
+// course was set anew, or when there were none.
+std::string CourseItemsBeyond(const TextFileContent& content, long line, const TCourse& c)
+{
+    if (line < 0 || c.CourseCount != MaxCourseItems) {
+        return {};
+    }
+    const auto k = static_cast<size_t>(line);
+    const std::vector<std::string> items = ItemsAfterKeyword(content.lines[k]);
+    if (items.size() <= static_cast<size_t>(MaxCourseItems)) {
+        return {};
+    }
+    for (size_t i = 0; i < static_cast<size_t>(MaxCourseItems); ++i) {
+        if (items[i] != c.Course[i + 1]) {
+            return {};
+        }
+    }
+    return TailAfterFields(RawLine(content, k), 1 + MaxCourseItems);
+}
+
 } // namespace
 
 void ReadRaceAdminFile(RaceModel& model, const std::string& path)
@@ -552,14 +665,20 @@ void RewriteRaceAdminFile(RaceModel& model)
 
     // The lines kept go back byte for byte, whatever the code page.
     TextFileRewrite out(content);
+    RewrittenLines file;
     TTextFields fields;
     for (size_t k = 0; k < content.lines.size(); ++k) {
         SplitFields(fields, content.lines[k], ',');
         const std::string keyword = ToUpperAscii(fields.Field(1));
-        if (keyword == "MK" || keyword == "LN" || keyword == "WF" || keyword == "CRS" || keyword == "WD") {
-            continue;
+        if (keyword == "MK") {
+            file.AddMark(fields, RawLine(content, k), k);
+        } else if (keyword == "LN") {
+            file.AddLine(fields, RawLine(content, k), k);
+        } else if (keyword == "CRS") {
+            file.lastCourse = static_cast<long>(k);
+        } else if (keyword != "WF" && keyword != "WD") {
+            out.KeepLine(k);
         }
-        out.KeepLine(k);
     }
 
     const TWindSeries& wind = model.wind;
@@ -571,21 +690,40 @@ void RewriteRaceAdminFile(RaceModel& model)
     }
     out.AddLine("WD, " + std::to_string(wind.MeanWindDirMag));
     const TCourse& c = model.course;
+    std::vector<Position> marks;
     for (int k = 1; k <= std::min(c.MarkCount, MaxMarks); ++k) {
         const auto i = static_cast<size_t>(k);
-        out.AddLine("MK," + FloatToDataText(c.MarkLat[i]) + "," + FloatToDataText(c.MarkLon[i]));
+        marks.push_back({c.MarkLat[i], c.MarkLon[i]});
     }
+    const std::vector<std::string> markTails = TailsOf(file.marks, marks);
+    for (size_t k = 0; k < marks.size(); ++k) {
+        out.AddLine("MK," + FloatToDataText(marks[k].lat) + "," + FloatToDataText(marks[k].lon),
+                    markTails[k]);
+    }
+    for (const size_t k : file.marksBeyond) {
+        out.KeepLine(k);
+    }
+    std::vector<Position> lineStarts;
     for (int k = 1; k <= std::min(c.LineCount, MaxLines); ++k) {
         const auto i = static_cast<size_t>(k);
+        lineStarts.push_back({c.LineLat1[i], c.LineLon1[i]});
+    }
+    const std::vector<std::string> lineTails = TailsOf(file.lines, lineStarts);
+    for (int k = 1; k <= static_cast<int>(lineStarts.size()); ++k) {
+        const auto i = static_cast<size_t>(k);
         out.AddLine("LN," + FloatToDataText(c.LineLat1[i]) + "," + FloatToDataText(c.LineLon1[i]) + "," +
-                    FloatToDataText(c.LineLat2[i]) + "," + FloatToDataText(c.LineLon2[i]));
+                        FloatToDataText(c.LineLat2[i]) + "," + FloatToDataText(c.LineLon2[i]),
+                    lineTails[i - 1]);
+    }
+    for (const size_t k : file.linesBeyond) {
+        out.KeepLine(k);
     }
     if (c.CourseCount > 0) {
         std::string crs = "CRS";
         for (int k = 1; k <= std::min(c.CourseCount, MaxCourseItems); ++k) {
             crs += "," + c.Course[static_cast<size_t>(k)];
         }
-        out.AddLine(crs);
+        out.AddLine(crs, CourseItemsBeyond(content, file.lastCourse, c));
     }
 
     try {

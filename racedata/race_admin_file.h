@@ -16,8 +16,11 @@ void ReadRaceAdminFile(RaceModel& model, const std::string& path);
 
 // Rewrites paths.RaceAdminPath from the present course, mean wind direction and wind file,
 // through a temporary file renamed over the old one, in the file's own encoding with CR LF.
-// Does nothing when the file is missing. Throws FileError, leaving the file as it was, when the
-// write fails or the last read did not complete.
+// Every other line goes back as it stood; so do the MK and LN lines and course items the tables
+// could not hold (after those they held, so the next read holds the same), and what stood after
+// the fields of a mark or line the race still has. Numbers are written with ".", whatever the
+// locale. Does nothing when the file is missing. Throws FileError, leaving the file as it was,
+// when the write fails, the file is read-only or the last read did not complete.
 void RewriteRaceAdminFile(RaceModel& model);
 
 // Fills paths.RaceList and RaceCount from raceadmin/*.txt and the race combo box.

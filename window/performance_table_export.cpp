@@ -4,6 +4,7 @@
 #include "window/form1.h"
 
 #include <exception>
+#include <filesystem>
 #include <string>
 
 namespace qarvel {
@@ -16,6 +17,10 @@ void TForm1::btnExcellClick()
 void TForm1::ExportCsvTable()
 {
     const std::string path = PerformanceTablePath(model.paths.DocumentsDir);
+    // A fresh account has no Documents folder yet; a folder that cannot be made shows in the
+    // write's error.
+    std::error_code ignored;
+    std::filesystem::create_directories(model.paths.DocumentsDir, ignored);
     try {
         // Written beside itself and renamed over the old table, so a failure leaves that whole.
         WriteFileAtomically(path, PerformanceTableText(model));

@@ -3,7 +3,6 @@
 #include "platform/core/conversion_error.h"
 #include "platform/core/text_util.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -130,6 +129,8 @@ void ReadDateFormat(const char* fmt, RegionalFormat& f)
     }
 }
 
+// The general form of up to 15 significant digits ("%.15G" of the C locale), written by
+// std::to_chars so that the C library's locale never puts its own decimal separator in.
 std::string FormatGeneral(double value, char decimal)
 {
     if (std::isnan(value)) {
@@ -142,37 +143,13 @@ std::string FormatGeneral(double value, char decimal)
         return "0";
     }
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15G", value);
-    std::string s = buf;
-    // %G may give an exponent; keep plain form for ordinary magnitudes as the platform did.
-    if (s.find('E') == std::string::npos) {
-        if (s.find('.') != std::string::npos) {
-            while (!s.empty() && s.back() == '0') {
-                s.pop_back();
-            }
-            if (!s.empty() && s.back() == '.') {
-                s.pop_back();
-            }
-        }
-    } else {
-        std::string mant = s.substr(0, s.find('E'));
-        std::string exp = s.substr(s.find('E') + 1);
-        if (mant.find('.') != std::string::npos) {
-            while (!mant.empty() && mant.back() == '0') {
-                mant.pop_back();
-            }
-            if (!mant.empty() && mant.back() == '.') {
-                mant.pop_back();
-            }
-        }
-        int e = std::atoi(exp.c_str());
-        s = mant + "E" + (e < 0 ? "-" : "+") + (std::abs(e) < 10 ? "0" : "") + std::to_string(std::abs(e));
-    }
-    if (decimal != '.') {
-        for (char& c : s) {
-            if (c == '.') {
-                c = decimal;
-            }
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    std::string s(buf, ec == std::errc() ? end : buf);
+    for (char& c : s) {
+        if (c == 'e') {
+            c = 'E'; // the exponent as the platform wrote it: 1E-05, 1.5E+20
+        } else if (c == '.') {
+            c = decimal;
         }
     }
     return s;
@@ -264,8 +241,7 @@ bool ParseTimePart(std::string_view s, double& seconds)
             return false;
         }
         for (size_t i = 0; i < suffix.size(); ++i) {
-            if (std::toupper(static_cast<unsigned char>(body[body.size() - suffix.size() + i])) !=
-                suffix[i]) {
+            if (UpperAscii(body[body.size() - suffix.size() + i]) != suffix[i]) {
                 return false;
             }
         }
@@ -340,8 +316,12 @@ bool ParseTimePart(std::string_view s, double& seconds)
 
 RegionalFormat RegionalFormatFromSystem()
 {
+    return RegionalFormatOfLocale(LocaleNameFromEnvironment());
+}
+
+RegionalFormat RegionalFormatOfLocale(const std::string& name)
+{
     RegionalFormat f;
-    std::string name = LocaleNameFromEnvironment();
     f.name = name;
     f.localeId = LocaleIdOf(name);
     if (name.rfind("ja", 0) == 0) {

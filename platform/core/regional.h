@@ -45,6 +45,8 @@ private:
 };
 // Reads the user's locale from the environment (LC_ALL, LC_TIME, LANG) and the C library.
 RegionalFormat RegionalFormatFromSystem();
+// The format of a locale such as "de_DE.UTF-8", from the C library's data for it.
+RegionalFormat RegionalFormatOfLocale(const std::string& name);
 
 // Text to number. The locale's decimal separator and "." are both accepted, so that data files
 // written with "." read the same under any locale. Blanks around the number are allowed.

@@ -1,5 +1,6 @@
 #include "platform/core/text_file.h"
 
+#include "platform/core/files.h"
 #include "platform/core/regional.h"
 
 #include <algorithm>
@@ -254,6 +255,38 @@ bool LooksLikeCp932(const std::string& s)
 
 const char Utf8ByteOrderMark[] = "\xEF\xBB\xBF";
 
+// The temporary file beside a file being written: mkstemp fills in the six X.
+constexpr const char* TemporarySuffix = ".tmp-XXXXXX";
+
+// Whether name is the name of a temporary file of ours beside a file named target.
+bool IsTemporaryFileOf(const std::string& name, const std::string& target)
+{
+    const std::string stem = target + ".tmp-";
+    if (name.size() != stem.size() + 6 || name.compare(0, stem.size(), stem) != 0) {
+        return false;
+    }
+    // mkstemp's letters and digits, tested without the C library's locale.
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(stem.size()), name.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    });
+}
+
+// A write that was killed between making its temporary file and the rename leaves the temporary
+// file behind (as large as the file); the next write of the same file removes them.
+void RemoveStaleTemporaryFiles(const std::string& path)
+{
+    const std::string target = FileNameOf(path);
+    std::string folder = FolderOf(path);
+    if (folder.empty()) {
+        folder = path.find_first_of("/\\") == 0 ? "/" : ".";
+    }
+    for (const std::string& name : FindFiles(folder, target + ".tmp-*")) {
+        if (IsTemporaryFileOf(name, target)) {
+            ::unlink(JoinPath(folder, name).c_str());
+        }
+    }
+}
+
 } // namespace
 
 TextEncoding SystemCodePage()
@@ -375,9 +408,10 @@ void TextFileRewrite::KeepLine(std::size_t index)
     bytes_ += "\r\n";
 }
 
-void TextFileRewrite::AddLine(const std::string& utf8)
+void TextFileRewrite::AddLine(const std::string& utf8, const std::string& keptBytes)
 {
     bytes_ += EncodeText(utf8, original_.encoding);
+    bytes_ += keptBytes;
     bytes_ += "\r\n";
 }
 
@@ -393,7 +427,16 @@ std::string EncodeLines(const std::vector<std::string>& lines, TextEncoding enco
 
 void WriteFileAtomically(const std::string& path, const std::string& bytes)
 {
-    std::string temp = path + ".tmp-XXXXXX";
+    struct stat old {};
+    const bool replacing = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    // The rename would replace a read-only file as readily as any other; its owner made it
+    // read-only so that it is not changed. (Checked on the bits: access() says yes to root.)
+    if (replacing &&
+        ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0)) {
+        throw FileError(path + ": the file is read-only, so it was not replaced");
+    }
+    RemoveStaleTemporaryFiles(path);
+    std::string temp = path + TemporarySuffix;
     int fd = mkstemp(temp.data());
     if (fd < 0) {
         throw FileError(path + ": cannot create a temporary file beside it (" + std::strerror(errno) + ")");
@@ -418,8 +461,9 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes)
         ok = false;
         savedErrno = errno;
     }
-    // mkstemp makes the file readable by the owner only; a data file gets the usual rights.
-    ::fchmod(fd, 0644);
+    // mkstemp makes the file readable by the owner only; a data file gets the rights of the file it
+    // replaces, or the usual ones.
+    ::fchmod(fd, replacing ? (old.st_mode & 07777) : 0644);
     if (::close(fd) != 0 && ok) {
         ok = false;
         savedErrno = errno;

@@ -47,8 +47,11 @@ std::string EncodeText(const std::string& utf8, TextEncoding encoding);
 // Joins lines, each ended by CR LF, in the given encoding.
 std::string EncodeLines(const std::vector<std::string>& lines, TextEncoding encoding);
 
-// Writes bytes to a temporary file in the same folder and renames it over the target, so a failure
-// or crash leaves the old file untouched. Throws FileError naming the file on failure.
+// Writes bytes to a temporary file in the same folder (<name>.tmp-XXXXXX) and renames it over the
+// target, so a failure or crash leaves the old file untouched; the new file keeps the old one's
+// permissions. Temporary files of that naming left by a write that was cut short are removed
+// first. Throws FileError naming the file on failure, and refuses a file that is read-only (no
+// write permission for anyone), which would otherwise be replaced by a writable one.
 void WriteFileAtomically(const std::string& path, const std::string& bytes);
 
 // A file read before, written back: the lines kept go out byte for byte as the file held them,
@@ -58,7 +61,9 @@ public:
     explicit TextFileRewrite(const TextFileContent& original);
     // Line `index` (0-based) of the original, unchanged.
     void KeepLine(std::size_t index);
-    void AddLine(const std::string& utf8);
+    // A new line in the file's encoding, then keptBytes (bytes of the original, such as what stood
+    // after a line's fields) as they were.
+    void AddLine(const std::string& utf8, const std::string& keptBytes = {});
     const std::string& Bytes() const { return bytes_; }
 
 private:

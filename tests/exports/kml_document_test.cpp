@@ -1,6 +1,7 @@
 #include "exports/kml_document.h"
 
 #include "platform/core/regional.h"
+#include "tests/c_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -225,7 +226,10 @@ TEST(KmlDocument, CoordinatesKeepTheirPointUnderADecimalComma)
     german.decimalSeparator = ',';
     std::string race;
     {
+        // The regional format's comma and the C library's, as the QApplication puts it in force.
         ScopedRegionalFormat scoped(german);
+        const testing_locale::ScopedCLocale c(testing_locale::GermanLocale);
+        ASSERT_TRUE(c.InForce());
         race = BuildKmlRace(SmallRace(), Options());
     }
     EXPECT_NE(race.find("<coordinates>136.916666666667,34.5333333333333,0</coordinates>"), std::string::npos);

@@ -1,6 +1,7 @@
 // The performance table's rows, read without a file: layout and order of the sections, the number
 // forms, ranks and the best boat, the cells that have no data, and the bounds of the course.
 #include "exports/performance_table.h"
+#include "tests/c_locale.h"
 #include "tests/case_names.h"
 #include "tests/case_print.h"
 
@@ -152,8 +153,14 @@ class NumberFormTest : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(NumberFormTest, WritesTheCutOrRoundedText)
 {
-    ScopedRegionalFormat german(RegionalFormat::German()); // the "." stays whatever the locale says
-    EXPECT_EQ(GetParam().form(GetParam().value), GetParam().text);
+    // The "." stays whatever the locale says: the regional format's and the C library's.
+    ScopedRegionalFormat german(RegionalFormat::German());
+    for (const char* locale : {testing_locale::CLocale, testing_locale::GermanLocale}) {
+        SCOPED_TRACE(locale);
+        const testing_locale::ScopedCLocale c(locale);
+        ASSERT_TRUE(c.InForce());
+        EXPECT_EQ(GetParam().form(GetParam().value), GetParam().text);
+    }
 }
 
 // clang-format off

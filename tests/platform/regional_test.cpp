@@ -2,8 +2,12 @@
 #include "platform/core/conversion_error.h"
 #include "platform/core/date_time.h"
 #include "platform/core/regional.h"
+#include "tests/c_locale.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 namespace qarvel {
 namespace {
@@ -92,6 +96,65 @@ TEST_F(RegionalTest, GeneralNumberTexts)
     EXPECT_EQ(FloatToText(-0.5), "-0.5");
     EXPECT_EQ(FloatToText(2070.123456789012), "2070.12345678901");
     EXPECT_EQ(FloatToText(0.1 + 0.2), "0.3");
+}
+
+// Under a C library locale with a decimal comma (the QApplication puts the user's in force), the
+// data texts keep their point and the screen texts take the regional format's separator alone.
+TEST_F(RegionalTest, NumberTextsNeverFollowTheCLibrarysLocale)
+{
+    struct NumberCase {
+        double value;
+        const char* data; // FloatToDataText, and FloatToText under a format with a point
+    };
+    const NumberCase cases[] = {
+        {2074.801899, "2074.801899"},
+        {8213.041838, "8213.041838"},
+        {-7.5, "-7.5"},
+        {2070.123456789012, "2070.12345678901"},
+        {0.1 + 0.2, "0.3"},
+        {30, "30"},
+        {0.00001234, "1.234E-05"},
+        {1.5e20, "1.5E+20"},
+        {123456789012345.0, "123456789012345"},
+        {1234567890123460.0, "1.23456789012346E+15"},
+    };
+    for (const char* locale :
+         {testing_locale::CLocale, testing_locale::GermanLocale, testing_locale::JapaneseLocale}) {
+        SCOPED_TRACE(locale);
+        const testing_locale::ScopedCLocale c(locale);
+        ASSERT_TRUE(c.InForce());
+        if (std::string(locale) == testing_locale::GermanLocale) {
+            ASSERT_EQ(testing_locale::ScopedCLocale::DecimalPoint(), ","); // the case this is about
+        }
+        for (const NumberCase& n : cases) {
+            SCOPED_TRACE(n.data);
+            SetRegionalFormat(RegionalFormat::Japanese());
+            EXPECT_EQ(FloatToDataText(n.value), n.data);
+            EXPECT_EQ(FloatToText(n.value), n.data);
+            EXPECT_DOUBLE_EQ(TextToFloat(n.data), n.value);
+            SetRegionalFormat(RegionalFormat::German());
+            EXPECT_EQ(FloatToDataText(n.value), n.data);
+            std::string comma = n.data;
+            std::replace(comma.begin(), comma.end(), '.', ',');
+            EXPECT_EQ(FloatToText(n.value), comma);
+            EXPECT_DOUBLE_EQ(TextToFloat(comma), n.value);
+        }
+    }
+}
+
+// The program's regional format of a locale comes from the C library's data for it.
+TEST_F(RegionalTest, FormatOfALocale)
+{
+    const RegionalFormat german = RegionalFormatOfLocale(testing_locale::GermanLocale);
+    EXPECT_EQ(german.decimalSeparator, ',');
+    EXPECT_EQ(german.dateOrder, DateOrder::DayMonthYear);
+    EXPECT_EQ(german.dateSeparator, '.');
+    EXPECT_EQ(german.localeId, 1031);
+    EXPECT_EQ(RegionalFormatOfLocale(testing_locale::JapaneseLocale).localeId, 1041);
+    const RegionalFormat us = RegionalFormatOfLocale(testing_locale::UsLocale);
+    EXPECT_EQ(us.decimalSeparator, '.');
+    EXPECT_EQ(us.dateOrder, DateOrder::MonthDayYear);
+    EXPECT_EQ(RegionalFormatOfLocale("C").decimalSeparator, '.');
 }
 
 TEST_F(RegionalTest, DateTimeTextsLeaveOutMidnight)

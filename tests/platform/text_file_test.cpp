@@ -207,6 +207,39 @@ TEST_F(TextFileTest, FailedWriteLeavesTheOldFileAndNoTemporary)
     EXPECT_EQ(FindFiles(sub, "*tmp*").size(), 0u);
 }
 
+// A replaced file keeps the rights its owner gave it; one its owner made read-only is refused,
+// naming it, and stays as it was (the rename alone would replace it, also for root).
+TEST_F(TextFileTest, ReplacedFileKeepsItsRightsAndAReadOnlyOneIsRefused)
+{
+    const std::string path = JoinPath(folder, "race.txt");
+    WriteBytes(path, "old\r\n");
+    struct Rights {
+        mode_t mode;
+        bool refused;
+    };
+    for (const Rights r :
+         {Rights{0640, false}, Rights{0600, false}, Rights{0444, true}, Rights{0400, true}}) {
+        SCOPED_TRACE(r.mode);
+        chmod(path.c_str(), r.mode);
+        const std::string before = ReadFileBytes(path);
+        std::string refusal;
+        try {
+            WriteFileAtomically(path, "new " + std::to_string(r.mode) + "\r\n");
+        } catch (const FileError& e) {
+            refusal = e.what();
+        }
+        EXPECT_EQ(!refusal.empty(), r.refused) << refusal;
+        if (r.refused) {
+            EXPECT_NE(refusal.find(path), std::string::npos) << refusal;
+            EXPECT_EQ(ReadFileBytes(path), before);
+        }
+        struct stat st {};
+        ASSERT_EQ(stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, r.mode);
+    }
+    chmod(path.c_str(), 0644);
+}
+
 TEST_F(TextFileTest, MissingFileIsAFileError)
 {
     EXPECT_THROW(ReadTextFile(JoinPath(folder, "none.txt")), FileError);

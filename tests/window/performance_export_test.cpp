@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace qarvel {
@@ -74,8 +75,19 @@ TEST_P(PerformanceExportTest, WithoutAProgramToOpenItTheUserIsToldWhereItIs)
     EXPECT_EQ(w_.boxes.Count("error"), 0);
 }
 
-// A write that fails says why and where, with no beep and nothing opened: a missing Documents
-// folder, and a folder standing where the table would go.
+// A fresh account has no Documents folder: the table makes it, as the KML export does.
+TEST_P(PerformanceExportTest, AMissingDocumentsFolderIsMade)
+{
+    std::filesystem::remove_all(folder.Documents());
+    Click();
+    EXPECT_EQ(w_.boxes.Count("error"), 0);
+    ASSERT_TRUE(FileExists(table_));
+    EXPECT_EQ(ReadFileBytes(table_), PerformanceTableText(w_.form->model));
+    EXPECT_EQ(w_.shell.opened, std::vector<std::string>{table_});
+}
+
+// A write that fails says why and where, with no beep and nothing opened: a file standing where
+// the Documents folder would be, and a folder standing where the table would go.
 TEST_P(PerformanceExportTest, AFailedWriteIsAnErrorBoxNamingTheFile)
 {
     struct Failure {
@@ -83,7 +95,11 @@ TEST_P(PerformanceExportTest, AFailedWriteIsAnErrorBoxNamingTheFile)
         void (*arrange)(const std::string& documents);
     };
     const Failure failures[] = {
-        {"No such file or directory", [](const std::string& d) { std::filesystem::remove_all(d); }},
+        {"Not a directory",
+         [](const std::string& d) {
+             std::filesystem::remove_all(d);
+             std::ofstream(d) << "a file, not a folder";
+         }},
         {"Is a directory",
          [](const std::string& d) { std::filesystem::create_directories(d + "/NoName.csv/kept"); }},
     };

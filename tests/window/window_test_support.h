@@ -179,6 +179,18 @@ inline void AddRace(const ProgramFolderFixture& folder, const std::string& name,
     }
 }
 
+// The bundled program folder copied into the test's own, for a test that lets the program write
+// into it (EXIT's rewrite, a wind save); a copy made before is replaced.
+inline void CopyBundledSample(const ProgramFolderFixture& folder)
+{
+    for (const char* sub : {"raceadmin", "winddat"}) {
+        std::filesystem::remove_all(folder.Path(sub));
+    }
+    std::filesystem::copy(QARVEL_SAMPLE_DIR, folder.AppDir(),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+}
+
 // A started window and what it showed.
 struct StartedWindow {
     RecordingMessageBoxes boxes;

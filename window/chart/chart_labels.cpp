@@ -1,10 +1,10 @@
 #include "window/chart/chart_labels.h"
 
 #include "platform/core/color.h"
+#include "platform/core/regional.h"
 #include "platform/core/rounding.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace qarvel {
 
@@ -19,15 +19,8 @@ double Hundredths(double v)
 
 std::string GeneralNumber(double value)
 {
-    if (!std::isfinite(value)) {
-        return "0";
-    }
-    if (value == 0) {
-        value = 0; // no "-0"
-    }
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
-    return buffer;
+    // A text on the screen: the user's decimal separator, never the C library's locale.
+    return std::isfinite(value) ? FloatToText(value) : "0";
 }
 
 std::string BoatNameAndSpeed(const std::string& name, double speed)

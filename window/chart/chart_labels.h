@@ -9,8 +9,8 @@
 
 namespace qarvel {
 
-// A number as the general format writes it: no trailing zeros, no point for a whole number
-// ("6.4", "7", "-0.35").
+// A number as the general format writes it, with the user's decimal separator: no trailing zeros,
+// no separator for a whole number ("6.4", "7", "-0.35"; "6,4" under a German format).
 std::string GeneralNumber(double value);
 // "Name  6.37Kts": the name, two blanks, the speed rounded to 0.01 kt and "Kts".
 std::string BoatNameAndSpeed(const std::string& name, double speed);
