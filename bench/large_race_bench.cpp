@@ -3,11 +3,11 @@
 // time bar, the fixed chart with every track, the Graph and Analysis pages, and the whole-race
 // KML. The race is made once into the build folder (QARVEL_LARGE_RACE names another folder that
 // race_sim.py wrote).
+#include "bench/gui_benchmark_main.h"
 #include "platform/core/files.h"
 #include "platform/gui/dialogs.h"
 #include "window/form1.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QRadioButton>
 
@@ -159,29 +159,19 @@ void BM_LargeRaceFixedChart(benchmark::State& state)
 }
 BENCHMARK(BM_LargeRaceFixedChart)->Unit(benchmark::kMillisecond);
 
-// The Graph page drawn and shown, as after its button.
-void BM_LargeRaceGraphPage(benchmark::State& state)
+// A page drawn and shown, as after its button: the Graph page (every boat's course and speed
+// over the whole race) and the Analysis page.
+void BM_LargeRacePage(benchmark::State& state, QRadioButton* TForm1::*button)
 {
     REQUIRE_WINDOW(state)
-    f->RadioButton2->setChecked(true);
+    (f->*button)->setChecked(true);
     for (auto _ : state) {
         f->RedrawShownPage();
     }
     f->RadioButton1->setChecked(true);
 }
-BENCHMARK(BM_LargeRaceGraphPage)->Unit(benchmark::kMillisecond);
-
-// The Analysis page drawn and shown, as after its button.
-void BM_LargeRaceAnalysisPage(benchmark::State& state)
-{
-    REQUIRE_WINDOW(state)
-    f->RadioButton3->setChecked(true);
-    for (auto _ : state) {
-        f->RedrawShownPage();
-    }
-    f->RadioButton1->setChecked(true);
-}
-BENCHMARK(BM_LargeRaceAnalysisPage)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LargeRacePage, GraphPage, &TForm1::RadioButton2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LargeRacePage, AnalysisPage, &TForm1::RadioButton3)->Unit(benchmark::kMillisecond);
 
 // The whole-race KML document, written to Documents and handed to the shell.
 void BM_LargeRaceKml(benchmark::State& state)
@@ -196,13 +186,4 @@ BENCHMARK(BM_LargeRaceKml)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+QARVEL_GUI_BENCHMARK_MAIN()

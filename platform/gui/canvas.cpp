@@ -260,48 +260,37 @@ public:
         const int dx = std::abs(fx2 - fx1);
         const int dy = std::abs(fy2 - fy1);
         if (dx < dy) {
-            if (fy1 > fy2) {
-                std::swap(fy1, fy2);
-                std::swap(fx1, fx2);
-            }
-            const int xinc = FixedDiv(fx2 - fx1, fy2 - fy1);
-            int x = fx1 * (1 << 10);
-            int y = (fy1 + 32) >> 6;
-            const int ys = (fy2 + 32) >> 6;
-            const int round = xinc > 0 ? 32 : 0;
-            if (y == ys) {
-                return;
-            }
-            x += ((y * (1 << 6)) + round - fy1) * xinc >> 6;
-            do {
-                Put(x >> 16, y, color);
-                x += xinc;
-            } while (++y < ys);
-        } else {
-            if (dx == 0) {
-                return;
-            }
-            if (fx1 > fx2) {
-                std::swap(fx1, fx2);
-                std::swap(fy1, fy2);
-            }
-            const int yinc = FixedDiv(fy2 - fy1, fx2 - fx1);
-            int y = fy1 * (1 << 10);
-            int x = (fx1 + 32) >> 6;
-            const int xs = (fx2 + 32) >> 6;
-            const int round = yinc > 0 ? 32 : 0;
-            if (x == xs) {
-                return;
-            }
-            y += ((x * (1 << 6)) + round - fx1) * yinc >> 6;
-            do {
-                Put(x, y >> 16, color);
-                y += yinc;
-            } while (++x < xs);
+            Walk(fy1, fx1, fy2, fx2, [&](int y, int x) { Put(x, y, color); });
+        } else if (dx != 0) {
+            Walk(fx1, fy1, fx2, fy2, [&](int x, int y) { Put(x, y, color); });
         }
     }
 
 private:
+    // One pixel for each row (or column) of the longer direction a, from its smaller end: the
+    // pixel of the other direction b where the line crosses the row's centre.
+    template <class PutAt>
+    static void Walk(int a1, int b1, int a2, int b2, PutAt put)
+    {
+        if (a1 > a2) {
+            std::swap(a1, a2);
+            std::swap(b1, b2);
+        }
+        const int inc = FixedDiv(b2 - b1, a2 - a1);
+        int b = b1 * (1 << 10);
+        int a = (a1 + 32) >> 6;
+        const int last = (a2 + 32) >> 6;
+        if (a == last) {
+            return;
+        }
+        const int round = inc > 0 ? 32 : 0;
+        b += ((a * (1 << 6)) + round - a1) * inc >> 6;
+        do {
+            put(a, b >> 16);
+            b += inc;
+        } while (++a < last);
+    }
+
     static int FixedDiv(int x, int y)
     {
         if (std::abs(x) > 0x7fff) {
@@ -320,46 +309,31 @@ private:
     // Cuts the line to a pixel beyond the bitmap on each side; true when nothing is left.
     bool Clip(double& x1, double& y1, double& x2, double& y2) const
     {
-        const double xmin = -1, xmax = width_ - 1 + 2, ymin = -1, ymax = height_ - 1 + 2;
-        if (x1 < xmin) {
-            if (x2 <= xmin) {
+        return CutAxis(x1, y1, x2, y2, -1, width_ + 1) || CutAxis(y1, x1, y2, x2, -1, height_ + 1);
+    }
+
+    // Cuts the line where its coordinate a leaves lo..hi, moving b along; true when nothing is left.
+    static bool CutAxis(double& a1, double& b1, double& a2, double& b2, double lo, double hi)
+    {
+        if (a1 < lo) {
+            if (a2 <= lo) {
                 return true;
             }
-            y1 += (y2 - y1) / (x2 - x1) * (xmin - x1);
-            x1 = xmin;
-        } else if (x1 > xmax) {
-            if (x2 >= xmax) {
+            b1 += (b2 - b1) / (a2 - a1) * (lo - a1);
+            a1 = lo;
+        } else if (a1 > hi) {
+            if (a2 >= hi) {
                 return true;
             }
-            y1 += (y2 - y1) / (x2 - x1) * (xmax - x1);
-            x1 = xmax;
+            b1 += (b2 - b1) / (a2 - a1) * (hi - a1);
+            a1 = hi;
         }
-        if (x2 < xmin) {
-            y2 += (y2 - y1) / (x2 - x1) * (xmin - x2);
-            x2 = xmin;
-        } else if (x2 > xmax) {
-            y2 += (y2 - y1) / (x2 - x1) * (xmax - x2);
-            x2 = xmax;
-        }
-        if (y1 < ymin) {
-            if (y2 <= ymin) {
-                return true;
-            }
-            x1 += (x2 - x1) / (y2 - y1) * (ymin - y1);
-            y1 = ymin;
-        } else if (y1 > ymax) {
-            if (y2 >= ymax) {
-                return true;
-            }
-            x1 += (x2 - x1) / (y2 - y1) * (ymax - y1);
-            y1 = ymax;
-        }
-        if (y2 < ymin) {
-            x2 += (x2 - x1) / (y2 - y1) * (ymin - y2);
-            y2 = ymin;
-        } else if (y2 > ymax) {
-            x2 += (x2 - x1) / (y2 - y1) * (ymax - y2);
-            y2 = ymax;
+        if (a2 < lo) {
+            b2 += (b2 - b1) / (a2 - a1) * (lo - a2);
+            a2 = lo;
+        } else if (a2 > hi) {
+            b2 += (b2 - b1) / (a2 - a1) * (hi - a2);
+            a2 = hi;
         }
         return false;
     }
