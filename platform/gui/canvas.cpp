@@ -532,7 +532,7 @@ void Canvas::LineTo(int x, int y)
     bool keepEnd = PenWidth <= 1 && bitmap_->rect().contains(end) && end != penPos_;
     QRgb endPixel = keepEnd ? bitmap_->pixel(end) : 0;
     if (end != penPos_ && DrawsThinLines(*this, *bitmap_)) {
-        ThinLine(*bitmap_).Draw(penPos_, end, 0xFF000000u | (PenColor & 0xFFFFFFu));
+        ThinLine(*bitmap_).Draw(penPos_, end, ThinLineColor());
     } else {
         PainterFor painter(*bitmap_);
         painter.Antialias(Antialias);
@@ -615,6 +615,10 @@ void Canvas::Polyline(const std::vector<QPoint>& points)
     if (bitmap_->isNull() || points.size() < 2) {
         return;
     }
+    if (IsThinSegment(points)) {
+        ThinLine(*bitmap_).Draw(points[0], points[1], ThinLineColor());
+        return;
+    }
     PainterFor painter(*bitmap_);
     painter.Antialias(Antialias);
     painter.Pen(PenOf(*this));
@@ -626,14 +630,30 @@ void Canvas::Polylines(const std::vector<std::vector<QPoint>>& runs)
     if (bitmap_->isNull() || runs.empty() || PenMode == PenStyle::Clear) {
         return;
     }
-    PainterFor painter(*bitmap_);
-    painter.Antialias(Antialias);
-    painter.Pen(PenOf(*this));
+    std::optional<PainterFor> painter;
     for (const std::vector<QPoint>& run : runs) {
-        if (run.size() >= 2) {
-            painter->drawPolyline(run.data(), static_cast<int>(run.size()));
+        if (IsThinSegment(run)) {
+            // A line of two points (the grid's) sets the same pixels as the painter's line.
+            ThinLine(*bitmap_).Draw(run[0], run[1], ThinLineColor());
+        } else if (run.size() >= 2) {
+            if (!painter) {
+                painter.emplace(*bitmap_);
+                painter->Antialias(Antialias);
+                painter->Pen(PenOf(*this));
+            }
+            (*painter)->drawPolyline(run.data(), static_cast<int>(run.size()));
         }
     }
+}
+
+bool Canvas::IsThinSegment(const std::vector<QPoint>& points) const
+{
+    return points.size() == 2 && points[0] != points[1] && DrawsThinLines(*this, *bitmap_);
+}
+
+uint32_t Canvas::ThinLineColor() const
+{
+    return 0xFF000000u | (PenColor & 0xFFFFFFu);
 }
 
 namespace {

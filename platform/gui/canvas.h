@@ -17,6 +17,7 @@
 #include <QRect>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,6 +94,9 @@ public:
     QFont Font() const;
 
 private:
+    // A line of two distinct points with a thin solid pen, drawn without the painter.
+    bool IsThinSegment(const std::vector<QPoint>& points) const;
+    uint32_t ThinLineColor() const;
     QImage* bitmap_;
     QPoint penPos_{0, 0};
 };

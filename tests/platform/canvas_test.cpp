@@ -281,6 +281,18 @@ TEST(Canvas, ThinLinesSetExactlyThePixelsOfThePaintersPen)
             c.PenColor = color;
             c.MoveTo(from.x(), from.y());
             c.LineTo(to.x(), to.y());
+            // The same line as a polyline of two points, as the grid draws its lines.
+            {
+                QPainter painter(&expected);
+                QPen pen(ToQColor(0x00FF00));
+                pen.setCapStyle(Qt::FlatCap);
+                pen.setJoinStyle(Qt::RoundJoin);
+                painter.setPen(pen);
+                const QPoint run[] = {to, from};
+                painter.drawPolyline(run, 2);
+            }
+            c.PenColor = 0x00FF00;
+            c.Polylines({{to, from}});
             if (drawn != expected) {
                 FAIL() << "line " << i << " from (" << from.x() << ", " << from.y() << ") to (" << to.x() << ", "
                        << to.y() << ")" << (inPass ? " in a pass" : "");
