@@ -104,11 +104,11 @@ LargeRaceWindow& Window()
     return *w;
 }
 
-#define REQUIRE_WINDOW(state)                                                                      \
-    TForm1* f = Window().Ready() ? Window().form.get() : nullptr;                                  \
-    if (f == nullptr) {                                                                            \
-        (state).SkipWithError("the large race could not be made or loaded");                       \
-        return;                                                                                    \
+#define REQUIRE_WINDOW(state)                                                                                \
+    TForm1* f = Window().Ready() ? Window().form.get() : nullptr;                                            \
+    if (f == nullptr) {                                                                                      \
+        (state).SkipWithError("the large race could not be made or loaded");                                 \
+        return;                                                                                              \
     }
 
 // A replay frame with Auto Trace, every boat's wake and label, half way through the race.

@@ -103,7 +103,8 @@ public:
         Line("<LineString><coordinates>");
         const int count = t.HeldPointCount(b);
         // Room for the points at once (about 40 bytes each), rather than growing by halves.
-        out_.reserve(out_.size() + static_cast<size_t>(std::clamp(std::abs(to - from) / std::max(std::abs(step), 1) + 1, 0, count)) * 40);
+        const int points = std::clamp(std::abs(to - from) / std::max(std::abs(step), 1) + 1, 0, count);
+        out_.reserve(out_.size() + static_cast<size_t>(points) * 40);
         for (int i = from; step > 0 ? i <= to : i >= to; i += step) {
             if (i >= 1 && i <= count) {
                 Coordinate(t.TrackLat[b][i], t.TrackLon[b][i]);

@@ -172,7 +172,8 @@ const FontEntry& FontOf(const std::string& name, int size, bool bold)
 
 bool HasControlCharacters(const QString& s)
 {
-    return std::any_of(s.begin(), s.end(), [](QChar ch) { return ch.unicode() < 0x20 || ch.unicode() == 0x7F; });
+    return std::any_of(s.begin(), s.end(),
+                       [](QChar ch) { return ch.unicode() < 0x20 || ch.unicode() == 0x7F; });
 }
 
 ShapedText Shape(const FontEntry& f, const std::string& text)
@@ -244,8 +245,8 @@ bool BeginOn(QPainter& painter, QImage& bitmap)
 class ThinLine {
 public:
     explicit ThinLine(QImage& bitmap)
-        : pixels_(reinterpret_cast<uint32_t*>(bitmap.bits())),
-          stride_(bitmap.bytesPerLine() / 4), width_(bitmap.width()), height_(bitmap.height())
+        : pixels_(reinterpret_cast<uint32_t*>(bitmap.bits())), stride_(bitmap.bytesPerLine() / 4),
+          width_(bitmap.width()), height_(bitmap.height())
     {
     }
 
@@ -269,8 +270,7 @@ public:
 private:
     // One pixel for each row (or column) of the longer direction a, from its smaller end: the
     // pixel of the other direction b where the line crosses the row's centre.
-    template <class PutAt>
-    static void Walk(int a1, int b1, int a2, int b2, PutAt put)
+    template <class PutAt> static void Walk(int a1, int b1, int a2, int b2, PutAt put)
     {
         if (a1 > a2) {
             std::swap(a1, a2);
@@ -722,8 +722,8 @@ void Canvas::TextOut(int x, int y, const std::string& text)
     const int width = shaped.width;
     const int height = font.metrics.height();
     // Text that starts far off the bitmap cannot reach into it; it is not drawn at all.
-    const bool reaches = int64_t{x} + width > 0 && x < bitmap_->width() && int64_t{y} + height > 0 &&
-                         y < bitmap_->height();
+    const bool reaches =
+        int64_t{x} + width > 0 && x < bitmap_->width() && int64_t{y} + height > 0 && y < bitmap_->height();
     if (!bitmap_->isNull() && !text.empty() && reaches) {
         PainterFor painter(*bitmap_);
         painter.Antialias(false);

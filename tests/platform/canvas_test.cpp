@@ -294,8 +294,8 @@ TEST(Canvas, ThinLinesSetExactlyThePixelsOfThePaintersPen)
             c.PenColor = 0x00FF00;
             c.Polylines({{to, from}});
             if (drawn != expected) {
-                FAIL() << "line " << i << " from (" << from.x() << ", " << from.y() << ") to (" << to.x() << ", "
-                       << to.y() << ")" << (inPass ? " in a pass" : "");
+                FAIL() << "line " << i << " from (" << from.x() << ", " << from.y() << ") to (" << to.x()
+                       << ", " << to.y() << ")" << (inPass ? " in a pass" : "");
             }
         }
     }
@@ -417,7 +417,7 @@ TEST(Canvas, ABitmapResizedInAPassIsDrawnOnAtItsNewSize)
 TEST(Canvas, KeptTextsDrawAsThePaintersTextDoes)
 {
     const char* texts[] = {"Boat 73  6.07Kts", " lead and trail ", "AVAWAY fi ffl", "1:02:03",
-                           "MK1 風上 ﾌﾞｲ", "Ōtsu–Kōbe", "R&D <1>", "x"};
+                           "MK1 風上 ﾌﾞｲ",     "Ōtsu–Kōbe",        "R&D <1>",       "x"};
     for (const char* text : texts) {
         for (bool bold : {false, true}) {
             QImage expected = MakeBitmap(220, 24);

@@ -35,8 +35,7 @@ private:
     std::string out_;
 };
 
-template <class Step>
-double Timed(Step step)
+template <class Step> double Timed(Step step)
 {
     QElapsedTimer t;
     t.start();
@@ -85,7 +84,8 @@ int main(int argc, char** argv)
             }
             form->clock.ReplayTime = t;
             const double ms = Timed([&] { form->DrawReplayFrame(true); });
-            saver.Save("frame_level" + std::to_string(level) + "_t" + std::to_string(static_cast<int>(t)), ms);
+            saver.Save("frame_level" + std::to_string(level) + "_t" + std::to_string(static_cast<int>(t)),
+                       ms);
         }
     }
     form->clock.ReplayTime = 0.5 * end;
