@@ -180,9 +180,9 @@ ShapedText Shape(const FontEntry& f, const std::string& text)
 {
     ShapedText t;
     const QString s = QString::fromStdString(text);
-    t.width = f.metrics.horizontalAdvance(s);
     t.plain = !HasControlCharacters(s);
     if (!t.plain || s.isEmpty()) {
+        t.width = f.metrics.horizontalAdvance(s);
         return t;
     }
     // One line, left to right as the painter writes, without wrapping.
@@ -196,6 +196,8 @@ ShapedText Shape(const FontEntry& f, const std::string& text)
     line.setLineWidth(1e6);
     line.setPosition(QPointF(0, 0));
     layout.endLayout();
+    // The line's advance is the metrics' width of the text, without shaping it a second time.
+    t.width = qRound(line.horizontalAdvance());
     // Glyph positions from the baseline, as the painter places a text's glyphs from its point.
     const qreal ascent = line.ascent();
     t.runs = layout.glyphRuns();

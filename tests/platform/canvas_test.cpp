@@ -445,5 +445,30 @@ TEST(Canvas, KeptTextsDrawAsThePaintersTextDoes)
     }
 }
 
+// Widths of many texts, of every kind of character the names and labels hold, in the sizes the
+// chart and pages use: the widths the font's metrics give.
+TEST(Canvas, TextWidthsAreTheMetricsWidths)
+{
+    const QString pool = QString::fromUtf8("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 "
+                                           ".,:;-+()[]&<>/'\"風上艇ﾌﾞｲÖōéÅ–—_#%");
+    std::mt19937 random(39);
+    QImage b = MakeBitmap(10, 10);
+    Canvas c(b);
+    for (int size : {7, 9, 12, 16}) {
+        for (bool bold : {false, true}) {
+            c.FontSize = size;
+            c.FontBold = bold;
+            const QFontMetrics metrics(c.Font());
+            for (int i = 0; i < 300; ++i) {
+                QString s;
+                for (int k = 0, n = 1 + static_cast<int>(random() % 24); k < n; ++k) {
+                    s += pool[static_cast<int>(random() % pool.size())];
+                }
+                EXPECT_EQ(c.TextWidth(s.toStdString()), metrics.horizontalAdvance(s)) << s.toStdString();
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace qarvel
