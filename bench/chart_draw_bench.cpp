@@ -87,7 +87,7 @@ struct FullFleetRace : testing_chart::ChartSceneGroups {
         controls.LaylinesChecked = true;
         boats.MeanUpwindSpeed = 5.5;
         boats.MeanDownwindSpeed = 7;
-        DrawInsetPictures(30);
+        DrawInsetPictures();
         ok = true;
     }
 };

@@ -3,6 +3,7 @@
 #include "platform/core/files.h"
 #include "platform/core/regional.h"
 #include "platform/core/rounding.h"
+#include "racedata/course_legs.h"
 
 #include <algorithm>
 #include <charconv>
@@ -120,13 +121,8 @@ private:
     // the race data leaves out the legs of a missed item, the start included.
     bool SumsAreTimes(int b) const
     {
-        if (!Finished(b)) {
+        if (!Finished(b) || !PassedEveryCourseItem(m_, b)) {
             return false;
-        }
-        for (int k = 1; k <= items_; ++k) {
-            if (!Passed(b, k)) {
-                return false;
-            }
         }
         auto isTime = [](double t) { return std::isfinite(t) && t >= 0 && t < NotPassedLimit; };
         return isTime(r_.UpTime[b]) && isTime(r_.DnTime[b]);

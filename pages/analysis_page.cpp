@@ -3,6 +3,7 @@
 #include "platform/core/color.h"
 #include "platform/core/regional.h"
 #include "platform/core/rounding.h"
+#include "racedata/course_legs.h"
 
 #include <QRect>
 
@@ -304,9 +305,12 @@ PlotSample PlotSampleOf(int plot, int boat, const RaceModel& model)
         const bool up = plot == UpwindPlot;
         p.Distance = (up ? r.UpDist[boat] : r.DnDist[boat]) * MetresPerNauticalMile;
         p.Time = up ? r.UpTime[boat] : r.DnTime[boat];
-        // A sum that holds a not-passed time is no time on the legs: such a boat would stretch the
-        // scale until every other dot sat in one row.
-        p.GetsDot = p.Distance > 0 && p.Time > 0 && p.Time < NotPassedLimit;
+        // The sums of a boat that missed an item hold only the legs it sailed, and a sum that
+        // holds a not-passed time is no time on the legs: either would stretch the scale until
+        // every other dot sat in a corner. The performance table's summary leaves such a boat's
+        // times out too.
+        p.GetsDot =
+            p.Distance > 0 && p.Time > 0 && p.Time < NotPassedLimit && PassedEveryCourseItem(model, boat);
         p.SetsScale = p.GetsDot && focused && (!up || started);
         return p;
     }

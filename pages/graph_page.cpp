@@ -1,5 +1,6 @@
 #include "pages/graph_page.h"
 
+#include "platform/core/pixel_place.h"
 #include "platform/core/rounding.h"
 #include "racedata/track_tables.h"
 
@@ -234,7 +235,7 @@ TGraphScale ScaleSpeedAxis(const RaceModel& model)
 
 int GraphGeometry::TimeToY(double t) const
 {
-    return RoundToInt(y0 + h - (t - TimelineStart) * h / TimelineLength);
+    return PixelPlace(y0 + h - (t - TimelineStart) * h / TimelineLength);
 }
 
 int GraphGeometry::DirectionToX(double d) const
@@ -247,17 +248,17 @@ int GraphGeometry::DirectionToX(double d) const
     if (v > 360) {
         v -= 360;
     }
-    return RoundToInt(wL * v / 360 + xL);
+    return PixelPlace(wL * v / 360 + xL);
 }
 
 int GraphGeometry::SpeedToX(double knots) const
 {
-    return RoundToInt(wR * knots / SpeedAxisMax + xR);
+    return PixelPlace(wR * knots / SpeedAxisMax + xR);
 }
 
 int GraphGeometry::WindSpeedToX(double knots) const
 {
-    return RoundToInt(knots / 2 * wR / SpeedAxisMax + xR);
+    return PixelPlace(knots / 2 * wR / SpeedAxisMax + xR);
 }
 
 GraphGeometry GraphPlotGeometry(const PageInputs& in, const TGraphScale& scale)

@@ -26,7 +26,8 @@ std::optional<WindSample> WindSampleAt(const GraphGeometry& g, int x, int y)
     const int cy = ClampedY(g, y);
     WindSample s;
     s.Time = RoundToInt(static_cast<double>(g.y0 + g.h - cy) * g.TimelineLength / g.h + g.TimelineStart);
-    int d = RoundToInt(static_cast<double>(x - g.xL) * 360 / g.wL) + g.MeanWindDirTrue - 90;
+    // Summed in doubles: the mean wind comes from the race file and may be as large as an int.
+    int d = RoundToInt(RoundHalfEven(static_cast<double>(x - g.xL) * 360 / g.wL) + g.MeanWindDirTrue - 90);
     if (d < 0) {
         d += 360;
     } else if (d > 360) {
@@ -94,6 +95,20 @@ std::vector<QPoint> WindMakingMarkerPlaces(const GraphGeometry& g, int x, int y)
     const double w = g.wL;
     return {QPoint(RoundToInt(x - w / 8), y - 10), QPoint(RoundToInt(x + w / 8), y - 10),
             QPoint(RoundToInt(x + w / 2), y - 10)};
+}
+
+std::string ReplaceWindFileQuestion(const std::string& path, int fileSamples, int madeSamples, int language)
+{
+    const std::string held = std::to_string(fileSamples);
+    const std::string made = std::to_string(madeSamples);
+    if (language > 0) {
+        const std::string holds =
+            fileSamples >= 0 ? " holds " + held + " wind samples.\nReplace them" : " exists.\nReplace it";
+        return "The wind file " + path + holds + " with the " + made + " samples made?";
+    }
+    const std::string holds =
+        fileSamples >= 0 ? " には " + held + " 件の風データがあります。" : " があります。";
+    return "風データファイル " + path + holds + "\n作成した " + made + " 件のデータで置き換えますか？";
 }
 
 } // namespace qarvel

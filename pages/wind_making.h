@@ -10,6 +10,7 @@
 #include <QPoint>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace qarvel {
@@ -35,6 +36,10 @@ QPoint WindStrokeEnd(const GraphGeometry& g, int x, int y);
 // The wind-making cursor: strokes 45 degrees either side of the direction under the mouse (red,
 // green), and at 150 and 210 degrees to its right (red, green); only inside the plot's width.
 void DrawWindMakingCursor(Canvas& window, const GraphGeometry& g, int x, int y);
+
+// The question before made samples replace a wind file: it names the file and the samples it
+// holds (a count below 0 is left out), in the user's language (0 Japanese, above 0 English).
+std::string ReplaceWindFileQuestion(const std::string& path, int fileSamples, int madeSamples, int language);
 
 // The 2010 edition's three markers (green, red, yellow), each 5 x 20: their top left corners.
 std::vector<QPoint> WindMakingMarkerPlaces(const GraphGeometry& g, int x, int y);

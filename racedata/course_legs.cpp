@@ -79,6 +79,30 @@ struct SearchState {
     int LineSearchStart(int b) const { return AfterCrossing[b] ? From[b] : std::max(From[b] - 1, 1); }
 };
 
+// The last item before c that boat b passed; 0 when it passed none.
+int LastPassedItem(const RaceModel& model, int b, int c)
+{
+    for (int k = c - 1; k >= 1; --k) {
+        if (model.results.MarkTime[b][k] < NotPassedLimit) {
+            return k;
+        }
+    }
+    return 0;
+}
+
+// The earliest time at which boat b can pass item c > 1: the passing of the last item it passed,
+// or the gun while it has passed none. No later item is so "passed" before an earlier one, nor
+// before the start. Only the 2010 edition, which takes a start before the gun, goes below 0.
+double EarliestPassing(const RaceModel& model, int b, int c)
+{
+    const int k = LastPassedItem(model, b, c);
+    if (k == 0) {
+        return 0;
+    }
+    const double t = model.results.MarkTime[b][k];
+    return model.Is2010() ? t : std::max(t, 0.0);
+}
+
 // Distance in minutes of arc, longitude not scaled: the passing rules are written in it.
 double MinutesApart(double lat1, double lon1, double lat2, double lon2)
 {
@@ -209,6 +233,9 @@ void SearchLineCrossing(RaceModel& model, int c, int lineNumber, SearchState& se
         const auto& y = tracks.TrackLat[b];
         const auto& x = tracks.TrackLon[b];
         double& markTime = model.results.MarkTime[b][c];
+        // A crossing counts from this time on: at the start from the gun (any time in the 2010
+        // edition), later never before the passing of the item before.
+        const double earliest = c == 1 ? (keepPreGun ? -HUGE_VAL : 0.0) : EarliestPassing(model, b, c);
         int first = 0;
         int last = 0;
         if (c == 1) {
@@ -231,13 +258,13 @@ void SearchLineCrossing(RaceModel& model, int c, int lineNumber, SearchState& se
             const double d2 = line.Offset(y[i + 1], x[i + 1]);
             if (d1 * d2 <= 0) {
                 const Crossing k = CrossingOf(t, y, x, i, d1, d2);
-                if (k.time >= 0 || keepPreGun) {
+                if (k.time >= earliest) {
                     markTime = k.time;
                 }
                 search.From[b] = i + 1;
                 search.AfterCrossing[b] = true;
                 if (line.WithinEnds(k.lat, k.lon)) {
-                    if (k.time >= 0 || keepPreGun) {
+                    if (k.time >= earliest) {
                         if (earlyFrom == 0) {
                             break;
                         }
@@ -295,13 +322,23 @@ void SearchNearestApproach(RaceModel& model, int c, Position ref, int b, SearchS
     if (c == 1) {
         last = static_cast<int>(Round(n / 2.0));
     } else {
-        if (model.results.MarkTime[b][c - 1] > NotPassedLimit) {
-            // The previous item was missed: look from the start of the track.
-            search.From[b] = 1;
-            search.AfterCrossing[b] = false;
-        }
+        // After a missed item the search goes on behind the last passing, never back to the
+        // track's first point: a repeated mark was otherwise found at its first rounding, or
+        // before the gun.
         first = search.From[b];
         last = n - 1;
+        const double earliest = EarliestPassing(model, b, c);
+        while (first <= last && t[first] < earliest) {
+            ++first;
+        }
+        // The same mark again after a missed item (MK1, MK2, MK1 without MK2): a new rounding
+        // begins once the boat has left the last one, not at the next point of the old one.
+        const int previous = LastPassedItem(model, b, c);
+        if (previous > 0 && previous < c - 1 && ItemAt(model, previous) == ItemAt(model, c)) {
+            while (first <= last && MinutesApart(ref.Lat, ref.Lon, y[first], x[first]) < ReachRadiusMin) {
+                ++first;
+            }
+        }
     }
     double best = ReachRadiusMin;
     for (int i = first; i <= last; ++i) {
@@ -456,6 +493,20 @@ int TimedItemCount(const TCourse& course)
     return std::clamp(course.CourseCount, 0, MaxTimedCourseItems);
 }
 
+bool PassedEveryCourseItem(const RaceModel& model, int b)
+{
+    const int items = model.course.CourseCount;
+    if (b < 1 || b > MaxBoats || items < 1 || items > MaxTimedCourseItems) {
+        return false;
+    }
+    for (int c = 1; c <= items; ++c) {
+        if (!(model.results.MarkTime[b][c] < NotPassedLimit)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void CalcMarkTimes(RaceModel& model)
 {
     TCourse& course = model.course;
@@ -502,6 +553,7 @@ void CalcMarkTimes(RaceModel& model)
         }
         const Position ref =
             item.IsLine ? LineFirstEnd(course, item.Number) : MarkPosition(course, item.Number);
+        const SearchState before = search;
         if (item.IsLine) {
             SearchLineCrossing(model, c, item.Number, search);
         }
@@ -511,6 +563,14 @@ void CalcMarkTimes(RaceModel& model)
                 if (results.MarkTime[b][c] > NotPassedLimit) {
                     SearchNearestApproach(model, c, ref, b, search);
                 }
+            }
+        }
+        // A missed item leaves the next search behind the last passing: crossings of a missed
+        // line's extension, which may come late in the race, move it on no further.
+        for (int b = 1; c > 1 && b <= boats; ++b) {
+            if (results.MarkTime[b][c] > NotPassedLimit) {
+                search.From[b] = before.From[b];
+                search.AfterCrossing[b] = before.AfterCrossing[b];
             }
         }
     }

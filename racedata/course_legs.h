@@ -12,6 +12,8 @@ namespace qarvel {
 struct CourseItemRef {
     bool IsLine = false;
     int Number = 0;
+
+    bool operator==(const CourseItemRef&) const = default;
 };
 
 // Reads a course item ("L" anywhere in the text makes it a line). Throws ConversionError when the
@@ -24,6 +26,11 @@ bool CourseItemPresent(const TCourse& course, CourseItemRef item);
 
 // Number of course items that get passing times: CourseCount, at most MaxTimedCourseItems.
 int TimedItemCount(const TCourse& course);
+
+// Whether boat b passed every item of the course, the start and the finish included (an item
+// beyond the timed ones counts as not passed). Only such a boat's upwind and downwind sums are
+// those of its whole race: the sums leave out every leg at an item the boat missed.
+bool PassedEveryCourseItem(const RaceModel& model, int b);
 
 // Passing times of every boat at every timed course item, first passers, finish ranks, the
 // latest finish; shortens the timeline to one minute after the latest finish.

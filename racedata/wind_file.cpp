@@ -150,14 +150,23 @@ std::string MadeWindFilePath(const RaceModel& model)
     return JoinPath(model.paths.AppDir + WindFolder, MadeWindFileName(model.paths.RaceAdminName));
 }
 
-bool MadeWindSaveReplacesAnotherFile(const RaceModel& model)
+std::optional<ReplacedWindFile> WindFileReplacedByMadeData(const RaceModel& model)
 {
     const std::string path = MadeWindFilePath(model);
     const std::string existing = ResolveDataFile(model.paths.AppDir + WindFolder, FileNameOf(path));
     if (!FileExists(existing)) {
-        return false;
+        return std::nullopt;
     }
-    return ToLowerAscii(FileNameOf(existing)) != ToLowerAscii(model.wind.WindFileName);
+    ReplacedWindFile replaced{existing, 0};
+    try {
+        const TextFileContent content = ReadTextFile(existing);
+        for (std::size_t i = 1; i < content.lines.size(); ++i) {
+            replaced.SampleCount += TrimText(content.lines[i]).empty() ? 0 : 1;
+        }
+    } catch (const std::exception&) {
+        replaced.SampleCount = -1; // still asked about, without a count
+    }
+    return replaced;
 }
 
 } // namespace qarvel

@@ -4,6 +4,9 @@
 
 #include "racedata/race_model.h"
 
+#include <optional>
+#include <string>
+
 namespace qarvel {
 
 // Reads winddat/WindFileName into model.wind. A missing file clears WindFileName silently.
@@ -19,8 +22,15 @@ void SaveMadeWindData(RaceModel& model);
 
 // Path the made samples of this race are saved to.
 std::string MadeWindFilePath(const RaceModel& model);
-// True when saving would replace a wind file that this race does not name (another race whose
-// file name has the same part before its first ".").
-bool MadeWindSaveReplacesAnotherFile(const RaceModel& model);
+
+// A wind file that saving the made samples would replace: its path and the samples it holds
+// (its lines after the header that hold anything; -1 when it cannot be read).
+struct ReplacedWindFile {
+    std::string Path;
+    int SampleCount = 0;
+};
+// The file saving would replace, whichever race it belongs to (the race's own measured wind is
+// replaced as much as another race's file of the same name); none when there is no such file.
+std::optional<ReplacedWindFile> WindFileReplacedByMadeData(const RaceModel& model);
 
 } // namespace qarvel

@@ -29,6 +29,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <cctype>
@@ -103,6 +104,9 @@ TForm1::TForm1(const FormOptions& options, QWidget* parent)
     }
     splashTimer_.setSingleShot(true);
     connect(&splashTimer_, &QTimer::timeout, this, [this] { RunHandler([this] { HideSplash(); }); });
+    fullWindowResultsTimer_.setSingleShot(true);
+    connect(&fullWindowResultsTimer_, &QTimer::timeout, this,
+            [this] { RunHandler([this] { EndFullWindowResults(); }); });
 
     setObjectName("Form1");
     setWindowTitle("qarvel");
@@ -129,6 +133,7 @@ TForm1::~TForm1()
         child->blockSignals(true);
     }
     splashTimer_.stop();
+    fullWindowResultsTimer_.stop();
     pending_ = nullptr;
     model.link = &NoWindowLink();
 }
@@ -384,6 +389,7 @@ void TForm1::PrepareWindowForLoad()
     Timer1.SetEnabled(false);
     Timer2.SetEnabled(false);
     splashTimer_.stop();
+    fullWindowResultsTimer_.stop(); // the results of the race shown before end with it
     splashWaitStarted_ = false;
     if (is2010) {
         FitToWorkArea(workArea);
@@ -605,6 +611,11 @@ void TForm1::StartReplayOfRace()
         // A course being edited is seen on the fixed chart, without Auto Trace.
         CheckBox1->setChecked(ui.EditMode < 1);
         ui.AutoTrace = ui.EditMode > 0 ? 0 : 1;
+    } else {
+        // That edition's load leaves the box alone, but the race state it resets has Auto Trace on
+        // and the replay it starts follows the boats: the box says so, without switching anything.
+        const QSignalBlocker quiet(CheckBox1);
+        CheckBox1->setChecked(ui.AutoTrace > 0);
     }
     if (ui.EditMode > 0) {
         ShowCourseEditLists();
@@ -793,13 +804,29 @@ void TForm1::Button1Click()
 {
     Timer1.SetInterval(0);
     Timer2.SetInterval(0);
+    // In edit mode the officer is asked before the file is touched, so "No" throws the edits away
+    // and leaves the file as it was; closing then asks no second time.
+    const bool rewrite = ui.EditMode <= 0 || AskRewriteRaceFile();
+    rewriteAnswered_ = ui.EditMode > 0;
+    if (rewrite) {
+        RewriteRaceFileOrSay();
+    }
+    close();
+}
+
+bool TForm1::AskRewriteRaceFile()
+{
+    return boxes_->AskYesNo("Rewrite File? (instead of old data)", "Race Admin Data");
+}
+
+void TForm1::RewriteRaceFileOrSay()
+{
     try {
         RewriteRaceAdminFile(model);
     } catch (const std::exception& e) {
         // The file was not rewritten; say so, and close all the same.
         boxes_->ShowError(e.what());
     }
-    close();
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -818,6 +845,7 @@ void TForm1::closeEvent(QCloseEvent* event)
         Timer2.SetEnabled(false);
         Timer3.SetEnabled(false);
         splashTimer_.stop();
+        fullWindowResultsTimer_.stop();
         RunHandler([this] { FormClose(); });
     }
     event->accept();
@@ -839,12 +867,8 @@ void TForm1::BringToFront()
 void TForm1::FormClose()
 {
     // The whole-race export stays in the Documents folder; nothing outside it is deleted.
-    if (ui.EditMode > 0 && boxes_->AskYesNo("Rewrite File? (instead of old data)", "Race Admin Data")) {
-        try {
-            RewriteRaceAdminFile(model);
-        } catch (const std::exception& e) {
-            boxes_->ShowError(e.what());
-        }
+    if (ui.EditMode > 0 && !rewriteAnswered_ && AskRewriteRaceFile()) {
+        RewriteRaceFileOrSay();
     }
     gunSound.Free();
     if (Is2010() && FileExists(model.paths.EditFilePath)) {
@@ -865,13 +889,6 @@ void TForm1::DrawSmallMap()
 {
     DrawSmallMapPicture(Image1, model);
     DrawCompass(SmallMapCompassAngle(model.view, model.header.MagVariation, model.wind.MeanWindDirTrue));
-}
-
-void TForm1::DrawSmallMapViewFrame()
-{
-    PlaceViewFrameShapes(
-        qarvel::DrawSmallMapViewFrame(SmallMapProjectionOf(model), model.view, model.edition),
-        {Shape1, Shape2, Shape3, Shape4});
 }
 
 void TForm1::PlaceSmallMapBoatDots()
@@ -936,7 +953,7 @@ void TForm1::DrawTimeBar()
 }
 void TForm1::DrawCompass(double turnDegrees)
 {
-    DrawCompassPicture(Panel1, compasst, Memo3, compasss->Picture(), turnDegrees);
+    DrawCompassPicture(Panel1, compasst, Memo3, compasss->Picture(), turnDegrees, settings.AboutWebAddress);
 }
 
 void TForm1::Timer3Timer()

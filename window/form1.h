@@ -68,6 +68,8 @@ struct FormOptions {
     std::function<void()> beep; // null: the desktop's beep
     // Plays the start gun; null: the "GUN" sound. Tests count the shots here.
     std::function<void()> playGunSound;
+    // How long the small screen's results stand at the end of the replay, ms; tests shorten it.
+    int fullWindowResultsMs = 10000;
 };
 
 struct ChartFrame;
@@ -206,8 +208,7 @@ public:
     void ApplyLanguage();                 // window/language
     void SetupColors();                   // chart/colors
     void DrawSmallMap();                  // panels/small_map
-    void DrawSmallMapViewFrame();         // panels/small_map: every frame, once its view is fixed
-    void PlaceSmallMapBoatDots();         // panels/small_map: every frame, after the inset's copy
+    void PlaceSmallMapBoatDots();         // chart/chart_small_map: the 2010 edition's paused replay
     void DrawResultList();                // panels: the finish lists
     void ArrangeReplayButtons();          // panels: the replay buttons
     void ResetReplayButtons();            // panels: the replay buttons
@@ -280,10 +281,11 @@ public:
     void ShowWindMarkers(bool shown);
     void CopyGraphPageToWindow();
 
-    // ---- Leave handlers; so far only their side-panel steps ----
+    // ---- Leave handlers: each puts the still chart back over what the mouse drew on it ----
     void pnlBOATlistMouseMove();
     void pnlTimeBarMouseMove();
     void pnlCTRLMouseMove();
+    void pnlEDIT1MouseMove(); // not in the 2010 edition
 
     // ---- Time bar (panels/time_bar; the wiring in form1_time_bar.cpp) ----
     void TimeBarMouseMove(const MouseArgs& a);
@@ -482,6 +484,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Edit mode's "Rewrite File? (instead of old data)"; true for Yes.
+    bool AskRewriteRaceFile();
+    // Rewrites the race file; a failure is shown and leaves the file as it was.
+    void RewriteRaceFileOrSay();
     // After an orientation button: the small map, compass and (when asked) fixed chart anew.
     void RedrawForOrientation(const OrientationChange& change);
     // The controls, one panel at a time (form1_controls.cpp).
@@ -505,10 +511,14 @@ private:
     FrameControls ReadFrameControls() const;
     void ActOnFrame(const ChartFrame& drawn);
     void ActOnReplayTick(const ReplayAfterFrame& r);
-    void ActOnReplayStart(const ReplayTickStart& r);
+    bool ActOnReplayStart(const ReplayTickStart& r); // true: the results stand (ReplayEnded)
     void ActOnOneSecond(const OneSecondResult& r);
     void HoldSplashPanel();
-    void ReplayEnded(const ReplayEndChoice& end);
+    // The end of the replay; true while the small screen's results stand, and the rest of the
+    // tick waits for EndFullWindowResults.
+    bool ReplayEnded(const ReplayEndChoice& end);
+    void LoadNextRace();
+    void EndFullWindowResults();
     void PlayReplay(int direction);
     void StepReplay(int direction);
     void ConnectLayoutHandlers();
@@ -567,9 +577,13 @@ private:
     bool closing_ = false;
     bool exitRequested_ = false;  // "EXIT" pressed during a load
     bool closeRequested_ = false; // the window closed during a load
+    bool rewriteAnswered_ = false; // "EXIT" in edit mode asked "Rewrite File?" already
     bool splashWaitStarted_ = false;
     int boatListTop_ = 0;
     QTimer splashTimer_; // single shot: hides the splash panel 6 s after the tracks began to load
+    // Single shot: the small screen's results at the end of the replay have stood their time.
+    QTimer fullWindowResultsTimer_;
+    bool loadNextAfterResults_ = false;
     std::function<void()> pending_;
     std::optional<QPoint> madeWindStrokeEnd_; // end of the last wind-making stroke
 };

@@ -37,14 +37,12 @@ void ShowMemo(TextBox* memo, const PointerMemo& m)
 
 void TForm1::FormMouseMove(const MouseArgs& a)
 {
-    WindMakingMouseMove(a.x, a.y);
     const WindowMoveResult r = MoveOverWindow(ui, model, a.x, a.y, CheckBox2->isChecked(), settings.Language);
     if (r.RestorePage) {
+        // The page back over every hover drawing; the wind overlay is the boat list's alone.
         surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
-        if (ui.PageMode == GraphPage && !model.wind.WindFileName.empty()) {
-            OverlayWindOnGraphPage();
-        }
     }
+    WindMakingMouseMove(a.x, a.y); // the cursor over the page just copied back
     if (Is2010()) {
         MoveOverWindow2010();
     }

@@ -48,6 +48,9 @@ void TForm1::CreateCompassAndWindGraph()
                          });
     MakeControls(PnlWindGr, {{&Image10, "Image10", nullptr, {0, 0, 100, 120}}});
     compasst->FitPicture();
+    // The wind box in the middle of the rose is part of the compass for the mouse: a move over
+    // it is a move over the compass picture.
+    Memo3->setAttribute(Qt::WA_TransparentForMouseEvents);
     compasss->SetPicture(DesignCompassRose(), true);
     Image10->FitPicture();
     HideAll({compasss, PnlWindGr});
@@ -197,6 +200,9 @@ void TForm1::CreateLogoPanel()
                               {&Shape4, "Shape4", nullptr, {0, 0, 1, 1}},
                               {&btnHELP, "btnHELP", "?"},
                           });
+    for (ShapeBox* edge : {Shape1, Shape2, Shape3, Shape4}) {
+        edge->SetColors(RedColor, RedColor); // the frame of the chart's view
+    }
     HideAll({Shape1, Shape2, Shape3, Shape4, btnHELP});
 }
 

@@ -9,16 +9,13 @@
 #include "window/form1.h"
 #include "window/panels/focus_lists.h"
 #include "window/panels/replay_buttons.h"
+#include "window/panels/small_map.h"
 #include "window/panels/time_bar.h"
 #include "window/state/replay_clock_rules.h"
 
 #include <QTimer>
 
 namespace qarvel {
-
-namespace {
-constexpr int FullWindowResultsMs = 10000; // how long the small screen's results stand
-}
 
 ReplayButtonImages TForm1::ReplayButtons() const
 {
@@ -68,7 +65,8 @@ void TForm1::DrawReplayFrame(bool hoverHighlight)
     BeginFrame();
     {
         Canvas canvas(bitmaps.ChartBitmap);
-        ChartScene scene{model, frame, clock, ui, settings, style};
+        const ChartInsets insets{Image1->Picture(), compasst->Picture(), Image10->Picture(), PnlWindGr->y()};
+        ChartScene scene{model, frame, clock, ui, settings, style, insets};
         const ChartFrame drawn =
             qarvel::DrawReplayFrame(canvas, scene, bitmaps, ReadFrameControls(), hoverHighlight);
         if (!drawn.Skipped) {
@@ -85,6 +83,17 @@ void TForm1::ActOnFrame(const ChartFrame& drawn)
     if (drawn.WriteWindMemo) {
         Memo3->SetText(std::to_string(drawn.WindMemoValue));
     }
+    if (drawn.ViewFrame) {
+        PlaceViewFrameShapes(*drawn.ViewFrame, {Shape1, Shape2, Shape3, Shape4});
+    }
+    MoveSmallMapDots(drawn.Dots, BoatDot);
+    if (drawn.ShowSpeedMemo) {
+        Memo13->SetText(drawn.SpeedMemoText);
+        Memo13->show();
+        Memo13->raise();
+    } else {
+        Memo13->hide();
+    }
     if (drawn.RefocusedAll) {
         ShowEveryBoxChecked(FocusBoxesNow(), model.classes.ClassesOn > 0);
     }
@@ -98,15 +107,17 @@ void TForm1::Timer1Timer()
     }
     if (ui.PageMode == TrackPage) {
         model.view.NorthUp = RadioN->isChecked() ? 1 : 0;
-        ActOnReplayStart(
-            StartReplayTick(clock, model, frame, {ui.SmallScreenMode, settings.AutoNext, FileExists}));
+        if (ActOnReplayStart(
+                StartReplayTick(clock, model, frame, {ui.SmallScreenMode, settings.AutoNext, FileExists}))) {
+            return; // the frame at the start follows once the results have stood
+        }
         DrawReplayFrame(true);
         ActOnReplayTick(AfterReplayFrame(clock, model, ReplayWindowFlagsOf(ui, settings, model.view)));
     }
     clock.PrevReplayTime = clock.ReplayTime;
 }
 
-void TForm1::ActOnReplayStart(const ReplayTickStart& r)
+bool TForm1::ActOnReplayStart(const ReplayTickStart& r)
 {
     if (r.Advance.FastForward) {
         Beep();
@@ -114,12 +125,11 @@ void TForm1::ActOnReplayStart(const ReplayTickStart& r)
     if (r.Advance.WriteStopWatch) {
         Memo8->SetText(r.Advance.StopWatchText);
     }
-    if (r.Advance.Ended) {
-        ReplayEnded(r.End);
-    }
+    const bool resultsStand = r.Advance.Ended && ReplayEnded(r.End);
     if (r.RepeatWrapped) {
         Beep();
     }
+    return resultsStand;
 }
 
 void TForm1::ActOnReplayTick(const ReplayAfterFrame& r)
@@ -152,22 +162,46 @@ void TForm1::ActOnReplayTick(const ReplayAfterFrame& r)
     }
 }
 
-void TForm1::ReplayEnded(const ReplayEndChoice& end)
+bool TForm1::ReplayEnded(const ReplayEndChoice& end)
 {
     // In small-screen mode the full-window results stand for 10 s with both timers off first;
-    // the wait is a timer, not a loop inside this tick.
-    const int wait = end.ShowResults && DrawFullScreenResults() ? FullWindowResultsMs : 0;
+    // the wait is a timer, not a loop inside this tick, and the tick's frame and finish panels
+    // wait with it.
+    if (end.ShowResults && DrawFullScreenResults()) {
+        loadNextAfterResults_ = end.LoadNext;
+        fullWindowResultsTimer_.start(options_.fullWindowResultsMs);
+        return true;
+    }
     if (end.LoadNext) {
         // The next race loads once this tick has returned, never inside its frame.
-        QTimer::singleShot(wait, this, [this] {
-            RunHandler([this] {
-                RunOrDefer([this] {
-                    Beep();
-                    LoadRace();
-                });
-            });
-        });
+        QTimer::singleShot(0, this, [this] { RunHandler([this] { LoadNextRace(); }); });
     }
+    return false;
+}
+
+void TForm1::LoadNextRace()
+{
+    RunOrDefer([this] {
+        Beep();
+        LoadRace();
+    });
+}
+
+void TForm1::EndFullWindowResults()
+{
+    if (loadNextAfterResults_) {
+        LoadNextRace();
+        return;
+    }
+    // A play button pressed while the results stood has the replay under way again.
+    if (Timer1.Enabled() || Timer2.Enabled()) {
+        return;
+    }
+    // The rest of the ending tick: the replay stands stopped at the start of the timeline, and its
+    // frame there takes the results away.
+    ShowReplayChoice(ReplayButtons(), ReplayChoice::Stop);
+    DrawReplayFrame(true);
+    ActOnReplayTick(AfterReplayFrame(clock, model, ReplayWindowFlagsOf(ui, settings, model.view)));
 }
 
 void TForm1::Timer2Timer()
@@ -198,6 +232,7 @@ void TForm1::HoldSplashPanel()
     if (!pnlSPLITE->isVisible() && model.boats.HasHandicaps > 0) {
         pnlCT->show();
         pnlCT->raise();
+        hintbox->raise(); // a tip on view stays above the panel
     }
 }
 

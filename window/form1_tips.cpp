@@ -65,9 +65,15 @@ void TForm1::ConnectTipHandlers()
     OnMouseMove(hintbox, [this](const MouseArgs&) { hintbox->hide(); });
     OnMouseMove(Memo6, [this](const MouseArgs&) { Memo6->hide(); });
     if (!Is2010()) {
-        OnMouseMove(pnlEDIT1, [this](const MouseArgs&) { hintbox->hide(); });
+        OnMouseMove(pnlEDIT1, [this](const MouseArgs&) { pnlEDIT1MouseMove(); });
     }
     OnMouseMove(pnlLOGO, [this](const MouseArgs&) { pnlLOGOMouseMove(); });
+    // The platform's own tooltips, beside the tips box, in English in both languages.
+    Label12->setToolTip(QStringLiteral("HELP"));
+    if (!Is2010()) {
+        RadioButton10->setToolTip(QStringLiteral("Elapse Time Mode"));
+        RadioButton11->setToolTip(QStringLiteral("Corrected Time Mode"));
+    }
 
     OnClick(jpn, [this] { jpnClick(); });
     OnClick(usa, [this] { usaClick(); });
@@ -101,10 +107,19 @@ void TForm1::ShowSmallMapTip(int x, int y)
 void TForm1::pnlLOGOMouseMove()
 {
     ui.HoverBoat = 0;
+    if (!Is2010()) {
+        RestoreChartView();
+    }
     ClearTipsLeftBehind();
     if (ui.PageMode == GraphPage) {
         surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
     }
+}
+
+void TForm1::pnlEDIT1MouseMove()
+{
+    hintbox->hide();
+    RestoreChartView();
 }
 
 void TForm1::ShowHintBox(const std::string& text, int width, int height)
@@ -114,7 +129,9 @@ void TForm1::ShowHintBox(const std::string& text, int width, int height)
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     hintbox->setFont(TipFontThatFits(hintbox->font(), lines, width, height));
     hintbox->setText(lines);
-    hintbox->setGeometry(ui.HintX, ui.HintY, width, height);
+    // The place the handler asked for stays the last tip's place; only the box keeps inside the
+    // window (the boat list's wide tip at the right edge, the time bar's near its foot).
+    hintbox->setGeometry(TipBoxInWindow(ui.HintX, ui.HintY, width, height, size()));
     hintbox->show();
     hintbox->raise();
     // On the still fixed chart the copy erases what the mouse handlers drew over the frame.
@@ -197,6 +214,13 @@ void TForm1::imgLOGOClick()
 {
     if (!settings.LogoWebPage.empty()) {
         OpenInShell(settings.LogoWebPage, ShellTarget::WebPage);
+        return;
+    }
+    // No web page of its own: the logo leads to the program's help, as its help control does.
+    if (Is2010()) {
+        btnHELPClick();
+    } else {
+        Label12Click();
     }
 }
 

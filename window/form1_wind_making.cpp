@@ -24,9 +24,16 @@ void TForm1::ConnectWindMakingHandlers()
     OnCheckBoxClick(CheckBox5, [this] { CheckBox5Click(); });
     OnButtonClick(Button9, [this] { Button9Click(); });
     OnButtonClick(Button6, [this] { Button6Click(); });
-    Shape1->SetColors(WhiteColor, MarkerGreen);
-    Shape2->SetColors(WhiteColor, RedColor);
-    Shape3->SetColors(RedColor, MarkerYellow);
+    if (Is2010()) {
+        // That edition's small map has no view frame: three of its shapes are the wind-making
+        // cursor, which follows the mouse over the whole window.
+        for (ShapeBox* marker : {Shape1, Shape2, Shape3}) {
+            marker->setParent(this);
+        }
+        Shape1->SetColors(WhiteColor, MarkerGreen);
+        Shape2->SetColors(WhiteColor, RedColor);
+        Shape3->SetColors(RedColor, MarkerYellow);
+    }
 }
 
 void TForm1::ShowWindMarkers(bool shown)
@@ -74,12 +81,12 @@ void TForm1::Button9Click()
         Boxes().ShowMessage("No Wind Data", "qarvel");
         return;
     }
-    // Two races whose file names share the part before the first "." save to one wind file.
-    if (MadeWindSaveReplacesAnotherFile(model)) {
-        const std::string path = MadeWindFilePath(model);
-        const std::string question =
-            settings.Language > 0 ? "The wind file " + path + " exists and is not this race's. Replace it?"
-                                  : "風データファイル " + path + " は別のレースのものです。置き換えますか？";
+    // The made file's name is often the one the race already uses for its measured wind, or that
+    // of another race with the same part before the first ".": replacing either is asked first,
+    // and "No" saves nothing.
+    if (const auto replaced = WindFileReplacedByMadeData(model)) {
+        const std::string question = ReplaceWindFileQuestion(replaced->Path, replaced->SampleCount,
+                                                             model.wind.WindCount, settings.Language);
         if (!Boxes().AskYesNo(question, "qarvel")) {
             return;
         }
@@ -143,7 +150,6 @@ void TForm1::WindMakingMouseMove(int x, int y)
         return;
     }
     if (ui.PageMode == GraphPage) {
-        CopyGraphPageToWindow();
         Canvas window = surface.WindowCanvas();
         DrawWindMakingCursor(window, g, x, y);
         surface.Changed();

@@ -441,7 +441,9 @@ void TForm1::CheckBox4Click()
         RadioButton3->setEnabled(true);
         Memo11->hide();
         Memo12->hide();
+        Memo13->hide(); // the speed memo is the small screen's; a stopped replay draws no frame to hide it
         ArrangeLayout();
+        pnlScore->move(pnlTimeBar->x() - pnlScore->width() - ScoreMargin, ScoreMargin);
     }
     // The start flags follow the chart's right edge.
     pnlFLAG->move(view.ChartWidth - pnlFLAG->width() - FlagMargin, pnlFLAG->y());
@@ -502,6 +504,11 @@ void TForm1::LayoutSmallScreen()
     left = std::max(0, std::min(left, ClientWidth() - pnlUsize->width()));
     top = std::max(0, std::min(top, ClientHeight() - pnlUsize->height()));
     pnlUsize->move(left, top);
+    // The replay speed under the title, beside the compass.
+    Memo13->move(SmallTitleLeft, SmallTitleTop + Memo11->height() + 2);
+    // The finish list and the ET/CT buttons stand on the chart, which is what is recorded.
+    pnlScore->move(view.ChartWidth - pnlScore->width() - ScoreMargin, ScoreMargin);
+    pnlCT->move(view.ChartWidth - CtPanelRight, view.ChartHeight - CtPanelUp);
     // "CT mode" right of the title.
     if (model.header.CTMode > 0) {
         Memo12->SetText("CT mode");
@@ -555,9 +562,13 @@ void TForm1::ComboBox3Change()
 void TForm1::MoveFinishPanels(FinishPanelPlaces (*givesWay)(const FinishPanelPlaces&,
                                                             const FinishPanelFrame&))
 {
+    // On the small screen they stay on its chart.
+    const auto& view = model.view;
+    const bool small = ui.SmallScreenMode > 0;
     const FinishPanelPlaces p =
         givesWay({pnlScore->pos(), pnlScore2->pos()},
-                 {pnlScore->size(), pnlScore2->size(), pnlTimeBar->x(), model.view.FullChartHeight});
+                 {pnlScore->size(), pnlScore2->size(), small ? view.ChartWidth : pnlTimeBar->x(),
+                  small ? view.ChartHeight : view.FullChartHeight});
     pnlScore->move(p.Score);
     pnlScore2->move(p.Score2);
 }
@@ -588,6 +599,7 @@ void TForm1::Image4MouseMove()
 
 void TForm1::pnlBOATlistMouseMove()
 {
+    RestoreChartView();
     hintbox->hide();
     ui.TimeBarHover = 0;
     // Off the boat boxes the page shows again without a highlight, with the wind over it.
@@ -604,6 +616,7 @@ void TForm1::pnlBOATlistMouseMove()
 
 void TForm1::pnlTimeBarMouseMove()
 {
+    RestoreChartView();
     ClearTipsLeftBehind();
     ShowSidePanels();
     ui.HoverBoat = 0;
@@ -611,6 +624,7 @@ void TForm1::pnlTimeBarMouseMove()
 
 void TForm1::pnlCTRLMouseMove()
 {
+    RestoreChartView();
     ui.HoverBoat = 0;
     ClearTipsLeftBehind();
     ShowSidePanels();

@@ -66,6 +66,7 @@ struct PenKey {
     TColor color = 0;
     int width = 1;
     PenStyle style = PenStyle::Solid;
+    bool squareCap = false; // a thin pen's ends: square rather than flat
     bool operator==(const PenKey&) const = default;
 };
 
@@ -77,18 +78,18 @@ struct BrushKey {
 
 constexpr BrushKey NoBrushKey{};
 
-PenKey PenOf(const Canvas& c)
+PenKey PenOf(const Canvas& c, bool squareCap = false)
 {
     if (c.PenMode == PenStyle::Clear) {
         return {};
     }
-    return {PenKey::Kind::Shape, c.PenColor, std::max(c.PenWidth, 1), c.PenMode};
+    return {PenKey::Kind::Shape, c.PenColor, std::max(c.PenWidth, 1), c.PenMode, squareCap};
 }
 
 // Text is drawn with a plain pen of the font colour.
 PenKey TextPenKey(TColor color)
 {
-    return {PenKey::Kind::Text, color, 1, PenStyle::Solid};
+    return {PenKey::Kind::Text, color, 1, PenStyle::Solid, false};
 }
 
 BrushKey BrushOf(const Canvas& c)
@@ -125,7 +126,7 @@ QPen MakePen(const PenKey& k)
         pen.setStyle(Qt::SolidLine);
         break;
     }
-    pen.setCapStyle(k.width > 1 ? Qt::RoundCap : Qt::FlatCap);
+    pen.setCapStyle(k.width > 1 ? Qt::RoundCap : k.squareCap ? Qt::SquareCap : Qt::FlatCap);
     pen.setJoinStyle(Qt::RoundJoin);
     return pen;
 }
@@ -252,7 +253,8 @@ public:
     {
     }
 
-    void Draw(QPoint a, QPoint b, uint32_t color)
+    // With caps, each end reaches half a pixel further, as the square cap of the painter's pen.
+    void Draw(QPoint a, QPoint b, uint32_t color, bool caps = false)
     {
         double x1 = a.x(), y1 = a.y(), x2 = b.x(), y2 = b.y();
         if (Clip(x1, y1, x2, y2)) {
@@ -263,16 +265,16 @@ public:
         const int dx = std::abs(fx2 - fx1);
         const int dy = std::abs(fy2 - fy1);
         if (dx < dy) {
-            Walk(fy1, fx1, fy2, fx2, [&](int y, int x) { Put(x, y, color); });
+            Walk(fy1, fx1, fy2, fx2, caps, [&](int y, int x) { Put(x, y, color); });
         } else if (dx != 0) {
-            Walk(fx1, fy1, fx2, fy2, [&](int x, int y) { Put(x, y, color); });
+            Walk(fx1, fy1, fx2, fy2, caps, [&](int x, int y) { Put(x, y, color); });
         }
     }
 
 private:
     // One pixel for each row (or column) of the longer direction a, from its smaller end: the
     // pixel of the other direction b where the line crosses the row's centre.
-    template <class PutAt> static void Walk(int a1, int b1, int a2, int b2, PutAt put)
+    template <class PutAt> static void Walk(int a1, int b1, int a2, int b2, bool caps, PutAt put)
     {
         if (a1 > a2) {
             std::swap(a1, a2);
@@ -280,6 +282,11 @@ private:
         }
         const int inc = FixedDiv(b2 - b1, a2 - a1);
         int b = b1 * (1 << 10);
+        if (caps) {
+            a1 -= 32;
+            a2 += 32;
+            b -= inc >> 1;
+        }
         int a = (a1 + 32) >> 6;
         const int last = (a2 + 32) >> 6;
         if (a == last) {
@@ -533,12 +540,16 @@ void Canvas::LineTo(int x, int y)
     // A thin line leaves its end point alone, so polylines drawn segment by segment meet cleanly.
     bool keepEnd = PenWidth <= 1 && bitmap_->rect().contains(end) && end != penPos_;
     QRgb endPixel = keepEnd ? bitmap_->pixel(end) : 0;
+    // A flat cap leaves out the pixel at the lower end, which is the start of a line drawn
+    // upwards; with the end put back as well such a polyline had a gap at every point. A square
+    // cap draws both ends, and only the end is put back.
+    const bool squareCap = keepEnd;
     if (end != penPos_ && DrawsThinLines(*this, *bitmap_)) {
-        ThinLine(*bitmap_).Draw(penPos_, end, ThinLineColor());
+        ThinLine(*bitmap_).Draw(penPos_, end, ThinLineColor(), squareCap);
     } else {
         PainterFor painter(*bitmap_);
         painter.Antialias(Antialias);
-        painter.Pen(PenOf(*this));
+        painter.Pen(PenOf(*this, squareCap));
         painter->drawLine(penPos_, end);
     }
     if (keepEnd) {

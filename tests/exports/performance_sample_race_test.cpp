@@ -25,9 +25,7 @@ class SampleRaceTableTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override
     {
-        if (!FileExists(SampleFolder + "raceadmin/" + GetParam())) {
-            GTEST_SKIP() << "no sample race " << GetParam();
-        }
+        ASSERT_TRUE(FileExists(SampleFolder + "raceadmin/" + GetParam())) << "no sample race " << GetParam();
         model_.paths.AppDir = SampleFolder;
         LoadRaceData(model_, SampleFolder + "raceadmin/" + GetParam());
         rows_ = BuildPerformanceTable(model_);

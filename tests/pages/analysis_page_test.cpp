@@ -3,9 +3,11 @@
 #include "pages/analysis_page.h"
 #include "tests/case_names.h"
 #include "tests/case_print.h"
+#include "tests/png_output.h"
 
 #include "page_pixels.h"
 
+#include "exports/performance_table.h"
 #include "platform/core/regional.h"
 #include "platform/gui/canvas.h"
 #include "racedata/race_data_load.h"
@@ -64,14 +66,16 @@ struct PageFixture {
         }
     }
 
-    // A boat that started at 10 s and finished at time after sailing distance metres.
+    // A boat that started at 10 s, passed every mark and finished at time after sailing distance
+    // metres.
     int AddFinisher(double distance, double time, bool focused = true)
     {
         const int b = ++model.boats.BoatCount;
         model.boats.BoatFocused[b] = focused ? 1 : 0;
         model.results.MarkTime[b][1] = 10;
         for (int c = 2; c <= MaxCourseItems; ++c) {
-            model.results.MarkTime[b][c] = NotPassedTime;
+            model.results.MarkTime[b][c] =
+                c < FinishColumn ? 10 + (time - 10) * (c - 1) / (FinishColumn - 1) : NotPassedTime;
         }
         model.results.MarkTime[b][FinishColumn] = time;
         model.results.LegSailedDist[b][FinishColumn] = distance;
@@ -478,20 +482,70 @@ TEST(AnalysisPage, TitlesAndCaptionsAreWhiteOnTheirGrounds)
     EXPECT_GT(CountInRect(page, QRect(fig.Title.X, fig.Title.Y, 200, 12), White), 20);
 }
 
-TEST(AnalysisPage, BoatWithoutStartSetsOnlyTheDownwindScale)
+// A boat with no start sets no scale. Its whole race from the gun still gets a dot in Fig.1; its
+// upwind and downwind sums lack the first leg, so it has none in Fig.2 and Fig.3.
+TEST(AnalysisPage, BoatWithoutStartGetsOnlyItsWholeRaceDot)
 {
     PageFixture f;
     const int a = f.AddBoatInAllPlots(5000, 3000);
     const int late = f.AddBoatInAllPlots(5040, 3040);
     f.model.results.MarkTime[late][1] = NotPassedTime;
-    EXPECT_DOUBLE_EQ(f.Figure(TotalPlot).Scale.MidD, 5000);
-    EXPECT_DOUBLE_EQ(f.Figure(UpwindPlot).Scale.MidD, 5000);
-    EXPECT_DOUBLE_EQ(f.Figure(DownwindPlot).Scale.MidD, 5020);
-    f.Draw();
-    // It still gets its dots.
     for (int plot = TotalPlot; plot <= DownwindPlot; ++plot) {
-        EXPECT_GT(f.model.results.PlotY[late][plot], 0) << plot;
+        EXPECT_DOUBLE_EQ(f.Figure(plot).Scale.MidD, 5000) << plot;
+    }
+    f.Draw();
+    EXPECT_GT(f.model.results.PlotY[late][TotalPlot], 0);
+    for (int plot = TotalPlot; plot <= DownwindPlot; ++plot) {
         EXPECT_GT(f.model.results.PlotY[a][plot], 0) << plot;
+    }
+    EXPECT_EQ(f.model.results.PlotY[late][UpwindPlot], 0);
+    EXPECT_EQ(f.model.results.PlotY[late][DownwindPlot], 0);
+}
+
+// Five boats that sailed the whole course and one in focus that missed an item: its sums hold
+// only the legs it sailed, far shorter than the others'. It sets neither scale, gets no dot in
+// Fig.2 and Fig.3 (and so no highlight there), and the performance table's summary gives it no
+// upwind or downwind times either; its whole race keeps its dot in Fig.1.
+TEST(AnalysisPage, ABoatThatMissedAnItemHasNoUpwindOrDownwindDotAndNoSummaryTimes)
+{
+    for (int missed = 1; missed <= FinishColumn - 1; ++missed) {
+        SCOPED_TRACE("missed item " + std::to_string(missed));
+        PageFixture good;
+        for (int k = 0; k < 5; ++k) {
+            const int b = good.AddFinisher(5000 + 60 * k, 3000 + 40 * k);
+            good.SetUpwind(b, 3000 + 30 * k, 1800 + 20 * k);
+            good.SetDownwind(b, 2000 + 30 * k, 1200 + 20 * k);
+        }
+        PageFixture f = good;
+        const int odd = f.AddFinisher(5100, 3100);
+        f.model.results.MarkTime[odd][missed] = NotPassedTime;
+        f.SetUpwind(odd, 900, 500);
+        f.SetDownwind(odd, 600, 400);
+        f.Draw();
+        for (int plot : {UpwindPlot, DownwindPlot}) {
+            const AnalysisFigure with = f.Figure(plot);
+            const AnalysisFigure without = good.Figure(plot);
+            EXPECT_DOUBLE_EQ(with.Scale.MinD, without.Scale.MinD) << plot;
+            EXPECT_DOUBLE_EQ(with.Scale.MaxD, without.Scale.MaxD) << plot;
+            EXPECT_DOUBLE_EQ(with.Scale.MinT, without.Scale.MinT) << plot;
+            EXPECT_DOUBLE_EQ(with.Scale.MaxT, without.Scale.MaxT) << plot;
+            EXPECT_EQ(with.Dots.size(), 5u) << plot;
+            EXPECT_EQ(f.model.results.PlotY[odd][plot], 0) << plot;
+        }
+        EXPECT_GT(f.model.results.PlotY[odd][TotalPlot], 0);
+
+        // The summary: TIME, DIST, BSP, VMC upwind, a gap, the same downwind.
+        const std::vector<CsvRow> rows = BuildPerformanceTable(f.model);
+        const auto summary = std::find_if(rows.begin(), rows.end(), [](const CsvRow& r) {
+            return !r.empty() && r[0] == "SUMMARY OF SAILING PERFORMANCE";
+        });
+        ASSERT_NE(summary, rows.end());
+        auto rowOf = [&](int b) { return *(summary + 2 + b); };
+        ASSERT_EQ(rowOf(odd)[0], "Boat" + std::to_string(odd));
+        for (int cell : {1, 3, 4, 6, 8, 9}) {
+            EXPECT_EQ(rowOf(odd)[static_cast<size_t>(cell)], "-") << "cell " << cell;
+            EXPECT_NE(rowOf(1)[static_cast<size_t>(cell)], "-") << "cell " << cell;
+        }
     }
 }
 
@@ -539,8 +593,8 @@ INSTANTIATE_TEST_SUITE_P(Sums, BoatThatMissedAMark,
 
 class CourseWithoutTimedFinish : public ::testing::TestWithParam<int> {};
 
-// The whole-race plot reads the finish column; without a timed finish it is left out, the other
-// plots stand, and the highlight circles nothing in Fig.1.
+// The whole-race plot reads the finish column; without a timed finish it is left out, and the
+// highlight circles nothing in Fig.1.
 TEST_P(CourseWithoutTimedFinish, LeavesOutFigureOne)
 {
     PageFixture f;
@@ -555,15 +609,15 @@ TEST_P(CourseWithoutTimedFinish, LeavesOutFigureOne)
     EXPECT_EQ(f.model.results.PlotX[b][TotalPlot], 0);
     EXPECT_EQ(f.model.results.PlotY[b][TotalPlot], 0);
     EXPECT_EQ(CountInRect(page, QRect(0, 0, PageWidth, 300), White), PageWidth * 300);
-    EXPECT_GT(f.model.results.PlotY[b][UpwindPlot], 0);
-    EXPECT_GT(f.model.results.PlotY[b][DownwindPlot], 0);
+    // Without a timed finish no boat passed the whole course, so no sums are whole-race sums.
+    EXPECT_EQ(f.model.results.PlotY[b][UpwindPlot], 0);
+    EXPECT_EQ(f.model.results.PlotY[b][DownwindPlot], 0);
 
     f.ui.HoverBoat = b;
     QImage window = MakeBitmap(PageWidth, PageHeight);
     Canvas w(window);
     HighlightAnalysisBoat(w, page, f.Inputs());
-    EXPECT_EQ(window.copy(0, 0, PageWidth, 300), page.copy(0, 0, PageWidth, 300));
-    EXPECT_NE(window, page);
+    EXPECT_EQ(window, page);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, CourseWithoutTimedFinish, ::testing::Values(0, 13, MaxCourseItems, 25, -1),
@@ -723,9 +777,7 @@ TEST(AnalysisPage, SampleRaceDrawsEveryFigure)
     for (int plot = TotalPlot; plot <= DownwindPlot; ++plot) {
         EXPECT_TRUE(LayoutAnalysisFigure(plot, f.Inputs()).Shown) << plot;
     }
-    if (const char* dir = std::getenv("QARVEL_PNG_DIR")) {
-        page.save(QString::fromStdString(std::string(dir) + "/analysis-page-sample.png"));
-    }
+    testing_png::SavePngWhenAsked(page, "analysis-page-sample");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "tests/case_names.h"
 #include "tests/case_print.h"
 #include "tests/pages/page_pixels.h"
+#include "tests/png_output.h"
 
 #include "racedata/race_data_load.h"
 #include "racedata/track_tables.h"
@@ -11,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -594,8 +594,6 @@ TEST(OverlayWindOnGraphPage, WithoutWindSpeedsOnlyTheDirectionAndIn2010Nothing)
 TEST(DrawGraphPage, SampleRaceInBothEditions)
 {
     const std::string folder = std::string(QARVEL_SAMPLE_DIR) + "/";
-    const std::string pictures = std::string(QARVEL_BIN_DIR) + "/pictures";
-    std::filesystem::create_directories(pictures);
     const TColor palette[] = {RGB(255, 0, 0),   RGB(0, 128, 0),   RGB(0, 0, 255),  RGB(255, 128, 0),
                               RGB(128, 0, 128), RGB(0, 128, 128), RGB(128, 64, 0), RGB(255, 0, 255),
                               RGB(0, 0, 0),     RGB(64, 64, 64),  RGB(0, 200, 0),  RGB(200, 200, 0),
@@ -612,16 +610,16 @@ TEST(DrawGraphPage, SampleRaceInBothEditions)
         f.model.header.CTMode = 1; // the banner too, to look at
         const QImage page = f.Page();
         const std::string name = edition == Edition::Current ? "current" : "2010";
-        page.save(QString::fromStdString(pictures + "/graph_page_" + name + ".png"));
+        testing_png::SavePngWhenAsked(page, "graph-page-" + name);
         // The window with boat 2 hovered, then with the wind overlaid as the boat list shows it.
         QImage window = MakeBitmap(ChartW, ChartH);
         Canvas w(window);
         f.ui.HoverBoat = 2;
         HighlightGraphBoat(w, page, f.Inputs());
-        window.save(QString::fromStdString(pictures + "/graph_page_" + name + "_hover.png"));
+        testing_png::SavePngWhenAsked(window, "graph-page-" + name + "-hover");
         CopyPageToWindow(w, page, f.model.view);
         OverlayWindOnGraphPage(w, f.Inputs());
-        window.save(QString::fromStdString(pictures + "/graph_page_" + name + "_wind.png"));
+        testing_png::SavePngWhenAsked(window, "graph-page-" + name + "-wind");
         // Every boat's course and speed show in the plots.
         const GraphGeometry g = f.Geometry();
         for (int b = 1; b <= std::min(f.model.boats.BoatCount, 3); ++b) {

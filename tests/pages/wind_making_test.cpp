@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace qarvel {
 namespace {
 
@@ -85,6 +87,29 @@ TEST(WindMaking, StrokesJoinTheSamplesInRedAndTheCursorMarksFourDirections)
     Canvas o(outside);
     DrawWindMakingCursor(o, g, 20, 300);
     EXPECT_EQ(o.Pixel(20 + 45, 300), RGB(255, 255, 255)) << "no cursor off the plot";
+}
+
+// The question names the file and both counts in the user's language; a file that could not be
+// read is asked about without a count.
+TEST(ReplaceWindFileQuestion, NamesTheFileAndTheSamplesInEitherLanguage)
+{
+    struct Case {
+        int fileSamples;
+        int language;
+        std::string question;
+    };
+    const std::string path = "/q/winddat/cup_wind.csv";
+    for (const Case& c :
+         {Case{151, 2,
+               "The wind file " + path + " holds 151 wind samples.\nReplace them with the 4 samples made?"},
+          Case{-1, 2, "The wind file " + path + " exists.\nReplace it with the 4 samples made?"},
+          Case{151, 0,
+               "風データファイル " + path +
+                   " には 151 件の風データがあります。\n作成した 4 件のデータで置き換えますか？"},
+          Case{-1, 0,
+               "風データファイル " + path + " があります。\n作成した 4 件のデータで置き換えますか？"}}) {
+        EXPECT_EQ(ReplaceWindFileQuestion(path, c.fileSamples, 4, c.language), c.question);
+    }
 }
 
 } // namespace

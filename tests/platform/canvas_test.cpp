@@ -73,6 +73,31 @@ TEST(Canvas, LineToLeavesTheEndPointAndMovesThePen)
     EXPECT_EQ(c.Pixel(8, 8), Red);
 }
 
+// A thin polyline drawn segment by segment is unbroken whichever way it runs: every segment
+// draws its start, only the polyline's last point stays as it was.
+TEST(Canvas, ThinPolylinesOfLineToHaveNoGapsInAnyDirection)
+{
+    struct Case {
+        const char* way;
+        int dx, dy;
+    };
+    for (const Case& w : {Case{"up", 0, -1}, Case{"down", 0, 1}, Case{"left", -1, 0}, Case{"right", 1, 0},
+                          Case{"up left", -1, -1}, Case{"up right", 1, -1}, Case{"down left", -1, 1},
+                          Case{"down right", 1, 1}}) {
+        QImage b = MakeBitmap(40, 40);
+        Canvas c(b);
+        c.PenColor = Red;
+        c.MoveTo(20, 20);
+        for (int step = 1; step <= 3; ++step) {
+            c.LineTo(20 + 5 * step * w.dx, 20 + 5 * step * w.dy);
+        }
+        for (int k = 0; k < 15; ++k) {
+            EXPECT_EQ(c.Pixel(20 + k * w.dx, 20 + k * w.dy), Red) << w.way << ", pixel " << k;
+        }
+        EXPECT_EQ(c.Pixel(20 + 15 * w.dx, 20 + 15 * w.dy), White) << w.way << ", the last point";
+    }
+}
+
 TEST(Canvas, StateStaysOnTheCanvasForTheNextStep)
 {
     QImage b = MakeBitmap(10, 10);
@@ -232,7 +257,7 @@ namespace qarvel {
 namespace {
 
 // What a one-pixel line of the canvas looked like when every line went through a painter of its
-// own: the painter's line, then the end pixel put back.
+// own: the painter's line (square ends where the end is put back), then the end pixel put back.
 void PainterLine(QImage& b, QPoint from, QPoint to, TColor color)
 {
     const bool keepEnd = b.rect().contains(to) && to != from;
@@ -241,7 +266,7 @@ void PainterLine(QImage& b, QPoint from, QPoint to, TColor color)
         QPainter painter(&b);
         QPen pen(ToQColor(color));
         pen.setWidth(1);
-        pen.setCapStyle(Qt::FlatCap);
+        pen.setCapStyle(keepEnd ? Qt::SquareCap : Qt::FlatCap);
         pen.setJoinStyle(Qt::RoundJoin);
         painter.setPen(pen);
         painter.drawLine(from, to);

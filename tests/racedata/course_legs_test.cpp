@@ -210,6 +210,97 @@ TEST(CalcMarkTimes, AnEarlyBoatThatNeverCameBackHasNoStartAndKeepsItsLaps)
     EXPECT_NEAR(m.results.MarkTime[1][3], 475, 1e-6);
 }
 
+// The track sampled every `step` seconds along the straight lines between its points.
+Track Sampled(const Track& points, double step)
+{
+    Track dense;
+    for (std::size_t k = 0; k + 1 < points.size(); ++k) {
+        const Point& a = points[k];
+        const Point& b = points[k + 1];
+        for (double t = a.time; t < b.time; t += step) {
+            const double f = (t - a.time) / (b.time - a.time);
+            dense.push_back({t, a.lat + f * (b.lat - a.lat), a.lon + f * (b.lon - a.lon)});
+        }
+    }
+    dense.push_back(points.back());
+    return dense;
+}
+
+// CRS,L1,MK1,MK2,MK1,L2: the boat waits at MK1 before the gun, starts, rounds MK1, turns back
+// short of MK2, rounds MK1 again and finishes across L2 (along 2100.5). After the missed MK2 the
+// search goes on behind the first rounding: the second MK1 is the later rounding, neither the one
+// before the gun nor (on a track sampled every 10 s) the next point of the first rounding, and
+// the finish follows it. A start line the boat never comes near (along 2095) is missed too: its
+// first passing is then still not before the gun.
+TEST(CalcMarkTimes, NoPassingIsEarlierThanThePassingBeforeItNorThanTheStart)
+{
+    const double np = NotPassedTime;
+    struct Case {
+        const char* what;
+        double startLat;
+        double step; // 0: the points as they stand
+        double times[5];
+    };
+    for (const Case& c : {Case{"started", 2100.0, 0, {10, 200, np, 600, 800}},
+                          Case{"no start", 2095.0, 0, {np, 200, np, 600, 800}},
+                          Case{"sampled every 10 s", 2100.0, 10, {10, 200, np, 600, 800}}}) {
+        RaceModel m = NewRace();
+        AddLine(m, c.startLat, 8280.0, c.startLat, 8280.5);
+        AddMark(m, 2101.0, 8280.25);
+        AddMark(m, 2101.0, 8281.5);
+        AddLine(m, 2100.5, 8280.0, 2100.5, 8280.5);
+        SetCourse(m, {"L1", "MK1", "MK2", "MK1", "L2"});
+        Track pts = {{-200, 2101.0, 8280.25}, // at MK1
+                     {-150, 2100.6, 8280.25}, {-100, 2100.2, 8280.25}, {-50, 2099.9, 8280.25},
+                     {0, 2099.95, 8280.25},   {20, 2100.05, 8280.25}, // start
+                     {100, 2100.45, 8280.25}, {200, 2101.0, 8280.25}, // MK1
+                     {300, 2101.0, 8280.6},   {400, 2101.0, 8280.9},  // 0.6 short of MK2
+                     {500, 2101.0, 8280.6},   {600, 2101.0, 8280.25}, // MK1
+                     {700, 2100.7, 8280.25},  {790, 2100.55, 8280.25}, {810, 2100.45, 8280.25}}; // finish
+        for (int k = 1; k <= 5; ++k) {
+            pts.push_back({810.0 + 10 * k, 2100.45, 8280.25});
+        }
+        SetTracks(m, {c.step > 0 ? Sampled(pts, c.step) : pts});
+        CalcMarkTimes(m);
+        for (int k = 1; k <= 5; ++k) {
+            EXPECT_NEAR(m.results.MarkTime[1][k], c.times[k - 1], 1e-6) << c.what << ", item " << k;
+        }
+    }
+}
+
+// CRS,L1,MK1,L2,MK2,L3: the boat rounds MK1, goes down outside the gate L2 (across its extension),
+// rounds MK2 and finishes across L3; on its way home it crosses L3 and the gate's extension
+// again. The missed gate's crossings, the late one included, do not move the search for MK2 on.
+TEST(CalcMarkTimes, AMissedLinesLaterCrossingsDoNotHideTheItemsAfterIt)
+{
+    RaceModel m = NewRace();
+    AddLine(m, 2100.0, 8280.0, 2100.0, 8280.5);
+    AddMark(m, 2101.0, 8280.25);
+    AddLine(m, 2100.5, 8280.0, 2100.5, 8280.5);
+    AddMark(m, 2100.2, 8281.0);
+    AddLine(m, 2101.5, 8280.0, 2101.5, 8282.0);
+    SetCourse(m, {"L1", "MK1", "L2", "MK2", "L3"});
+    Track pts = {{-60, 2099.9, 8280.25}, {0, 2099.95, 8280.25},
+                 {20, 2100.05, 8280.25},                        // start at 10 s
+                 {200, 2101.0, 8280.25},                        // MK1
+                 {300, 2100.8, 8281.0},  {400, 2100.3, 8281.0}, // the gate's extension at 360 s
+                 {500, 2100.2, 8281.0},                         // MK2
+                 {600, 2100.6, 8281.0},  {800, 2101.6, 8281.0}, // finish at 780 s
+                 {900, 2101.8, 8281.5},  {1000, 2101.3, 8281.5},
+                 {1100, 2100.3, 8281.5}}; // home, across the gate's extension at 1080 s
+    for (int k = 1; k <= 8; ++k) {
+        pts.push_back({1100.0 + 10 * k, 2100.3, 8281.5});
+    }
+    SetTracks(m, {pts});
+    CalcMarkTimes(m);
+    const auto& t = m.results.MarkTime[1];
+    EXPECT_NEAR(t[1], 10, 1e-6);
+    EXPECT_DOUBLE_EQ(t[2], 200);
+    EXPECT_DOUBLE_EQ(t[3], NotPassedTime);
+    EXPECT_DOUBLE_EQ(t[4], 500);
+    EXPECT_NEAR(t[5], 780, 1e-6);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Marks and the finish line
 
@@ -920,9 +1011,7 @@ TEST(SampleRaceResults, EveryFinisherIsTimedAtEveryItemAndItsLegsAddUp)
 {
     const std::string folder = std::string(QARVEL_SAMPLE_DIR) + "/";
     const std::vector<std::string> races = FindFiles(folder + "raceadmin", "*.txt");
-    if (races.empty()) {
-        GTEST_SKIP() << "no race in " << folder << "raceadmin";
-    }
+    ASSERT_FALSE(races.empty()) << "no race in " << folder << "raceadmin";
     for (const std::string& race : races) {
         SCOPED_TRACE(race);
         RaceModel m;

@@ -46,9 +46,7 @@ void RaceOverTile(RaceModel& m, const std::string& tile)
 TEST(SampleCoastline, EveryTileReads)
 {
     std::vector<std::string> tiles = SampleTiles();
-    if (tiles.empty()) {
-        GTEST_SKIP() << "no coastline tiles in " << SampleFolder << "coastline";
-    }
+    ASSERT_FALSE(tiles.empty()) << "no coastline tiles in " << SampleFolder << "coastline";
     for (const std::string& tile : tiles) {
         SCOPED_TRACE(tile);
         RaceModel m;
@@ -69,9 +67,8 @@ TEST(SampleCoastline, EveryTileReads)
 
 TEST(SampleCoastline, OverviewReads)
 {
-    if (!FileExists(ResolveDataFile(SampleFolder + "coastline", "toba.cst"))) {
-        GTEST_SKIP() << "no toba.cst in " << SampleFolder << "coastline";
-    }
+    ASSERT_TRUE(FileExists(ResolveDataFile(SampleFolder + "coastline", "toba.cst")))
+        << "no toba.cst in " << SampleFolder << "coastline";
     RaceModel m;
     m.paths.AppDir = SampleFolder;
     try {

@@ -104,9 +104,10 @@ class SampleRace : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (!FileExists(FactsFile) || !FileExists(SampleFolder + "raceadmin/racefile.st")) {
-            GTEST_SKIP() << "no sample race facts at " << FactsFile;
-        }
+        // The facts and the sample are part of the source tree: a missing one is a fault.
+        ASSERT_TRUE(FileExists(FactsFile)) << "no sample race facts at " << FactsFile;
+        ASSERT_TRUE(FileExists(SampleFolder + "raceadmin/racefile.st"))
+            << "no sample race in " << SampleFolder;
         races_ = ReadFacts();
         ASSERT_FALSE(races_.empty());
     }
@@ -207,51 +208,40 @@ bool SailedDistancesComputed(const RaceModel& m)
 // The full load: passing times and sailed distances against the simulated truth.
 TEST_F(SampleRace, PassingTimesAndDistancesMatchTheSimulation)
 {
-    bool timed = false;
-    bool measured = false;
     for (const auto& [race, boats] : races_) {
         SCOPED_TRACE(race);
         RaceModel m;
         m.paths.AppDir = SampleFolder;
         LoadRaceData(m, SampleFolder + "raceadmin/" + race);
         ASSERT_EQ(m.boats.BoatCount, static_cast<int>(boats.size()));
-        if (MarkTimesComputed(m)) {
-            timed = true;
-            for (const BoatFacts& f : boats) {
-                SCOPED_TRACE(f.trackFile);
-                ASSERT_EQ(static_cast<int>(f.passings.size()), m.course.CourseCount);
-                for (int c = 1; c <= m.course.CourseCount; ++c) {
-                    const std::optional<double>& truth = f.passings[c - 1];
-                    ASSERT_TRUE(truth.has_value());
-                    const bool line = m.course.Course[c].find('L') != std::string::npos;
-                    const double tolerance = c == 1 ? StartTimeTolerance
-                                             : line ? LineTimeTolerance
-                                                    : MarkTimeTolerance;
-                    EXPECT_NEAR(m.results.MarkTime[f.boat][c], *truth, tolerance)
-                        << "course item " << c << " " << m.course.Course[c];
-                }
+        // Every boat of the sample gets its passing times and sailed distances.
+        ASSERT_TRUE(MarkTimesComputed(m)) << "the race data load gave no passing time";
+        ASSERT_TRUE(SailedDistancesComputed(m)) << "the race data load gave no sailed distance";
+        for (const BoatFacts& f : boats) {
+            SCOPED_TRACE(f.trackFile);
+            ASSERT_EQ(static_cast<int>(f.passings.size()), m.course.CourseCount);
+            for (int c = 1; c <= m.course.CourseCount; ++c) {
+                const std::optional<double>& truth = f.passings[c - 1];
+                ASSERT_TRUE(truth.has_value());
+                const bool line = m.course.Course[c].find('L') != std::string::npos;
+                const double tolerance = c == 1 ? StartTimeTolerance
+                                         : line ? LineTimeTolerance
+                                                : MarkTimeTolerance;
+                EXPECT_NEAR(m.results.MarkTime[f.boat][c], *truth, tolerance)
+                    << "course item " << c << " " << m.course.Course[c];
             }
         }
-        if (SailedDistancesComputed(m)) {
-            measured = true;
-            for (const BoatFacts& f : boats) {
-                SCOPED_TRACE(f.trackFile);
-                const int n = m.course.CourseCount;
-                EXPECT_NEAR(m.results.LegSailedDist[f.boat][n], f.distance, f.distance * DistanceTolerance);
-                for (int c = 1; c < n && c <= static_cast<int>(f.legDistances.size()); ++c) {
-                    const double truth = f.legDistances[c - 1];
-                    EXPECT_NEAR(m.results.LegSailedDist[f.boat][c], truth,
-                                std::max(30.0, truth * DistanceTolerance))
-                        << "leg " << c;
-                }
+        for (const BoatFacts& f : boats) {
+            SCOPED_TRACE(f.trackFile);
+            const int n = m.course.CourseCount;
+            EXPECT_NEAR(m.results.LegSailedDist[f.boat][n], f.distance, f.distance * DistanceTolerance);
+            for (int c = 1; c < n && c <= static_cast<int>(f.legDistances.size()); ++c) {
+                const double truth = f.legDistances[c - 1];
+                EXPECT_NEAR(m.results.LegSailedDist[f.boat][c], truth,
+                            std::max(30.0, truth * DistanceTolerance))
+                    << "leg " << c;
             }
         }
-    }
-    if (!timed) {
-        GTEST_SKIP() << "mark passing times are not computed by the race data load yet";
-    }
-    if (!measured) {
-        GTEST_SKIP() << "sailed distances are not computed by the race data load yet";
     }
 }
 

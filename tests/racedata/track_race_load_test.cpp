@@ -152,9 +152,7 @@ DumpRun RaceDump(const std::string& arguments, const std::string& errFile)
 
 TEST(RaceDump, PrintsTheModelAsJson)
 {
-    if (!FileExists(std::string(QARVEL_BIN_DIR) + "/race-dump")) {
-        GTEST_SKIP() << "race-dump is not built";
-    }
+    ASSERT_TRUE(FileExists(std::string(QARVEL_BIN_DIR) + "/race-dump")) << "race-dump is not built";
     TrackFolder folder;
     WriteRace(folder);
     DumpRun run = RaceDump(folder.AppDir() + " --ct --points", folder.AppDir() + "err.txt");
@@ -172,9 +170,7 @@ TEST(RaceDump, PrintsTheModelAsJson)
 
 TEST(RaceDump, ALoadErrorGoesToStandardErrorWithExitCode1)
 {
-    if (!FileExists(std::string(QARVEL_BIN_DIR) + "/race-dump")) {
-        GTEST_SKIP() << "race-dump is not built";
-    }
+    ASSERT_TRUE(FileExists(std::string(QARVEL_BIN_DIR) + "/race-dump")) << "race-dump is not built";
     TrackFolder folder;
     WriteRace(folder);
     folder.Write("c.gpx",
@@ -189,9 +185,7 @@ TEST(RaceDump, ALoadErrorGoesToStandardErrorWithExitCode1)
 // The read warnings the window shows go to standard error, and the model still to standard output.
 TEST(RaceDump, ReadWarningsGoToStandardError)
 {
-    if (!FileExists(std::string(QARVEL_BIN_DIR) + "/race-dump")) {
-        GTEST_SKIP() << "race-dump is not built";
-    }
+    ASSERT_TRUE(FileExists(std::string(QARVEL_BIN_DIR) + "/race-dump")) << "race-dump is not built";
     TrackFolder folder;
     WriteRace(folder);
     WriteRaceFile(folder, "race2.txt",
@@ -208,9 +202,7 @@ TEST(RaceDump, ReadWarningsGoToStandardError)
 // A race file that is not there is an error, not an empty race; so is a program folder without one.
 TEST(RaceDump, AMissingRaceFileIsAnError)
 {
-    if (!FileExists(std::string(QARVEL_BIN_DIR) + "/race-dump")) {
-        GTEST_SKIP() << "race-dump is not built";
-    }
+    ASSERT_TRUE(FileExists(std::string(QARVEL_BIN_DIR) + "/race-dump")) << "race-dump is not built";
     TrackFolder folder;
     WriteRace(folder);
     for (const std::string& arguments :

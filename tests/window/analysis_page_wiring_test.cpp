@@ -15,9 +15,7 @@ protected:
     {
         WindowTest::SetUp();
         const std::string sample = std::string(QARVEL_SAMPLE_DIR) + "/";
-        if (!FileExists(sample + "raceadmin/racefile.st")) {
-            GTEST_SKIP() << "no bundled sample race";
-        }
+        ASSERT_TRUE(FileExists(sample + "raceadmin/racefile.st")) << "no bundled sample race";
         FormOptions o = OptionsFor(folder, w, Edition::Current);
         o.programFolder = sample;
         w.form = std::make_unique<TForm1>(o);

@@ -1,6 +1,7 @@
 // The chart's layers drawn into offscreen bitmaps: pixels read at the chart points the frame
 // computes, in north-up and wind-up; hulls, sails, wakes, labels, clocks, grid, coastline.
 #include "tests/case_print.h"
+#include "tests/png_output.h"
 #include "window/chart/chart_boats.h"
 #include "window/chart/chart_clock.h"
 #include "window/chart/chart_coast.h"
@@ -123,7 +124,7 @@ TEST_P(Orientation, MarksLineEndsHullsAndWakesLieAtTheirChartPoints)
     Scene s;
     s.controls.NorthUpChecked = GetParam() != 0;
     s.Draw(60);
-    s.bitmap.save(QString("/tmp/c20_orient_%1.png").arg(GetParam()));
+    testing_png::SavePngWhenAsked(s.bitmap, "chart-orientation-" + std::to_string(GetParam()));
     ASSERT_TRUE(s.frame.Complete);
     const QPoint mark = s.At(s.m.course.MarkLat[1], s.m.course.MarkLon[1]);
     const QPoint end1 = s.At(s.m.course.LineLat1[1], s.m.course.LineLon1[1]);
@@ -360,7 +361,6 @@ TEST(ChartBoats, ABoatJustOutsideTheChartKeepsItsWakeAndLabelButNoHull)
     // Move the chart so boat 2 lies one pixel beyond the right edge.
     const ChartSpot at = ChartSpotOf(s.m.view, s.frame, s.boats.CurLat[2], s.boats.CurLon[2]);
     s.m.view.ChartWidth = static_cast<int>(std::floor(at.X)) - 1;
-    ChartScene scene{s.m, s.boats, s.clock, s.ui, s.settings, s.style};
     s.bitmap.fill(QColor(0x6E, 0xA0, 0xFF));
     ChartFrame f = s.frame;
     f.ChartCenterX = s.frame.ChartCenterX; // same projection, narrower chart
@@ -377,7 +377,6 @@ TEST(ChartBoats, ABoatJustOutsideTheChartKeepsItsWakeAndLabelButNoHull)
     DrawHullsVanesAndSails(c, p, boats, s.ui, s.settings, s.style);
     EXPECT_EQ(s.boats.VisibleBoatCount, 9);
     EXPECT_EQ(s.Pixel(s.AheadOf(2, 0.2)), Boat2Color);
-    (void)scene;
 }
 
 TEST(ChartBoats, HoverAndHighlightCirclesLieUnderTheHulls)

@@ -199,7 +199,8 @@ TEST_F(EditModeWindow, ResetCourseThenExitLeavesNoCourseLine)
     f->Button7->click();
     EXPECT_EQ(f->model.course.CourseCount, 0);
     EXPECT_EQ(Text(f->Edit3), "");
-    f->Button1->click(); // "EXIT"
+    w->boxes.answer = true; // "Rewrite File?"
+    f->Button1->click();    // "EXIT"
     const std::string text = RaceFileText();
     EXPECT_EQ(text.find("CRS"), std::string::npos) << text;
     EXPECT_NE(text.find("MK,"), std::string::npos) << text;
@@ -296,6 +297,27 @@ TEST_F(WindowTest, TheRulerWorksOutsideEditModeAndTheCaptionReadsTheCursor)
     EXPECT_EQ(f.Memo6->geometry(), QRect(cx + 10, cy - 120, 200, 17));
     // The red line from the base point is on the window.
     EXPECT_EQ(f.surface.Image().pixelColor(cx, cy - 50), QColor(255, 0, 0));
+}
+
+// The mouse leaving the still chart onto a panel puts the chart back over what was drawn on it
+// (a ruler line, a tip's mark).
+TEST_F(EditModeWindow, TheLeaveHandlersPutTheStillChartBack)
+{
+    f->DrawReplayFrame(false);
+    ASSERT_FALSE(f->Timer1.Enabled());
+    ASSERT_TRUE(f->pnlEDIT1->isVisible());
+    const QRect mark(cx - 20, cy - 20, 40, 40);
+    for (QWidget* panel : std::initializer_list<QWidget*>{f->pnlBOATlist, f->pnlTimeBar, f->pnlLOGO,
+                                                          f->pnlCTRL, f->pnlEDIT1}) {
+        {
+            Canvas window = f->surface.WindowCanvas();
+            window.BrushColor = 0xFF00FF;
+            window.FillRect(mark.left(), mark.top(), mark.right(), mark.bottom());
+        }
+        SendMouse(panel, QEvent::MouseMove, Qt::NoButton, 2, 2);
+        EXPECT_EQ(f->surface.Image().pixelColor(cx, cy), f->bitmaps.ChartBitmap.pixelColor(cx, cy))
+            << panel->objectName().toStdString();
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/core/files.h"
 #include "racedata/race_data_load.h"
 #include "tests/case_print.h"
+#include "tests/png_output.h"
 #include "window/chart/chart_boats.h"
 #include "window/chart/colors.h"
 #include "window/chart/draw_chart.h"
@@ -33,9 +34,7 @@ class SampleRaceFrames : public ::testing::TestWithParam<SampleFrame> {};
 
 TEST_P(SampleRaceFrames, EveryBoatInViewIsDrawnWhereTheFramePlacesIt)
 {
-    if (!FileExists(SampleFolder + "raceadmin/" + SampleRace)) {
-        GTEST_SKIP() << "no sample race";
-    }
+    ASSERT_TRUE(FileExists(SampleFolder + "raceadmin/" + SampleRace)) << "no sample race";
     testing_chart::ChartSceneGroups g;
     RaceModel& m = g.m;
     m.paths.AppDir = SampleFolder;
@@ -55,7 +54,7 @@ TEST_P(SampleRaceFrames, EveryBoatInViewIsDrawnWhereTheFramePlacesIt)
     controls.NorthUpChecked = GetParam().northUp;
     controls.LaylinesChecked = true;
     g.CheckEveryBoat();
-    g.DrawInsetPictures(0);
+    g.DrawInsetPictures();
     ChartScene scene = g.MakeScene();
 
     // Mean speeds as the one-second step would leave them.
@@ -83,9 +82,7 @@ TEST_P(SampleRaceFrames, EveryBoatInViewIsDrawnWhereTheFramePlacesIt)
         const ChartFrame f = DrawChart(canvas, scene, controls, at.t);
         ASSERT_TRUE(f.Complete) << at.when;
         EXPECT_GT(boats.VisibleBoatCount, 0) << at.when;
-        if (const char* dir = std::getenv("QARVEL_CHART_PNG_DIR")) {
-            bitmap.save(QString("%1/%2_%3.png").arg(dir, GetParam().name, at.when));
-        }
+        testing_png::SavePngWhenAsked(bitmap, std::string("chart-") + GetParam().name + "-" + at.when);
         int drawn = 0;
         int visible = 0;
         for (int b = 1; b <= m.boats.BoatCount; ++b) {

@@ -1,6 +1,7 @@
 // The fixed chart as the window shows it: "Auto Trace" off and on, the sea colour slider, the
 // hovered boat's highlight, and a window covered and uncovered.
 #include "tests/pages/page_pixels.h"
+#include "tests/png_output.h"
 #include "window/chart/fixed_chart.h"
 #include "window_test_support.h"
 
@@ -97,9 +98,7 @@ TEST_F(FixedChartWindowTest, UntickingAutoTraceShowsTheWholeRaceAtZoomOneAndTick
                 << "boat " << b << " point " << i;
         }
     }
-    if (const char* dir = std::getenv("QARVEL_PNG_DIR")) {
-        chart.save(QString::fromStdString(std::string(dir) + "/fixed-chart-window.png"));
-    }
+    testing_png::SavePngWhenAsked(chart, "fixed-chart-window");
 
     f.Timer1.SetEnabled(false);
     f.CheckBox1->setChecked(true);
@@ -200,12 +199,28 @@ TEST_F(FixedChartWindowTest, The2010EditionStopsTheReplayAndShowsTheStillOvervie
     EXPECT_EQ(ChartPart(f.bitmaps.ChartBitmap, f), overview);
 }
 
+TEST_F(FixedChartWindowTest, The2010EditionsLoadAfterAutoTraceWasUntickedShowsTheBoxAsTheReplayRuns)
+{
+    AddRace(folder, "next.txt", RaceText().NorthUp(1));
+    folder.Write("raceadmin/racefile.st", "cup.txt\r\n");
+    TForm1& f = Start(Edition::Edition2010);
+    f.CheckBox1->setChecked(false);
+    ASSERT_EQ(f.ui.AutoTrace, 0);
+    f.ShowRace("next.txt", -1);
+    ASSERT_FALSE(f.LoadFailed());
+    EXPECT_TRUE(f.Timer2.Enabled()) << "the load starts the replay";
+    EXPECT_EQ(f.ui.AutoTrace, 1);
+    EXPECT_TRUE(f.CheckBox1->isChecked());
+    // Unticking it once more stops the replay again, as the box promises.
+    f.CheckBox1->setChecked(false);
+    EXPECT_EQ(f.ui.AutoTrace, 0);
+    EXPECT_FALSE(f.Timer2.Enabled());
+}
+
 TEST_F(FixedChartWindowTest, SampleRaceFixedChartShowsTheFleetAndTheCourse)
 {
     const std::string sample = std::string(QARVEL_SAMPLE_DIR) + "/";
-    if (!FileExists(sample + "raceadmin/racefile.st")) {
-        GTEST_SKIP() << "no bundled sample race";
-    }
+    ASSERT_TRUE(FileExists(sample + "raceadmin/racefile.st")) << "no bundled sample race";
     StartedWindow started;
     FormOptions o = OptionsFor(folder, started, Edition::Current);
     o.programFolder = sample;
@@ -222,9 +237,7 @@ TEST_F(FixedChartWindowTest, SampleRaceFixedChartShowsTheFleetAndTheCourse)
     EXPECT_GT(tracksShown, 1);
     EXPECT_TRUE(colours.count(RGB(255, 255, 0))) << "marks and lines";
     EXPECT_TRUE(colours.count(RedColor)) << "their labels";
-    if (const char* dir = std::getenv("QARVEL_PNG_DIR")) {
-        chart.save(QString::fromStdString(std::string(dir) + "/fixed-chart-sample.png"));
-    }
+    testing_png::SavePngWhenAsked(chart, "fixed-chart-sample");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "tests/case_print.h"
 #include "window/panels/focus_lists.h"
 
+#include "pages/graph_page.h"
 #include "platform/core/rounding.h"
 #include "window_test_support.h"
 
@@ -13,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -299,8 +302,10 @@ TEST_F(FocusGestures, HoveringABoxShowsItsTipBesideTheListOnTheTrackPage)
     EXPECT_EQ(f.ui.HoverBoat, 4);
     ASSERT_TRUE(f.hintbox->isVisibleTo(&f));
     EXPECT_NE(f.hintbox->Text().find("R-Click to focus only B4"), std::string::npos) << f.hintbox->Text();
-    EXPECT_EQ(f.hintbox->geometry(),
-              QRect(f.pnlBOATlist->x(), f.pnlBOATlist->y() + f.BoatCheckBox[4]->y() + 30, 280, 56));
+    // Asked for at the list's left edge; the 280-pixel box keeps inside the window.
+    EXPECT_EQ(QPoint(f.ui.HintX, f.ui.HintY),
+              QPoint(f.pnlBOATlist->x(), f.pnlBOATlist->y() + f.BoatCheckBox[4]->y() + 30));
+    EXPECT_EQ(f.hintbox->geometry(), QRect(f.width() - 280, f.ui.HintY, 280, 56));
 }
 
 // What the mouse over a boat box asks the window to draw, by page, Auto Trace, tips and edition:
@@ -404,6 +409,72 @@ TEST_F(WindowTest, RevealedFinishRowsSizeTheScorePanelFromTheRight)
     const QImage& list = f.Image5->Picture();
     EXPECT_EQ(FromQColor(QColor(list.pixel(185 + 170, 6))), m.boats.BoatColor[4]);
     EXPECT_EQ(FromQColor(QColor(list.pixel(185 + 170, 21))), RGB(0, 0, 0));
+}
+
+// A BN line with the out-of-focus mark (a sixth field): the boat starts unchecked and out of focus
+// in a race without classes and in one with classes (where every class box starts checked), stays
+// so through the replay's frames, is left out of the Graph page's courses, and the Google Earth
+// export asks about it and leaves it out on Yes.
+TEST_F(WindowTest, AnOutOfFocusMarkFromTheRaceFileHoldsWithAndWithoutClasses)
+{
+    for (bool classes : {false, true}) {
+        SCOPED_TRACE(classes ? "with classes" : "without classes");
+        ProgramFolderFixture place;
+        RaceText race;
+        race.Tracks({});
+        std::string lines = classes ? "CLSSEP\r\nCLSN,A\r\n" : "";
+        const char* names[] = {"Aoi", "Hayate", "Kaze"};
+        for (int b = 1; b <= 3; ++b) {
+            const std::string track = "t" + std::to_string(b) + ".gpx";
+            lines += "BN," + track + "," + names[b - 1] + ",1.0,0" + (b == 2 ? ",0" : "") + "\r\n";
+            place.Write("gpsdat/" + track, GpxTrack(120, b * 0.0005));
+        }
+        race.extra = lines;
+        place.Write("raceadmin/cup.txt", RaceFile(race));
+        place.Write("raceadmin/racefile.st", "cup.txt\r\n");
+        auto w = StartWindow(place);
+        TForm1& f = *w->form;
+        ASSERT_EQ(f.model.boats.BoatCount, 3);
+        ASSERT_EQ(f.model.classes.ClassCount, classes ? 1 : 0);
+        if (classes) {
+            EXPECT_TRUE(f.ClassCheckBox[1]->isChecked());
+        }
+        f.Timer2Timer();
+        f.Timer1Timer();
+        f.Timer1Timer();
+        std::string checks;
+        std::string focus;
+        for (int b = 1; b <= 3; ++b) {
+            checks += f.BoatCheckBox[b]->isChecked() ? 'X' : '.';
+            focus += f.model.boats.BoatFocused[b] >= 1 ? 'X' : '.';
+        }
+        EXPECT_EQ(checks, "X.X");
+        EXPECT_EQ(focus, "X.X");
+
+        f.RadioButton2->setChecked(true);
+        const GraphGeometry g = GraphPlotGeometry(f.PageInputsNow(), f.model.graphScale);
+        auto inCoursePlot = [&](TColor color) {
+            int n = 0;
+            for (int y = g.y0; y < g.y0 + g.h; ++y) {
+                for (int x = g.xL; x < g.xL + g.wL; ++x) {
+                    n += FromQColor(QColor(f.bitmaps.PageBitmap.pixel(x, y))) == color ? 1 : 0;
+                }
+            }
+            return n;
+        };
+        EXPECT_GT(inCoursePlot(f.model.boats.BoatColor[1]), 20);
+        EXPECT_EQ(inCoursePlot(f.model.boats.BoatColor[2]), 0);
+        f.RadioButton1->setChecked(true);
+
+        w->boxes.answer = true;
+        f.Button3MouseDown(MouseButton::Left);
+        ASSERT_EQ(w->boxes.Count("question"), 1);
+        EXPECT_EQ(w->boxes.boxes.back().text, "Hide Unfocused Boat ?");
+        std::ifstream in(place.Path("docs/VLMMap5.kml"), std::ios::binary);
+        const std::string kml(std::istreambuf_iterator<char>(in), {});
+        EXPECT_NE(kml.find("Aoi"), std::string::npos);
+        EXPECT_EQ(kml.find("Hayate"), std::string::npos);
+    }
 }
 
 } // namespace

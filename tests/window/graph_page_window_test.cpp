@@ -199,5 +199,53 @@ TEST_F(WindowTest, OverTheBoatListTheGraphPageShowsTheWindOfTheWindFile)
     }
 }
 
+// The 2010 edition draws the wind direction 1 pixel wide in boat colours, boat 1's on top: a
+// steady wind is one unbroken line from its first sample to its last, also across the samples.
+TEST_F(WindowTest, The2010EditionsWindCurveIsSolid)
+{
+    std::string wind = "DATE TIME, TWS,TWD\r\n";
+    for (int minute = 1; minute <= 25; minute += 2) {
+        wind += "2009/06/21 10:" + std::string(minute < 10 ? "0" : "") + std::to_string(minute) +
+                ":00,10,200\r\n";
+    }
+    RaceText race;
+    race.extra = "WF,wind.csv\r\n";
+    folder.Write("winddat/wind.csv", wind);
+    AddRace(folder, "r.txt", race);
+    folder.Write("raceadmin/racefile.st", "r.txt\r\n");
+    auto w = StartWindow(folder, Edition::Edition2010);
+    TForm1& f = *w->form;
+    ASSERT_EQ(f.model.wind.WindCount, 13);
+
+    f.RadioButton2->setChecked(true);
+
+    const GraphGeometry g = GraphPlotGeometry(f.PageInputsNow(), f.model.graphScale);
+    const int x = g.DirectionToX(200);
+    const int first = g.TimeToY(f.model.wind.WindTime[1]);
+    const int last = g.TimeToY(f.model.wind.WindTime[13]);
+    ASSERT_GT(first - last, 100);
+    const QImage shown = ChartArea(f);
+    std::string gaps;
+    for (int y = last + 1; y <= first; ++y) {
+        if (PixelAt(shown, x, y) != f.model.boats.BoatColor[1]) {
+            gaps += " " + std::to_string(y);
+        }
+    }
+    EXPECT_EQ(gaps, "") << "rows of the wind curve at x " << x << " not in boat 1's colour";
+}
+
+TEST_F(WindowTest, AMoveOverTheGraphPageShowsThePageAloneErasingTheBoatListsWindOverlay)
+{
+    AddGraphRace(folder, true);
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    f.RadioButton2->setChecked(true);
+    MoveMouseOver(f.pnlBOATlist, 300, 5);
+    ASSERT_FALSE(ChartArea(f) == PageArea(f)) << "the overlay of the boat list";
+    const QRect plot = CoursePlot(f);
+    MoveMouseOver(&f, plot.center().x(), plot.center().y());
+    EXPECT_TRUE(ChartArea(f) == PageArea(f));
+}
+
 } // namespace
 } // namespace qarvel

@@ -183,9 +183,7 @@ TEST_F(WindowTest, ABadTrackFileEndsTheLoadWithItsNameInTheErrorBox)
                  "</time></trkpt></trkseg></trk></gpx>\n");
     AddRace(folder, "cup.txt", RaceText().Tracks({"broken.gpx"}));
     auto w = StartWindow(folder);
-    if (!w->form->LoadFailed()) {
-        GTEST_SKIP() << "the gpx reader accepted the point";
-    }
+    ASSERT_TRUE(w->form->LoadFailed()) << "the gpx reader accepted a latitude of \"abc\"";
     ASSERT_EQ(w->boxes.Count("error"), 1);
     EXPECT_NE(w->boxes.boxes.back().text.find("broken.gpx"), std::string::npos) << w->boxes.boxes.back().text;
     EXPECT_TRUE(w->form->pnlSPLITE->isHidden());
@@ -289,6 +287,60 @@ std::string FileText(const ProgramFolderFixture& folder, const std::string& rela
 {
     std::ifstream in(folder.Path(relative), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Answers Yes/No as told and keeps the race file's bytes as they were when it asked.
+class FileAtQuestionBoxes : public RecordingMessageBoxes {
+public:
+    std::string path;
+    std::vector<std::string> fileAtQuestion;
+    bool AskYesNo(const std::string& text, const std::string& caption) override
+    {
+        std::ifstream in(path, std::ios::binary);
+        fileAtQuestion.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return RecordingMessageBoxes::AskYesNo(text, caption);
+    }
+};
+
+// "EXIT" in edit mode asks once, before the file is touched: "No" throws the edits (here a reset
+// course) away and leaves the file byte for byte; "Yes" writes them.
+TEST_F(WindowTest, ExitInEditModeAsksBeforeRewritingAndNoLeavesTheFileAsItWas)
+{
+    for (bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        ProgramFolderFixture place;
+        AddRace(place, "cup.txt");
+        place.Write("ctrl/editfile.edt", "cup.txt\r\n");
+        const std::string path = place.Path("raceadmin/cup.txt");
+        const std::string before = FileText(place, "raceadmin/cup.txt");
+        ASSERT_NE(before.find("CRS,MK1"), std::string::npos);
+        StartedWindow w;
+        FileAtQuestionBoxes boxes;
+        boxes.path = path;
+        boxes.answer = yes;
+        FormOptions o = OptionsFor(place, w);
+        o.messageBoxes = &boxes;
+        w.form = std::make_unique<TForm1>(o);
+        TForm1& f = *w.form;
+        ASSERT_EQ(f.ui.EditMode, 1);
+        f.Button7->click(); // "Reset Course"
+        ASSERT_EQ(f.model.course.CourseCount, 0);
+
+        f.Button1->click();
+
+        ASSERT_EQ(boxes.Count("question"), 1);
+        EXPECT_EQ(boxes.boxes.back().text, "Rewrite File? (instead of old data)");
+        EXPECT_EQ(boxes.boxes.back().caption, "Race Admin Data");
+        EXPECT_EQ(boxes.fileAtQuestion.front(), before) << "asked after the file was rewritten";
+        EXPECT_EQ(boxes.Count("error"), 0);
+        const std::string after = FileText(place, "raceadmin/cup.txt");
+        if (yes) {
+            EXPECT_EQ(after.find("CRS"), std::string::npos) << after;
+        } else {
+            EXPECT_EQ(after, before);
+        }
+        EXPECT_FALSE(f.gunSound.Loaded()) << "the window closed";
+    }
 }
 
 TEST_F(WindowTest, ExitDuringALoadWaitsAndRewritesTheNewRacesFileWithItsOwnMarks)

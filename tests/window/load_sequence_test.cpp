@@ -34,9 +34,7 @@ std::string DumpOf(const RaceModel& model)
 TEST_P(SampleLoad, TheWindowAndTheWindowlessLoadGiveTheSameModel)
 {
     const std::string sample = std::string(QARVEL_SAMPLE_DIR) + "/";
-    if (!FileExists(sample + "raceadmin/racefile.st")) {
-        GTEST_SKIP() << "no bundled sample race";
-    }
+    ASSERT_TRUE(FileExists(sample + "raceadmin/racefile.st")) << "no bundled sample race";
     const SampleLoadCase& c = GetParam();
     StartedWindow w;
     FormOptions o = OptionsFor(folder, w, c.edition);

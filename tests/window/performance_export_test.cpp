@@ -25,9 +25,8 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        if (!FileExists(std::string(QARVEL_SAMPLE_DIR) + "/raceadmin/racefile.st")) {
-            GTEST_SKIP() << "no bundled sample race";
-        }
+        ASSERT_TRUE(FileExists(std::string(QARVEL_SAMPLE_DIR) + "/raceadmin/racefile.st"))
+            << "no bundled sample race";
         FormOptions o = OptionsFor(folder, w_, GetParam());
         o.programFolder = QARVEL_SAMPLE_DIR;
         w_.form = std::make_unique<TForm1>(o);

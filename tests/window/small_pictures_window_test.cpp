@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QMouseEvent>
+
 #include <set>
+#include <vector>
 
 namespace qarvel {
 namespace {
@@ -30,6 +33,15 @@ std::set<TColor> ColoursOf(const QImage& img, QRect area)
         }
     }
     return colours;
+}
+
+// A replay tick at replay time t, after a frame there (as a time-bar jump draws it) has the boats
+// active, so the tick does not take the replay for ended.
+void TickAt(TForm1& f, double t)
+{
+    f.clock.ReplayTime = t;
+    f.DrawReplayFrame(false);
+    f.Timer1Timer();
 }
 
 class SmallPicturesWindowTest : public WindowTest {};
@@ -59,7 +71,6 @@ TEST_F(SmallPicturesWindowTest, CompassShowsTheTurnedRoseAndWindUpTurnsTheSmallM
     // MG -7: the rose is turned, so its square's corner is black and its middle is not.
     EXPECT_EQ(At(compass, 9, 9), 0x000000u);
     EXPECT_NE(At(compass, 50, 30), 0x000000u);
-    EXPECT_TRUE(ColoursOf(compass, QRect(5, 103, 90, 14)).count(0xFFFFFF)) << "the web address";
 
     const QImage northUp = f.Image1->Picture().copy();
     const QImage compassNorthUp = compass.copy();
@@ -69,7 +80,7 @@ TEST_F(SmallPicturesWindowTest, CompassShowsTheTurnedRoseAndWindUpTurnsTheSmallM
     EXPECT_NE(f.compasst->Picture(), compassNorthUp);
 }
 
-TEST_F(SmallPicturesWindowTest, WindFileGivesTheWindGraph)
+TEST_F(SmallPicturesWindowTest, WindFileGivesTheWindGraphWhichEveryReplayFrameShowsOnTheChart)
 {
     RaceText race;
     race.extra = "WF,race_wind.csv\r\n";
@@ -83,6 +94,14 @@ TEST_F(SmallPicturesWindowTest, WindFileGivesTheWindGraph)
     ASSERT_EQ(graph.size(), QSize(WindGraphWidth, 120));
     EXPECT_EQ(At(graph, 2, 2), RGB(0, 128, 0));
     EXPECT_TRUE(ColoursOf(graph, QRect(6, 6, 88, 88)).count(RGB(0, 255, 225))) << "the trace";
+    // The replay tick's frame copies it under the compass, with the present time across it.
+    TickAt(f, 300);
+    const QImage& chart = f.surface.Image();
+    const int top = f.PnlWindGr->y();
+    const QRect area(WindGraphPanelLeft + 6, top + 6, 88, 88);
+    EXPECT_EQ(At(chart, WindGraphPanelLeft + 2, top + 2), RGB(0, 128, 0));
+    EXPECT_TRUE(ColoursOf(chart, area).count(RGB(0, 255, 225))) << "the trace";
+    EXPECT_TRUE(ColoursOf(chart, area).count(RGB(255, 0, 0))) << "the present time";
 }
 
 TEST_F(SmallPicturesWindowTest, WindGraphOfThe2010EditionIsSquare)
@@ -118,24 +137,88 @@ TEST_F(SmallPicturesWindowTest, LightTimerStepsTheLights)
     EXPECT_EQ(l.LightColor[1], LightGreen);
 }
 
-TEST_F(SmallPicturesWindowTest, DotsAndViewFrameFollowTheFrame)
+// Where boat b's dot control has its centre on the small map picture.
+QPoint DotCentreOnMap(const TForm1& f, int b)
+{
+    return f.BoatDot[b]->pos() + QPoint(SmallMapDotSize / 2, SmallMapDotSize / 2) -
+           QPoint(SmallMapLeft, SmallMapTop);
+}
+
+// True when a pixel of colour lies within one pixel of at.
+bool NearColour(const QImage& img, QPoint at, TColor colour)
+{
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QPoint p = at + QPoint(dx, dy);
+            if (img.rect().contains(p) && At(img, p.x(), p.y()) == colour) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(SmallPicturesWindowTest, ReplayTickMovesTheDotsAlongTheTracksAndFramesTheView)
 {
     AddRace(folder, "cup.txt", RaceText().NorthUp(1));
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
-    f.frame.CurLat[1] = f.model.geometry.RaceCenterLat;
-    f.frame.CurLon[1] = f.model.geometry.RaceCenterLon;
-    f.PlaceSmallMapBoatDots();
-    EXPECT_EQ(f.BoatDot[1]->pos(), QPoint(85, 85));
-    TChartView& v = f.model.view;
-    v.DrawCenterLat = f.model.geometry.RaceCenterLat;
-    v.DrawCenterLon = f.model.geometry.RaceCenterLon;
-    v.DrawPxPerMinLon = f.model.geometry.SmallMapPxPerMinLon * 10; // a tenth of the chart's width
-    f.DrawSmallMapViewFrame();
-    const int w10 = RoundToInt(v.ChartWidth / 10.0);
-    EXPECT_TRUE(f.Shape1->isVisibleTo(f.pnlLOGO));
-    EXPECT_EQ(f.Shape1->width(), w10);
-    EXPECT_EQ(f.Shape1->x(), RoundToInt(85 - w10 / 2.0 + 3));
+    const QImage& map = f.Image1->Picture();
+    std::vector<QPoint> early;
+    for (double t : {100.0, 600.0}) {
+        TickAt(f, t);
+        for (int b = 1; b <= 2; ++b) {
+            // The dot stands on its boat's track as the small map draws it.
+            EXPECT_TRUE(NearColour(map, DotCentreOnMap(f, b), f.model.boats.BoatColor[b]))
+                << "boat " << b << " at " << t << " s";
+            if (t == 100.0) {
+                early.push_back(f.BoatDot[b]->pos());
+            } else {
+                EXPECT_NE(f.BoatDot[b]->pos(), early[static_cast<size_t>(b - 1)]) << "boat " << b;
+            }
+        }
+    }
+    // The red frame of the view stands on the small map around both boats, which the chart frames.
+    for (ShapeBox* edge : {f.Shape1, f.Shape2, f.Shape3, f.Shape4}) {
+        ASSERT_TRUE(edge->isVisibleTo(f.pnlLOGO));
+    }
+    const QRect view(f.Shape2->x(), f.Shape1->y(), f.Shape1->width(), f.Shape2->height());
+    for (int b = 1; b <= 2; ++b) {
+        EXPECT_TRUE(view.contains(f.BoatDot[b]->geometry().center())) << "boat " << b;
+    }
+    const QImage logo = f.pnlLOGO->grab().toImage();
+    for (ShapeBox* edge : {f.Shape1, f.Shape2, f.Shape3, f.Shape4}) {
+        const QPoint mid = edge->geometry().center();
+        EXPECT_EQ(At(logo, mid.x(), mid.y()), RGB(255, 0, 0)) << edge->objectName().toStdString();
+    }
+}
+
+TEST_F(SmallPicturesWindowTest, SmallScreenInsetMapIsOnTheChartAndAClickOnTheSmallMapTogglesIt)
+{
+    AddRace(folder, "cup.txt", RaceText().NorthUp(1));
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    f.CheckBox4->setChecked(true);
+    const int width = f.model.view.ChartWidth;
+    const QRect inset(width - SmallMapSize, 0, SmallMapSize, SmallMapSize);
+    auto insetShown = [&] {
+        TickAt(f, 100);
+        return ColoursOf(f.surface.Image(), inset.adjusted(2, 2, -2, -2)).count(SmallMapSeaColor) > 0;
+    };
+    EXPECT_TRUE(insetShown());
+    // Boat 1's dot on the inset: the white ring around it where the dot control stands.
+    const QPoint dot = DotCentreOnMap(f, 1) + inset.topLeft();
+    EXPECT_TRUE(NearColour(f.surface.Image(), dot + QPoint(-3, -1), 0xFFFFFF));
+    const QPoint onMap(SmallMapSize / 2, SmallMapSize / 2);
+    for (bool shown : {false, true}) {
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, QPointF(onMap), f.Image1->mapToGlobal(QPointF(onMap)), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(f.Image1, &event);
+        }
+        EXPECT_EQ(insetShown(), shown);
+    }
 }
 
 } // namespace

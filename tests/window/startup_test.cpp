@@ -384,9 +384,7 @@ using namespace testing_window;
 TEST_F(WindowTest, TheBundledSampleRaceLoadsWithoutAnError)
 {
     const std::string sample = QARVEL_SAMPLE_DIR;
-    if (!FileExists(sample + "/raceadmin/racefile.st")) {
-        GTEST_SKIP() << "no bundled sample race";
-    }
+    ASSERT_TRUE(FileExists(sample + "/raceadmin/racefile.st")) << "no bundled sample race";
     StartedWindow w;
     FormOptions o = OptionsFor(folder, w);
     o.programFolder = sample;

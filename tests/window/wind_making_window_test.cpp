@@ -21,11 +21,11 @@ std::string ReadAll(const std::string& path)
 class WindMakingWindow : public WindowTest {
 protected:
     std::unique_ptr<StartedWindow> StartEditing(const std::string& race = "cup.txt",
-                                                const RaceText& text = {})
+                                                const RaceText& text = {}, Edition edition = Edition::Current)
     {
         AddRace(folder, race, text);
         folder.Write("ctrl/editfile.edt", race + "\r\n");
-        auto w = StartWindow(folder);
+        auto w = StartWindow(folder, edition);
         TForm1& f = *w->form;
         EXPECT_GT(f.ui.EditMode, 0);
         f.RadioButton2->setChecked(true);
@@ -64,6 +64,7 @@ TEST_F(WindMakingWindow, SamplesClickedOutOfOrderAreSavedSortedAndReadBack)
     EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 4);
     EXPECT_NE(file.find(",0,"), std::string::npos) << "speed 0";
     EXPECT_NE(ReadAll(folder.Path("raceadmin/cup.txt")).find("WF,cup_wind.csv"), std::string::npos);
+    EXPECT_EQ(w->boxes.Count("question"), 0) << "no wind file was there to replace";
     std::sort(clickedTimes.begin(), clickedTimes.end());
     f.ShowRace("cup.txt", -1); // reads the file back
     ASSERT_EQ(f.model.wind.WindCount, 3);
@@ -91,7 +92,8 @@ TEST_F(WindMakingWindow, TickingAndUntickingThenExitKeepsTheRaceNamingItsWindFil
     TForm1& f = *w->form;
     EXPECT_EQ(f.model.wind.WindCount, 0) << "ticking empties the samples in memory";
     f.CheckBox5->setChecked(false);
-    f.Button1Click(); // EXIT rewrites the race file
+    w->boxes.answer = true; // EXIT in edit mode asks, and rewrites the race file on Yes
+    f.Button1Click();
     EXPECT_NE(ReadAll(folder.Path("raceadmin/cup.txt")).find("WF,old.csv"), std::string::npos);
     EXPECT_TRUE(folder.Exists("winddat/old.csv"));
 }
@@ -114,20 +116,61 @@ TEST_F(WindMakingWindow, AFailedSaveTellsWhyAndKeepsTheOldWindFile)
     EXPECT_EQ(f.ui.EditState, EditMakingWind) << "still making: nothing was saved";
 }
 
-TEST_F(WindMakingWindow, AnotherRacesWindFileIsReplacedOnlyWhenTheUserSaysSo)
+// Saving made samples over an existing wind file asks first, naming the file and the samples it
+// holds: the race's own measured wind (the made file's name is the one the race uses) as much as
+// another race's file of the same name. "No" saves nothing and changes no file; "Yes" replaces it.
+TEST_F(WindMakingWindow, ReplacingAWindFileIsAskedFirstAndNoChangesNothing)
 {
-    folder.Write("winddat/2009_wind.csv", "DATE TIME, TWS,TWD\r\n2009/05/10 10:00:00,5,180\r\n");
-    auto w = StartEditing("2009.05.17.txt");
-    TForm1& f = *w->form;
-    const QPoint p = At(f, 100, 50);
-    f.WindMakingMouseDown(p.x(), p.y());
-    w->boxes.answer = false;
-    f.Button9Click();
-    EXPECT_EQ(w->boxes.Count("question"), 1);
-    EXPECT_NE(ReadAll(folder.Path("winddat/2009_wind.csv")).find("2009/05/10"), std::string::npos);
-    w->boxes.answer = true;
-    f.Button9Click();
-    EXPECT_EQ(ReadAll(folder.Path("winddat/2009_wind.csv")).find("2009/05/10"), std::string::npos);
+    const std::string measured = "DATE TIME, TWS,TWD\r\n2009/06/21 10:00:00,12,180\r\n"
+                                 "2009/06/21 10:05:00,13,185\r\n2009/06/21 10:10:00,14,190\r\n";
+    struct Case {
+        const char* what;
+        const char* race;
+        const char* windFile;
+        const char* raceNames; // the WF line of the race file, if any
+    };
+    for (const Case& c : {Case{"the race's own wind file", "cup.txt", "cup_wind.csv", "WF,cup_wind.csv\r\n"},
+                          Case{"another race's wind file", "2009.05.17.txt", "2009_wind.csv", ""}}) {
+        SCOPED_TRACE(c.what);
+        ProgramFolderFixture place;
+        place.Write(std::string("winddat/") + c.windFile, measured);
+        RaceText race;
+        race.extra = c.raceNames;
+        AddRace(place, c.race, race);
+        place.Write("ctrl/editfile.edt", std::string(c.race) + "\r\n");
+        auto w = StartWindow(place);
+        TForm1& f = *w->form;
+        f.RadioButton2->setChecked(true);
+        f.CheckBox5->setChecked(true);
+        for (double t : {100.0, 400.0}) {
+            const QPoint p = At(f, t, 50);
+            ASSERT_TRUE(f.WindMakingMouseDown(p.x(), p.y()));
+        }
+        const std::string raceFile = ReadAll(place.Path(std::string("raceadmin/") + c.race));
+
+        w->boxes.answer = false;
+        f.Button9->click();
+        ASSERT_EQ(w->boxes.Count("question"), 1);
+        const std::string question = w->boxes.boxes.back().text;
+        EXPECT_NE(question.find(place.Path(std::string("winddat/") + c.windFile)), std::string::npos)
+            << question;
+        EXPECT_NE(question.find("holds 3 wind samples"), std::string::npos) << question;
+        EXPECT_NE(question.find("the 2 samples made"), std::string::npos) << question;
+        EXPECT_EQ(ReadAll(place.Path(std::string("winddat/") + c.windFile)), measured);
+        EXPECT_EQ(ReadAll(place.Path(std::string("raceadmin/") + c.race)), raceFile);
+        EXPECT_EQ(f.ui.EditState, EditMakingWind) << "still making: nothing was saved";
+        EXPECT_EQ(f.model.wind.WindCount, 2);
+
+        w->boxes.answer = true;
+        f.Button9->click();
+        EXPECT_EQ(w->boxes.Count("question"), 2);
+        const std::string saved = ReadAll(place.Path(std::string("winddat/") + c.windFile));
+        EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 3) << saved;
+        EXPECT_NE(
+            ReadAll(place.Path(std::string("raceadmin/") + c.race)).find(std::string("WF,") + c.windFile),
+            std::string::npos);
+        EXPECT_EQ(f.ui.EditState, EditNone);
+    }
 }
 
 TEST_F(WindMakingWindow, ClicksOffTheGraphPageOrOutsideWindMakingAreNotSamples)
@@ -150,6 +193,49 @@ TEST_F(WindMakingWindow, APressOnTheWindowAddsASample)
     QCoreApplication::sendEvent(&f, &press);
     EXPECT_EQ(f.model.wind.WindCount, 1);
     EXPECT_TRUE(f.Button9->isEnabled());
+}
+
+void MoveOver(QWidget& window, QPoint p)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(p), window.mapToGlobal(QPointF(p)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &move);
+}
+
+TEST_F(WindMakingWindow, TheCursorFollowsTheMouseOverTheGraphPage)
+{
+    auto w = StartEditing();
+    TForm1& f = *w->form;
+    const GraphGeometry g = GraphPlotGeometry(f.PageInputsNow(), f.model.graphScale);
+    const QPoint p = At(f, 300, RoundToInt(g.wL / 3.0));
+    MoveOver(f, p);
+    // Strokes 45 degrees either side of the direction under the mouse, on the window.
+    const QPoint red(RoundToInt(p.x() - g.wL / 8.0), p.y());
+    const QPoint green(RoundToInt(p.x() + g.wL / 8.0), p.y());
+    EXPECT_NE(f.bitmaps.PageBitmap.pixelColor(red), QColor(255, 0, 0)) << "not the page's own";
+    EXPECT_EQ(f.surface.Image().pixelColor(red), QColor(255, 0, 0));
+    EXPECT_EQ(f.surface.Image().pixelColor(green), QColor(0, 128, 0));
+    // The next move takes the last strokes away.
+    MoveOver(f, p + QPoint(0, 40));
+    EXPECT_EQ(f.surface.Image().pixelColor(red), f.bitmaps.PageBitmap.pixelColor(red));
+}
+
+TEST_F(WindMakingWindow, The2010MarkersStandWhereTheMouseIsInTheWindow)
+{
+    auto w = StartEditing("cup.txt", {}, Edition::Edition2010);
+    TForm1& f = *w->form;
+    const GraphGeometry g = GraphPlotGeometry(f.PageInputsNow(), f.model.graphScale);
+    const QPoint p = At(f, 300, RoundToInt(g.wL / 3.0));
+    MoveOver(f, p);
+    const std::vector<QPoint> places = WindMakingMarkerPlaces(g, p.x(), p.y());
+    ShapeBox* markers[] = {f.Shape1, f.Shape2, f.Shape3};
+    const QImage shown = f.grab().toImage();
+    const QColor colours[] = {QColor(0, 255, 0), QColor(255, 0, 0), QColor(255, 255, 0)};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(markers[i]->isVisible()) << i;
+        EXPECT_EQ(markers[i]->mapTo(&f, QPoint(0, 0)), places[i]) << i;
+        EXPECT_EQ(shown.pixelColor(places[i] + QPoint(2, 10)), colours[i]) << i;
+    }
 }
 
 } // namespace

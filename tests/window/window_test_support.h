@@ -34,6 +34,20 @@ inline void WaitMs(int ms)
     }
 }
 
+// Handles window messages until done() holds or ms milliseconds have passed; says whether it held.
+template <class Done> bool WaitUntil(Done done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() >= ms) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
 class ProgramFolderFixture {
 public:
     ProgramFolderFixture()

@@ -299,7 +299,7 @@ void DrawHullsVanesAndSails(Canvas& c, const ChartProjection& p, const ChartBoat
         }
         if (focused && hullPx > 8) {
             const double windAngle = s.boats.CurWindAngle[b];
-            const double rot = p.NorthUp() ? 0 : -meanWind;
+            const double rot = p.NorthUp() ? 0 : -static_cast<double>(meanWind);
             const double base = s.boats.CurHeading[b] + SailAngle(windAngle, s.boats.CurSpeed[b]) + rot;
             c.PenColor = WhiteColor;
             c.BrushColor = WhiteColor;

@@ -1,6 +1,7 @@
 #include "window/chart/chart_course.h"
 
 #include "platform/core/color.h"
+#include "platform/core/pixel_place.h"
 #include "platform/core/rounding.h"
 #include "window/chart/chart_wind.h"
 
@@ -59,7 +60,9 @@ void CoursePoints(Canvas& c, const CourseDrawing& d, const std::vector<QPoint>& 
 
 int ZoneRadiusPx(double boatLength, double drawPxPerMinLat)
 {
-    return std::max(10, RoundToInt(boatLength / MetresPerNauticalMile * 2 * drawPxPerMinLat));
+    // A circle larger than any picture looks the same as one a little larger than the picture.
+    return std::clamp(RoundToInt(boatLength / MetresPerNauticalMile * 2 * drawPxPerMinLat), 10,
+                      FarOffPicture);
 }
 
 void DrawMarks(Canvas& c, const ChartProjection& p, const TCourse& course, const CourseDrawing& d,

@@ -17,7 +17,7 @@ namespace {
 
 double PresentWindOnChart(const ChartProjection& p, const TWindSeries& wind)
 {
-    const double w = wind.CurWindDirTrue - (p.NorthUp() ? 0 : wind.MeanWindDirTrue);
+    const double w = static_cast<double>(wind.CurWindDirTrue) - (p.NorthUp() ? 0 : wind.MeanWindDirTrue);
     return w < 0 ? w + 360 : w;
 }
 

@@ -8,6 +8,7 @@
 #include "window/chart/chart_insets.h"
 #include "window/chart/chart_labels.h"
 #include "window/chart/chart_projection.h"
+#include "window/chart/chart_small_map.h"
 #include "window/chart/chart_wind.h"
 #include "window/chart/lights.h"
 
@@ -62,11 +63,12 @@ void DrawLightsGridAndWindArrow(Layers& l)
     }
 }
 
-// The viewport frame on the small map.
-void DrawSmallMapViewport(Layers& l)
+// The viewport frame on the small map (not in the 2010 edition), placed from this frame's view.
+void PlaceSmallMapViewFrame(Layers& l, ChartFrame& frame)
 {
-    if (!l.Is2010() && l.scene.insets.PlaceViewFrame) {
-        l.scene.insets.PlaceViewFrame();
+    if (!l.Is2010()) {
+        frame.ViewFrame = DrawSmallMapViewFrame(SmallMapProjectionOf(l.scene.model), l.scene.model.view,
+                                                l.scene.model.edition);
     }
 }
 
@@ -98,12 +100,18 @@ void DrawTwoBoatDistanceLayer(Layers& l)
     DrawTwoBoatDistance(l.c, l.p, l.boats, l.scene.model.geometry, l.scene.ui);
 }
 
-// The small-map inset and its boat dots.
-void DrawSmallMapInset(Layers& l)
+// The small-map inset while it is on, then the boats' dots on the small map and on the inset, in
+// every frame.
+void DrawSmallMapInset(Layers& l, ChartFrame& frame)
 {
-    if (l.scene.insets.PaintSmallMap) {
-        l.scene.insets.PaintSmallMap(l.c);
+    const RaceModel& m = l.scene.model;
+    const int w = m.geometry.SmallMapWidth;
+    const int h = m.geometry.SmallMapHeight;
+    if (l.scene.ui.SmallMapOn == 1) {
+        l.c.CopyRect(QRect(m.view.ChartWidth - w, 0, w, h), l.scene.insets.SmallMap, QRect(0, 0, w, h));
     }
+    frame.Dots = PlaceSmallMapBoatDots(l.c, SmallMapProjectionOf(m), m.boats, l.scene.boats, m.results,
+                                       l.scene.ui, m.view.ChartWidth);
 }
 
 // The analogue clock, from the replay time of this frame, in every frame.
@@ -117,17 +125,15 @@ void DrawAnalogueClockLayer(Layers& l)
 // The compass inset.
 void DrawCompassInsetLayer(Layers& l)
 {
-    if (l.scene.insets.Compass) {
-        DrawCompassInset(l.c, l.p, *l.scene.insets.Compass, l.scene.model.wind);
-    }
+    DrawCompassInset(l.c, l.p, l.scene.insets.Compass, l.scene.model.wind);
 }
 
 // The wind-graph inset.
 void DrawWindGraphInsetLayer(Layers& l)
 {
     const RaceModel& m = l.scene.model;
-    if (l.scene.insets.WindGraph && !m.wind.WindFileName.empty()) {
-        DrawWindGraphInset(l.c, *l.scene.insets.WindGraph, l.scene.insets.WindGraphTop, m.header, m.wind,
+    if (!m.wind.WindFileName.empty()) {
+        DrawWindGraphInset(l.c, l.scene.insets.WindGraph, l.scene.insets.WindGraphTop, m.header, m.wind,
                            l.scene.clock.ReplayTime, m.edition);
     }
 }
@@ -206,10 +212,10 @@ ChartFrame DrawChart(Canvas& canvas, ChartScene& scene, const FrameControls& con
         const ChartProjection projection(scene.model.view, frame);
         Layers layers{canvas, scene, controls, projection, BoatsOf(scene)};
         DrawLightsGridAndWindArrow(layers);
-        DrawSmallMapViewport(layers);
+        PlaceSmallMapViewFrame(layers, frame);
         DrawCoastAndCourse(layers);
         DrawTwoBoatDistanceLayer(layers);
-        DrawSmallMapInset(layers);
+        DrawSmallMapInset(layers, frame);
         DrawAnalogueClockLayer(layers);
         DrawCompassInsetLayer(layers);
         DrawWindGraphInsetLayer(layers);

@@ -13,24 +13,17 @@
 
 #include <QImage>
 
-#include <functional>
-
 namespace qarvel {
 
-// The pictures and steps of the window that a frame places over the chart. The window keeps the
-// pictures up to date; an empty picture or step is left out.
+// The window's pictures that every frame copies onto the chart; the window keeps them up to date.
 struct ChartInsets {
-    // The small map's frame of the chart's view (not in the 2010 edition).
-    std::function<void()> PlaceViewFrame;
-    // Copies the small map into the chart's top right corner while the small-screen inset is on,
-    // and places the boats' dots (painting them onto the inset); called in every frame.
-    std::function<void(Canvas& chart)> PaintSmallMap;
-    const QImage* Compass = nullptr;   // compasst, 100 x 120 from its top left
-    const QImage* WindGraph = nullptr; // Image10
-    int WindGraphTop = 0;              // PnlWindGr.Top in the chart
+    const QImage& SmallMap;  // Image1: the inset of small-screen mode, while it is on
+    const QImage& Compass;   // compasst, 100 x 120 from its top left
+    const QImage& WindGraph; // Image10, while a wind file is named
+    int WindGraphTop;        // PnlWindGr.Top in the chart
 };
 
-// The groups a frame reads and writes.
+// The groups a frame reads and writes, and the pictures it places over the chart.
 struct ChartScene {
     RaceModel& model;
     TBoatFrame& boats;
@@ -38,7 +31,7 @@ struct ChartScene {
     TUiState& ui;
     const TSettings& settings;
     const TDrawStyle& style;
-    ChartInsets insets = {};
+    ChartInsets insets;
 };
 
 // Draws one chart frame for replay time t onto canvas (the chart frame buffer).
@@ -52,8 +45,9 @@ struct ChartScene {
 //   a copy of the fixed chart (or of the highlighted fixed chart while a boat is hovered);
 // - after the call, copies the canvas's bitmap to the window, and acts on the frame it returns:
 //   moves the time pointer to TimePointerTop, writes WindMemoValue into the compass text when
-//   WriteWindMemo is set, and when RefocusedAll is set checks every boat check box (and every class
-//   check box when the race has classes) without running their handlers.
+//   WriteWindMemo is set, shows or hides the replay-speed memo, places the small map's view frame
+//   and boat dots, and when RefocusedAll is set checks every boat check box (and every class check
+//   box when the race has classes) without running their handlers.
 //
 // The frame processes no window messages and ends nothing: with no boat active it leaves
 // ActiveCount and VisibleBoatCount at 0 and draws only the replay-speed memo; the replay tick then

@@ -3,6 +3,7 @@
 #include "racedata/race_math.h"
 #include "window/chart/fixed_chart.h"
 
+#include "platform/core/pixel_place.h"
 #include "platform/core/rounding.h"
 
 #include <algorithm>
@@ -174,7 +175,9 @@ ChartSpot ChartSpotOf(const TChartView& view, const ChartFrame& frame, double la
 
 QPoint PixelOf(const ChartSpot& spot)
 {
-    return {RoundToInt(spot.X), RoundToInt(spot.Y)};
+    // A position far off the chart stays far off it, but within reach of the drawing steps'
+    // sums: a mark a world away still gets its circle, dot and label added to its place.
+    return {PixelPlace(spot.X), PixelPlace(spot.Y)};
 }
 
 QPoint ChartPointOf(const TChartView& view, const ChartFrame& frame, double lat, double lon)
@@ -244,8 +247,8 @@ void UpdateWindAtTime(TWindSeries& wind, double magVariation, double replayTime,
                 size_t k = static_cast<size_t>(i);
                 double f = (replayTime - wind.WindTime[k]) / (wind.WindTime[k + 1] - wind.WindTime[k]);
                 // The shorter way round between the two samples.
-                const double d = FoldDirection(wind.WindDir[k + 1] - wind.WindDir[k]);
-                dirMag = WrapDegrees(static_cast<int>(Round(wind.WindDir[k] + d * f)));
+                const double d = FoldDirection(static_cast<double>(wind.WindDir[k + 1]) - wind.WindDir[k]);
+                dirMag = WrapDegrees(RoundToInt(wind.WindDir[k] + d * f));
                 speed = wind.WindSpeed[k] + (wind.WindSpeed[k + 1] - wind.WindSpeed[k]) * f;
                 wind.WindCursor = i;
             }
@@ -262,7 +265,8 @@ void UpdateWindAtTime(TWindSeries& wind, double magVariation, double replayTime,
     }
     wind.CurWindDirMag = dirMag;
     wind.CurWindSpeed = speed;
-    wind.CurWindDirTrue = WrapDegrees(static_cast<int>(Round(magVariation)) + dirMag);
+    // In doubles: a file's variation and direction may each be as large as an int holds.
+    wind.CurWindDirTrue = WrapDegrees(RoundToInt(RoundHalfEven(magVariation) + dirMag));
     if (is2010) {
         return;
     }

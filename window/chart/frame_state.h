@@ -9,11 +9,13 @@
 #include "racedata/chart_geometry.h"
 #include "racedata/edition.h"
 #include "racedata/race_model.h"
+#include "window/chart/chart_small_map.h"
 #include "window/state/replay_clock.h"
 #include "window/state/ui_state.h"
 
 #include <QPoint>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,6 +80,10 @@ struct ChartFrame {
     // The replay-speed memo (Memo13): shown in small-screen mode with this text, else hidden.
     bool ShowSpeedMemo = false;
     std::string SpeedMemoText;
+    // The small map's frame of this frame's view (Shape1 to Shape4), when the frame placed it (not
+    // in the 2010 edition), and where the boats' dots go.
+    std::optional<SmallMapViewFrame> ViewFrame;
+    SmallMapDots Dots;
 };
 
 // A chart point before rounding (x right, y down, px).

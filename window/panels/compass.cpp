@@ -77,14 +77,15 @@ QPoint CompassMemoPlace(int memoWidth, int memoHeight)
     return {RoundToInt((CompassWidth - memoWidth) / 2.0), RoundToInt((CompassWidth - memoHeight) / 2.0 + 2)};
 }
 
-void DrawCompassPicture(QWidget* panel, ImageBox* picture, QWidget* memo, const QImage& rose, double angle)
+void DrawCompassPicture(QWidget* panel, ImageBox* picture, QWidget* memo, const QImage& rose, double angle,
+                        const std::string& webAddress)
 {
     panel->setGeometry(panel->x(), CompassPanelTop, CompassWidth, CompassHeight);
     picture->setGeometry(0, 0, CompassWidth, CompassHeight);
     picture->FitPicture();
     memo->move(CompassMemoPlace(memo->width(), memo->height()));
     Canvas c(picture->Picture());
-    DrawCompass(c, rose, angle);
+    DrawCompass(c, rose, angle, webAddress);
     picture->Changed();
 }
 

@@ -12,9 +12,11 @@ namespace qarvel {
 
 namespace {
 
-// A face whose line fits the 13-pixel bars, so the black gap between rows stays.
+// A face whose line fits the 13-pixel bars, so the black gap between rows stays: at 8 points
+// (11 pixels) its line is 13 pixels, and an i keeps its dot and a bracket its curve, which the
+// face loses at 7.
 constexpr const char* RowFont = "DejaVu Sans Condensed";
-constexpr int RowFontSize = 7;
+constexpr int RowFontSize = 8;
 
 // Class headers and the class lists' names are cut to a column's width.
 constexpr int ClassHeaderChars = 16;

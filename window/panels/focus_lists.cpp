@@ -71,9 +71,23 @@ FocusListLayout LayOutFocusLists(const TBoatTable& boats, const TClassTable& cla
     return l;
 }
 
+namespace {
+
+// A list box is clicked anywhere on its coloured bar, not only on its mark and caption: a short
+// name leaves most of the bar beside it.
+class WholeBarCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+} // namespace
+
 QCheckBox* MakeListBox(QWidget* parent, const std::string& caption, TColor background, TColor text)
 {
-    auto* box = new QCheckBox(QString::fromStdString(caption), parent);
+    auto* box = new WholeBarCheckBox(QString::fromStdString(caption), parent);
     box->setAutoFillBackground(true);
     box->setFont(FontFor(FontUse::ListBox, ListFontPixels));
     QPalette pal = box->palette();

@@ -69,4 +69,11 @@ QFont TipFontThatFits(QFont font, const QString& text, int width, int height)
     return font;
 }
 
+QRect TipBoxInWindow(int x, int y, int width, int height, QSize window)
+{
+    const int left = std::max(0, std::min(x, window.width() - width));
+    const int top = std::max(0, std::min(y, window.height() - height));
+    return QRect(left, top, width, height);
+}
+
 } // namespace qarvel

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -47,6 +48,10 @@ struct ControlTipRules {
 };
 ControlTipRules ControlTipRulesFor(const std::string& control, TipAnchor tableAnchor, int pageMode,
                                    Edition edition);
+
+// The tip's box at (x, y), moved the least that keeps it inside a window of the given size; a box
+// wider or taller than the window keeps its left or top edge on the window's.
+QRect TipBoxInWindow(int x, int y, int width, int height, QSize window);
 
 // The box of a tip has the size its handler gives, made for the original's small font: the text
 // (lines split at "\n") takes the largest pixel size from TipFontPx down whose lines fit the box,

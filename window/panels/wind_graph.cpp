@@ -147,13 +147,17 @@ void DrawWindGraph(Canvas& c, const TRaceHeader& header, const TWindSeries& wind
     path.Flush(c);
 }
 
+int WindGraphPanelTop(int compassPanelTop, int compassPanelHeight)
+{
+    return compassPanelTop + compassPanelHeight + WindGraphGapUnderCompass;
+}
+
 void DrawWindGraphPicture(QWidget* panel, const QWidget* compassPanel, ImageBox* picture,
                           const TRaceHeader& header, const TWindSeries& wind, Edition edition)
 {
     // Only the panel's place is used: the chart frame copies the picture there.
-    panel->setGeometry(WindGraphPanelLeft,
-                       compassPanel->y() + compassPanel->height() + WindGraphGapUnderCompass, WindGraphWidth,
-                       WindGraphWidth);
+    panel->setGeometry(WindGraphPanelLeft, WindGraphPanelTop(compassPanel->y(), compassPanel->height()),
+                       WindGraphWidth, WindGraphWidth);
     picture->setGeometry(0, 0, WindGraphWidth, WindGraphHeight(edition));
     picture->FitPicture();
     Canvas c(picture->Picture());

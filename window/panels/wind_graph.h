@@ -17,6 +17,8 @@ namespace qarvel {
 constexpr int WindGraphWidth = 100;
 constexpr int WindGraphPanelLeft = 5;
 constexpr int WindGraphGapUnderCompass = 8;
+// Top of the wind graph's place in the chart, under the compass panel.
+int WindGraphPanelTop(int compassPanelTop, int compassPanelHeight);
 // 100 x 120 with a band for the wind text under the graph; 100 x 100 in the 2010 edition.
 int WindGraphHeight(Edition edition);
 

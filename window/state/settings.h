@@ -22,7 +22,8 @@ struct TSettings {
     TColor GridColor = 0x3C6EFF;
     double SeaLevel = 100;
     std::string CrLf = "\r\n";
-    // The logo's about text and web page. An empty logo page makes the logo's click do nothing.
+    // The logo's about text and web page. An empty address is not written under the compass nor
+    // announced in the about text; with no logo page, the logo's click opens the help page.
     std::string MakerNotice1 = "qarvel, a replay viewer for sailing races";
     std::string MakerNotice2 = "Free to use for race committees and crews";
     std::string AboutWebAddress;
