@@ -3,7 +3,10 @@
 #include "platform/core/files.h"
 #include "platform/core/text_util.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <string_view>
 #include <system_error>
 
 namespace qarvel {
@@ -21,6 +24,44 @@ bool IsPlainName(const std::string& name)
 bool EndsWithIgnoringCase(const std::string& text, const std::string& ending)
 {
     return text.size() >= ending.size() && ToLowerAscii(text.substr(text.size() - ending.size())) == ending;
+}
+
+// The first bytes of a file: enough to see what kind of file it is.
+std::string FileStart(const fs::path& path, std::size_t count)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(count, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(count));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return bytes;
+}
+
+// Whether a file's content makes it a program rather than a document, whatever its name: the
+// desktop would run it, not show it. A script ("#!"), an executable format (ELF, a Windows or DOS
+// program "MZ", Mach-O) or a desktop entry, which the desktop recognises by its group header
+// near the start even without the ".desktop" ending.
+bool LooksLikeAProgram(const fs::path& path)
+{
+    constexpr std::size_t DesktopHeaderReach = 512;
+    std::string start = FileStart(path, DesktopHeaderReach);
+    const std::string_view bom = "\xEF\xBB\xBF";
+    const std::string_view text =
+        std::string_view(start).starts_with(bom) ? std::string_view(start).substr(bom.size()) : start;
+    for (std::string_view magic : {"#!",
+                                   "\x7F"
+                                   "ELF",
+                                   "MZ", "\xFE\xED\xFA\xCE", "\xFE\xED\xFA\xCF", "\xCE\xFA\xED\xFE",
+                                   "\xCF\xFA\xED\xFE", "\xCA\xFE\xBA\xBE"}) {
+        if (text.starts_with(magic)) {
+            return true;
+        }
+    }
+    for (std::string_view header : {"[Desktop Entry]", "[KDE Desktop Entry]", "[Desktop Action"}) {
+        if (text.find(header) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -52,7 +93,7 @@ std::string OpenableAttachmentPath(const std::string& appDir, const std::string&
     }
     const fs::perms exec = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
     if ((status.permissions() & exec) != fs::perms::none ||
-        EndsWithIgnoringCase(realPath.string(), ".desktop")) {
+        EndsWithIgnoringCase(realPath.string(), ".desktop") || LooksLikeAProgram(realPath)) {
         return "";
     }
     return realPath.string();

@@ -1,11 +1,13 @@
 #include "racedata/race_data_load.h"
 
 #include "platform/core/files.h"
+#include "platform/core/text_file.h"
 #include "platform/core/text_util.h"
 #include "racedata/coastline_file.h"
 #include "racedata/course_legs.h"
 #include "racedata/headings_speeds.h"
 #include "racedata/race_admin_file.h"
+#include "racedata/replay_header.h"
 #include "racedata/track_readers.h"
 #include "racedata/track_tables.h"
 #include "racedata/wind_file.h"
@@ -39,6 +41,13 @@ void LoadRaceData(RaceModel& model, const std::string& raceAdminPath, const Race
     // while they loaded).
     model.view.TraceZoom = 1.0;
     Run(hooks.AfterRaceFile);
+    // A header without a timeline to replay ends the load here, named, before any track is read.
+    // (With no boat at all the program ends anyway and says so.)
+    if (model.boats.BoatCount > 0) {
+        if (const std::string problem = ReplayHeaderProblem(model.header); !problem.empty()) {
+            throw FileError(path + ": " + problem + " The race cannot be replayed and was not loaded.");
+        }
+    }
 
     LoadWindFile(model);
     model.tracks.Clear();

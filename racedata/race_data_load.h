@@ -49,7 +49,8 @@ struct RaceLoadHooks {
 constexpr std::size_t MaxRaceAdminNameLength = 50;
 
 // model.paths.AppDir must be set (the program folder, ending with "/"). Throws ConversionError or
-// FileError when a file cannot be read; the tracks read before stay.
+// FileError when a file cannot be read, and FileError when the race's header cannot be replayed
+// (ReplayHeaderProblem); the tracks read before stay.
 void LoadRaceData(RaceModel& model, const std::string& raceAdminPath, const RaceDataLoadOptions& options = {},
                   const RaceLoadHooks& hooks = {});
 

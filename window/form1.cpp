@@ -9,6 +9,7 @@
 #include "platform/core/text_util.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/jpeg_image.h"
+#include "platform/gui/qt_translations.h"
 #include "platform/gui/system.h"
 #include "racedata/first_race.h"
 #include "racedata/race_admin_file.h"
@@ -332,8 +333,7 @@ void TForm1::ReportLoadError(const std::string& message)
     ShowSidePanels();
     ComboBox1->setEnabled(true);
     Button4->setEnabled(true);
-    setWindowTitle(
-        QString::fromStdString(model.header.RaceTitle.empty() ? "qarvel" : model.header.RaceTitle));
+    setWindowTitle(WindowTitle(model.header.RaceTitle.empty() ? "qarvel" : model.header.RaceTitle));
     boxes_->ShowError(message);
 }
 
@@ -459,6 +459,8 @@ void TForm1::ResetSettingsForLoad()
         jpn->hide();
         usa->hide();
     }
+    // Qt's own buttons (Yes, No) speak the language from the start of the load.
+    UseQtTranslations(settings.Language <= 0);
 }
 
 void TForm1::MakeChartBitmaps()
@@ -520,7 +522,7 @@ void TForm1::ResetViewForLoad()
 void TForm1::ShowRaceTitles(bool splashLines)
 {
     SetComboText(ComboBox1, QString::fromStdString(FileNameOf(model.paths.RaceAdminPath)));
-    setWindowTitle(QString::fromStdString(model.header.RaceTitle));
+    setWindowTitle(WindowTitle(model.header.RaceTitle));
     if (splashLines) {
         memo5->SetText(model.header.RaceTitle);
         Memo7->SetText(model.header.RaceSubtitle);
@@ -545,7 +547,7 @@ void TForm1::ShowRaceFile()
     } else {
         show();
     }
-    setWindowTitle(QString::fromStdString(model.header.RaceTitle));
+    setWindowTitle(WindowTitle(model.header.RaceTitle));
     // No track file at all: the program ends once this load has run to its end.
     if (model.boats.BoatCount < 1) {
         boxes_->ShowMessage(NoBoatMessage(model.paths, model.load), "qarvel");

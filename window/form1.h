@@ -250,6 +250,9 @@ public:
     void ListBox1Click(int row);
     void Button3MouseDown(MouseButton button);
     void ExportKml(bool wholeRace);
+    // True, after telling the user, when the race shown did not load whole (its load ended in an
+    // error): an export would write a race half made of the one before.
+    bool ExportRefused();
     // Shell "open" of a local file or the program's web page; when nothing could open it, tells
     // the user what it was and where. Every shell open of the window goes through here.
     void OpenInShell(const std::string& target, ShellTarget kind = ShellTarget::File);
@@ -526,6 +529,7 @@ private:
     void ConnectChartMouseHandlers();
     void ConnectListHandlers();
     void PlaceControlPanelControls();
+    void FitControlPanelCaptions(); // after a change of language too
     void PlaceCorrectedTimeBanner();
     void PlaceChartCornerControls();
     void PlaceBoatList();

@@ -47,7 +47,7 @@ void TForm1::FormMouseMove(const MouseArgs& a)
         MoveOverWindow2010();
     }
     ShowSidePanels();
-    setWindowTitle(QString::fromStdString(r.Caption));
+    setWindowTitle(WindowTitle(r.Caption));
     if (r.ShowTip) {
         ShowHintBox(r.Tip.Text, r.Tip.Width, r.Tip.Height);
     } else {

@@ -5,6 +5,7 @@
 #include "exports/kml_document.h"
 #include "platform/core/files.h"
 #include "platform/core/text_file.h"
+#include "platform/gui/qt_translations.h"
 #include "platform/gui/system.h"
 #include "racedata/attachments.h"
 #include "window/chart/colors.h"
@@ -51,10 +52,7 @@ void TForm1::ConnectTipHandlers()
             OnMouseMove(control, [this, name, control](const MouseArgs&) { ShowControlTip(name, control); });
         }
     }
-    // The Graph tip is also the Attachment button's.
-    for (QWidget* control : {static_cast<QWidget*>(RadioButton2), static_cast<QWidget*>(Button2)}) {
-        OnMouseMove(control, [this](const MouseArgs&) { ShowControlTip("RadioButton2", RadioButton2); });
-    }
+    OnMouseMove(RadioButton2, [this](const MouseArgs&) { ShowControlTip("RadioButton2", RadioButton2); });
     OnMouseMove(btnHELP, [this](const MouseArgs&) { ShowControlTip("btnHELP", btnHELP); });
     OnMouseMove(imgLOGO, [this](const MouseArgs&) {
         ui.HoverBoat = 0;
@@ -82,6 +80,12 @@ void TForm1::ConnectTipHandlers()
     OnButtonClick(Button2, [this] { button2Click(); });
     connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         RunHandler([this, item] { ListBox1Click(ListBox1->row(item)); });
+    });
+    // A click on the list's empty space below its names chooses nothing: it just hides the list.
+    OnMouseUp(ListBox1->viewport(), [this](const MouseArgs& m) {
+        if (m.button == MouseButton::Left && ListBox1->itemAt(m.x, m.y) == nullptr) {
+            ListBox1Click(-1);
+        }
     });
     OnMouseDown(Button3, [this](const MouseArgs& m) { Button3MouseDown(m.button); });
 }
@@ -127,11 +131,14 @@ void TForm1::ShowHintBox(const std::string& text, int width, int height)
     // CR LF in a tip is a line break.
     QString lines = QString::fromStdString(text);
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    hintbox->setFont(TipFontThatFits(hintbox->font(), lines, width, height));
+    const QFont font = TipFontThatFits(hintbox->font(), lines, width, height);
+    // A text that does not fit even in the smallest font gets a larger box rather than lose a line.
+    const QSize box = TipBoxSize(font, lines, width, height);
+    hintbox->setFont(font);
     hintbox->setText(lines);
     // The place the handler asked for stays the last tip's place; only the box keeps inside the
     // window (the boat list's wide tip at the right edge, the time bar's near its foot).
-    hintbox->setGeometry(TipBoxInWindow(ui.HintX, ui.HintY, width, height, size()));
+    hintbox->setGeometry(TipBoxInWindow(ui.HintX, ui.HintY, box.width(), box.height(), size()));
     hintbox->show();
     hintbox->raise();
     // On the still fixed chart the copy erases what the mouse handlers drew over the frame.
@@ -174,7 +181,7 @@ void TForm1::ClearTipsLeftBehind()
     hintbox->hide();
     Memo6->hide();
     ui.TimeBarHover = 0;
-    setWindowTitle(QString::fromStdString(model.header.RaceTitle));
+    setWindowTitle(WindowTitle(model.header.RaceTitle));
     if (!CheckBox2->isChecked()) {
         ui.NameLevel = 0;
     }
@@ -183,6 +190,9 @@ void TForm1::ClearTipsLeftBehind()
 void TForm1::ApplyLanguage()
 {
     ApplyLanguageCaptions(*this, settings.Language);
+    UseQtTranslations(settings.Language <= 0);
+    // The other language's captions are wider or narrower: each fits its control again.
+    FitControlPanelCaptions();
 }
 
 void TForm1::jpnClick()
@@ -272,8 +282,21 @@ void TForm1::OpenInShell(const std::string& target, ShellTarget kind)
     }
 }
 
+bool TForm1::ExportRefused()
+{
+    if (model.load.RaceShown > 0 && !loadFailed_) {
+        return false;
+    }
+    Boxes().ShowMessage(ExportRefusedText(FileNameOf(model.paths.RaceAdminPath), settings.Language),
+                        "qarvel");
+    return true;
+}
+
 void TForm1::Button3MouseDown(MouseButton button)
 {
+    if (ExportRefused()) {
+        return;
+    }
     exports.UnfocusedCount = CountUnfocused(model.boats);
     if (exports.UnfocusedCount > 0) {
         const std::string question = settings.Language > 0
@@ -287,6 +310,9 @@ void TForm1::Button3MouseDown(MouseButton button)
 
 void TForm1::ExportKml(bool wholeRace)
 {
+    if (ExportRefused()) {
+        return;
+    }
     KmlOptions o;
     o.Language = settings.Language;
     o.HideUnfocused = exports.HideUnfocused;

@@ -78,6 +78,8 @@ const std::vector<TipEntry>& TipTable()
          TipAnchor::ChartRightAtControl},
         {"RadioButton3", "Sailing Data Analisys", "帆走データを解析します", 200, 200, 18,
          TipAnchor::ChartRightAtControl},
+        {"Button2", "Show Attached Documents", "添付資料を表示します", 180, 180, 18,
+         TipAnchor::LeftOfControl},
         {"Label12", "SHOW HELP", "SHOW HELP", 80, 80, 18, TipAnchor::AboveRightAligned},
         {"btnHELP", "    Show Help", "  HELPを表示します", 150, 150, 20, TipAnchor::LastPlace},
         {"Image1.small", "Click to ON/OFF small map on main map\r\n", "クリックで小地図をON/OFF\r\n", 250,
@@ -121,6 +123,17 @@ std::string ShellOpenFailedText(ShellTarget kind, const std::string& target, int
     return (english ? "No program could open the file. It is here:\r\n"
                     : "ファイルを開くプログラムが見つかりません。ファイルの場所:\r\n") +
            target;
+}
+
+std::string ExportRefusedText(const std::string& raceFile, int language)
+{
+    if (language > 0) {
+        return raceFile + " did not load completely (its error was shown), so there is no whole race to "
+                          "export.\r\nShow a race that loads, then export it.";
+    }
+    return raceFile +
+           " は読み込みが完了していない（エラーを表示しました）ため、出力できるレースがありません。\r\n"
+           "読み込めるレースを表示してから出力してください。";
 }
 
 } // namespace qarvel

@@ -43,4 +43,8 @@ std::string AboutText(const std::string& makerNotice1, const std::string& makerN
 // or a web page (and its address) with; English when language > 0.
 std::string ShellOpenFailedText(ShellTarget kind, const std::string& target, int language);
 
+// The message that refuses an export because the race shown (its file name given) did not load
+// whole; English when language > 0.
+std::string ExportRefusedText(const std::string& raceFile, int language);
+
 } // namespace qarvel

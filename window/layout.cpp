@@ -11,6 +11,7 @@
 #include "window/panels/finish_panels.h"
 
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QStyle>
 #include <QWheelEvent>
@@ -64,6 +65,10 @@ constexpr int PresetPanelGap = 35;
 // The smallest caption font, in pixels, a control is given to make its caption fit.
 constexpr int MinCaptionPixelSize = 9;
 
+// What a group box's caption needs beside its text: its indent from the frame's left end, the
+// gaps either side of it and the frame's right corner.
+constexpr int GroupCaptionRoom = 10;
+
 // Width a control's caption needs in a font: the text and, for check boxes and radio buttons,
 // the indicator beside it. Zero for controls whose caption does not matter here.
 int CaptionWidth(QWidget* w, const QFont& font)
@@ -86,6 +91,10 @@ int CaptionWidth(QWidget* w, const QFont& font)
     if (auto* button = qobject_cast<QPushButton*>(w)) {
         return m.horizontalAdvance(button->text()) + 4;
     }
+    if (auto* group = qobject_cast<QGroupBox*>(w)) {
+        // The caption stands on the frame line, clear of both rounded corners.
+        return group->title().isEmpty() ? 0 : m.horizontalAdvance(group->title()) + GroupCaptionRoom;
+    }
     return 0;
 }
 
@@ -95,7 +104,7 @@ void FitCaption(QWidget* w)
 {
     // A font set on purpose elsewhere stays.
     constexpr const char* FittedMark = "captionFitted";
-    if (!qobject_cast<QLabel*>(w) && !qobject_cast<QAbstractButton*>(w)) {
+    if (!qobject_cast<QLabel*>(w) && !qobject_cast<QAbstractButton*>(w) && !qobject_cast<QGroupBox*>(w)) {
         return;
     }
     if (w->testAttribute(Qt::WA_SetFont) && !w->property(FittedMark).toBool()) {
@@ -103,19 +112,39 @@ void FitCaption(QWidget* w)
     }
     w->setProperty(FittedMark, false);
     w->setFont(QFont());
-    QFont font = w->font();
+    // Inside a group box a caption starts from the panel's font, not from the group box's, which
+    // may have been made smaller for the group box's own caption.
+    QWidget* panel = w->parentWidget();
+    while (qobject_cast<QGroupBox*>(panel) != nullptr) {
+        panel = panel->parentWidget();
+    }
+    QFont font = panel != nullptr ? panel->font() : w->font();
     int size = font.pixelSize();
     if (size <= 0) {
         return;
     }
-    bool changed = false;
     while (size > MinCaptionPixelSize && CaptionWidth(w, font) > w->width()) {
         font.setPixelSize(--size);
-        changed = true;
     }
-    if (changed) {
+    if (font != w->font()) {
         w->setFont(font);
         w->setProperty(FittedMark, true);
+    }
+}
+
+// Stacks the buttons of a group box inside its frame, in the room under its caption, each at most
+// FrameButtonHeight high and as wide as the frame leaves them.
+constexpr int FrameButtonHeight = 14;
+constexpr int FrameButtonIndent = 2;
+void PlaceInsideFrame(QGroupBox* box, std::initializer_list<QWidget*> buttons)
+{
+    const QRect room = box->contentsRect();
+    const int count = static_cast<int>(buttons.size());
+    const int height = std::min(FrameButtonHeight, room.height() / std::max(1, count));
+    int top = room.top() + (room.height() - height * count) / 2;
+    for (QWidget* button : buttons) {
+        button->setGeometry(room.left() + FrameButtonIndent, top, room.width() - FrameButtonIndent, height);
+        top += height;
     }
 }
 
@@ -220,11 +249,19 @@ void TForm1::PlaceControlPanelControls()
         top += RightColumnPitch;
     }
     Label12->setText("?");
+    FitControlPanelCaptions();
+    // The attachment list opens just above the Attachment button.
+    ListBox1->move(ListBox1->x(), Button2->y() - ListBox1->height() - 3);
+}
+
+void TForm1::FitControlPanelCaptions()
+{
     for (QWidget* w : pnlCTRL->findChildren<QWidget*>()) {
         FitCaption(w);
     }
-    // The attachment list opens just above the Attachment button.
-    ListBox1->move(ListBox1->x(), Button2->y() - ListBox1->height() - 3);
+    // The orientation buttons stand inside the frame, under its caption (whose height follows the
+    // caption's font): a button's caption never runs over the frame line.
+    PlaceInsideFrame(GroupBox1, {RadioN, RadioW});
 }
 
 void TForm1::ArrangeLayout()

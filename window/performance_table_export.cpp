@@ -16,6 +16,9 @@ void TForm1::btnExcellClick()
 
 void TForm1::ExportCsvTable()
 {
+    if (ExportRefused()) {
+        return;
+    }
     const std::string path = PerformanceTablePath(model.paths.DocumentsDir);
     // A fresh account has no Documents folder yet; a folder that cannot be made shows in the
     // write's error.

@@ -191,6 +191,16 @@ void StopMousePropagation(QWidget* control)
     control->setAttribute(Qt::WA_NoMousePropagation, true);
 }
 
+QString ButtonCaption(const std::string& text)
+{
+    return QString::fromStdString(text).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+QString WindowTitle(const std::string& text)
+{
+    return QString::fromStdString(text).replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+}
+
 void SetComboText(QComboBox* box, const QString& text)
 {
     box->setCurrentIndex(box->findText(text));
@@ -275,6 +285,7 @@ void ShapeBox::paintEvent(QPaintEvent* /*event*/)
 TextBox::TextBox(QWidget* parent, bool centred) : QLabel(parent)
 {
     setAutoFillBackground(true);
+    setTextFormat(Qt::PlainText);
     setAlignment(centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignTop));
     setWordWrap(false);
     StopMousePropagation(this);

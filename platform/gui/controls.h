@@ -61,6 +61,13 @@ void StopMousePropagation(QWidget* control);
 // picked it; with the two in step nothing is reported.
 void SetComboText(QComboBox* box, const QString& text);
 
+// A text from data (a boat's or class's name) as the caption of a button or check box: "&" shows
+// as given instead of marking a shortcut.
+QString ButtonCaption(const std::string& text);
+// A text from data (a race's title) as a window's title: "[*]" shows as given instead of marking
+// where the window's modified mark goes.
+QString WindowTitle(const std::string& text);
+
 // A panel: a plain rectangle with a background colour that holds other controls.
 class Panel : public QFrame {
 public:
@@ -108,7 +115,8 @@ private:
     TColor brush_ = 0xFFFFFF;
 };
 
-// A memo or label whose background and font can be set the way the form sets them.
+// A memo or label whose background and font can be set the way the form sets them. Its text is
+// plain: a name from data that looks like markup ("<b>", "&lt;") shows as given.
 class TextBox : public QLabel {
 public:
     explicit TextBox(QWidget* parent, bool centred = false);

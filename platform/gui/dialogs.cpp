@@ -7,20 +7,33 @@
 
 namespace qarvel {
 
+namespace {
+
+// A box whose text is plain: names and lines from data files show as given, never as markup.
+QMessageBox::StandardButton ShowBox(QWidget* owner, QMessageBox::Icon icon, const std::string& caption,
+                                    const std::string& text, QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, QString::fromStdString(caption), QString::fromStdString(text), buttons, owner);
+    box.setTextFormat(Qt::PlainText);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+} // namespace
+
 void QtMessageBoxes::ShowMessage(const std::string& text, const std::string& caption)
 {
-    QMessageBox::information(owner_, QString::fromStdString(caption), QString::fromStdString(text));
+    ShowBox(owner_, QMessageBox::Information, caption, text, QMessageBox::Ok);
 }
 
 bool QtMessageBoxes::AskYesNo(const std::string& text, const std::string& caption)
 {
-    return QMessageBox::question(owner_, QString::fromStdString(caption), QString::fromStdString(text),
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return ShowBox(owner_, QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 void QtMessageBoxes::ShowError(const std::string& text)
 {
-    QMessageBox::critical(owner_, "qarvel", QString::fromStdString(text));
+    ShowBox(owner_, QMessageBox::Critical, "qarvel", text, QMessageBox::Ok);
 }
 
 QUrl LocalFileUrl(const std::string& path)

@@ -119,6 +119,99 @@ TEST_F(WindowTest, OneAttachmentOpensAtOnceTwoShowTheListAndOnlyDocumentsInsideT
     EXPECT_EQ(w->shell.opened.size(), 2u);
 }
 
+// cup.txt, whose AT lines name these documents of attachment/.
+void AddRaceWithAttachments(const ProgramFolderFixture& folder, std::initializer_list<const char*> names)
+{
+    RaceText race;
+    for (const char* name : names) {
+        folder.Write(std::string("attachment/") + name, name);
+        race.extra += std::string("AT,") + name + "\r\n";
+    }
+    AddRace(folder, "cup.txt", race);
+}
+
+// The rows and columns of the box's edge that hold ink (anything but the box's ground): a glyph
+// there is cut off.
+std::string InkOnTheEdge(QWidget* box)
+{
+    const QImage shot = box->grab().toImage();
+    const QRgb ground = shot.pixel(0, 0);
+    std::string edges;
+    auto inked = [&](int x0, int y0, int dx, int dy, int n) {
+        for (int i = 0; i < n; ++i) {
+            if (shot.pixel(x0 + i * dx, y0 + i * dy) != ground) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const int w = shot.width(), h = shot.height();
+    edges += inked(0, 0, 1, 0, w) ? "top " : "";
+    edges += inked(0, h - 1, 1, 0, w) ? "bottom " : "";
+    edges += inked(0, 0, 0, 1, h) ? "left " : "";
+    edges += inked(w - 1, 0, 0, 1, h) ? "right " : "";
+    return edges;
+}
+
+TEST_F(WindowTest, TheAboutTipShowsItsLinkLineWholeInBothLanguages)
+{
+    AddRace(folder, "cup.txt");
+    auto w = StartWindow(folder, Edition::Current, [](FormOptions& o) { o.localeId = 1041; });
+    TForm1& f = *w->form;
+    f.settings.AboutWebAddress = "https://qarvel.example.org/regatta";
+    for (int pass = 0; pass < 3; ++pass) {
+        SCOPED_TRACE(f.settings.Language > 0 ? "English" : "Japanese");
+        MoveOver(f.imgLOGO);
+        ASSERT_FALSE(f.hintbox->isHidden());
+        const QString text = f.hintbox->text();
+        ASSERT_TRUE(text.endsWith(QString::fromStdString(f.settings.AboutWebAddress) +
+                                  (f.settings.Language > 0 ? ">" : "にﾘﾝｸ>")))
+            << text.toStdString();
+        EXPECT_EQ(InkOnTheEdge(f.hintbox), "") << "a line of the tip is cut off";
+        Press(f.settings.Language > 0 ? f.jpn : f.usa, Qt::LeftButton);
+    }
+}
+
+TEST_F(WindowTest, TheAttachmentButtonHasATipOfItsOwnInBothLanguages)
+{
+    AddRaceWithAttachments(folder, {"notice.pdf"});
+    auto w = StartWindow(folder, Edition::Current, [](FormOptions& o) { o.localeId = 1041; });
+    TForm1& f = *w->form;
+    for (const char* expected : {"添付資料を表示します", "Show Attached Documents"}) {
+        MoveOver(f.RadioButton2);
+        const std::string graphTip = f.hintbox->Text();
+        MoveOver(f.Button2);
+        ASSERT_FALSE(f.hintbox->isHidden());
+        EXPECT_EQ(f.hintbox->Text(), expected);
+        EXPECT_NE(f.hintbox->Text(), graphTip);
+        // Beside the button, as the Google Earth button's tip above it.
+        const QRect button(f.Button2->mapTo(&f, QPoint(0, 0)), f.Button2->size());
+        EXPECT_EQ(f.hintbox->geometry().right(), button.left() - 6);
+        EXPECT_EQ(f.hintbox->y(), button.top());
+        Press(f.usa, Qt::LeftButton);
+    }
+}
+
+TEST_F(WindowTest, AClickOnTheAttachmentListsEmptySpaceHidesItAndOpensNothing)
+{
+    AddRaceWithAttachments(folder, {"notice.pdf", "rules.txt"});
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    Press(f.Button2, Qt::LeftButton);
+    ASSERT_FALSE(f.ListBox1->isHidden());
+    QWidget* space = f.ListBox1->viewport();
+    const QPoint below(5, space->height() - 3);
+    ASSERT_EQ(f.ListBox1->itemAt(below), nullptr) << "two names leave room below them";
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent e(type, QPointF(below), space->mapToGlobal(QPointF(below)), Qt::LeftButton, held,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(space, &e);
+    }
+    EXPECT_TRUE(f.ListBox1->isHidden());
+    EXPECT_TRUE(w->shell.opened.empty());
+}
+
 TEST_F(WindowTest, AShellThatCannotOpenAFileTellsWhereItIs)
 {
     std::filesystem::create_directories(folder.Path("help"));

@@ -129,15 +129,12 @@ INSTANTIATE_TEST_SUITE_P(Table, TipsFromTheTable,
                                            FollowCase{"AnalysisButton2010", "RadioButton3", Old, true}),
                          testing_names::ByCaseName{});
 
+// Whether the lines fit the box as a label draws them.
 bool Fits(const QFont& font, const QString& text, int width, int height)
 {
-    const QFontMetrics metrics(font);
-    const QStringList lines = text.split('\n');
-    int widest = 0;
-    for (const QString& line : lines) {
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    }
-    return metrics.lineSpacing() * lines.size() <= height && widest <= width;
+    const QSize drawn =
+        QFontMetrics(font).boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft, text).size();
+    return drawn.height() <= height && drawn.width() <= width;
 }
 
 struct FontCase {

@@ -87,7 +87,7 @@ protected:
 
 QCheckBox* MakeListBox(QWidget* parent, const std::string& caption, TColor background, TColor text)
 {
-    auto* box = new WholeBarCheckBox(QString::fromStdString(caption), parent);
+    auto* box = new WholeBarCheckBox(ButtonCaption(caption), parent);
     box->setAutoFillBackground(true);
     box->setFont(FontFor(FontUse::ListBox, ListFontPixels));
     QPalette pal = box->palette();

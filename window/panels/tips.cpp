@@ -3,7 +3,6 @@
 #include "window/state/ui_state.h"
 
 #include <QFontMetrics>
-#include <QStringList>
 
 #include <algorithm>
 
@@ -52,21 +51,40 @@ ControlTipRules ControlTipRulesFor(const std::string& control, TipAnchor tableAn
     return r;
 }
 
+namespace {
+
+// The room the lines of a text take in a font, laid out as the box draws them: a line whose
+// characters come from a fallback face (half-width katakana, "<") is higher than the font's own
+// line spacing.
+QSize TextExtent(const QFont& font, const QString& text)
+{
+    constexpr int Unbounded = 1 << 20;
+    return QFontMetrics(font)
+        .boundingRect(QRect(0, 0, Unbounded, Unbounded), Qt::AlignLeft | Qt::AlignTop, text)
+        .size();
+}
+
+} // namespace
+
 QFont TipFontThatFits(QFont font, const QString& text, int width, int height)
 {
-    const QStringList lines = text.split('\n');
     for (int px = TipFontPx; px >= SmallestTipFontPx; --px) {
         font.setPixelSize(px);
-        const QFontMetrics metrics(font);
-        int widest = 0;
-        for (const QString& line : lines) {
-            widest = std::max(widest, metrics.horizontalAdvance(line));
-        }
-        if (metrics.lineSpacing() * lines.size() <= height && widest <= width) {
+        const QSize extent = TextExtent(font, text);
+        if (extent.height() <= height && extent.width() <= width) {
             break;
         }
     }
     return font;
+}
+
+QSize TipBoxSize(const QFont& font, const QString& text, int width, int height)
+{
+    // A pixel either side, so the outermost glyphs stay clear of the box's edge.
+    constexpr int Margin = 2;
+    const QSize extent = TextExtent(font, text);
+    return {extent.width() <= width ? width : extent.width() + Margin,
+            extent.height() <= height ? height : extent.height() + Margin};
 }
 
 QRect TipBoxInWindow(int x, int y, int width, int height, QSize window)

@@ -59,5 +59,8 @@ QRect TipBoxInWindow(int x, int y, int width, int height, QSize window);
 constexpr int TipFontPx = 12;
 constexpr int SmallestTipFontPx = 8;
 QFont TipFontThatFits(QFont font, const QString& text, int width, int height);
+// The box a tip's text needs in that font: the size its handler gives, made wider or higher where
+// even the smallest font would leave a line cut off.
+QSize TipBoxSize(const QFont& font, const QString& text, int width, int height);
 
 } // namespace qarvel
