@@ -208,6 +208,7 @@ ChartFrame DrawChart(Canvas& canvas, ChartScene& scene, const FrameControls& con
         return skipped;
     }
     FrameUnderWay underWay(scene.clock);
+    PaintPass pass(canvas);
     FrameState state = ComputeFrameState(scene.model, scene.boats, scene.clock, scene.ui, controls);
     // The layers draw from the model, so what the frame found is kept before they draw.
     KeepFrameState(scene.model, state);
