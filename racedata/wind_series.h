@@ -6,7 +6,20 @@
 
 namespace qarvel {
 
-struct TWindSeries {
+// The wind at the replay time, with the search position and the smoothed wind that the next frame
+// goes on from.
+struct TWindNow {
+    int WindCursor = 0;
+    int CurWindDirTrue = 0;
+    int CurWindDirMag = 0;
+    double CurWindSpeed = 0;
+    // Smoothed wind shown on the chart.
+    double SmoothWindDir = 0;
+    double SmoothWindSpeed = 0;
+};
+
+// The present wind (TWindNow) as the last frame kept it, and the samples.
+struct TWindSeries : TWindNow {
     int MeanWindDirMag = 0;   // WD: mean wind direction, magnetic; the wind when there are no samples
     int MeanWindDirTrue = 0;  // Round(MagVariation) + MeanWindDirMag, not wrapped
     std::string WindFileName; // WF: file in winddat/; empty = no wind data
@@ -17,14 +30,6 @@ struct TWindSeries {
     std::vector<int> WindDir;      // whole degrees, magnetic
     std::vector<double> WindSpeed; // knots; 0 for made samples
     double MaxWindSpeed = 0;       // largest WindSpeed of the file; above 0: speed curves are drawn
-    // Search position and wind at the replay time.
-    int WindCursor = 0;
-    int CurWindDirTrue = 0;
-    int CurWindDirMag = 0;
-    double CurWindSpeed = 0;
-    // Smoothed wind shown on the chart.
-    double SmoothWindDir = 0;
-    double SmoothWindSpeed = 0;
 };
 
 } // namespace qarvel

@@ -223,10 +223,9 @@ double MaxBracketGap(Edition edition)
     return edition == Edition::Edition2010 ? MaxBracketGapSec2010 : MaxBracketGapSec;
 }
 
-WindNow WindAtReplayTime(const TWindSeries& wind, double magVariation, double replayTime, Edition edition)
+TWindNow WindAtReplayTime(const TWindSeries& wind, double magVariation, double replayTime, Edition edition)
 {
-    WindNow now{wind.WindCursor, wind.CurWindDirTrue, wind.CurWindDirMag, wind.CurWindSpeed,
-                wind.SmoothWindDir, wind.SmoothWindSpeed};
+    TWindNow now = wind;
     bool is2010 = edition == Edition::Edition2010;
     int dirMag = -1;
     double speed = -1.0;
@@ -286,14 +285,9 @@ WindNow WindAtReplayTime(const TWindSeries& wind, double magVariation, double re
     return now;
 }
 
-void KeepWind(TWindSeries& wind, const WindNow& now)
+void KeepWind(TWindSeries& wind, const TWindNow& now)
 {
-    wind.WindCursor = now.WindCursor;
-    wind.CurWindDirTrue = now.CurWindDirTrue;
-    wind.CurWindDirMag = now.CurWindDirMag;
-    wind.CurWindSpeed = now.CurWindSpeed;
-    wind.SmoothWindDir = now.SmoothWindDir;
-    wind.SmoothWindSpeed = now.SmoothWindSpeed;
+    static_cast<TWindNow&>(wind) = now;
 }
 
 void FindBoatBrackets(TBoatFrame& boats, const TTrackTables& tracks, int boatCount, double t, Edition edition)

@@ -113,24 +113,14 @@ int FindBracket(const std::vector<double>& times, int n, double t, int hint);
 // Largest gap between two bracketing points that still counts as data, seconds.
 double MaxBracketGap(Edition edition);
 
-// The wind of a frame, with the search position and the smoothed wind the next frame goes on from.
-struct WindNow {
-    int WindCursor = 0;
-    int CurWindDirTrue = 0;
-    int CurWindDirMag = 0;
-    double CurWindSpeed = 0;
-    double SmoothWindDir = 0;
-    double SmoothWindSpeed = 0;
-};
-
 // The wind at replayTime from the wind samples (shorter way round between two samples, 0.1 kt
 // steps), WD and 5 kt where there are none, the true wind, and the smoothed wind, going on from
 // the search position and smoothed wind the series holds. The 2010 edition neither rounds nor
 // smooths.
-WindNow WindAtReplayTime(const TWindSeries& wind, double magVariation, double replayTime, Edition edition);
+TWindNow WindAtReplayTime(const TWindSeries& wind, double magVariation, double replayTime, Edition edition);
 
 // Keeps a frame's wind in the series, for the layers, the pages and the next frame.
-void KeepWind(TWindSeries& wind, const WindNow& now);
+void KeepWind(TWindSeries& wind, const TWindNow& now);
 
 // What a frame found: the values its layers and the window's controls read, and what outlasts it
 // (the view, the wind and the focus), which the window keeps with KeepFrameState.
@@ -139,7 +129,7 @@ struct FrameState {
     // The view as this frame draws it: the model's, with the frame's orientation, view box,
     // centre and scale.
     TChartView View;
-    WindNow Wind;
+    TWindNow Wind;
     // The boat check boxes' focus, every boat focused when no active one was.
     Table<int, MaxBoats> BoatFocused{};
 };
