@@ -9,6 +9,7 @@
 #include "tests/pages/page_pixels.h"
 #include "tests/racedata/synthetic_tracks.h"
 #include "window/chart/chart_boats.h"
+#include "window/chart/chart_course.h"
 #include "window/chart/colors.h"
 #include "window/input/chart_mouse.h"
 #include "window/input/fixed_chart_pointer.h"
@@ -335,7 +336,7 @@ class ZoneRadiusTest : public ::testing::TestWithParam<ZoneCase> {};
 TEST_P(ZoneRadiusTest, TwoHullLengthsAtLeastTenPixels)
 {
     const ZoneCase& c = GetParam();
-    EXPECT_EQ(FixedChartZoneRadius(c.pxPerMinLat, c.boatLength, c.zoom), c.expected);
+    EXPECT_EQ(ZoneRadiusPx(c.boatLength, c.pxPerMinLat * c.zoom), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ZoneRadiusTest,

@@ -100,8 +100,8 @@ std::vector<std::vector<QPoint>> CoastPolylines(const ChartProjection& p, const 
     if (n < 2 || p.Width() <= 0 || p.Height() <= 0) {
         return lines;
     }
-    const Box clip{-CoastClipMargin, -CoastClipMargin, p.Width() + CoastClipMargin,
-                   p.Height() + CoastClipMargin};
+    const Box clip{-ChartClipMargin, -ChartClipMargin, p.Width() + ChartClipMargin,
+                   p.Height() + ChartClipMargin};
     auto latOf = [&](int i) {
         const double lat = coast.CoastLat[static_cast<size_t>(i)];
         return lat > PenUpThreshold ? lat - PenUpOffset : lat;

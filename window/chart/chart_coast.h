@@ -11,8 +11,9 @@
 
 namespace qarvel {
 
-// Lines reach this far beyond the chart before they are cut, px; a cut line shows the same pixels.
-constexpr double CoastClipMargin = 64.0;
+// Lines reach this far beyond the chart before they are cut, px, so a deep zoom never hands the
+// painter coordinates far beyond the bitmap; a cut line shows the same pixels.
+constexpr double ChartClipMargin = 64.0;
 
 // Cuts the segment a-b to the box (Liang-Barsky); false when nothing of it lies inside.
 bool ClipSegment(ChartSpot& a, ChartSpot& b, double left, double top, double right, double bottom);

@@ -29,14 +29,14 @@ void MarkDot(Canvas& c, QPoint at)
     c.PenMode = PenStyle::Solid;
     c.PenColor = BlackColor;
     c.BrushColor = YellowColor;
-    c.Ellipse(at.x() - 4, at.y() - 4, at.x() + 4, at.y() + 4);
+    c.Ellipse(at.x() - MarkDotRadius, at.y() - MarkDotRadius, at.x() + MarkDotRadius, at.y() + MarkDotRadius);
 }
 
 void MarkLabel(Canvas& c, QPoint at, const std::string& text, TColor seaColor)
 {
     c.FontColor = RedColor;
     c.BrushColor = seaColor;
-    c.TextOut(at.x() + 8, at.y() - 6, text);
+    c.TextOut(at.x() + MarkLabelDx, at.y() + MarkLabelDy, text);
 }
 
 // Zone circles, then dots, then labels of the mark or the line ends at points.
@@ -61,7 +61,7 @@ void CoursePoints(Canvas& c, const CourseDrawing& d, const std::vector<QPoint>& 
 int ZoneRadiusPx(double boatLength, double drawPxPerMinLat)
 {
     // A circle larger than any picture looks the same as one a little larger than the picture.
-    return std::clamp(RoundToInt(boatLength / MetresPerNauticalMile * 2 * drawPxPerMinLat), 10,
+    return std::clamp(RoundToInt(boatLength / MetresPerNauticalMile * 2 * drawPxPerMinLat), MinZoneRadiusPx,
                       FarOffPicture);
 }
 

@@ -10,12 +10,19 @@
 
 namespace qarvel {
 
-// Radius of the zone circles: two hull lengths, at least 10 px.
+// Zone circles are at least this wide, px.
+constexpr int MinZoneRadiusPx = 10;
+// The yellow dot of a mark or line end, px, and where its label stands from its centre.
+constexpr int MarkDotRadius = 4;
+constexpr int MarkLabelDx = 8;
+constexpr int MarkLabelDy = -6;
+
+// Radius of the zone circles: two hull lengths, at least MinZoneRadiusPx.
 int ZoneRadiusPx(double boatLength, double drawPxPerMinLat);
 
 // What the marks and lines are drawn with.
 struct CourseDrawing {
-    int ZoneRadius = 10;
+    int ZoneRadius = MinZoneRadiusPx;
     bool Laylines = false;   // "Lay line" is checked
     bool ZoneCircles = true; // not in the 2010 edition
     int LaylineUpAngle = 0;

@@ -2,6 +2,7 @@
 
 #include "racedata/race_math.h"
 #include "window/chart/chart_coast.h"
+#include "window/chart/chart_course.h"
 
 #include "platform/core/color.h"
 #include "platform/core/date_time.h"
@@ -17,23 +18,18 @@ namespace qarvel {
 
 namespace {
 
-constexpr int MarkDotRadius = 4;
-constexpr int LabelDx = 8;
-constexpr int LabelDy = -6;
 constexpr int NameDx = 10;
 constexpr int NameDy = -6;
 constexpr int ChartFontSize = 9;
 constexpr int OverviewClockFontSize = 12;
-// Lines are cut this far outside the chart, so a deep zoom never hands the painter coordinates
-// far beyond the bitmap; what shows is the same.
-constexpr double ClipMargin = 64.0;
 
 // A path of chart spots with the pen as it stands: cut to the chart and its margin, drawn as the
 // runs that stay inside.
 class ClippedPath {
 public:
     ClippedPath(Canvas& c, const FixedChartProjection& p)
-        : c_(c), p_(p), right_(p.View().ChartWidth + ClipMargin), bottom_(p.View().ChartHeight + ClipMargin)
+        : c_(c), p_(p), right_(p.View().ChartWidth + ChartClipMargin),
+          bottom_(p.View().ChartHeight + ChartClipMargin)
     {
     }
     ~ClippedPath() { Flush(); }
@@ -57,7 +53,7 @@ public:
         ChartSpot a = last_;
         ChartSpot b = to;
         last_ = to;
-        if (!ClipSegment(a, b, -ClipMargin, -ClipMargin, right_, bottom_)) {
+        if (!ClipSegment(a, b, -ChartClipMargin, -ChartClipMargin, right_, bottom_)) {
             Flush();
             return;
         }
@@ -105,7 +101,7 @@ void DrawTrack(Canvas& c, const FixedChartProjection& p, const TTrackTables& tra
 
 bool NearChart(const FixedChartProjection& p, QPoint at, int reach)
 {
-    const int margin = reach + static_cast<int>(ClipMargin);
+    const int margin = reach + static_cast<int>(ChartClipMargin);
     return at.x() >= -margin && at.y() >= -margin && at.x() <= p.View().ChartWidth + margin &&
            at.y() <= p.View().ChartHeight + margin;
 }
@@ -134,7 +130,7 @@ void DrawCoursePoint(Canvas& c, const FixedChartProjection& p, double lat, doubl
     c.Ellipse(x - MarkDotRadius, y - MarkDotRadius, x + MarkDotRadius, y + MarkDotRadius);
     c.FontColor = RedColor;
     c.BrushColor = sea;
-    c.TextOut(x + LabelDx, y + LabelDy, label);
+    c.TextOut(x + MarkLabelDx, y + MarkLabelDy, label);
 }
 
 void DrawFixedMarks(Canvas& c, const FixedChartProjection& p, const TCourse& course, int zr, TColor sea)
@@ -223,9 +219,7 @@ int DrawFixedBackground(QImage& target, RaceModel& model, const TSettings& setti
             DrawTrack(c, p, model.tracks, b);
         }
     }
-    const int zr = zoneCircles ? FixedChartZoneRadius(model.geometry.RacePxPerMinLat * p.TurnFit(),
-                                                      model.header.BoatLength, view.ViewZoom)
-                               : 0;
+    const int zr = zoneCircles ? ZoneRadiusPx(model.header.BoatLength, p.View().DrawPxPerMinLat) : 0;
     DrawFixedMarks(c, p, model.course, zr, settings.SeaColor);
     const int beeps = DrawFixedLines(c, p, model.course, zr, settings.SeaColor);
     DrawFixedCoastline(c, p, model.coast);
@@ -299,16 +293,6 @@ FixedChartProjection::FixedChartProjection(const TChartView& view, const TChartG
     frame_.ChartCenterX = view.ChartWidth / 2.0;
     frame_.ChartCenterY = view.ChartHeight / 2.0;
     frame_.ChartTurn = -RadiansOf(meanWindDirTrue);
-}
-
-int FixedChartZoneRadius(double racePxPerMinLat, double boatLength, double viewZoom)
-{
-    double zr = racePxPerMinLat * boatLength / MetresPerNauticalMile * 2.0 * viewZoom;
-    if (!(zr >= MinZoneRadiusPx)) {
-        zr = MinZoneRadiusPx; // also a scale or length that is not a number
-    }
-    // A deep zoom on a long boat: no circle wider than the chart's coordinates allow.
-    return RoundToInt(std::min(zr, 1.0e6));
 }
 
 SeaColors SeaColorsAt(int position)

@@ -24,8 +24,7 @@ namespace qarvel {
 
 // The race box's span on the chart at zoom 1 is its extent and this much more (a tenth on each side).
 constexpr double FixedChartSpanMargin = 1.2;
-// Zone circles are at least this wide, px; hulls of the still overview this long.
-constexpr int MinZoneRadiusPx = 10;
+// Hulls of the still overview are this long, px.
 constexpr double OverviewHullPx = 16.0;
 // The highlighted track: a white border this wide around the boat's colour this wide.
 constexpr int HighlightBorderWidth = 6;
@@ -68,9 +67,6 @@ private:
     ChartFrame frame_;
     double turnFit_ = 1.0;
 };
-
-// Zone radius of the fixed chart: two hull lengths at its scale, at least MinZoneRadiusPx, rounded.
-int FixedChartZoneRadius(double racePxPerMinLat, double boatLength, double viewZoom);
 
 // The sea and the contrast colour of grid and texts on it at a "Sea Color" slider position
 // (0 dark blue to 100 light blue; positions outside are taken as the nearest end).
