@@ -12,7 +12,6 @@
 #include "window/chart/chart_course.h"
 #include "window/chart/colors.h"
 #include "window/input/chart_mouse.h"
-#include "window/input/fixed_chart_pointer.h"
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>
@@ -158,11 +157,13 @@ TEST_P(FixedChartProjectionTest, PutsThePositionAtItsPixel)
     RaceModel m = KnownRace();
     m.view.NorthUp = c.northUp;
     m.view.ViewZoom = c.viewZoom;
-    const FixedChartProjection p(m.view, m.geometry, c.meanWind);
+    const ChartProjection p = FixedChartProjectionOf(m.view, m.geometry, c.meanWind);
     EXPECT_EQ(p.Point(c.lat, c.lon), c.expected);
-    const ChartPosition window = FixedChartWindowProjection(m.view, m.geometry, c.meanWind)(c.lat, c.lon);
-    EXPECT_EQ(window.Lat, c.expected.x());
-    EXPECT_EQ(window.Lon, c.expected.y());
+    // The mouse reads the position back at that pixel, to within the half pixel of its rounding.
+    const ChartPosition back =
+        p.PositionAt({static_cast<double>(c.expected.x()), static_cast<double>(c.expected.y())});
+    EXPECT_NEAR(back.Lat, c.lat, 0.5 / p.View().DrawPxPerMinLat);
+    EXPECT_NEAR(back.Lon, c.lon, 0.5 / p.View().DrawPxPerMinLon);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -181,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FixedChartPointerTest, NearestMarkSearchFindsTheMarkAndTheLineEndAsDrawn)
 {
     RaceModel m = KnownRace();
-    const ProjectToWindow project = FixedChartWindowProjection(m.view, m.geometry, 0);
+    const ChartProjection project = FixedChartProjectionOf(m.view, m.geometry, 0);
     const NearestEditItem mark = FindNearestEditItem(m.course, 171, 72, project);
     EXPECT_EQ(mark.HoverMark, 1);
     EXPECT_EQ(mark.HoverLine, 0);
@@ -235,7 +236,7 @@ TEST_P(WholeRaceAtZoomOne, EveryCornerOfTheRaceBoxIsOnTheChartWithItsMargin)
 {
     const TurnedRaceCase& c = GetParam();
     RaceModel m = SquareRace(c.northUp, c.meanWind);
-    const FixedChartProjection p(m.view, m.geometry, m.wind.MeanWindDirTrue);
+    const ChartProjection p = FixedChartProjectionOf(m.view, m.geometry, m.wind.MeanWindDirTrue);
     const double roomX = SquareW / 2.4;
     const double roomY = SquareH / 2.4;
     double reach = 0;

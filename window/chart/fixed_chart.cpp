@@ -27,9 +27,8 @@ constexpr int OverviewClockFontSize = 12;
 // runs that stay inside.
 class ClippedPath {
 public:
-    ClippedPath(Canvas& c, const FixedChartProjection& p)
-        : c_(c), p_(p), right_(p.View().ChartWidth + ChartClipMargin),
-          bottom_(p.View().ChartHeight + ChartClipMargin)
+    ClippedPath(Canvas& c, const ChartProjection& p)
+        : c_(c), p_(p), right_(p.Width() + ChartClipMargin), bottom_(p.Height() + ChartClipMargin)
     {
     }
     ~ClippedPath() { Flush(); }
@@ -75,7 +74,7 @@ private:
     }
 
     Canvas& c_;
-    const FixedChartProjection& p_;
+    const ChartProjection& p_;
     double right_;
     double bottom_;
     ChartSpot last_{};
@@ -84,7 +83,7 @@ private:
 };
 
 // Boat b's whole track with the pen as it stands.
-void DrawTrack(Canvas& c, const FixedChartProjection& p, const TTrackTables& tracks, int b)
+void DrawTrack(Canvas& c, const ChartProjection& p, const TTrackTables& tracks, int b)
 {
     const int n = tracks.HeldPointCount(b);
     if (n < 1) {
@@ -99,15 +98,15 @@ void DrawTrack(Canvas& c, const FixedChartProjection& p, const TTrackTables& tra
     }
 }
 
-bool NearChart(const FixedChartProjection& p, QPoint at, int reach)
+bool NearChart(const ChartProjection& p, QPoint at, int reach)
 {
     const int margin = reach + static_cast<int>(ChartClipMargin);
-    return at.x() >= -margin && at.y() >= -margin && at.x() <= p.View().ChartWidth + margin &&
-           at.y() <= p.View().ChartHeight + margin;
+    return at.x() >= -margin && at.y() >= -margin && at.x() <= p.Width() + margin &&
+           at.y() <= p.Height() + margin;
 }
 
 // A mark or line end: the dotted yellow zone circle (unless zr is 0), the yellow dot and its label.
-void DrawCoursePoint(Canvas& c, const FixedChartProjection& p, double lat, double lon, int zr,
+void DrawCoursePoint(Canvas& c, const ChartProjection& p, double lat, double lon, int zr,
                      const std::string& label, TColor sea)
 {
     const QPoint at = p.Point(lat, lon);
@@ -133,7 +132,7 @@ void DrawCoursePoint(Canvas& c, const FixedChartProjection& p, double lat, doubl
     c.TextOut(x + MarkLabelDx, y + MarkLabelDy, label);
 }
 
-void DrawFixedMarks(Canvas& c, const FixedChartProjection& p, const TCourse& course, int zr, TColor sea)
+void DrawFixedMarks(Canvas& c, const ChartProjection& p, const TCourse& course, int zr, TColor sea)
 {
     const int marks = std::clamp(course.MarkCount, 0, MaxMarks);
     for (size_t m = 1; m <= static_cast<size_t>(marks); ++m) {
@@ -143,7 +142,7 @@ void DrawFixedMarks(Canvas& c, const FixedChartProjection& p, const TCourse& cou
 
 // Lines with their ends; a line whose second end is not placed yet shows its first end only and
 // counts a beep.
-int DrawFixedLines(Canvas& c, const FixedChartProjection& p, const TCourse& course, int zr, TColor sea)
+int DrawFixedLines(Canvas& c, const ChartProjection& p, const TCourse& course, int zr, TColor sea)
 {
     int beeps = 0;
     const int lines = std::clamp(course.LineCount, 0, MaxLines);
@@ -169,7 +168,7 @@ int DrawFixedLines(Canvas& c, const FixedChartProjection& p, const TCourse& cour
 }
 
 // The coastline in white; a point above PenUpThreshold starts a new polyline.
-void DrawFixedCoastline(Canvas& c, const FixedChartProjection& p, const TCoastline& coast)
+void DrawFixedCoastline(Canvas& c, const ChartProjection& p, const TCoastline& coast)
 {
     const size_t n = std::min({static_cast<size_t>(std::max(coast.CoastPointCount, 0)),
                                coast.CoastLat.size() > 0 ? coast.CoastLat.size() - 1 : 0,
@@ -210,7 +209,7 @@ int DrawFixedBackground(QImage& target, RaceModel& model, const TSettings& setti
     view.DrawnHalfHeight = view.ChartHeight / 2.0;
     view.DrawnAngle = -RadiansOf(model.wind.MeanWindDirTrue);
 
-    const FixedChartProjection p(view, model.geometry, model.wind.MeanWindDirTrue);
+    const ChartProjection p = FixedChartProjectionOf(view, model.geometry, model.wind.MeanWindDirTrue);
     c.PenWidth = 1;
     c.PenMode = PenStyle::Solid;
     for (int b = BoatsHeld(model); b >= 1; --b) {
@@ -280,19 +279,16 @@ FixedChartScale FixedChartScaleOf(const TChartView& view, const TChartGeometry& 
     return s;
 }
 
-FixedChartProjection::FixedChartProjection(const TChartView& view, const TChartGeometry& geometry,
-                                           int meanWindDirTrue)
-    : view_(view)
+ChartProjection FixedChartProjectionOf(const TChartView& view, const TChartGeometry& geometry,
+                                       int meanWindDirTrue)
 {
     const FixedChartScale scale = FixedChartScaleOf(view, geometry, meanWindDirTrue);
-    turnFit_ = scale.TurnFit;
-    view_.DrawCenterLat = view.ViewCenterLat;
-    view_.DrawCenterLon = view.ViewCenterLon;
-    view_.DrawPxPerMinLat = scale.PxPerMinLat;
-    view_.DrawPxPerMinLon = scale.PxPerMinLon;
-    frame_.ChartCenterX = view.ChartWidth / 2.0;
-    frame_.ChartCenterY = view.ChartHeight / 2.0;
-    frame_.ChartTurn = -RadiansOf(meanWindDirTrue);
+    TChartView drawn = view;
+    drawn.DrawCenterLat = view.ViewCenterLat;
+    drawn.DrawCenterLon = view.ViewCenterLon;
+    drawn.DrawPxPerMinLat = scale.PxPerMinLat;
+    drawn.DrawPxPerMinLon = scale.PxPerMinLon;
+    return DrawnChartProjection(drawn, meanWindDirTrue);
 }
 
 SeaColors SeaColorsAt(int position)
@@ -415,7 +411,7 @@ FixedChartDrawn DrawStillOverview(QImage& target, RaceModel& model, TBoatFrame& 
 
     Canvas c(target);
     c.FontSize = ChartFontSize;
-    const FixedChartProjection p(model.view, model.geometry, model.wind.MeanWindDirTrue);
+    const ChartProjection p = FixedChartProjectionOf(model.view, model.geometry, model.wind.MeanWindDirTrue);
     const double windTurn = model.view.NorthUp > 0 ? 0.0 : RadiansOf(model.wind.MeanWindDirTrue);
     const int count = BoatsHeld(model);
     auto shown = [&](size_t b) { return model.boats.BoatFocused[b] > 0 && PositionSet(boats, b); };
@@ -469,7 +465,7 @@ void HighlightTrackOver(QImage& highlight, const QImage& chart, const RaceModel&
         return;
     }
     Canvas c(highlight);
-    const FixedChartProjection p(model.view, model.geometry, model.wind.MeanWindDirTrue);
+    const ChartProjection p = FixedChartProjectionOf(model.view, model.geometry, model.wind.MeanWindDirTrue);
     c.PenMode = PenStyle::Solid;
     c.PenColor = WhiteColor;
     c.PenWidth = HighlightBorderWidth;
