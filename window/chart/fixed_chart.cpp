@@ -167,29 +167,6 @@ int DrawFixedLines(Canvas& c, const ChartProjection& p, const TCourse& course, i
     return beeps;
 }
 
-// The coastline in white; a point above PenUpThreshold starts a new polyline.
-void DrawFixedCoastline(Canvas& c, const ChartProjection& p, const TCoastline& coast)
-{
-    const size_t n = std::min({static_cast<size_t>(std::max(coast.CoastPointCount, 0)),
-                               coast.CoastLat.size() > 0 ? coast.CoastLat.size() - 1 : 0,
-                               coast.CoastLon.size() > 0 ? coast.CoastLon.size() - 1 : 0});
-    if (n == 0) {
-        return;
-    }
-    c.PenWidth = 1;
-    c.PenMode = PenStyle::Solid;
-    c.PenColor = WhiteColor;
-    ClippedPath path(c, p);
-    for (size_t i = 1; i <= n; ++i) {
-        const double lat = coast.CoastLat[i];
-        if (lat > PenUpThreshold) {
-            path.MoveTo(lat - PenUpOffset, coast.CoastLon[i]);
-        } else {
-            path.LineTo(lat, coast.CoastLon[i]);
-        }
-    }
-}
-
 int BoatsHeld(const RaceModel& model)
 {
     return model.tracks.HeldBoatCount(model.boats.HeldCount());
@@ -221,7 +198,9 @@ int DrawFixedBackground(QImage& target, RaceModel& model, const TSettings& setti
     const int zr = zoneCircles ? ZoneRadiusPx(model.header.BoatLength, p.View().DrawPxPerMinLat) : 0;
     DrawFixedMarks(c, p, model.course, zr, settings.SeaColor);
     const int beeps = DrawFixedLines(c, p, model.course, zr, settings.SeaColor);
-    DrawFixedCoastline(c, p, model.coast);
+    c.PenWidth = 1;
+    c.PenMode = PenStyle::Solid;
+    DrawCoastline(c, p, model.coast);
 
     view.DrawCenterLat = view.ViewCenterLat;
     view.DrawCenterLon = view.ViewCenterLon;
