@@ -6,6 +6,7 @@
 #include "window/chart/chart_wind.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace qarvel {
@@ -56,6 +57,59 @@ void CoursePoints(Canvas& c, const CourseDrawing& d, const std::vector<QPoint>& 
     }
 }
 
+// Laylines from a chart spot, or none.
+using LaylinesAt = std::function<void(ChartSpot)>;
+
+void MarksWith(Canvas& c, const ChartProjection& p, const TCourse& course, const CourseDrawing& d,
+               const LaylinesAt& laylines)
+{
+    const int n = std::clamp(course.MarkCount, 0, MaxMarks);
+    for (int i = 1; i <= n; ++i) {
+        const ChartSpot spot = p.Spot(course.MarkLat[i], course.MarkLon[i]);
+        if (laylines) {
+            laylines(spot);
+        }
+        CoursePoints(c, d, {PixelOf(spot)}, "MK" + std::to_string(i));
+    }
+}
+
+void LinesWith(Canvas& c, const ChartProjection& p, const TCourse& course, const CourseDrawing& d,
+               const LaylinesAt& laylines)
+{
+    const int n = std::clamp(course.LineCount, 0, MaxLines);
+    for (int i = 1; i <= n; ++i) {
+        const ChartSpot s1 = p.Spot(course.LineLat1[i], course.LineLon1[i]);
+        const ChartSpot s2 = p.Spot(course.LineLat2[i], course.LineLon2[i]);
+        const QPoint e1 = PixelOf(s1);
+        const QPoint e2 = PixelOf(s2);
+        const bool secondSet = course.LineLat2[i] != 0;
+        if (laylines) {
+            laylines(s1);
+            if (secondSet) {
+                laylines(s2);
+            }
+        }
+        if (secondSet) {
+            c.PenColor = YellowColor;
+            c.MoveTo(e1.x(), e1.y());
+            c.LineTo(e2.x(), e2.y());
+        }
+        CoursePoints(c, d, secondSet ? std::vector<QPoint>{e1, e2} : std::vector<QPoint>{e1},
+                     "L" + std::to_string(i));
+    }
+}
+
+LaylinesAt Laylines(Canvas& c, const ChartProjection& p, const CourseDrawing& d, const TWindSeries& wind,
+                    const TDrawStyle& style)
+{
+    if (!d.Laylines) {
+        return {};
+    }
+    return [&c, &p, &d, &wind, &style](ChartSpot at) {
+        DrawLaylines(c, p, wind, style, d.LaylineUpAngle, d.LaylineDownAngle, at.X, at.Y);
+    };
+}
+
 } // namespace
 
 int ZoneRadiusPx(double boatLength, double drawPxPerMinLat)
@@ -68,40 +122,23 @@ int ZoneRadiusPx(double boatLength, double drawPxPerMinLat)
 void DrawMarks(Canvas& c, const ChartProjection& p, const TCourse& course, const CourseDrawing& d,
                const TWindSeries& wind, const TDrawStyle& style)
 {
-    const int n = std::clamp(course.MarkCount, 0, MaxMarks);
-    for (int i = 1; i <= n; ++i) {
-        const ChartSpot spot = p.Spot(course.MarkLat[i], course.MarkLon[i]);
-        if (d.Laylines) {
-            DrawLaylines(c, p, wind, style, d.LaylineUpAngle, d.LaylineDownAngle, spot.X, spot.Y);
-        }
-        CoursePoints(c, d, {PixelOf(spot)}, "MK" + std::to_string(i));
-    }
+    MarksWith(c, p, course, d, Laylines(c, p, d, wind, style));
 }
 
 void DrawLines(Canvas& c, const ChartProjection& p, const TCourse& course, const CourseDrawing& d,
                const TWindSeries& wind, const TDrawStyle& style)
 {
-    const int n = std::clamp(course.LineCount, 0, MaxLines);
-    for (int i = 1; i <= n; ++i) {
-        const ChartSpot s1 = p.Spot(course.LineLat1[i], course.LineLon1[i]);
-        const ChartSpot s2 = p.Spot(course.LineLat2[i], course.LineLon2[i]);
-        const QPoint e1 = PixelOf(s1);
-        const QPoint e2 = PixelOf(s2);
-        const bool secondSet = course.LineLat2[i] != 0;
-        if (d.Laylines) {
-            DrawLaylines(c, p, wind, style, d.LaylineUpAngle, d.LaylineDownAngle, s1.X, s1.Y);
-            if (secondSet) {
-                DrawLaylines(c, p, wind, style, d.LaylineUpAngle, d.LaylineDownAngle, s2.X, s2.Y);
-            }
-        }
-        if (secondSet) {
-            c.PenColor = YellowColor;
-            c.MoveTo(e1.x(), e1.y());
-            c.LineTo(e2.x(), e2.y());
-        }
-        CoursePoints(c, d, secondSet ? std::vector<QPoint>{e1, e2} : std::vector<QPoint>{e1},
-                     "L" + std::to_string(i));
-    }
+    LinesWith(c, p, course, d, Laylines(c, p, d, wind, style));
+}
+
+void DrawMarks(Canvas& c, const ChartProjection& p, const TCourse& course, const CourseDrawing& d)
+{
+    MarksWith(c, p, course, d, {});
+}
+
+void DrawLines(Canvas& c, const ChartProjection& p, const TCourse& course, const CourseDrawing& d)
+{
+    LinesWith(c, p, course, d, {});
 }
 
 void DrawReferenceLinesAndCourse(Canvas& c, const ChartProjection& p, const TCourse& course, int nameLevel)

@@ -38,6 +38,9 @@ void DrawMarks(Canvas& c, const ChartProjection& p, const TCourse& course, const
 // number at each end; an end not set yet gets nothing.
 void DrawLines(Canvas& c, const ChartProjection& p, const TCourse& course, const CourseDrawing& d,
                const TWindSeries& wind, const TDrawStyle& style);
+// The same without laylines, as the fixed chart shows them.
+void DrawMarks(Canvas& c, const ChartProjection& p, const TCourse& course, const CourseDrawing& d);
+void DrawLines(Canvas& c, const ChartProjection& p, const TCourse& course, const CourseDrawing& d);
 // The reference lines in dotted red; without them, at a name level above 1, the course as a
 // dotted yellow polyline. The pen stays dotted.
 void DrawReferenceLinesAndCourse(Canvas& c, const ChartProjection& p, const TCourse& course, int nameLevel);

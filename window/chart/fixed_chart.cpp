@@ -105,64 +105,13 @@ bool NearChart(const ChartProjection& p, QPoint at, int reach)
            at.y() <= p.Height() + margin;
 }
 
-// A mark or line end: the dotted yellow zone circle (unless zr is 0), the yellow dot and its label.
-void DrawCoursePoint(Canvas& c, const ChartProjection& p, double lat, double lon, int zr,
-                     const std::string& label, TColor sea)
-{
-    const QPoint at = p.Point(lat, lon);
-    if (!NearChart(p, at, std::max(zr, MarkDotRadius))) {
-        return;
-    }
-    const int x = at.x();
-    const int y = at.y();
-    if (zr > 0) {
-        c.PenWidth = 1;
-        c.PenColor = YellowColor;
-        c.PenMode = PenStyle::Dot;
-        c.BrushMode = BrushStyle::Clear;
-        c.Ellipse(x - zr, y - zr, x + zr, y + zr);
-    }
-    c.PenMode = PenStyle::Solid;
-    c.BrushMode = BrushStyle::Solid;
-    c.PenColor = BlackColor;
-    c.BrushColor = YellowColor;
-    c.Ellipse(x - MarkDotRadius, y - MarkDotRadius, x + MarkDotRadius, y + MarkDotRadius);
-    c.FontColor = RedColor;
-    c.BrushColor = sea;
-    c.TextOut(x + MarkLabelDx, y + MarkLabelDy, label);
-}
-
-void DrawFixedMarks(Canvas& c, const ChartProjection& p, const TCourse& course, int zr, TColor sea)
-{
-    const int marks = std::clamp(course.MarkCount, 0, MaxMarks);
-    for (size_t m = 1; m <= static_cast<size_t>(marks); ++m) {
-        DrawCoursePoint(c, p, course.MarkLat[m], course.MarkLon[m], zr, "MK" + std::to_string(m), sea);
-    }
-}
-
-// Lines with their ends; a line whose second end is not placed yet shows its first end only and
-// counts a beep.
-int DrawFixedLines(Canvas& c, const ChartProjection& p, const TCourse& course, int zr, TColor sea)
+// Lines whose second end is not placed yet: the window beeps for each.
+int OneEndedLines(const TCourse& course)
 {
     int beeps = 0;
     const int lines = std::clamp(course.LineCount, 0, MaxLines);
     for (size_t l = 1; l <= static_cast<size_t>(lines); ++l) {
-        const bool secondEnd = course.LineLat2[l] != 0;
-        if (secondEnd) {
-            c.PenWidth = 1;
-            c.PenMode = PenStyle::Solid;
-            c.PenColor = YellowColor;
-            ClippedPath line(c, p);
-            line.MoveTo(course.LineLat1[l], course.LineLon1[l]);
-            line.LineTo(course.LineLat2[l], course.LineLon2[l]);
-        } else {
-            ++beeps;
-        }
-        const std::string label = "L" + std::to_string(l);
-        DrawCoursePoint(c, p, course.LineLat1[l], course.LineLon1[l], zr, label, sea);
-        if (secondEnd) {
-            DrawCoursePoint(c, p, course.LineLat2[l], course.LineLon2[l], zr, label, sea);
-        }
+        beeps += course.LineLat2[l] != 0 ? 0 : 1;
     }
     return beeps;
 }
@@ -195,12 +144,18 @@ int DrawFixedBackground(QImage& target, RaceModel& model, const TSettings& setti
             DrawTrack(c, p, model.tracks, b);
         }
     }
-    const int zr = zoneCircles ? ZoneRadiusPx(model.header.BoatLength, p.View().DrawPxPerMinLat) : 0;
-    DrawFixedMarks(c, p, model.course, zr, settings.SeaColor);
-    const int beeps = DrawFixedLines(c, p, model.course, zr, settings.SeaColor);
+    CourseDrawing course;
+    course.ZoneRadius = ZoneRadiusPx(model.header.BoatLength, p.View().DrawPxPerMinLat);
+    course.ZoneCircles = zoneCircles;
+    course.SeaColor = settings.SeaColor;
+    c.PenWidth = 1;
+    c.PenMode = PenStyle::Solid;
+    DrawMarks(c, p, model.course, course);
+    DrawLines(c, p, model.course, course);
     c.PenWidth = 1;
     c.PenMode = PenStyle::Solid;
     DrawCoastline(c, p, model.coast);
+    const int beeps = OneEndedLines(model.course);
 
     view.DrawCenterLat = view.ViewCenterLat;
     view.DrawCenterLon = view.ViewCenterLon;
