@@ -3,6 +3,7 @@
 #include "racedata/race_math.h"
 #include "window/chart/chart_coast.h"
 #include "window/chart/chart_course.h"
+#include "window/chart/chart_tracks.h"
 
 #include "platform/core/color.h"
 #include "platform/core/date_time.h"
@@ -22,81 +23,6 @@ constexpr int NameDx = 10;
 constexpr int NameDy = -6;
 constexpr int ChartFontSize = 9;
 constexpr int OverviewClockFontSize = 12;
-
-// A path of chart spots with the pen as it stands: cut to the chart and its margin, drawn as the
-// runs that stay inside.
-class ClippedPath {
-public:
-    ClippedPath(Canvas& c, const ChartProjection& p)
-        : c_(c), p_(p), right_(p.Width() + ChartClipMargin), bottom_(p.Height() + ChartClipMargin)
-    {
-    }
-    ~ClippedPath() { Flush(); }
-    ClippedPath(const ClippedPath&) = delete;
-    ClippedPath& operator=(const ClippedPath&) = delete;
-
-    void MoveTo(double lat, double lon)
-    {
-        Flush();
-        last_ = p_.Spot(lat, lon);
-        started_ = true;
-    }
-    void LineTo(double lat, double lon)
-    {
-        const ChartSpot to = p_.Spot(lat, lon);
-        if (!started_) {
-            last_ = to;
-            started_ = true;
-            return;
-        }
-        ChartSpot a = last_;
-        ChartSpot b = to;
-        last_ = to;
-        if (!ClipSegment(a, b, -ChartClipMargin, -ChartClipMargin, right_, bottom_)) {
-            Flush();
-            return;
-        }
-        const QPoint qa = PixelOf(a);
-        if (run_.empty() || run_.back() != qa) {
-            Flush();
-            run_.push_back(qa);
-        }
-        run_.push_back(PixelOf(b));
-    }
-
-private:
-    void Flush()
-    {
-        if (run_.size() >= 2) {
-            c_.Polyline(run_);
-        }
-        run_.clear();
-    }
-
-    Canvas& c_;
-    const ChartProjection& p_;
-    double right_;
-    double bottom_;
-    ChartSpot last_{};
-    bool started_ = false;
-    std::vector<QPoint> run_;
-};
-
-// Boat b's whole track with the pen as it stands.
-void DrawTrack(Canvas& c, const ChartProjection& p, const TTrackTables& tracks, int b)
-{
-    const int n = tracks.HeldPointCount(b);
-    if (n < 1) {
-        return;
-    }
-    const auto& lat = tracks.TrackLat[static_cast<size_t>(b)];
-    const auto& lon = tracks.TrackLon[static_cast<size_t>(b)];
-    ClippedPath path(c, p);
-    path.MoveTo(lat[1], lon[1]);
-    for (size_t i = 2; i <= static_cast<size_t>(n); ++i) {
-        path.LineTo(lat[i], lon[i]);
-    }
-}
 
 bool NearChart(const ChartProjection& p, QPoint at, int reach)
 {
@@ -141,7 +67,7 @@ int DrawFixedBackground(QImage& target, RaceModel& model, const TSettings& setti
     for (int b = BoatsHeld(model); b >= 1; --b) {
         if (model.boats.BoatFocused[static_cast<size_t>(b)] > 0) {
             c.PenColor = model.boats.BoatColor[static_cast<size_t>(b)];
-            DrawTrack(c, p, model.tracks, b);
+            DrawWholeTrack(c, p, model.tracks, b);
         }
     }
     CourseDrawing course;
@@ -403,10 +329,10 @@ void HighlightTrackOver(QImage& highlight, const QImage& chart, const RaceModel&
     c.PenMode = PenStyle::Solid;
     c.PenColor = WhiteColor;
     c.PenWidth = HighlightBorderWidth;
-    DrawTrack(c, p, model.tracks, b);
+    DrawWholeTrack(c, p, model.tracks, b);
     c.PenColor = model.boats.BoatColor[static_cast<size_t>(b)];
     c.PenWidth = HighlightLineWidth;
-    DrawTrack(c, p, model.tracks, b);
+    DrawWholeTrack(c, p, model.tracks, b);
 }
 
 } // namespace qarvel
