@@ -377,6 +377,21 @@ TEST(FixedChartTest, DrawsSeaFocusedTracksMarksLinesAndCoastOnly)
     EXPECT_EQ(bitmaps.ChartBitmap, bitmaps.StaticChartBitmap) << "the frame buffer starts from it";
 }
 
+// Ends so close that the second end's dot lies under the first end's label: as on the replay's
+// chart, every label is drawn after the dots and circles of both ends, so no dot covers a name.
+TEST(FixedChartTest, ALineEndsLabelLiesOverTheOtherEndsDot)
+{
+    RaceModel m = KnownRace();
+    m.course.LineLon2[1] = m.course.LineLon1[1] + 12.0 / 64; // (180, 190): 12 px east of the first end
+    TPageBitmaps bitmaps = Bitmaps();
+    ASSERT_TRUE(DrawFixedChart(bitmaps, m, SeaSettings(), FixedChartUi()).Drawn);
+    const QImage& img = bitmaps.StaticChartBitmap;
+    EXPECT_EQ(At(img, 168, 190), Yellow) << "the first end's dot";
+    EXPECT_NE(At(img, 180, 190), Yellow) << "the first end's label over the second end's dot";
+    EXPECT_TRUE(HasColourNear(img, QRect(176, 184, 10, 12), RedColor)) << "L1";
+    EXPECT_TRUE(HasColourNear(img, QRect(188, 184, 10, 12), RedColor)) << "the second end's L1";
+}
+
 TEST(FixedChartTest, LineWithOneEndShowsThatEndAndBeepsAtEveryDrawing)
 {
     RaceModel m = KnownRace();
