@@ -22,7 +22,7 @@
 #include "window/panels/load_progress.h"
 #include "window/panels/logo_panel.h"
 #include "window/panels/small_map.h"
-#include "window/panels/time_bar.h"
+#include "window/panels/time_bar_panel.h"
 #include "window/panels/wind_graph.h"
 
 #include <QApplication>
@@ -182,7 +182,6 @@ void TForm1::ConnectHandlers()
     OnButtonClick(btnHELP, [this] { btnHELPClick(); });
     OnButtonClick(btnExcell, [this] { btnExcellClick(); });
     ConnectLayoutHandlers();
-    ConnectTimeBarHandlers();
     ConnectTipHandlers();
     ConnectChartMouseHandlers();
     ConnectListHandlers();
@@ -473,7 +472,7 @@ void TForm1::MakeChartBitmaps()
     bitmaps.PageBitmap = MakeBitmap(0, 0);
     CheckBox4->setChecked(false);
     // The chart takes the window less the side and time bar columns.
-    view.FullChartWidth = view.LayoutWidth - pnlLOGO->width() - pnlTimeBar->width();
+    view.FullChartWidth = view.LayoutWidth - pnlLOGO->width() - timeBar_->column->width();
     view.FullChartHeight = view.LayoutHeight;
     ui.SmallScreenMode = CheckBox4->isChecked() ? 1 : 0;
     SetChartSize(view.FullChartWidth, view.FullChartHeight);
@@ -510,7 +509,7 @@ void TForm1::ResetViewForLoad()
     Beep();
     ShowSidePanels();
     // The finish panels wait at their corners.
-    pnlScore->move(pnlTimeBar->x() - pnlScore->width() - 5, 5);
+    pnlScore->move(timeBar_->column->x() - pnlScore->width() - 5, 5);
     pnlScore->hide();
     pnlScore2->move(2, 2);
     pnlScore2->hide();
@@ -945,10 +944,6 @@ void TForm1::HighlightAnalysisBoat()
     qarvel::HighlightAnalysisBoat(window, bitmaps.PageBitmap,
                                   PageInputs{model, settings, ui, ClientHeight()});
     surface.Changed();
-}
-void TForm1::DrawTimeBar()
-{
-    ShowTimeBar({pnlTimeBar, BackTimeBar, TimePointer, TimeBar}, model, clock);
 }
 void TForm1::DrawCompass(double turnDegrees)
 {

@@ -79,6 +79,7 @@ struct ReplayTickStart;
 struct ReplayAfterFrame;
 struct OneSecondResult;
 struct ReplayButtonImages;
+class TimeBarPanel;
 
 class TForm1 : public QWidget, public RaceWindowLink {
 public:
@@ -216,7 +217,6 @@ public:
     void DrawGraphPage();                 // pages/graph_page
     void DrawAnalysisPage();              // pages/analysis_page
     void HighlightAnalysisBoat();         // pages/analysis_page
-    void DrawTimeBar();                   // panels/time_bar
     void DrawCompass(double turnDegrees); // panels/compass
     void DrawFixedChart();                // chart/fixed_chart (form1_fixed_chart.cpp)
     // The hovered boat's whole track over the fixed chart (chart/fixed_chart).
@@ -290,11 +290,8 @@ public:
     void pnlCTRLMouseMove();
     void pnlEDIT1MouseMove(); // not in the 2010 edition
 
-    // ---- Time bar (panels/time_bar; the wiring in form1_time_bar.cpp) ----
-    void TimeBarMouseMove(const MouseArgs& a);
-    void TimeBarMouseDown(const MouseArgs& a);
-    void TimeBarMouseUp(const MouseArgs& a);
-    void BackTimeBarMouseDown(const MouseArgs& a);
+    // ---- Time bar (panels/time_bar_panel) ----
+    TimeBarPanel& TimeBar() { return *timeBar_; }
     // Copies the chart frame back over what a hover drew on the window, while the Track page
     // shows the fixed chart and the replay stands still.
     void RestoreChartView();
@@ -416,11 +413,6 @@ public:
     Table<QCheckBox*, MaxBoats> BoatCheckBox{};
     Table<QCheckBox*, MaxClasses> ClassCheckBox{};
     Table<ShapeBox*, MaxBoats> BoatDot{};
-    // Time bar
-    Panel* pnlTimeBar;
-    ImageBox* BackTimeBar;
-    ImageBox* TimePointer;
-    ImageBox* TimeBar;
     // On the chart
     Panel* pnlFLAG;
     ImageBox* blue_p;
@@ -502,7 +494,6 @@ private:
     void CreateScreenSizePanel();
     void CreateChartReadouts();
     void CreateEditPanels();
-    void CreateTimeBar();
     void CreateBoatList();
     void CreateLogoPanel();
     void CreateControlPanel();
@@ -525,7 +516,6 @@ private:
     void PlayReplay(int direction);
     void StepReplay(int direction);
     void ConnectLayoutHandlers();
-    void ConnectTimeBarHandlers();
     void ConnectChartMouseHandlers();
     void ConnectListHandlers();
     void PlaceControlPanelControls();
@@ -572,6 +562,7 @@ private:
     FormOptions options_;
     std::unique_ptr<QtMessageBoxes> ownBoxes_;
     std::unique_ptr<DesktopShell> ownShell_;
+    std::unique_ptr<TimeBarPanel> timeBar_;
     MessageBoxes* boxes_;
     Shell* shell_;
     int loadDepth_ = 0;

@@ -7,10 +7,53 @@
 #include "window/layout.h"
 #include "window/panels/design_pictures.h"
 #include "window/panels/focus_lists.h"
+#include "window/panels/time_bar_panel.h"
 
 #include <algorithm>
 
 namespace qarvel {
+
+namespace {
+
+// What a move or a press on the time bar asks of the rest of the window.
+TimeBarRoutes RoutesOfTimeBar(TForm1& f)
+{
+    return TimeBarRoutes{
+        f.model,
+        f.clock,
+        f.settings,
+        f.ui,
+        f.frame,
+        f.exports,
+        [&f] { return f.CheckBox2->isChecked(); },
+        [&f](const TimeBarHoverResult& r) {
+            f.Memo6->hide();
+            f.Memo1->SetText(r.ClockText);
+            ShowSmallMapPreview(r, f.BoatDot);
+            if (r.ShowTip) {
+                f.ShowHintBox(r.TipText, r.TipWidth, r.TipHeight);
+            }
+        },
+        [&f] { f.RestoreChartView(); },
+        [&f](const TimeBarPressResult& r) {
+            if (r.HideFinishPanels) {
+                f.pnlScore->hide();
+                f.pnlScore2->hide();
+            }
+            if (r.Redraw == TimeBarRedraw::ChartFrame) {
+                f.DrawReplayFrame(false); // over the plain fixed chart: a jump shows no hover highlight
+            } else if (r.Redraw == TimeBarRedraw::StillOverview) {
+                f.DrawFixedChart(); // the 2010 edition's fixed chart is the still overview at ReplayTime
+            }
+            if (r.Jumped) {
+                f.Memo1->SetText(r.ClockText);
+            }
+        },
+        [&f] { f.pnlTimeBarMouseMove(); },
+    };
+}
+
+} // namespace
 
 void TForm1::CreateControls()
 {
@@ -27,7 +70,7 @@ void TForm1::CreateControls()
     CreateScreenSizePanel();
     CreateChartReadouts();
     CreateEditPanels();
-    CreateTimeBar();
+    timeBar_ = std::make_unique<TimeBarPanel>(this, RoutesOfTimeBar(*this));
     CreateBoatList();
     CreateLogoPanel();
     CreateControlPanel();
@@ -153,19 +196,6 @@ void TForm1::CreateEditPanels()
     Button9->setEnabled(false);
     Button6->setVisible(Is2010());
     pnlEDIT2->hide();
-}
-
-void TForm1::CreateTimeBar()
-{
-    MakeControls(this, {{&pnlTimeBar, "pnlTimeBar", nullptr, {709, 0, 50, 740}}});
-    pnlTimeBar->SetColor(RGB(0, 0, 64));
-    MakeControls(pnlTimeBar, {
-                                 {&BackTimeBar, "BackTimeBar", nullptr, {0, 0, 50, 740}},
-                                 {&TimePointer, "TimePointer", nullptr, {1, 28, 48, 3}},
-                                 {&TimeBar, "TimeBar", nullptr, {11, 29, 30, 680}},
-                             });
-    BackTimeBar->Stretch = true;
-    TimeBar->Stretch = true;
 }
 
 void TForm1::CreateBoatList()

@@ -4,6 +4,7 @@
 #include "window/chart/fixed_chart.h"
 #include "window/form1.h"
 #include "window/panels/small_map.h"
+#include "window/panels/time_bar_panel.h"
 
 namespace qarvel {
 
@@ -15,8 +16,7 @@ void TForm1::DrawFixedChart()
             return;
         }
         Panel1->show();
-        TimePointer->move(TimePointer->x(),
-                          TimePointerTop(model.header, clock.ReplayTime, TimeBar->height()));
+        timeBar_->MovePointer(TimePointerTop(model.header, clock.ReplayTime, timeBar_->BarHeight()));
         drawn = DrawStillOverview(bitmaps.ChartBitmap, model, frame, settings, ui, style, clock.ReplayTime,
                                   CheckBox2->isChecked());
         DrawCompass(SmallMapCompassAngle(model.view, model.header.MagVariation, model.wind.MeanWindDirTrue));

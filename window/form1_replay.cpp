@@ -10,7 +10,7 @@
 #include "window/panels/focus_lists.h"
 #include "window/panels/replay_buttons.h"
 #include "window/panels/small_map.h"
-#include "window/panels/time_bar.h"
+#include "window/panels/time_bar_panel.h"
 #include "window/state/replay_clock_rules.h"
 
 #include <QTimer>
@@ -52,7 +52,7 @@ FrameControls TForm1::ReadFrameControls() const
     for (int b = 1; b <= MaxBoats; ++b) {
         c.BoatChecked[b] = BoatCheckBox[b] != nullptr && BoatCheckBox[b]->isChecked() ? 1 : 0;
     }
-    c.TimeBarHeight = TimeBar->height();
+    c.TimeBarHeight = timeBar_->BarHeight();
     return c;
 }
 
@@ -79,7 +79,7 @@ void TForm1::DrawReplayFrame(bool hoverHighlight)
 
 void TForm1::ActOnFrame(const ChartFrame& drawn)
 {
-    TimePointer->move(TimePointer->x(), drawn.TimePointerTop);
+    timeBar_->MovePointer(drawn.TimePointerTop);
     if (drawn.WriteWindMemo) {
         Memo3->SetText(std::to_string(drawn.WindMemoValue));
     }

@@ -9,6 +9,7 @@
 #include "platform/gui/fonts.h"
 #include "window/form1.h"
 #include "window/panels/finish_panels.h"
+#include "window/panels/time_bar_panel.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -299,12 +300,12 @@ void TForm1::ArrangeLayout()
     // The start flags go by the chart width of the previous layout.
     pnlFLAG->move(view.ChartWidth - pnlFLAG->width() - FlagMargin, FlagMargin);
     PlaceBoatList();
-    pnlTimeBar->setGeometry(pnlLOGO->x() - TimeBarColumnWidth, 0, TimeBarColumnWidth, view.LayoutHeight);
+    timeBar_->column->setGeometry(pnlLOGO->x() - TimeBarColumnWidth, 0, TimeBarColumnWidth, view.LayoutHeight);
     // The chart takes what is left of the time bar, once a race has boats.
     if (model.boats.BoatCount > 0 && ui.SmallScreenMode == NormalLayout) {
-        SetChartSize(pnlTimeBar->x(), view.LayoutHeight);
+        SetChartSize(timeBar_->column->x(), view.LayoutHeight);
         ResizeChartBitmaps();
-        DrawTimeBar();
+        timeBar_->Draw();
         PlaceChartCornerControls();
     }
     // A page shown is drawn anew for the new size.
@@ -470,7 +471,7 @@ void TForm1::CheckBox4Click()
         LayoutSmallScreen();
     } else {
         // Back to the full chart and both pages.
-        SetChartSize(view.LayoutWidth - pnlLOGO->width() - pnlTimeBar->width(), view.LayoutHeight);
+        SetChartSize(view.LayoutWidth - pnlLOGO->width() - timeBar_->column->width(), view.LayoutHeight);
         ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
         pnlUsize->hide();
         btnStopWatch->show();
@@ -480,7 +481,7 @@ void TForm1::CheckBox4Click()
         Memo12->hide();
         Memo13->hide(); // the speed memo is the small screen's; a stopped replay draws no frame to hide it
         ArrangeLayout();
-        pnlScore->move(pnlTimeBar->x() - pnlScore->width() - ScoreMargin, ScoreMargin);
+        pnlScore->move(timeBar_->column->x() - pnlScore->width() - ScoreMargin, ScoreMargin);
     }
     // The start flags follow the chart's right edge.
     pnlFLAG->move(view.ChartWidth - pnlFLAG->width() - FlagMargin, pnlFLAG->y());
@@ -604,7 +605,7 @@ void TForm1::MoveFinishPanels(FinishPanelPlaces (*givesWay)(const FinishPanelPla
     const bool small = ui.SmallScreenMode > 0;
     const FinishPanelPlaces p =
         givesWay({pnlScore->pos(), pnlScore2->pos()},
-                 {pnlScore->size(), pnlScore2->size(), small ? view.ChartWidth : pnlTimeBar->x(),
+                 {pnlScore->size(), pnlScore2->size(), small ? view.ChartWidth : timeBar_->column->x(),
                   small ? view.ChartHeight : view.FullChartHeight});
     pnlScore->move(p.Score);
     pnlScore2->move(p.Score2);
@@ -699,7 +700,6 @@ void TForm1::ConnectLayoutHandlers()
     OnMouseMove(Image4, [this](const MouseArgs&) { Image4MouseMove(); });
     OnMouseMove(pnlBOATlist, [this](const MouseArgs&) { pnlBOATlistMouseMove(); });
     OnMouseMove(BoatListScroll, [this](const MouseArgs&) { pnlBOATlistMouseMove(); });
-    OnMouseMove(pnlTimeBar, [this](const MouseArgs&) { pnlTimeBarMouseMove(); });
     OnMouseMove(pnlCTRL, [this](const MouseArgs&) { pnlCTRLMouseMove(); });
     OnScrollChange(BoatListScroll, [this] { ScrollBoatList(); });
 }

@@ -4,7 +4,7 @@
 #include "racedata/race_math.h"
 #include "tests/case_print.h"
 #include "window/input/chart_mouse.h"
-#include "window/panels/time_bar.h"
+#include "window/panels/time_bar_panel.h"
 #include "window_test_support.h"
 
 #include <QApplication>
@@ -307,7 +307,7 @@ TEST_F(EditModeWindow, TheLeaveHandlersPutTheStillChartBack)
     ASSERT_FALSE(f->Timer1.Enabled());
     ASSERT_TRUE(f->pnlEDIT1->isVisible());
     const QRect mark(cx - 20, cy - 20, 40, 40);
-    for (QWidget* panel : std::initializer_list<QWidget*>{f->pnlBOATlist, f->pnlTimeBar, f->pnlLOGO,
+    for (QWidget* panel : std::initializer_list<QWidget*>{f->pnlBOATlist, f->TimeBar().column, f->pnlLOGO,
                                                           f->pnlCTRL, f->pnlEDIT1}) {
         {
             Canvas window = f->surface.WindowCanvas();

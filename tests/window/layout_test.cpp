@@ -5,6 +5,7 @@
 #include "tests/pages/page_pixels.h"
 #include "window/layout.h"
 #include "window/panels/focus_lists.h"
+#include "window/panels/time_bar_panel.h"
 #include "window_test_support.h"
 
 #include <QApplication>
@@ -170,7 +171,7 @@ TEST_P(LayoutAtSize, PanelsStandInTheClientAreaAsTheLayoutPlacesThem)
     EXPECT_EQ(f.pnlSPLITE->geometry(), QRect(0, 0, W, H));
     EXPECT_EQ(f.pnlLOGO->geometry(), QRect(W - 265, 0, 265, 200));
     EXPECT_EQ(f.pnlCTRL->geometry(), QRect(W - 265, H - 255, 265, 255));
-    EXPECT_EQ(f.pnlTimeBar->geometry(), QRect(W - 315, 0, 50, H));
+    EXPECT_EQ(f.TimeBar().column->geometry(), QRect(W - 315, 0, 50, H));
     // Four boats leave the list short: it fills the room between the logo and control panels.
     EXPECT_EQ(f.pnlBOATlist->geometry(), QRect(W - 265, 200, 265, H - 455));
     EXPECT_FALSE(f.BoatListScroll->isVisible());
@@ -483,7 +484,7 @@ TEST_F(WindowTest, HoveringTheFinishListTwiceMovesItToTheLeftEdgeAndBack)
     AddClassRace(folder, "cup.txt", 2, 0);
     auto w = StartOnWorkArea(folder, 1024, 600);
     TForm1& f = *w->form;
-    const int rightEdge = f.pnlTimeBar->x() - f.pnlScore->width() - 5;
+    const int rightEdge = f.TimeBar().column->x() - f.pnlScore->width() - 5;
     ASSERT_EQ(f.pnlScore->x(), rightEdge);
     ASSERT_LT(f.pnlScore2->y(), 50);
     MoveMouseOver(f.Image5);
@@ -500,7 +501,7 @@ TEST_F(WindowTest, HoveringTheClassListsFlipsThemBetweenBottomAndTopAndSendsTheF
     AddClassRace(folder, "cup.txt", 2, 0);
     auto w = StartOnWorkArea(folder, 1024, 600);
     TForm1& f = *w->form;
-    const int rightEdge = f.pnlTimeBar->x() - f.pnlScore->width() - 5;
+    const int rightEdge = f.TimeBar().column->x() - f.pnlScore->width() - 5;
     f.pnlScore->move(5, f.pnlScore->y());
     MoveMouseOver(f.Image4);
     EXPECT_EQ(f.pnlScore2->y(), f.model.view.FullChartHeight - f.pnlScore2->height() - 5);
@@ -844,7 +845,7 @@ TEST_F(WindowTest, ALongBoatListStartsAtTheTopAndTheSidePanelsGiveWayWhileTheMou
     EXPECT_TRUE(f.pnlCTRL->isVisible());
     MoveMouseOver(f.pnlBOATlist);
     EXPECT_FALSE(f.pnlCTRL->isVisible());
-    MoveMouseOver(f.pnlTimeBar);
+    MoveMouseOver(f.TimeBar().column);
     EXPECT_TRUE(f.pnlCTRL->isVisible());
 }
 

@@ -2,6 +2,7 @@
 // the shown window at a point, and whatever control lies there gets them (or lets them through).
 #include "platform/core/color.h"
 #include "window/panels/compass.h"
+#include "window/panels/time_bar_panel.h"
 #include "window_test_support.h"
 
 #include <QApplication>
@@ -154,8 +155,8 @@ TEST_F(ShownWindowTest, EveryTipBoxStaysInsideTheWindow)
         EXPECT_EQ(f.hintbox->width(), 280);
         EXPECT_TRUE(window.contains(f.hintbox->geometry())) << f.hintbox->geometry().right();
         // The time bar's tip at the mouse's height, near the bar's foot.
-        const QPoint foot = f.TimeBar->mapTo(&f, QPoint(f.TimeBar->width() / 2, f.TimeBar->height() - 2));
-        QTest::mouseMove(f.TimeBar, QPoint(f.TimeBar->width() / 2, f.TimeBar->height() - 2));
+        const QPoint foot = f.TimeBar().bar->mapTo(&f, QPoint(f.TimeBar().bar->width() / 2, f.TimeBar().bar->height() - 2));
+        QTest::mouseMove(f.TimeBar().bar, QPoint(f.TimeBar().bar->width() / 2, f.TimeBar().bar->height() - 2));
         ASSERT_TRUE(f.hintbox->isVisibleTo(&f));
         EXPECT_TRUE(window.contains(f.hintbox->geometry())) << f.hintbox->geometry().bottom();
         // The box keeps clear of the mouse: it stands left of the time bar.
@@ -182,7 +183,7 @@ TEST_F(ShownWindowTest, TheOneSecondTickKeepsATipOnViewAboveTheTimeModePanel)
     ASSERT_EQ(f.model.boats.HasHandicaps, 1);
     f.resize(1024, 600);
     QApplication::processEvents();
-    QTest::mouseMove(f.TimeBar, QPoint(f.TimeBar->width() / 2, f.TimeBar->height() / 2));
+    QTest::mouseMove(f.TimeBar().bar, QPoint(f.TimeBar().bar->width() / 2, f.TimeBar().bar->height() / 2));
     ASSERT_TRUE(f.hintbox->isVisibleTo(&f));
     f.Timer2Timer();
     EXPECT_TRUE(f.pnlCT->isVisibleTo(&f));
