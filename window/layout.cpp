@@ -300,7 +300,8 @@ void TForm1::ArrangeLayout()
     // The start flags go by the chart width of the previous layout.
     pnlFLAG->move(view.ChartWidth - pnlFLAG->width() - FlagMargin, FlagMargin);
     PlaceBoatList();
-    timeBar_->column->setGeometry(pnlLOGO->x() - TimeBarColumnWidth, 0, TimeBarColumnWidth, view.LayoutHeight);
+    timeBar_->column->setGeometry(pnlLOGO->x() - TimeBarColumnWidth, 0, TimeBarColumnWidth,
+                                  view.LayoutHeight);
     // The chart takes what is left of the time bar, once a race has boats.
     if (model.boats.BoatCount > 0 && ui.SmallScreenMode == NormalLayout) {
         SetChartSize(timeBar_->column->x(), view.LayoutHeight);

@@ -155,8 +155,10 @@ TEST_F(ShownWindowTest, EveryTipBoxStaysInsideTheWindow)
         EXPECT_EQ(f.hintbox->width(), 280);
         EXPECT_TRUE(window.contains(f.hintbox->geometry())) << f.hintbox->geometry().right();
         // The time bar's tip at the mouse's height, near the bar's foot.
-        const QPoint foot = f.TimeBar().bar->mapTo(&f, QPoint(f.TimeBar().bar->width() / 2, f.TimeBar().bar->height() - 2));
-        QTest::mouseMove(f.TimeBar().bar, QPoint(f.TimeBar().bar->width() / 2, f.TimeBar().bar->height() - 2));
+        const QPoint foot =
+            f.TimeBar().bar->mapTo(&f, QPoint(f.TimeBar().bar->width() / 2, f.TimeBar().bar->height() - 2));
+        QTest::mouseMove(f.TimeBar().bar,
+                         QPoint(f.TimeBar().bar->width() / 2, f.TimeBar().bar->height() - 2));
         ASSERT_TRUE(f.hintbox->isVisibleTo(&f));
         EXPECT_TRUE(window.contains(f.hintbox->geometry())) << f.hintbox->geometry().bottom();
         // The box keeps clear of the mouse: it stands left of the time bar.

@@ -924,7 +924,8 @@ protected:
     int RowOf(double t) const
     {
         const TRaceHeader& h = f->model.header;
-        return static_cast<int>(std::floor((h.TimelineEnd - t) * f->TimeBar().bar->height() / h.TimelineLength));
+        return static_cast<int>(
+            std::floor((h.TimelineEnd - t) * f->TimeBar().bar->height() / h.TimelineLength));
     }
     std::unique_ptr<StartedWindow> w;
     TForm1* f = nullptr;
