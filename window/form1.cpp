@@ -24,6 +24,7 @@
 #include "window/panels/small_map.h"
 #include "window/panels/time_bar_panel.h"
 #include "window/panels/wind_graph.h"
+#include "window/wind_making_panel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -185,7 +186,7 @@ void TForm1::ConnectHandlers()
     ConnectTipHandlers();
     ConnectChartMouseHandlers();
     ConnectListHandlers();
-    ConnectWindMakingHandlers();
+    windMaking_->UseMarkers({Shape1, Shape2, Shape3});
     OnRadioClick(RadioButton1, [this] { RadioButton1Click(); });
     OnRadioClick(RadioButton3, [this] { RadioButton3Click(); });
     OnRadioClick(RadioButton2, [this] { RadioButton2Click(); });
@@ -377,7 +378,7 @@ void TForm1::PrepareWindowForLoad()
     pnlSPLITE->show();
     pnlSPLITE->raise();
     pnlEDIT1->move(120, 5);
-    pnlEDIT2->move(5, 5);
+    windMaking_->panel->move(5, 5);
     // The window font keeps 12 pixels at any display setting.
     setFont(FormFont());
     ResetSettingsForLoad();
@@ -973,7 +974,7 @@ void TForm1::chkAutoNextClick()
 void TForm1::RadioButton2Click()
 {
     pnlEDIT1->hide();
-    pnlEDIT2->setVisible(ui.EditMode > 0); // wind making
+    windMaking_->panel->setVisible(ui.EditMode > 0); // wind making
     ComboBox1->setEnabled(false);
     Button4->setEnabled(false);
     Panel1->hide();

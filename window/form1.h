@@ -80,6 +80,7 @@ struct ReplayAfterFrame;
 struct OneSecondResult;
 struct ReplayButtonImages;
 class TimeBarPanel;
+class WindMakingPanel;
 
 class TForm1 : public QWidget, public RaceWindowLink {
 public:
@@ -273,16 +274,8 @@ public:
     void UpDown1Changing();
     void Button8Click(); // "Wind Direction OK"
 
-    // ---- Wind making on the Graph page (form1_wind_making.cpp) ----
-    void ConnectWindMakingHandlers();
-    void CheckBox5Click(); // "Make Wind Data"
-    void Button9Click();   // "Save Wind Data"
-    void Button6Click();   // "Clear Wind Data" (2010 edition)
-    // The wind-making click and cursor; the click returns true when it was one.
-    bool WindMakingMouseDown(int x, int y);
-    void WindMakingMouseMove(int x, int y);
-    void ShowWindMarkers(bool shown);
-    void CopyGraphPageToWindow();
+    // ---- Wind making on the Graph page (wind_making_panel) ----
+    WindMakingPanel& WindMaking() { return *windMaking_; }
 
     // ---- Leave handlers: each puts the still chart back over what the mouse drew on it ----
     void pnlBOATlistMouseMove();
@@ -462,10 +455,6 @@ public:
     QSpinBox* UpDown1;
     QPushButton* Button7; // "Reset Course"
     QPushButton* Button8; // "Wind Direction OK"
-    Panel* pnlEDIT2;
-    QCheckBox* CheckBox5; // "Make Wind Data"
-    QPushButton* Button9; // "Save Wind Data"
-    QPushButton* Button6; // "Clear Wind Data" (2010 edition)
     // Timers
     Timer Timer1; // replay, 50 ms
     Timer Timer2; // one second
@@ -563,6 +552,7 @@ private:
     std::unique_ptr<QtMessageBoxes> ownBoxes_;
     std::unique_ptr<DesktopShell> ownShell_;
     std::unique_ptr<TimeBarPanel> timeBar_;
+    std::unique_ptr<WindMakingPanel> windMaking_;
     MessageBoxes* boxes_;
     Shell* shell_;
     int loadDepth_ = 0;
@@ -580,7 +570,6 @@ private:
     QTimer fullWindowResultsTimer_;
     bool loadNextAfterResults_ = false;
     std::function<void()> pending_;
-    std::optional<QPoint> madeWindStrokeEnd_; // end of the last wind-making stroke
 };
 
 // What the user is told when a course has more items than can be timed.

@@ -9,6 +9,7 @@
 #include "window/input/chart_mouse.h"
 #include "window/panels/edit_panel.h"
 #include "window/panels/time_bar.h"
+#include "window/wind_making_panel.h"
 
 namespace qarvel {
 
@@ -42,7 +43,7 @@ void TForm1::FormMouseMove(const MouseArgs& a)
         // The page back over every hover drawing; the wind overlay is the boat list's alone.
         surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
     }
-    WindMakingMouseMove(a.x, a.y); // the cursor over the page just copied back
+    windMaking_->WindMakingMouseMove(a.x, a.y); // the cursor over the page just copied back
     if (Is2010()) {
         MoveOverWindow2010();
     }
@@ -83,7 +84,7 @@ void TForm1::MoveOverWindow2010()
 
 void TForm1::FormMouseDown(const MouseArgs& a)
 {
-    if (WindMakingMouseDown(a.x, a.y)) {
+    if (windMaking_->WindMakingMouseDown(a.x, a.y)) {
         return; // a wind-making press on the Graph page is nothing else
     }
     const WindowPressResult r = PressOnWindow(ui, model, a.button, a.x, a.y, settings.Language);

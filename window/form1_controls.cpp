@@ -8,6 +8,7 @@
 #include "window/panels/design_pictures.h"
 #include "window/panels/focus_lists.h"
 #include "window/panels/time_bar_panel.h"
+#include "window/wind_making_panel.h"
 
 #include <algorithm>
 
@@ -186,16 +187,10 @@ void TForm1::CreateEditPanels()
     UpDown1->setRange(0, 360);
     pnlEDIT1->hide();
 
-    MakeControls(this, {{&pnlEDIT2, "pnlEDIT2", nullptr, {5, 5, 160, 80}}});
-    pnlEDIT2->SetColor(RGB(255, 255, 225));
-    MakeControls(pnlEDIT2, {
-                               {&CheckBox5, "CheckBox5", "Make Wind Data", {5, 4, 150, 18}},
-                               {&Button9, "Button9", "Save Wind Data", {5, 26, 150, 22}},
-                               {&Button6, "Button6", "Clear Wind Data", {5, 52, 150, 22}},
-                           });
-    Button9->setEnabled(false);
-    Button6->setVisible(Is2010());
-    pnlEDIT2->hide();
+    windMaking_ = std::make_unique<WindMakingPanel>(
+        this,
+        WindMakingRoutes{model, settings, ui, bitmaps, surface, Boxes(), [this] { return PageInputsNow(); },
+                         [this] { DrawGraphPage(); }, [this] { DrawWindGraph(); }});
 }
 
 void TForm1::CreateBoatList()

@@ -12,6 +12,7 @@
 #include "window/panels/small_map.h"
 #include "window/panels/time_bar_panel.h"
 #include "window/state/replay_clock_rules.h"
+#include "window/wind_making_panel.h"
 
 #include <QTimer>
 
@@ -354,7 +355,7 @@ void TForm1::RadioButton1Click()
         Timer1.SetInterval(clock.TickInterval);
         Timer1.SetEnabled(true);
     }
-    pnlEDIT2->hide();
+    windMaking_->panel->hide();
     CheckBox4->setEnabled(true);
     Memo10->setVisible(model.header.CTMode > 0 && ui.SmallScreenMode == 0);
 }

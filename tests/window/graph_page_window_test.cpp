@@ -3,6 +3,7 @@
 #include "../case_names.h"
 #include "pages/graph_page.h"
 #include "tests/case_print.h"
+#include "window/wind_making_panel.h"
 #include "window_test_support.h"
 
 #include <QMouseEvent>
@@ -87,7 +88,7 @@ TEST_P(GraphButton, ShowsThePageAndSetsTheControlsForIt)
 
     EXPECT_EQ(f.ui.PageMode, GraphPage);
     EXPECT_FALSE(f.pnlEDIT1->isVisibleTo(&f));
-    EXPECT_FALSE(f.pnlEDIT2->isVisibleTo(&f));
+    EXPECT_FALSE(f.WindMaking().panel->isVisibleTo(&f));
     EXPECT_FALSE(f.ComboBox1->isEnabled());
     EXPECT_FALSE(f.Button4->isEnabled());
     EXPECT_FALSE(f.Panel1->isVisibleTo(&f));
@@ -116,7 +117,7 @@ TEST_F(WindowTest, InEditModeTheGraphButtonShowsTheWindMakingPanel)
     TForm1& f = *w->form;
     ASSERT_GT(f.ui.EditMode, 0);
     f.RadioButton2->setChecked(true);
-    EXPECT_TRUE(f.pnlEDIT2->isVisibleTo(&f));
+    EXPECT_TRUE(f.WindMaking().panel->isVisibleTo(&f));
     EXPECT_FALSE(f.pnlEDIT1->isVisibleTo(&f));
 }
 
