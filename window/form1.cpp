@@ -18,6 +18,7 @@
 #include "window/chart/lights.h"
 #include "window/layout.h"
 #include "window/panels/compass.h"
+#include "window/panels/course_edit_panel.h"
 #include "window/panels/focus_lists.h"
 #include "window/panels/load_progress.h"
 #include "window/panels/logo_panel.h"
@@ -377,7 +378,7 @@ void TForm1::PrepareWindowForLoad()
     hintbox->hide();
     pnlSPLITE->show();
     pnlSPLITE->raise();
-    pnlEDIT1->move(120, 5);
+    courseEdit_->panel->move(120, 5);
     windMaking_->panel->move(5, 5);
     // The window font keeps 12 pixels at any display setting.
     setFont(FormFont());
@@ -973,7 +974,7 @@ void TForm1::chkAutoNextClick()
 
 void TForm1::RadioButton2Click()
 {
-    pnlEDIT1->hide();
+    courseEdit_->panel->hide();
     windMaking_->panel->setVisible(ui.EditMode > 0); // wind making
     ComboBox1->setEnabled(false);
     Button4->setEnabled(false);

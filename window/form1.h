@@ -80,6 +80,7 @@ struct ReplayAfterFrame;
 struct OneSecondResult;
 struct ReplayButtonImages;
 class TimeBarPanel;
+class CourseEditPanel;
 class WindMakingPanel;
 
 class TForm1 : public QWidget, public RaceWindowLink {
@@ -266,13 +267,7 @@ public:
     void compasstMouseMove(const MouseArgs& a);
     // The application lost the focus: the Shift flag and the ruler's base point go.
     void ApplicationDeactivated();
-    void optMKClick();        // "Mark Pos Setting"
-    void optLINEClick();      // "Line Pos Setting"
-    void RadioButton9Click(); // "Course Setting"
-    void Button7Click();      // "Reset Course"
-    void Edit4Change();
-    void UpDown1Changing();
-    void Button8Click(); // "Wind Direction OK"
+    CourseEditPanel& CourseEdit() { return *courseEdit_; }
 
     // ---- Wind making on the Graph page (wind_making_panel) ----
     WindMakingPanel& WindMaking() { return *windMaking_; }
@@ -442,19 +437,6 @@ public:
     TextBox* Memo13; // small-screen speed
     TextBox* hintbox;
     ImageBox* UraMap; // the 2010 edition's fixed-chart picture
-    // Edit panels
-    Panel* pnlEDIT1;
-    QRadioButton* optMK;
-    QRadioButton* optLINE;
-    QRadioButton* RadioButton9;
-    QLineEdit* Edit1;
-    QLineEdit* Edit2;
-    QLineEdit* Edit3;
-    QLabel* LabelWindDir;
-    QLineEdit* Edit4;
-    QSpinBox* UpDown1;
-    QPushButton* Button7; // "Reset Course"
-    QPushButton* Button8; // "Wind Direction OK"
     // Timers
     Timer Timer1; // replay, 50 ms
     Timer Timer2; // one second
@@ -552,6 +534,7 @@ private:
     std::unique_ptr<QtMessageBoxes> ownBoxes_;
     std::unique_ptr<DesktopShell> ownShell_;
     std::unique_ptr<TimeBarPanel> timeBar_;
+    std::unique_ptr<CourseEditPanel> courseEdit_;
     std::unique_ptr<WindMakingPanel> windMaking_;
     MessageBoxes* boxes_;
     Shell* shell_;

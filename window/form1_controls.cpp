@@ -5,6 +5,7 @@
 #include "platform/gui/fonts.h"
 #include "window/form1.h"
 #include "window/layout.h"
+#include "window/panels/course_edit_panel.h"
 #include "window/panels/design_pictures.h"
 #include "window/panels/focus_lists.h"
 #include "window/panels/time_bar_panel.h"
@@ -168,24 +169,17 @@ void TForm1::CreateChartReadouts()
 void TForm1::CreateEditPanels()
 {
     // Edit mode only.
-    MakeControls(this, {{&pnlEDIT1, "pnlEDIT1", nullptr, {120, 5, 300, 170}}});
-    pnlEDIT1->SetColor(RGB(255, 255, 225));
-    MakeControls(pnlEDIT1,
-                 {
-                     {&optMK, "optMK", "Mark Pos Setting", {5, 4, 140, 18}},
-                     {&optLINE, "optLINE", "Line Pos Setting", {5, 24, 140, 18}},
-                     {&RadioButton9, "RadioButton9", "Course Setting", {5, 44, 140, 18}},
-                     {&Edit1, "Edit1", nullptr, {150, 4, 145, 18}},
-                     {&Edit2, "Edit2", nullptr, {150, 24, 145, 18}},
-                     {&Edit3, "Edit3", nullptr, {150, 44, 145, 18}},
-                     {&Button7, "Button7", "Reset Course", {150, 66, 145, 20}},
-                     {&LabelWindDir, "LabelWindDir", " Mean Wind Direction (Mag)", {5, 92, 200, 16}},
-                     {&Edit4, "Edit4", nullptr, {5, 112, 60, 20}},
-                     {&UpDown1, "UpDown1", nullptr, {66, 112, 18, 20}},
-                     {&Button8, "Button8", "Wind Direction OK", {5, 140, 145, 22}},
-                 });
-    UpDown1->setRange(0, 360);
-    pnlEDIT1->hide();
+    courseEdit_ = std::make_unique<CourseEditPanel>(this, CourseEditRoutes{model, ui, settings, Boxes(),
+                                                                           [this] {
+                                                                               ShowCourseEditLists();
+                                                                               DrawFixedChart();
+                                                                           },
+                                                                           [this] {
+                                                                               CheckBox1->setChecked(false);
+                                                                               ApplyAutoTrace();
+                                                                               DrawSmallMap();
+                                                                           },
+                                                                           [this] { pnlEDIT1MouseMove(); }});
 
     windMaking_ = std::make_unique<WindMakingPanel>(
         this,

@@ -3,6 +3,7 @@
 
 #include "window/chart/fixed_chart.h"
 #include "window/form1.h"
+#include "window/panels/course_edit_panel.h"
 #include "window/panels/small_map.h"
 #include "window/panels/time_bar_panel.h"
 
@@ -59,10 +60,10 @@ void TForm1::ApplyAutoTrace()
         Timer2.SetEnabled(c.StartReplay);
     }
     if (c.HideEditPanel) {
-        pnlEDIT1->hide();
+        courseEdit_->panel->hide();
     }
     if (c.ShowEditPanel) {
-        pnlEDIT1->show();
+        courseEdit_->panel->show();
     }
     if (c.HideStopWatch) {
         btnStopWatch->hide();

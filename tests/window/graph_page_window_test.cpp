@@ -3,6 +3,7 @@
 #include "../case_names.h"
 #include "pages/graph_page.h"
 #include "tests/case_print.h"
+#include "window/panels/course_edit_panel.h"
 #include "window/wind_making_panel.h"
 #include "window_test_support.h"
 
@@ -87,7 +88,7 @@ TEST_P(GraphButton, ShowsThePageAndSetsTheControlsForIt)
     f.RadioButton2->setChecked(true);
 
     EXPECT_EQ(f.ui.PageMode, GraphPage);
-    EXPECT_FALSE(f.pnlEDIT1->isVisibleTo(&f));
+    EXPECT_FALSE(f.CourseEdit().panel->isVisibleTo(&f));
     EXPECT_FALSE(f.WindMaking().panel->isVisibleTo(&f));
     EXPECT_FALSE(f.ComboBox1->isEnabled());
     EXPECT_FALSE(f.Button4->isEnabled());
@@ -118,7 +119,7 @@ TEST_F(WindowTest, InEditModeTheGraphButtonShowsTheWindMakingPanel)
     ASSERT_GT(f.ui.EditMode, 0);
     f.RadioButton2->setChecked(true);
     EXPECT_TRUE(f.WindMaking().panel->isVisibleTo(&f));
-    EXPECT_FALSE(f.pnlEDIT1->isVisibleTo(&f));
+    EXPECT_FALSE(f.CourseEdit().panel->isVisibleTo(&f));
 }
 
 TEST_F(WindowTest, EveryLoadDrawsTheGraphPageThoughTheTrackPageShows)

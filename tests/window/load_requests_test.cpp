@@ -2,6 +2,7 @@
 // ends by a reader's error, "EXIT" and closing.
 #include "../case_names.h"
 #include "platform/core/text_file.h"
+#include "window/panels/course_edit_panel.h"
 #include "window_test_support.h"
 
 #include <QTimer>
@@ -323,7 +324,7 @@ TEST_F(WindowTest, ExitInEditModeAsksBeforeRewritingAndNoLeavesTheFileAsItWas)
         w.form = std::make_unique<TForm1>(o);
         TForm1& f = *w.form;
         ASSERT_EQ(f.ui.EditMode, 1);
-        f.Button7->click(); // "Reset Course"
+        f.CourseEdit().resetCourseButton->click(); // "Reset Course"
         ASSERT_EQ(f.model.course.CourseCount, 0);
 
         f.Button1->click();
