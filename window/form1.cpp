@@ -20,11 +20,11 @@
 #include "window/panels/compass.h"
 #include "window/panels/course_edit_panel.h"
 #include "window/panels/focus_lists.h"
-#include "window/panels/load_progress.h"
 #include "window/panels/logo_panel.h"
 #include "window/panels/small_map.h"
 #include "window/panels/time_bar_panel.h"
 #include "window/panels/wind_graph.h"
+#include "window/splash_panel.h"
 #include "window/wind_making_panel.h"
 
 #include <QApplication>
@@ -374,10 +374,9 @@ void TForm1::PrepareWindowForLoad()
     const bool lowWorkArea = view.WorkAreaHeight < LowWorkAreaHeight;
     FitToWorkArea(workArea);
     // The splash panel covers the window while the race loads.
-    pnlSPLITE->setGeometry(0, 0, ClientWidth(), ClientHeight());
+    splash_->panel->setGeometry(0, 0, ClientWidth(), ClientHeight());
     hintbox->hide();
-    pnlSPLITE->show();
-    pnlSPLITE->raise();
+    splash_->Show();
     courseEdit_->panel->move(120, 5);
     windMaking_->panel->move(5, 5);
     // The window font keeps 12 pixels at any display setting.
@@ -396,10 +395,12 @@ void TForm1::PrepareWindowForLoad()
     FreeRaceObjects();
     ResetRaceState();
     ProcessMessages();
-    PlaceSplash(lowWorkArea);
+    const int screenWidth = options_.workArea.isEmpty() ? (screen() ? screen()->geometry().width() : width())
+                                                        : options_.workArea.width();
+    splash_->Place(lowWorkArea, Is2010(), screenWidth);
     btnExcell->move(5, 5);
-    memo4->SetText("");
-    pnlSPLITE->repaint();
+    splash_->progressLine->SetText("");
+    splash_->panel->repaint();
     MakeChartBitmaps();
     ResetViewForLoad();
 }
@@ -410,7 +411,7 @@ void TForm1::LoadCoverPicture()
     model.load.HasCover = 0;
     if (FileExists(cover)) {
         try {
-            Image2->SetPicture(LoadJpegFile(cover), true);
+            splash_->coverPicture->SetPicture(LoadJpegFile(cover), true);
             model.load.HasCover = 1;
         } catch (const FileError& e) {
             // A broken picture keeps the old one; the race itself still loads.
@@ -522,8 +523,8 @@ void TForm1::ShowRaceTitles(bool splashLines)
     SetComboText(ComboBox1, QString::fromStdString(FileNameOf(model.paths.RaceAdminPath)));
     setWindowTitle(WindowTitle(model.header.RaceTitle));
     if (splashLines) {
-        memo5->SetText(model.header.RaceTitle);
-        Memo7->SetText(model.header.RaceSubtitle);
+        splash_->title->SetText(model.header.RaceTitle);
+        splash_->subtitle->SetText(model.header.RaceSubtitle);
     }
 }
 
@@ -627,60 +628,10 @@ void TForm1::StartReplayOfRace()
     }
 }
 
-void TForm1::PlaceSplash(bool lowWorkArea)
-{
-    const int screenWidth = options_.workArea.isEmpty() ? (screen() ? screen()->geometry().width() : width())
-                                                        : options_.workArea.width();
-    const bool is2010 = Is2010();
-    // The maker's lines stand at the bottom unless a low work area hides them (the current edition).
-    const bool makerLines = !(lowWorkArea && !is2010);
-    SplashColumnInput in;
-    in.PanelWidth = pnlSPLITE->width();
-    in.PanelHeight = pnlSPLITE->height();
-    in.PictureWidth = Image2->Picture().width();
-    in.PictureHeight = Image2->Picture().height();
-    in.TitleHeight = is2010 ? 60 : 30;
-    in.MakerLinesTop = makerLines ? ClientHeight() - 75 : pnlSPLITE->height();
-    const SplashColumn column = LayOutSplashColumn(in);
-    // A picture too high for a low screen is drawn smaller rather than under the lines.
-    Image2->Stretch = true;
-    Image2->setGeometry(column.PictureLeft, column.PictureTop, column.PictureWidth, column.PictureHeight);
-    Image2->show();
-    Image3->setGeometry(RoundToInt((pnlSPLITE->width() - 300) / 2.0), column.BarTop, 300, 18);
-    Image3->FitPicture();
-    {
-        Canvas c(Image3->Picture());
-        DrawEmptyProgressBar(c, Image3->width(), Image3->height());
-        Image3->Changed();
-    }
-    pnlSPLITE->SetColor(RGB(0, 0, 64));
-    for (TextBox* m : {memo4, memo5, Memo7}) {
-        m->SetColor(pnlSPLITE->Color());
-    }
-    memo4->setGeometry(RoundToInt((screenWidth - 500) / 2.0), column.ProgressTop, 500, SplashProgressHeight);
-    memo5->setGeometry(RoundToInt((screenWidth - 900) / 2.0), column.TitleTop, 900, in.TitleHeight);
-    Memo7->setGeometry(RoundToInt((screenWidth - 900) / 2.0), column.SubtitleTop, 900, SplashSubtitleHeight);
-    Label10->adjustSize();
-    Label9->adjustSize();
-    Label8->adjustSize();
-    Label9->move(RoundToInt((width() - Label9->width()) / 2.0), ClientHeight() - 51);
-    // Just under "Powered by" when the font is higher than the lines' pitch.
-    Label10->move(RoundToInt((screenWidth - Label10->width()) / 2.0),
-                  std::max(ClientHeight() - 35, Label9->y() + Label9->height()));
-    Label8->move(RoundToInt((width() - Label8->width()) / 2.0), ClientHeight() - 75);
-    if (lowWorkArea && !is2010) {
-        Label8->hide();
-        Label9->hide();
-        Label10->hide();
-        Memo7->hide();
-        memo5->move(memo5->x(), RoundToInt((Image2->y() - 20) / 2.0));
-    }
-}
-
 void TForm1::HideSplash()
 {
     splashTimer_.stop();
-    pnlSPLITE->hide();
+    splash_->panel->hide();
 }
 
 void TForm1::FreeRaceObjects()
@@ -1043,8 +994,7 @@ void TForm1::HideHintBox()
 
 void TForm1::ShowSplashPanel()
 {
-    pnlSPLITE->show();
-    pnlSPLITE->raise();
+    splash_->Show();
 }
 
 void TForm1::HideCorrectedTimePanel()
@@ -1054,24 +1004,17 @@ void TForm1::HideCorrectedTimePanel()
 
 void TForm1::ShowSplashTitle(const std::string& title)
 {
-    memo5->SetText(title);
+    splash_->ShowTitle(title);
 }
 
 void TForm1::ShowSplashSubtitle(const std::string& subtitle)
 {
-    Memo7->SetText(subtitle);
-    Memo7->setVisible(!subtitle.empty());
+    splash_->ShowSubtitle(subtitle);
 }
 
 void TForm1::ShowLoadingProgress(int boat, int boatCount, const std::string& text)
 {
-    memo4->show();
-    {
-        Canvas c(Image3->Picture());
-        DrawLoadProgress(c, Image3->width(), Image3->height(), boat, boatCount);
-        Image3->Changed();
-    }
-    memo4->SetText(text);
+    splash_->ShowProgress(boat, boatCount, text);
 }
 
 void TForm1::ProcessMessages()

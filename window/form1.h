@@ -80,6 +80,7 @@ struct ReplayAfterFrame;
 struct OneSecondResult;
 struct ReplayButtonImages;
 class TimeBarPanel;
+class SplashPanel;
 class CourseEditPanel;
 class WindMakingPanel;
 
@@ -329,16 +330,7 @@ public:
     void Beep() override;
 
     // ---- Controls of the form ----
-    // Splash panel
-    Panel* pnlSPLITE;
-    ImageBox* Image2; // cover picture
-    ImageBox* Image3; // loading progress bar
-    TextBox* memo4;   // progress line
-    TextBox* memo5;   // title
-    TextBox* Memo7;   // subtitle
-    QLabel* Label8;   // "qarvel v11.3"
-    QLabel* Label9;   // "Powered by"
-    QLabel* Label10;  // the maker's name
+    SplashPanel& Splash() { return *splash_; }
     // Logo panel
     Panel* pnlLOGO;
     ImageBox* Image1; // small map
@@ -525,7 +517,6 @@ private:
     void ChooseFirstRace();
     void FillHullOutlineForRace();
     void SetReplaySpeedSlider();
-    void PlaceSplash(bool lowWorkArea);
     void HideSplash();
     int ClientHeight() const { return height(); }
     int ClientWidth() const { return width(); }
@@ -533,6 +524,7 @@ private:
     FormOptions options_;
     std::unique_ptr<QtMessageBoxes> ownBoxes_;
     std::unique_ptr<DesktopShell> ownShell_;
+    std::unique_ptr<SplashPanel> splash_;
     std::unique_ptr<TimeBarPanel> timeBar_;
     std::unique_ptr<CourseEditPanel> courseEdit_;
     std::unique_ptr<WindMakingPanel> windMaking_;

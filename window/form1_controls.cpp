@@ -9,6 +9,7 @@
 #include "window/panels/design_pictures.h"
 #include "window/panels/focus_lists.h"
 #include "window/panels/time_bar_panel.h"
+#include "window/splash_panel.h"
 #include "window/wind_making_panel.h"
 
 #include <algorithm>
@@ -311,34 +312,10 @@ void TForm1::CreateSplashPanel()
 {
     MakeControls(this, {
                            {Centred{&hintbox}, "hintbox"},
-                           {&pnlSPLITE, "pnlSPLITE", nullptr, {0, 0, width(), height()}},
                        });
     hintbox->SetColor(YellowColor);
     hintbox->hide();
-    pnlSPLITE->SetColor(RGB(0, 0, 64));
-    MakeControls(pnlSPLITE, {
-                                {&Image2, "Image2"},
-                                {&Image3, "Image3", nullptr, {0, 0, 300, 18}},
-                                {Centred{&memo4}, "memo4"},
-                                {Centred{&memo5}, "memo5"},
-                                {Centred{&Memo7}, "Memo7"},
-                                {&Label8, "Label8", "qarvel v11.3"},
-                                {&Label9, "Label9", "Powered by"},
-                                {&Label10, "Label10", "qarvel project"},
-                            });
-    Image2->SetPicture(DesignSplashPicture(), true);
-    Image3->FitPicture();
-    for (TextBox* m : {memo4, memo5, Memo7}) {
-        m->SetFontColor(WhiteColor);
-    }
-    memo5->SetFontSize(16);
-    Memo7->SetFontSize(14);
-    for (QLabel* l : {Label8, Label9, Label10}) {
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, Qt::white);
-        l->setPalette(pal);
-        l->adjustSize();
-    }
+    splash_ = std::make_unique<SplashPanel>(this);
 }
 
 // ---------------------------------------------------------------------------------------------

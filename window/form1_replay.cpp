@@ -11,6 +11,7 @@
 #include "window/panels/replay_buttons.h"
 #include "window/panels/small_map.h"
 #include "window/panels/time_bar_panel.h"
+#include "window/splash_panel.h"
 #include "window/state/replay_clock_rules.h"
 #include "window/wind_making_panel.h"
 
@@ -222,7 +223,7 @@ void TForm1::Timer2Timer()
 
 void TForm1::HoldSplashPanel()
 {
-    if (pnlSPLITE->isVisible() && !splashWaitStarted_) {
+    if (splash_->panel->isVisible() && !splashWaitStarted_) {
         // The splash panel stays until 6 s after the tracks began to load; a single-shot timer
         // hides it, so nothing waits in a loop.
         splashWaitStarted_ = true;
@@ -230,7 +231,7 @@ void TForm1::HoldSplashPanel()
     }
     // Once the splash is gone a race with handicaps can be switched between elapsed and
     // corrected time.
-    if (!pnlSPLITE->isVisible() && model.boats.HasHandicaps > 0) {
+    if (!splash_->panel->isVisible() && model.boats.HasHandicaps > 0) {
         pnlCT->show();
         pnlCT->raise();
         hintbox->raise(); // a tip on view stays above the panel

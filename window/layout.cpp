@@ -10,6 +10,7 @@
 #include "window/form1.h"
 #include "window/panels/finish_panels.h"
 #include "window/panels/time_bar_panel.h"
+#include "window/splash_panel.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -279,7 +280,7 @@ void TForm1::ArrangeLayout()
         view.WorkAreaHeight - FillsScreenMargin < outer.height() + LayoutHeightExtra ? 1 : 0;
     // The size readout under the logo shows the outer size.
     Memo14->SetText(std::to_string(outer.width()) + "x" + std::to_string(outer.height()));
-    pnlSPLITE->setGeometry(0, 0, view.LayoutWidth, view.LayoutHeight);
+    splash_->panel->setGeometry(0, 0, view.LayoutWidth, view.LayoutHeight);
     // The side column: the logo panel at the top, the control panel at the foot.
     const int sideLeft = view.LayoutWidth - SideColumnWidth;
     // Where no panel lies in the side column (under the boat list while the control panel is

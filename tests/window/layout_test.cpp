@@ -6,6 +6,7 @@
 #include "window/layout.h"
 #include "window/panels/focus_lists.h"
 #include "window/panels/time_bar_panel.h"
+#include "window/splash_panel.h"
 #include "window_test_support.h"
 
 #include <QApplication>
@@ -168,7 +169,7 @@ TEST_P(LayoutAtSize, PanelsStandInTheClientAreaAsTheLayoutPlacesThem)
     EXPECT_EQ(v.ChartRect.Right, W - 314);
     EXPECT_EQ(v.ChartRect.Bottom, H + 1);
     EXPECT_EQ(f.bitmaps.ChartBitmap.size(), QSize(W - 315, H));
-    EXPECT_EQ(f.pnlSPLITE->geometry(), QRect(0, 0, W, H));
+    EXPECT_EQ(f.Splash().panel->geometry(), QRect(0, 0, W, H));
     EXPECT_EQ(f.pnlLOGO->geometry(), QRect(W - 265, 0, 265, 200));
     EXPECT_EQ(f.pnlCTRL->geometry(), QRect(W - 265, H - 255, 265, 255));
     EXPECT_EQ(f.TimeBar().column->geometry(), QRect(W - 315, 0, 50, H));
@@ -856,7 +857,7 @@ TEST_F(WindowTest, TheSideColumnUnderTheListKeepsThePanelGroundWhileTheControlPa
     auto w = StartOnWorkArea(folder, 1024, 600);
     TForm1& f = *w->form;
     f.show();
-    f.pnlSPLITE->hide(); // as the one-second tick does once the splash time is over
+    f.Splash().panel->hide(); // as the one-second tick does once the splash time is over
     MoveMouseOver(f.BoatCheckBox[3]);
     ASSERT_FALSE(f.pnlCTRL->isVisible());
     const QRect list = InWindow(f, f.pnlBOATlist);
@@ -919,7 +920,7 @@ TEST_F(WindowTest, EveryBoatOfAnEightyOneBoatRaceCanBeReachedAt1024x600)
     f.BoatListScroll->setValue(f.BoatListScroll->maximum());
     ExpectInsideTheViewport(f, last, "last boat after scrolling");
     // It is the box the mouse finds there, once the splash panel has gone.
-    f.pnlSPLITE->hide();
+    f.Splash().panel->hide();
     const QPoint centre = InWindow(f, last).center();
     EXPECT_EQ(f.childAt(centre), last);
     for (int b = 1; b <= MaxBoats; ++b) {

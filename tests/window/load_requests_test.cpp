@@ -3,6 +3,7 @@
 #include "../case_names.h"
 #include "platform/core/text_file.h"
 #include "window/panels/course_edit_panel.h"
+#include "window/splash_panel.h"
 #include "window_test_support.h"
 
 #include <QTimer>
@@ -61,7 +62,7 @@ TEST_P(RaceFileNotThere, ShowKeepsTheWindowAndItsRace)
     EXPECT_EQ(f.ComboBox1->currentText().toStdString(), "a.txt");
     EXPECT_EQ(f.model.boats.BoatCount, boats);
     EXPECT_EQ(f.windowTitle().toStdString(), "Alpha");
-    EXPECT_EQ(f.memo5->Text(), f.model.header.RaceTitle);
+    EXPECT_EQ(f.Splash().title->Text(), f.model.header.RaceTitle);
     EXPECT_TRUE(f.Timer2.Enabled());
 }
 
@@ -164,7 +165,7 @@ TEST_F(WindowTest, AReadersConversionErrorEndsTheLoadAndTheWindowStaysUsable)
     EXPECT_FALSE(f.Timer2.Running());
     EXPECT_EQ(f.model.load.RaceShown, 0);
     // The splash panel is gone, so the race list and "SHOW" can be reached.
-    EXPECT_TRUE(f.pnlSPLITE->isHidden());
+    EXPECT_TRUE(f.Splash().panel->isHidden());
     EXPECT_FALSE(f.pnlCTRL->isHidden());
     EXPECT_TRUE(f.ComboBox1->isEnabled());
     EXPECT_TRUE(f.Button4->isEnabled());
@@ -187,7 +188,7 @@ TEST_F(WindowTest, ABadTrackFileEndsTheLoadWithItsNameInTheErrorBox)
     ASSERT_TRUE(w->form->LoadFailed()) << "the gpx reader accepted a latitude of \"abc\"";
     ASSERT_EQ(w->boxes.Count("error"), 1);
     EXPECT_NE(w->boxes.boxes.back().text.find("broken.gpx"), std::string::npos) << w->boxes.boxes.back().text;
-    EXPECT_TRUE(w->form->pnlSPLITE->isHidden());
+    EXPECT_TRUE(w->form->Splash().panel->isHidden());
 }
 
 TEST_F(WindowTest, CorrectedTimeComesFromTheFileFirstAndFromTheButtonsAfterwards)

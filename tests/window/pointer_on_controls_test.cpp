@@ -3,6 +3,7 @@
 #include "platform/core/color.h"
 #include "window/panels/compass.h"
 #include "window/panels/time_bar_panel.h"
+#include "window/splash_panel.h"
 #include "window_test_support.h"
 
 #include <QApplication>
@@ -41,7 +42,7 @@ protected:
         w = StartWindow(folder, edition);
         TForm1& f = *w->form;
         f.show();
-        f.pnlSPLITE->hide(); // as the one-second tick does once the splash time is over
+        f.Splash().panel->hide(); // as the one-second tick does once the splash time is over
         f.Timer1.SetEnabled(false);
         f.Timer2.SetEnabled(false);
         QApplication::processEvents();
