@@ -24,6 +24,7 @@
 #include "window/panels/small_map.h"
 #include "window/panels/time_bar_panel.h"
 #include "window/panels/wind_graph.h"
+#include "window/screen_size_panel.h"
 #include "window/splash_panel.h"
 #include "window/wind_making_panel.h"
 

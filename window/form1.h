@@ -80,6 +80,7 @@ struct ReplayAfterFrame;
 struct OneSecondResult;
 struct ReplayButtonImages;
 class TimeBarPanel;
+class ScreenSizePanel;
 class SplashPanel;
 class CourseEditPanel;
 class WindMakingPanel;
@@ -147,13 +148,7 @@ public:
     void CheckBox4Click(); // "Small Scr"
     void ApplyScreenPreset();
     void LayoutSmallScreen();
-    void RadioButton4Click(); // "800 x 600"
-    void RadioButton5Click(); // "640 x 480"
-    void RadioButton6Click(); // "480 x 320"
-    void RadioButton7Click(); // "800 x 480"
-    void RadioButton8Click(); // "Preferance"
-    void ComboBox2Change();   // small-screen width
-    void ComboBox3Change();   // small-screen height
+    ScreenSizePanel& ScreenSize() { return *screenSize_; }
     // The finish panels move out of the mouse's way.
     void pnlScoreMouseMove();
     void Image5MouseMove();
@@ -411,14 +406,6 @@ public:
     Panel* pnlCT;
     QRadioButton* RadioButton10; // "ET mode"
     QRadioButton* RadioButton11; // "CT mode"
-    Panel* pnlUsize;
-    QRadioButton* RadioButton4;
-    QRadioButton* RadioButton5;
-    QRadioButton* RadioButton6;
-    QRadioButton* RadioButton7;
-    QRadioButton* RadioButton8;
-    QComboBox* ComboBox2;
-    QComboBox* ComboBox3;
     QPushButton* btnStopWatch;
     QPushButton* btnExcell;
     TextBox* Memo6;  // ruler and mark readout
@@ -490,7 +477,6 @@ private:
     bool WheelOverBoatList(QObject* watched, QEvent* event);
     void WatchFocusListBoxes();
     void ShowListTip(const ListTip& tip, const QWidget* box);
-    void FillUserSizeBoxes();
     void ResizeChartBitmaps();
     // Takes a control of the race shown out of use; it is deleted once no handler can be on it.
     void RetireRaceControl(QWidget* control);
@@ -526,6 +512,7 @@ private:
     std::unique_ptr<DesktopShell> ownShell_;
     std::unique_ptr<SplashPanel> splash_;
     std::unique_ptr<TimeBarPanel> timeBar_;
+    std::unique_ptr<ScreenSizePanel> screenSize_;
     std::unique_ptr<CourseEditPanel> courseEdit_;
     std::unique_ptr<WindMakingPanel> windMaking_;
     MessageBoxes* boxes_;

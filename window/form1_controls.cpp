@@ -9,6 +9,7 @@
 #include "window/panels/design_pictures.h"
 #include "window/panels/focus_lists.h"
 #include "window/panels/time_bar_panel.h"
+#include "window/screen_size_panel.h"
 #include "window/splash_panel.h"
 #include "window/wind_making_panel.h"
 
@@ -138,17 +139,7 @@ void TForm1::CreateCorrectedTimePanel()
 
 void TForm1::CreateScreenSizePanel()
 {
-    MakeControls(this, {{&pnlUsize, "pnlUsize", nullptr, {100, 520, 560, 28}}});
-    pnlUsize->hide();
-    MakeControls(pnlUsize, {
-                               {&RadioButton4, "RadioButton4", "800 x 600", {4, 5, 80, 18}},
-                               {&RadioButton7, "RadioButton7", "800 x 480", {86, 5, 80, 18}},
-                               {&RadioButton5, "RadioButton5", "640 x 480", {168, 5, 80, 18}},
-                               {&RadioButton6, "RadioButton6", "480 x 320", {250, 5, 80, 18}},
-                               {&RadioButton8, "RadioButton8", "Preferance", {332, 5, 84, 18}},
-                               {&ComboBox2, "ComboBox2", nullptr, {420, 3, 64, 20}},
-                               {&ComboBox3, "ComboBox3", nullptr, {488, 3, 64, 20}},
-                           });
+    screenSize_ = std::make_unique<ScreenSizePanel>(this, [this] { ApplyScreenPreset(); });
 }
 
 void TForm1::CreateChartReadouts()
