@@ -924,32 +924,53 @@ void TForm1::chkAutoNextClick()
     settings.AutoNext = chkAutoNext->isChecked() ? 1 : 0;
 }
 
+void TForm1::ShowPageControls(int page)
+{
+    const bool track = page == TrackPage;
+    // Another race and "Small Scr" are chosen on the Track page only.
+    ComboBox1->setEnabled(track);
+    Button4->setEnabled(track);
+    CheckBox4->setEnabled(track);
+    // The stopwatch and the compass go with the chart; the Auto Trace switch may hide the
+    // stopwatch again.
+    btnStopWatch->setVisible(track);
+    Panel1->setVisible(track);
+    Memo10->setVisible(track && model.header.CTMode > 0 && ui.SmallScreenMode == 0);
+    if (track) {
+        btnExcell->hide(); // the Analysis page shows it
+        windMaking_->panel->hide();
+    } else if (page == GraphPage) {
+        courseEdit_->panel->hide();
+        windMaking_->panel->setVisible(ui.EditMode > 0);
+    }
+}
+
+void TForm1::RadioButton1Click()
+{
+    ShowPageControls(TrackPage);
+    ui.PageMode = TrackPage;
+    CheckBox1->setChecked(true);
+    // The load checks this button too; its replay starts with the one-second tick, not here.
+    if (!Loading()) {
+        Timer1.SetInterval(clock.TickInterval);
+        Timer1.SetEnabled(true);
+    }
+}
+
 void TForm1::RadioButton2Click()
 {
-    courseEdit_->panel->hide();
-    windMaking_->panel->setVisible(ui.EditMode > 0); // wind making
-    ComboBox1->setEnabled(false);
-    Button4->setEnabled(false);
-    Panel1->hide();
+    ShowPageControls(GraphPage);
     ui.PageMode = GraphPage;
     DrawGraphPage();
     surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
-    btnStopWatch->hide();
-    Memo10->hide();
-    CheckBox4->setEnabled(false);
 }
 
 void TForm1::RadioButton3Click()
 {
-    btnStopWatch->hide();
-    ComboBox1->setEnabled(false);
-    Button4->setEnabled(false);
-    Panel1->hide();
-    Memo10->hide();
+    ShowPageControls(AnalysisPage);
     ui.PageMode = AnalysisPage;
     DrawAnalysisPage();
     surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
-    CheckBox4->setEnabled(false);
 }
 
 // ---------------------------------------------------------------------------------------------

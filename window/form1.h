@@ -435,6 +435,9 @@ private:
     void RewriteRaceFileOrSay();
     // After an orientation button: the small map, compass and (when asked) fixed chart anew.
     void RedrawForOrientation(const OrientationChange& change);
+    // Which of the window's controls the page shows or lets the user use: every page button
+    // decides it here.
+    void ShowPageControls(int page);
     // The controls, one panel at a time (form1_controls.cpp).
     void CreateControls();
     void CreateCompassAndWindGraph();

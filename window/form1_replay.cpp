@@ -342,25 +342,6 @@ void TForm1::btnStopWatchClick()
     }
 }
 
-void TForm1::RadioButton1Click()
-{
-    ComboBox1->setEnabled(true);
-    Button4->setEnabled(true);
-    btnStopWatch->show();
-    Panel1->show();
-    btnExcell->hide();
-    ui.PageMode = TrackPage;
-    CheckBox1->setChecked(true);
-    // The load checks this button too; its replay starts with the one-second tick, not here.
-    if (!Loading()) {
-        Timer1.SetInterval(clock.TickInterval);
-        Timer1.SetEnabled(true);
-    }
-    windMaking_->panel->hide();
-    CheckBox4->setEnabled(true);
-    Memo10->setVisible(model.header.CTMode > 0 && ui.SmallScreenMode == 0);
-}
-
 void TForm1::ConnectReplayHandlers()
 {
     OnClick(up_f, [this] { up_fClick(); });
