@@ -8,7 +8,7 @@
 
 #include "tests/window/chart_scene_groups.h"
 
-#include <QApplication>
+#include "bench/gui_benchmark_main.h"
 
 #include <benchmark/benchmark.h>
 
@@ -122,14 +122,4 @@ BENCHMARK(BM_DrawChartFrame)->Args({1600, 1000})->Args({2560, 1440})->Unit(bench
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    // Drawing text needs a GUI application; offscreen, so that no display is needed.
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+QARVEL_GUI_BENCHMARK_MAIN()

@@ -30,9 +30,15 @@ std::string AfterFirstBlank(const std::string& text)
     return blank == std::string::npos ? text : FirstCharacters(std::string_view(text).substr(blank + 1), 100);
 }
 
-std::string CoordinateLine(double latMin, double lonMin)
+// A line of coordinates ("lon,lat,0.0 "), added to out in place: a whole-race document holds
+// a million of them.
+void AddCoordinateLine(std::string& out, double latMin, double lonMin)
 {
-    return Num(lonMin / 60) + "," + Num(latMin / 60) + ",0.0 ";
+    out += Num(lonMin / 60);
+    out += ',';
+    out += Num(latMin / 60);
+    out += ",0.0 ";
+    out += Eol;
 }
 
 std::string PointLine(double latDeg, double lonDeg)
@@ -78,6 +84,8 @@ public:
         out_ += Eol;
     }
 
+    void Coordinate(double latMin, double lonMin) { AddCoordinateLine(out_, latMin, lonMin); }
+
     void Open()
     {
         Line("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
@@ -94,9 +102,12 @@ public:
              (m_.boats.BoatFocused[b] > 0 ? "2" : "1") + "</width></LineStyle></Style>");
         Line("<LineString><coordinates>");
         const int count = t.HeldPointCount(b);
+        // Room for the points at once (about 40 bytes each), rather than growing by halves.
+        const int points = std::clamp(std::abs(to - from) / std::max(std::abs(step), 1) + 1, 0, count);
+        out_.reserve(out_.size() + static_cast<size_t>(points) * 40);
         for (int i = from; step > 0 ? i <= to : i >= to; i += step) {
             if (i >= 1 && i <= count) {
-                Line(CoordinateLine(t.TrackLat[b][i], t.TrackLon[b][i]));
+                Coordinate(t.TrackLat[b][i], t.TrackLon[b][i]);
             }
         }
         Line("</coordinates></LineString></Placemark>");
@@ -345,8 +356,8 @@ std::string BuildKmlRace(const RaceModel& m, const KmlOptions& o)
         w.Line("<Placemark><name>line" + std::to_string(k) + "</name>");
         w.Line("<Style><LineStyle><color>ff" + XmlText(bgr) + "</color><width>1</width></LineStyle></Style>");
         w.Line("<LineString><coordinates>");
-        w.Line(CoordinateLine(c.LineLat1[k], c.LineLon1[k]));
-        w.Line(CoordinateLine(c.LineLat2[k], c.LineLon2[k]));
+        w.Coordinate(c.LineLat1[k], c.LineLon1[k]);
+        w.Coordinate(c.LineLat2[k], c.LineLon2[k]);
         w.Line("</coordinates></LineString></Placemark>");
         w.Buoy("LINE" + std::to_string(k) + "-P", c.LineLat1[k], c.LineLon1[k]);
         w.Buoy("LINE" + std::to_string(k) + "-S", c.LineLat2[k], c.LineLon2[k]);

@@ -406,6 +406,7 @@ AnalysisFigure LayoutAnalysisFigure(int plot, const PageInputs& in)
 
 AnalysisDotPlaces DrawAnalysisPage(Canvas& page, const PageInputs& in)
 {
+    PaintPass pass(page);
     const RaceModel& model = in.model;
     const TChartView& view = model.view;
     SetPageFont(page);
@@ -446,6 +447,7 @@ std::string AnalysisHighlightLabel(const std::string& name, double distance, dou
 
 void HighlightAnalysisBoat(Canvas& window, const QImage& pageBitmap, const PageInputs& in)
 {
+    PaintPass pass(window);
     const RaceModel& model = in.model;
     CopyPageToWindow(window, pageBitmap, model.view);
     const int b = in.ui.HoverBoat;

@@ -379,6 +379,7 @@ int GraphTimeStep(int timelineLength)
 
 TGraphScale DrawGraphPage(Canvas& page, const PageInputs& in)
 {
+    PaintPass pass(page);
     const TColor sea = in.settings.SeaColor;
     const TRect& r = in.model.view.ChartRect;
     SetPen(page, sea, 1);
@@ -419,6 +420,7 @@ void OverlayWindOnGraphPage(Canvas& window, const PageInputs& in)
     if (in.model.Is2010()) {
         return;
     }
+    PaintPass pass(window);
     const GraphGeometry g = GraphPlotGeometry(in, in.model.graphScale);
     if (in.model.wind.MaxWindSpeed > 0) {
         window.FontSize = HoverFontSize;
@@ -432,6 +434,7 @@ void OverlayWindOnGraphPage(Canvas& window, const PageInputs& in)
 
 void HighlightGraphBoat(Canvas& window, const QImage& pageBitmap, const PageInputs& in)
 {
+    PaintPass pass(window);
     CopyPageToWindow(window, pageBitmap, in.model.view);
     const int b = in.ui.HoverBoat;
     if (b < 1 || b > BoatsHeld(in.model)) {

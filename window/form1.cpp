@@ -30,6 +30,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -114,6 +115,8 @@ TForm1::TForm1(const FormOptions& options, QWidget* parent)
     setObjectName("Form1");
     setWindowTitle("qarvel");
     setMouseTracking(true);
+    // The paint event sets every pixel it is asked for: no background fill under it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     CreateControls();
     ConnectHandlers();
     // Keys reach the window whatever control has the focus.
@@ -1056,11 +1059,21 @@ void TForm1::Beep()
 // ---------------------------------------------------------------------------------------------
 // Painting
 
-void TForm1::paintEvent(QPaintEvent* /*event*/)
+void TForm1::paintEvent(QPaintEvent* event)
 {
+    // Only the part asked for, and white only where the surface does not reach: a replay frame
+    // asks for the whole chart twenty times a second. Rectangle by rectangle, each its own clip:
+    // under a clip of many rectangles (the controls over the chart cut holes in it) the painter
+    // copies pixel spans through worker threads rather than whole rows.
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    painter.drawImage(0, 0, surface.Image());
+    const QRect shown = surface.Image().rect();
+    for (const QRect& r : event->region() - QRegion(shown)) {
+        painter.fillRect(r, Qt::white);
+    }
+    for (const QRect& r : event->region() & QRegion(shown)) {
+        painter.setClipRect(r);
+        painter.drawImage(r.topLeft(), surface.Image(), r);
+    }
 }
 
 void TForm1::resizeEvent(QResizeEvent* /*event*/)

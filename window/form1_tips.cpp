@@ -6,6 +6,7 @@
 #include "platform/core/files.h"
 #include "platform/core/text_file.h"
 #include "platform/gui/qt_translations.h"
+#include "platform/gui/system.h"
 #include "racedata/attachments.h"
 #include "window/chart/colors.h"
 #include "window/language.h"
@@ -14,6 +15,7 @@
 #include <QListWidget>
 
 #include <filesystem>
+#include <optional>
 
 namespace qarvel {
 
@@ -319,6 +321,11 @@ void TForm1::ExportKml(bool wholeRace)
     exports.KmlPath = JoinPath(documents, wholeRace ? KmlRaceFileName : KmlSceneFileName);
     if (wholeRace) {
         exports.SnapshotStep = KmlSnapshotStep(model.header.TimelineEnd);
+    }
+    // A whole race of many boats is tens of megabytes, and its writing waits on the disk.
+    std::optional<BusyCursor> busy;
+    if (wholeRace) {
+        busy.emplace();
     }
     const std::string text =
         wholeRace ? BuildKmlRace(model, o) : BuildKmlScene(model, frame, clock.ReplayTime, o);

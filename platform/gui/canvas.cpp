@@ -3,13 +3,18 @@
 #include "platform/core/rounding.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <numbers>
+#include <optional>
+#include <unordered_map>
 
 namespace qarvel {
 
@@ -54,7 +59,431 @@ int SaturatingAdd(int a, int b)
                                                 std::numeric_limits<int>::max()));
 }
 
+// What a drawing step asks of the painter's pen and brush, compared before the painter is told.
+struct PenKey {
+    enum class Kind : uint8_t { None, Shape, Text };
+    Kind kind = Kind::None;
+    TColor color = 0;
+    int width = 1;
+    PenStyle style = PenStyle::Solid;
+    bool squareCap = false; // a thin pen's ends: square rather than flat
+    bool operator==(const PenKey&) const = default;
+};
+
+struct BrushKey {
+    bool none = true;
+    TColor color = 0;
+    bool operator==(const BrushKey&) const = default;
+};
+
+constexpr BrushKey NoBrushKey{};
+
+PenKey PenOf(const Canvas& c, bool squareCap = false)
+{
+    if (c.PenMode == PenStyle::Clear) {
+        return {};
+    }
+    return {PenKey::Kind::Shape, c.PenColor, std::max(c.PenWidth, 1), c.PenMode, squareCap};
+}
+
+// Text is drawn with a plain pen of the font colour.
+PenKey TextPenKey(TColor color)
+{
+    return {PenKey::Kind::Text, color, 1, PenStyle::Solid, false};
+}
+
+BrushKey BrushOf(const Canvas& c)
+{
+    if (c.BrushMode == BrushStyle::Clear) {
+        return NoBrushKey;
+    }
+    return {false, c.BrushColor};
+}
+
+QPen MakePen(const PenKey& k)
+{
+    switch (k.kind) {
+    case PenKey::Kind::None:
+        return QPen(Qt::NoPen);
+    case PenKey::Kind::Text:
+        return QPen(ToQColor(k.color));
+    case PenKey::Kind::Shape:
+        break;
+    }
+    QPen pen(ToQColor(k.color));
+    pen.setWidth(k.width);
+    switch (k.style) {
+    case PenStyle::Dash:
+        pen.setStyle(Qt::DashLine);
+        break;
+    case PenStyle::Dot:
+        pen.setStyle(Qt::DotLine);
+        break;
+    case PenStyle::DashDot:
+        pen.setStyle(Qt::DashDotLine);
+        break;
+    default:
+        pen.setStyle(Qt::SolidLine);
+        break;
+    }
+    pen.setCapStyle(k.width > 1 ? Qt::RoundCap : k.squareCap ? Qt::SquareCap : Qt::FlatCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
+
+// A text shaped once in a font: its width and its glyphs, ready to be drawn again.
+struct ShapedText {
+    int width = 0;
+    bool plain = true; // no control characters: drawn from the glyphs kept here
+    QList<QGlyphRun> runs;
+};
+
+// A font built once, with its metrics and the texts shaped in it. The texts are kept in two
+// generations: when the newer one is full it becomes the older, so texts drawn in every frame stay
+// while those of a passing moment drop out.
+struct FontEntry {
+    std::string name;
+    int size = 0;
+    bool bold = false;
+    QFont font;
+    QFontMetrics metrics;
+    std::unordered_map<std::string, ShapedText> shaped;
+    std::unordered_map<std::string, ShapedText> older;
+};
+
+constexpr size_t ShapedTextsPerGeneration = 2048;
+
+const FontEntry& FontOf(const std::string& name, int size, bool bold)
+{
+    // Kept for the life of the process: freed after the application, a font would outlive the
+    // font database it came from.
+    static auto* fonts = new std::deque<FontEntry>();
+    for (const FontEntry& f : *fonts) {
+        if (f.size == size && f.bold == bold && f.name == name) {
+            return f;
+        }
+    }
+    QFont font(QString::fromStdString(name));
+    // Sizes are points on a 96-dpi display, as the original's fonts were.
+    font.setPixelSize(std::max(1, RoundToInt(size * 96.0 / 72.0)));
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return fonts->emplace_back(FontEntry{name, size, bold, font, QFontMetrics(font), {}, {}});
+}
+
+bool HasControlCharacters(const QString& s)
+{
+    return std::any_of(s.begin(), s.end(),
+                       [](QChar ch) { return ch.unicode() < 0x20 || ch.unicode() == 0x7F; });
+}
+
+ShapedText Shape(const FontEntry& f, const std::string& text)
+{
+    ShapedText t;
+    const QString s = QString::fromStdString(text);
+    t.plain = !HasControlCharacters(s);
+    if (!t.plain || s.isEmpty()) {
+        t.width = f.metrics.horizontalAdvance(s);
+        return t;
+    }
+    // One line, left to right as the painter writes, without wrapping.
+    QTextLayout layout(s, f.font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    // The line's advance is the metrics' width of the text, without shaping it a second time.
+    t.width = qRound(line.horizontalAdvance());
+    // Glyph positions from the baseline, as the painter places a text's glyphs from its point.
+    const qreal ascent = line.ascent();
+    t.runs = layout.glyphRuns();
+    for (QGlyphRun& run : t.runs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& at : positions) {
+            at.ry() -= ascent;
+        }
+        run.setPositions(positions);
+    }
+    return t;
+}
+
+const ShapedText& ShapedTextOf(const FontEntry& font, const std::string& text)
+{
+    FontEntry& f = const_cast<FontEntry&>(font);
+    if (auto it = f.shaped.find(text); it != f.shaped.end()) {
+        return it->second;
+    }
+    if (f.shaped.size() >= ShapedTextsPerGeneration) {
+        f.older = std::move(f.shaped);
+        f.shaped.clear();
+    }
+    if (auto it = f.older.find(text); it != f.older.end()) {
+        return f.shaped.emplace(text, std::move(it->second)).first->second;
+    }
+    return f.shaped.emplace(text, Shape(f, text)).first->second;
+}
+
+// Begins painting on a bitmap with its own rectangle as the clip. The clip cuts nothing, but with
+// it the painter's thin solid lines go straight into the bitmap's pixels rather than through a
+// span buffer, several times faster; the pixels are the same.
+bool BeginOn(QPainter& painter, QImage& bitmap)
+{
+    if (!painter.begin(&bitmap)) {
+        return false;
+    }
+    painter.setClipRect(bitmap.rect());
+    return true;
+}
+
+// A thin, solid, aliased line from a to b straight into a 32-bit bitmap, the pixels exactly those
+// the painter's one-pixel pen sets for a single line (its cosmetic stroker: 26.6 fixed-point ends,
+// the line cut a pixel outside the bitmap, one pixel per row or column of the longer direction,
+// the pixel nearest the line at the row's or column's centre). Done here because the painter
+// spends several times as long per pixel, and a frame draws tens of thousands of them.
+class ThinLine {
+public:
+    explicit ThinLine(QImage& bitmap)
+        : pixels_(reinterpret_cast<uint32_t*>(bitmap.bits())), stride_(bitmap.bytesPerLine() / 4),
+          width_(bitmap.width()), height_(bitmap.height())
+    {
+    }
+
+    // With caps, each end reaches half a pixel further, as the square cap of the painter's pen.
+    void Draw(QPoint a, QPoint b, uint32_t color, bool caps = false)
+    {
+        double x1 = a.x(), y1 = a.y(), x2 = b.x(), y2 = b.y();
+        if (Clip(x1, y1, x2, y2)) {
+            return;
+        }
+        int fx1 = static_cast<int>(x1 * 64.), fy1 = static_cast<int>(y1 * 64.);
+        int fx2 = static_cast<int>(x2 * 64.), fy2 = static_cast<int>(y2 * 64.);
+        const int dx = std::abs(fx2 - fx1);
+        const int dy = std::abs(fy2 - fy1);
+        if (dx < dy) {
+            Walk(fy1, fx1, fy2, fx2, caps, [&](int y, int x) { Put(x, y, color); });
+        } else if (dx != 0) {
+            Walk(fx1, fy1, fx2, fy2, caps, [&](int x, int y) { Put(x, y, color); });
+        }
+    }
+
+private:
+    // One pixel for each row (or column) of the longer direction a, from its smaller end: the
+    // pixel of the other direction b where the line crosses the row's centre.
+    template <class PutAt> static void Walk(int a1, int b1, int a2, int b2, bool caps, PutAt put)
+    {
+        if (a1 > a2) {
+            std::swap(a1, a2);
+            std::swap(b1, b2);
+        }
+        const int inc = FixedDiv(b2 - b1, a2 - a1);
+        int b = b1 * (1 << 10);
+        if (caps) {
+            a1 -= 32;
+            a2 += 32;
+            b -= inc >> 1;
+        }
+        int a = (a1 + 32) >> 6;
+        const int last = (a2 + 32) >> 6;
+        if (a == last) {
+            return;
+        }
+        const int round = inc > 0 ? 32 : 0;
+        b += ((a * (1 << 6)) + round - a1) * inc >> 6;
+        do {
+            put(a, b >> 16);
+            b += inc;
+        } while (++a < last);
+    }
+
+    static int FixedDiv(int x, int y)
+    {
+        if (std::abs(x) > 0x7fff) {
+            return static_cast<int>(static_cast<int64_t>(x) * (1 << 16) / y);
+        }
+        return x * (1 << 16) / y;
+    }
+
+    void Put(int x, int y, uint32_t color)
+    {
+        if (x >= 0 && x < width_ && y >= 0 && y < height_) {
+            pixels_[static_cast<ptrdiff_t>(y) * stride_ + x] = color;
+        }
+    }
+
+    // Cuts the line to a pixel beyond the bitmap on each side; true when nothing is left.
+    bool Clip(double& x1, double& y1, double& x2, double& y2) const
+    {
+        return CutAxis(x1, y1, x2, y2, -1, width_ + 1) || CutAxis(y1, x1, y2, x2, -1, height_ + 1);
+    }
+
+    // Cuts the line where its coordinate a leaves lo..hi, moving b along; true when nothing is left.
+    static bool CutAxis(double& a1, double& b1, double& a2, double& b2, double lo, double hi)
+    {
+        if (a1 < lo) {
+            if (a2 <= lo) {
+                return true;
+            }
+            b1 += (b2 - b1) / (a2 - a1) * (lo - a1);
+            a1 = lo;
+        } else if (a1 > hi) {
+            if (a2 >= hi) {
+                return true;
+            }
+            b1 += (b2 - b1) / (a2 - a1) * (hi - a1);
+            a1 = hi;
+        }
+        if (a2 < lo) {
+            b2 += (b2 - b1) / (a2 - a1) * (lo - a2);
+            a2 = lo;
+        } else if (a2 > hi) {
+            b2 += (b2 - b1) / (a2 - a1) * (hi - a2);
+            a2 = hi;
+        }
+        return false;
+    }
+
+    uint32_t* pixels_;
+    ptrdiff_t stride_;
+    int width_;
+    int height_;
+};
+
+bool DrawsThinLines(const Canvas& c, const QImage& bitmap)
+{
+    return !c.Antialias && c.PenWidth <= 1 && c.PenMode == PenStyle::Solid &&
+           (bitmap.format() == QImage::Format_RGB32 || bitmap.format() == QImage::Format_ARGB32);
+}
+
+// What is set on a painter; empty while unknown.
+struct PainterState {
+    std::optional<bool> antialias;
+    std::optional<PenKey> pen;
+    std::optional<BrushKey> brush;
+    const FontEntry* font = nullptr;
+};
+
 } // namespace
+
+struct PaintPass::Open {
+    explicit Open(QImage& bitmap) : image(&bitmap) { BeginOn(painter, bitmap); }
+    QImage* image;
+    QPainter painter;
+    PainterState state;
+};
+
+namespace {
+
+std::vector<PaintPass::Open*>& OpenPasses()
+{
+    static thread_local std::vector<PaintPass::Open*> passes;
+    return passes;
+}
+
+// The pass that holds the image, whether or not its painter is open just now.
+PaintPass::Open* PassHolding(const QImage& image)
+{
+    for (PaintPass::Open* pass : OpenPasses()) {
+        if (pass->image == &image) {
+            return pass;
+        }
+    }
+    return nullptr;
+}
+
+PaintPass::Open* OpenPassOn(const QImage& image)
+{
+    PaintPass::Open* pass = PassHolding(image);
+    return pass != nullptr && pass->painter.isActive() ? pass : nullptr;
+}
+
+} // namespace
+
+// The painter of one drawing step: the open pass's on that bitmap, else one of its own.
+class PainterFor {
+public:
+    explicit PainterFor(QImage& image)
+    {
+        if (PaintPass::Open* pass = OpenPassOn(image)) {
+            painter_ = &pass->painter;
+            state_ = &pass->state;
+        } else {
+            own_.emplace();
+            BeginOn(*own_, image);
+            painter_ = &*own_;
+            state_ = &ownState_;
+        }
+    }
+    PainterFor(const PainterFor&) = delete;
+    PainterFor& operator=(const PainterFor&) = delete;
+
+    QPainter* operator->() { return painter_; }
+
+    void Antialias(bool on)
+    {
+        if (state_->antialias != on) {
+            painter_->setRenderHint(QPainter::Antialiasing, on);
+            // Smooth edges blend their part-covered pixels a little differently on the direct
+            // path; they keep the span buffer.
+            painter_->setClipping(!on);
+            state_->antialias = on;
+        }
+    }
+    void Pen(const PenKey& pen)
+    {
+        if (state_->pen != pen) {
+            painter_->setPen(MakePen(pen));
+            state_->pen = pen;
+        }
+    }
+    void Brush(const BrushKey& brush)
+    {
+        if (state_->brush != brush) {
+            painter_->setBrush(brush.none ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush.color)));
+            state_->brush = brush;
+        }
+    }
+    void Font(const FontEntry& font)
+    {
+        if (state_->font != &font) {
+            painter_->setFont(font.font);
+            state_->font = &font;
+        }
+    }
+
+private:
+    std::optional<QPainter> own_;
+    PainterState ownState_;
+    QPainter* painter_ = nullptr;
+    PainterState* state_ = nullptr;
+};
+
+PaintPass::PaintPass(QImage& bitmap)
+{
+    if (bitmap.isNull() || PassHolding(bitmap) != nullptr) {
+        return;
+    }
+    open_ = std::make_unique<Open>(bitmap);
+    if (!open_->painter.isActive()) {
+        open_.reset();
+        return;
+    }
+    OpenPasses().push_back(open_.get());
+}
+
+PaintPass::~PaintPass()
+{
+    if (!open_) {
+        return;
+    }
+    auto& passes = OpenPasses();
+    passes.erase(std::remove(passes.begin(), passes.end(), open_.get()), passes.end());
+    open_->painter.end();
+}
 
 QImage MakeBitmap(int width, int height)
 {
@@ -70,58 +499,30 @@ void ResizeBitmap(QImage& bitmap, int width, int height)
     if (bitmap.width() == width && bitmap.height() == height) {
         return;
     }
+    // A pass open on the bitmap lets go of it while its image is replaced, then paints on the new one.
+    PaintPass::Open* pass = PassHolding(bitmap);
+    if (pass != nullptr && pass->painter.isActive()) {
+        pass->painter.end();
+    }
     QImage resized = MakeBitmap(width, height);
     if (!bitmap.isNull() && width > 0 && height > 0) {
         QPainter painter(&resized);
         painter.drawImage(0, 0, bitmap);
     }
     bitmap = std::move(resized);
+    if (pass != nullptr) {
+        pass->state = {};
+        if (!bitmap.isNull()) {
+            BeginOn(pass->painter, bitmap);
+        }
+    }
 }
 
 Canvas::Canvas(QImage& bitmap) : bitmap_(&bitmap) {}
 
-QPen Canvas::Pen() const
-{
-    if (PenMode == PenStyle::Clear) {
-        return QPen(Qt::NoPen);
-    }
-    QPen pen(ToQColor(PenColor));
-    pen.setWidth(std::max(PenWidth, 1));
-    switch (PenMode) {
-    case PenStyle::Dash:
-        pen.setStyle(Qt::DashLine);
-        break;
-    case PenStyle::Dot:
-        pen.setStyle(Qt::DotLine);
-        break;
-    case PenStyle::DashDot:
-        pen.setStyle(Qt::DashDotLine);
-        break;
-    default:
-        pen.setStyle(Qt::SolidLine);
-        break;
-    }
-    pen.setCapStyle(PenWidth > 1 ? Qt::RoundCap : Qt::FlatCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    return pen;
-}
-
-QBrush Canvas::Brush() const
-{
-    if (BrushMode == BrushStyle::Clear) {
-        return QBrush(Qt::NoBrush);
-    }
-    return QBrush(ToQColor(BrushColor));
-}
-
 QFont Canvas::Font() const
 {
-    QFont font(QString::fromStdString(FontName));
-    // Sizes are points on a 96-dpi display, as the original's fonts were.
-    font.setPixelSize(std::max(1, RoundToInt(FontSize * 96.0 / 72.0)));
-    font.setBold(FontBold);
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
+    return FontOf(FontName, FontSize, FontBold).font;
 }
 
 void Canvas::MoveTo(int x, int y)
@@ -139,18 +540,17 @@ void Canvas::LineTo(int x, int y)
     // A thin line leaves its end point alone, so polylines drawn segment by segment meet cleanly.
     bool keepEnd = PenWidth <= 1 && bitmap_->rect().contains(end) && end != penPos_;
     QRgb endPixel = keepEnd ? bitmap_->pixel(end) : 0;
-    {
-        QPainter painter(bitmap_);
-        painter.setRenderHint(QPainter::Antialiasing, Antialias);
-        QPen pen = Pen();
-        if (keepEnd) {
-            // A flat cap leaves out the pixel at the lower end, which is the start of a line
-            // drawn upwards; with the end put back as well such a polyline had a gap at every
-            // point. A square cap draws both ends, and only the end is put back.
-            pen.setCapStyle(Qt::SquareCap);
-        }
-        painter.setPen(pen);
-        painter.drawLine(penPos_, end);
+    // A flat cap leaves out the pixel at the lower end, which is the start of a line drawn
+    // upwards; with the end put back as well such a polyline had a gap at every point. A square
+    // cap draws both ends, and only the end is put back.
+    const bool squareCap = keepEnd;
+    if (end != penPos_ && DrawsThinLines(*this, *bitmap_)) {
+        ThinLine(*bitmap_).Draw(penPos_, end, ThinLineColor(), squareCap);
+    } else {
+        PainterFor painter(*bitmap_);
+        painter.Antialias(Antialias);
+        painter.Pen(PenOf(*this, squareCap));
+        painter->drawLine(penPos_, end);
     }
     if (keepEnd) {
         bitmap_->setPixel(end, endPixel);
@@ -164,14 +564,15 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
         return;
     }
     const QRect box = ClampedBox(*bitmap_, x1, y1, x2, y2, RectMargin);
-    QPainter painter(bitmap_);
+    PainterFor painter(*bitmap_);
+    painter.Antialias(false);
     if (BrushMode != BrushStyle::Clear) {
-        painter.fillRect(box, ToQColor(BrushColor));
+        painter->fillRect(box, ToQColor(BrushColor));
     }
     if (PenMode != PenStyle::Clear) {
-        painter.setPen(Pen());
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(box.adjusted(0, 0, -1, -1));
+        painter.Pen(PenOf(*this));
+        painter.Brush(NoBrushKey);
+        painter->drawRect(box.adjusted(0, 0, -1, -1));
     }
 }
 
@@ -180,20 +581,34 @@ void Canvas::FillRect(int x1, int y1, int x2, int y2)
     if (bitmap_->isNull() || x2 <= x1 || y2 <= y1 || BrushMode == BrushStyle::Clear) {
         return;
     }
-    QPainter painter(bitmap_);
-    painter.fillRect(ClampedBox(*bitmap_, x1, y1, x2, y2, RectMargin), ToQColor(BrushColor));
+    PainterFor painter(*bitmap_);
+    painter->fillRect(ClampedBox(*bitmap_, x1, y1, x2, y2, RectMargin), ToQColor(BrushColor));
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2)
 {
-    if (bitmap_->isNull() || x2 <= x1 || y2 <= y1) {
+    Ellipses({QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1))});
+}
+
+void Canvas::Ellipses(const std::vector<QRect>& boxes)
+{
+    if (bitmap_->isNull() || boxes.empty()) {
         return;
     }
-    QPainter painter(bitmap_);
-    painter.setRenderHint(QPainter::Antialiasing, Antialias);
-    painter.setPen(Pen());
-    painter.setBrush(Brush());
-    painter.drawEllipse(ClampedBox(*bitmap_, x1, y1, x2, y2, CurveMargin).adjusted(0, 0, -1, -1));
+    PainterFor painter(*bitmap_);
+    painter.Antialias(Antialias);
+    painter.Pen(PenOf(*this));
+    painter.Brush(BrushOf(*this));
+    for (const QRect& b : boxes) {
+        // Edges from the box's corners, so that boxes at the ends of the int range keep their size.
+        const int x1 = b.left();
+        const int y1 = b.top();
+        const int x2 = SaturatingAdd(b.right(), 1);
+        const int y2 = SaturatingAdd(b.bottom(), 1);
+        if (x2 > x1 && y2 > y1) {
+            painter->drawEllipse(ClampedBox(*bitmap_, x1, y1, x2, y2, CurveMargin).adjusted(0, 0, -1, -1));
+        }
+    }
 }
 
 void Canvas::Polygon(const std::vector<QPoint>& points)
@@ -201,11 +616,11 @@ void Canvas::Polygon(const std::vector<QPoint>& points)
     if (bitmap_->isNull() || points.empty()) {
         return;
     }
-    QPainter painter(bitmap_);
-    painter.setRenderHint(QPainter::Antialiasing, Antialias);
-    painter.setPen(Pen());
-    painter.setBrush(Brush());
-    painter.drawPolygon(points.data(), static_cast<int>(points.size()));
+    PainterFor painter(*bitmap_);
+    painter.Antialias(Antialias);
+    painter.Pen(PenOf(*this));
+    painter.Brush(BrushOf(*this));
+    painter->drawPolygon(points.data(), static_cast<int>(points.size()));
 }
 
 void Canvas::Polyline(const std::vector<QPoint>& points)
@@ -213,10 +628,14 @@ void Canvas::Polyline(const std::vector<QPoint>& points)
     if (bitmap_->isNull() || points.size() < 2) {
         return;
     }
-    QPainter painter(bitmap_);
-    painter.setRenderHint(QPainter::Antialiasing, Antialias);
-    painter.setPen(Pen());
-    painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+    if (IsThinSegment(points)) {
+        ThinLine(*bitmap_).Draw(points[0], points[1], ThinLineColor());
+        return;
+    }
+    PainterFor painter(*bitmap_);
+    painter.Antialias(Antialias);
+    painter.Pen(PenOf(*this));
+    painter->drawPolyline(points.data(), static_cast<int>(points.size()));
 }
 
 void Canvas::Polylines(const std::vector<std::vector<QPoint>>& runs)
@@ -224,14 +643,30 @@ void Canvas::Polylines(const std::vector<std::vector<QPoint>>& runs)
     if (bitmap_->isNull() || runs.empty() || PenMode == PenStyle::Clear) {
         return;
     }
-    QPainter painter(bitmap_);
-    painter.setRenderHint(QPainter::Antialiasing, Antialias);
-    painter.setPen(Pen());
+    std::optional<PainterFor> painter;
     for (const std::vector<QPoint>& run : runs) {
-        if (run.size() >= 2) {
-            painter.drawPolyline(run.data(), static_cast<int>(run.size()));
+        if (IsThinSegment(run)) {
+            // A line of two points (the grid's) sets the same pixels as the painter's line.
+            ThinLine(*bitmap_).Draw(run[0], run[1], ThinLineColor());
+        } else if (run.size() >= 2) {
+            if (!painter) {
+                painter.emplace(*bitmap_);
+                painter->Antialias(Antialias);
+                painter->Pen(PenOf(*this));
+            }
+            (*painter)->drawPolyline(run.data(), static_cast<int>(run.size()));
         }
     }
+}
+
+bool Canvas::IsThinSegment(const std::vector<QPoint>& points) const
+{
+    return points.size() == 2 && points[0] != points[1] && DrawsThinLines(*this, *bitmap_);
+}
+
+uint32_t Canvas::ThinLineColor() const
+{
+    return 0xFF000000u | (PenColor & 0xFFFFFFu);
 }
 
 namespace {
@@ -272,10 +707,11 @@ void Canvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
     const QRectF real(x1, y1, double(x2) - x1 - 1, double(y2) - y1 - 1);
     const QRectF r = QRectF(ClampedBox(*bitmap_, x1, y1, x2, y2, CurveMargin)).adjusted(0, 0, -1, -1);
     int start = RayAngle16(real, x3, y3);
-    QPainter painter(bitmap_);
-    painter.setPen(Pen());
-    painter.setBrush(Brush());
-    painter.drawPie(r, start, SpanAngle16(start, RayAngle16(real, x4, y4)));
+    PainterFor painter(*bitmap_);
+    painter.Antialias(false);
+    painter.Pen(PenOf(*this));
+    painter.Brush(BrushOf(*this));
+    painter->drawPie(r, start, SpanAngle16(start, RayAngle16(real, x4, y4)));
 }
 
 void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
@@ -286,40 +722,50 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
     const QRectF real(x1, y1, double(x2) - x1 - 1, double(y2) - y1 - 1);
     const QRectF r = QRectF(ClampedBox(*bitmap_, x1, y1, x2, y2, CurveMargin)).adjusted(0, 0, -1, -1);
     int start = RayAngle16(real, x3, y3);
-    QPainter painter(bitmap_);
-    painter.setPen(Pen());
-    painter.drawArc(r, start, SpanAngle16(start, RayAngle16(real, x4, y4)));
+    PainterFor painter(*bitmap_);
+    painter.Antialias(false);
+    painter.Pen(PenOf(*this));
+    painter->drawArc(r, start, SpanAngle16(start, RayAngle16(real, x4, y4)));
 }
 
 void Canvas::TextOut(int x, int y, const std::string& text)
 {
-    QString s = QString::fromStdString(text);
-    QFont font = Font();
-    QFontMetrics metrics(font);
-    int width = metrics.horizontalAdvance(s);
+    const FontEntry& font = FontOf(FontName, FontSize, FontBold);
+    const ShapedText& shaped = ShapedTextOf(font, text);
+    const int width = shaped.width;
+    const int height = font.metrics.height();
     // Text that starts far off the bitmap cannot reach into it; it is not drawn at all.
-    const bool reaches = int64_t{x} + width > 0 && x < bitmap_->width() &&
-                         int64_t{y} + metrics.height() > 0 && y < bitmap_->height();
-    if (!bitmap_->isNull() && !s.isEmpty() && reaches) {
-        QPainter painter(bitmap_);
+    const bool reaches =
+        int64_t{x} + width > 0 && x < bitmap_->width() && int64_t{y} + height > 0 && y < bitmap_->height();
+    if (!bitmap_->isNull() && !text.empty() && reaches) {
+        PainterFor painter(*bitmap_);
+        painter.Antialias(false);
         if (BrushMode != BrushStyle::Clear) {
-            painter.fillRect(QRect(x, y, width, metrics.height()), ToQColor(BrushColor));
+            painter->fillRect(QRect(x, y, width, height), ToQColor(BrushColor));
         }
-        painter.setFont(font);
-        painter.setPen(ToQColor(FontColor));
-        painter.drawText(QPoint(x, y + metrics.ascent()), s);
+        painter.Pen(TextPenKey(FontColor));
+        const QPointF baseline(x, y + font.metrics.ascent());
+        if (shaped.plain) {
+            for (const QGlyphRun& run : shaped.runs) {
+                painter->drawGlyphRun(baseline, run);
+            }
+        } else {
+            painter.Font(font);
+            painter->drawText(baseline, QString::fromStdString(text));
+        }
     }
     penPos_ = QPoint(SaturatingAdd(x, width), y);
 }
 
 int Canvas::TextWidth(const std::string& text) const
 {
-    return QFontMetrics(Font()).horizontalAdvance(QString::fromStdString(text));
+    const FontEntry& font = FontOf(FontName, FontSize, FontBold);
+    return ShapedTextOf(font, text).width;
 }
 
 int Canvas::TextHeight(const std::string& /*text*/) const
 {
-    return QFontMetrics(Font()).height();
+    return FontOf(FontName, FontSize, FontBold).metrics.height();
 }
 
 TColor Canvas::Pixel(int x, int y) const
@@ -343,14 +789,15 @@ void Canvas::CopyRect(const QRect& dest, const QImage& source, const QRect& sour
     if (bitmap_->isNull() || source.isNull() || dest.isEmpty() || sourceRect.isEmpty()) {
         return;
     }
+    PainterFor painter(*bitmap_);
+    painter.Antialias(false);
     if (&source == bitmap_) {
+        // From a copy of the part, so that an overlap reads what was there before.
         QImage copy = source.copy(sourceRect);
-        QPainter painter(bitmap_);
-        painter.drawImage(dest, copy, copy.rect());
+        painter->drawImage(dest, copy, copy.rect());
         return;
     }
-    QPainter painter(bitmap_);
-    painter.drawImage(dest, source, sourceRect);
+    painter->drawImage(dest, source, sourceRect);
 }
 
 void Canvas::Draw(int x, int y, const QImage& source)
@@ -358,8 +805,14 @@ void Canvas::Draw(int x, int y, const QImage& source)
     if (bitmap_->isNull() || source.isNull()) {
         return;
     }
-    QPainter painter(bitmap_);
-    painter.drawImage(x, y, source);
+    PainterFor painter(*bitmap_);
+    painter.Antialias(false);
+    if (&source == bitmap_) {
+        const QImage copy = source.copy();
+        painter->drawImage(x, y, copy);
+        return;
+    }
+    painter->drawImage(x, y, source);
 }
 
 } // namespace qarvel

@@ -1,6 +1,10 @@
 #pragma once
 // Drawing on a bitmap with a stateful pen, brush and font: each drawing step sets only what it
 // needs, and what it leaves stays on the canvas for the next step. A bitmap is a QImage.
+//
+// A drawing step opens a painter on the bitmap for itself, unless a PaintPass is open on that
+// bitmap: then every canvas on it draws through the pass's one painter, which changes pen, brush
+// and font only when they change. Fonts and the shaped glyphs of texts are kept between steps.
 
 #include "platform/core/color.h"
 
@@ -13,6 +17,8 @@
 #include <QRect>
 #include <QString>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +35,8 @@ enum class BrushStyle { Solid, Clear };
 QImage MakeBitmap(int width, int height);
 // Resizes a bitmap keeping what fits; new area white.
 void ResizeBitmap(QImage& bitmap, int width, int height);
+
+class PainterFor;
 
 class Canvas {
 public:
@@ -60,6 +68,8 @@ public:
     // Brush only; right and bottom edges exclusive.
     void FillRect(int x1, int y1, int x2, int y2);
     void Ellipse(int x1, int y1, int x2, int y2);
+    // Many ellipses with one pen and brush, each box as (x1, y1, x2 + 1, y2 + 1) of Ellipse.
+    void Ellipses(const std::vector<QRect>& boxes);
     void Polygon(const std::vector<QPoint>& points);
     void Polyline(const std::vector<QPoint>& points);
     // Many polylines with one pen, each of at least two points, in one go.
@@ -84,10 +94,31 @@ public:
     QFont Font() const;
 
 private:
-    QPen Pen() const;
-    QBrush Brush() const;
+    // A line of two distinct points with a thin solid pen, drawn without the painter.
+    bool IsThinSegment(const std::vector<QPoint>& points) const;
+    uint32_t ThinLineColor() const;
     QImage* bitmap_;
     QPoint penPos_{0, 0};
+};
+
+// One drawing pass over a bitmap (a frame, the fixed chart, a page): while it lives, one painter
+// stays open on the bitmap and every canvas on it draws through that painter. A pass opened on a
+// bitmap that has one open already adds nothing. Nothing inside a pass may process window
+// messages (a handler could open a painter of its own on the bitmap, and a second painter on an
+// image fails silently), nor hand the bitmap a new image other than through ResizeBitmap.
+// Pixels read and written, and copies from and within the bitmap, see everything drawn so far.
+class PaintPass {
+public:
+    explicit PaintPass(QImage& bitmap);
+    explicit PaintPass(Canvas& canvas) : PaintPass(canvas.Bitmap()) {}
+    ~PaintPass();
+    PaintPass(const PaintPass&) = delete;
+    PaintPass& operator=(const PaintPass&) = delete;
+
+    struct Open;
+
+private:
+    std::unique_ptr<Open> open_; // empty when an outer pass holds the bitmap
 };
 
 } // namespace qarvel

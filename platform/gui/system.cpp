@@ -26,6 +26,16 @@ void WaitMilliseconds(int ms)
     } while (elapsed.elapsed() < ms);
 }
 
+BusyCursor::BusyCursor()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+BusyCursor::~BusyCursor()
+{
+    QGuiApplication::restoreOverrideCursor();
+}
+
 std::string DocumentsFolder()
 {
     std::string path = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();

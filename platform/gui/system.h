@@ -24,4 +24,14 @@ QRect ScreenWorkArea();
 // meanwhile (at least once), so the window stays alive during the wait.
 void WaitMilliseconds(int ms);
 
+// The wait cursor over the program's windows for as long as it lives, for a step that can take
+// longer than half a second.
+class BusyCursor {
+public:
+    BusyCursor();
+    ~BusyCursor();
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
 } // namespace qarvel

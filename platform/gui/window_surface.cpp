@@ -1,6 +1,5 @@
 #include "platform/gui/window_surface.h"
 
-#include <QPainter>
 #include <QWidget>
 
 namespace qarvel {
@@ -28,10 +27,8 @@ void WindowSurface::CopyFrom(const QImage& bitmap, int x, int y, int width, int 
     if (image_.isNull() || bitmap.isNull() || width <= 0 || height <= 0) {
         return;
     }
-    {
-        QPainter painter(&image_);
-        painter.drawImage(QPoint(x, y), bitmap, QRect(0, 0, width, height));
-    }
+    // Through a canvas, so that a drawing pass open on the window shares its painter.
+    Canvas(image_).CopyRect(QRect(x, y, width, height), bitmap, QRect(0, 0, width, height));
     window_->update(QRect(x, y, width, height));
 }
 
@@ -40,10 +37,10 @@ void WindowSurface::FillRect(const QRect& rect, TColor color)
     if (image_.isNull()) {
         return;
     }
-    {
-        QPainter painter(&image_);
-        painter.fillRect(rect, ToQColor(color));
-    }
+    Canvas c(image_);
+    c.BrushColor = color;
+    c.BrushMode = BrushStyle::Solid;
+    c.FillRect(rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1);
     window_->update(rect);
 }
 

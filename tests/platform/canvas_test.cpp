@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include <limits>
+#include <optional>
+#include <random>
 
 namespace qarvel {
 namespace {
@@ -244,6 +248,251 @@ TEST(Canvas, TextFarOffTheBitmapIsNotDrawnAndThePenSaturates)
     }
     c.TextOut(Far - 3, 2, "far away");
     c.LineTo(Far, 2); // the pen stands at the saturated end
+}
+
+} // namespace
+} // namespace qarvel
+
+namespace qarvel {
+namespace {
+
+// What a one-pixel line of the canvas looked like when every line went through a painter of its
+// own: the painter's line (square ends where the end is put back), then the end pixel put back.
+void PainterLine(QImage& b, QPoint from, QPoint to, TColor color)
+{
+    const bool keepEnd = b.rect().contains(to) && to != from;
+    const QRgb endPixel = keepEnd ? b.pixel(to) : 0;
+    {
+        QPainter painter(&b);
+        QPen pen(ToQColor(color));
+        pen.setWidth(1);
+        pen.setCapStyle(keepEnd ? Qt::SquareCap : Qt::FlatCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        painter.setPen(pen);
+        painter.drawLine(from, to);
+    }
+    if (keepEnd) {
+        b.setPixel(to, endPixel);
+    }
+}
+
+TEST(Canvas, ThinLinesSetExactlyThePixelsOfThePaintersPen)
+{
+    // Lines of every slope and length, inside, across and far outside a small bitmap, some
+    // reaching the ends of the int range.
+    std::mt19937 random(39);
+    std::uniform_int_distribution<int> near(-30, 70);
+    std::uniform_int_distribution<int> far(-3000, 3000);
+    std::uniform_int_distribution<int> huge(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    std::uniform_int_distribution<int> kind(0, 9);
+    auto point = [&] {
+        const int k = kind(random);
+        auto& d = k < 7 ? near : k < 9 ? far : huge;
+        return QPoint(d(random), d(random));
+    };
+    for (bool inPass : {false, true}) {
+        QImage expected = MakeBitmap(40, 30);
+        QImage drawn = MakeBitmap(40, 30);
+        Canvas c(drawn);
+        std::optional<PaintPass> pass;
+        if (inPass) {
+            pass.emplace(c);
+        }
+        for (int i = 0; i < 20000; ++i) {
+            const QPoint from = point();
+            const QPoint to = i % 5 == 0 ? from + QPoint(near(random) % 3, near(random) % 3) : point();
+            const TColor color = i % 2 == 0 ? Red : Blue;
+            PainterLine(expected, from, to, color);
+            c.PenColor = color;
+            c.MoveTo(from.x(), from.y());
+            c.LineTo(to.x(), to.y());
+            // The same line as a polyline of two points, as the grid draws its lines.
+            {
+                QPainter painter(&expected);
+                QPen pen(ToQColor(0x00FF00));
+                pen.setCapStyle(Qt::FlatCap);
+                pen.setJoinStyle(Qt::RoundJoin);
+                painter.setPen(pen);
+                const QPoint run[] = {to, from};
+                painter.drawPolyline(run, 2);
+            }
+            c.PenColor = 0x00FF00;
+            c.Polylines({{to, from}});
+            if (drawn != expected) {
+                FAIL() << "line " << i << " from (" << from.x() << ", " << from.y() << ") to (" << to.x()
+                       << ", " << to.y() << ")" << (inPass ? " in a pass" : "");
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace qarvel
+
+namespace qarvel {
+namespace {
+
+// A bit of everything the canvas draws, with the pen, brush and font changing between steps the
+// way the chart's layers change them, and some steps reading back what the earlier ones drew.
+void DrawMixedPicture(Canvas& c)
+{
+    c.BrushColor = 0x336699;
+    c.FillRect(0, 0, 200, 120);
+    c.PenColor = White;
+    c.Rectangle(5, 5, 60, 40);
+    c.BrushMode = BrushStyle::Clear;
+    c.Ellipse(10, 10, 50, 35); // a clear brush after the rectangle's fill
+    c.BrushMode = BrushStyle::Solid;
+    c.BrushColor = Red;
+    c.Ellipses({QRect(70, 10, 3, 3), QRect(80, 10, 3, 3), QRect(90, 12, 9, 7)});
+    c.Antialias = true;
+    c.Polygon({QPoint(100, 20), QPoint(130, 60), QPoint(95, 55)});
+    c.PenColor = 0xFFFF00;
+    c.Polyline({QPoint(100, 70), QPoint(140, 90), QPoint(150, 70)});
+    c.Antialias = false;
+    c.PenMode = PenStyle::Dot;
+    c.MoveTo(0, 100);
+    c.LineTo(199, 60);
+    c.PenMode = PenStyle::Solid;
+    c.PenWidth = 3;
+    c.LineTo(150, 110);
+    c.PenWidth = 1;
+    c.Polylines({{QPoint(0, 50), QPoint(199, 50)}, {QPoint(160, 0), QPoint(160, 119), QPoint(180, 119)}});
+    c.Pie(150, 5, 190, 45, 190, 25, 170, 5);
+    c.Arc(10, 60, 50, 100, 50, 80, 10, 80);
+    c.FontColor = White;
+    c.TextOut(5, 100, "Boat 12  6.07Kts");
+    c.FontBold = true;
+    c.FontSize = 12;
+    c.BrushMode = BrushStyle::Clear;
+    c.TextOut(100, 95, "MK1 風上");
+    c.FontBold = false;
+    c.FontSize = 9;
+    c.SetPixel(199, 119, c.Pixel(6, 6));
+    c.CopyRect(QRect(140, 0, 40, 20), c.Bitmap(), QRect(0, 0, 40, 20));
+}
+
+TEST(Canvas, APassDrawsTheSamePixelsAsAPainterPerStep)
+{
+    // Twice over, so that the second time starts from the state the first one left.
+    QImage alone = MakeBitmap(200, 120);
+    Canvas a(alone);
+    DrawMixedPicture(a);
+    DrawMixedPicture(a);
+    QImage inPass = MakeBitmap(200, 120);
+    {
+        Canvas c(inPass);
+        PaintPass pass(c);
+        DrawMixedPicture(c);
+        DrawMixedPicture(c);
+    }
+    EXPECT_TRUE(inPass == alone);
+}
+
+TEST(Canvas, InAPassEveryCanvasOnTheBitmapDrawsAndReadsWhatIsDrawn)
+{
+    QImage b = MakeBitmap(20, 20);
+    Canvas c(b);
+    PaintPass pass(c);
+    PaintPass inner(b); // a pass inside a pass adds nothing
+    c.BrushColor = Red;
+    c.FillRect(0, 0, 10, 10);
+    EXPECT_EQ(c.Pixel(5, 5), Red);
+    // A second canvas on the same bitmap draws through the same painter rather than failing.
+    Canvas other(b);
+    other.BrushColor = Blue;
+    other.FillRect(10, 10, 20, 20);
+    EXPECT_EQ(c.Pixel(15, 15), Blue);
+    // Copies from the bitmap, to another one and within it, see what the pass drew.
+    QImage copy = MakeBitmap(20, 20);
+    Canvas(copy).CopyRect(QRect(0, 0, 20, 20), b, QRect(0, 0, 20, 20));
+    EXPECT_EQ(Canvas(copy).Pixel(5, 5), Red);
+    EXPECT_EQ(Canvas(copy).Pixel(15, 15), Blue);
+    c.CopyRect(QRect(10, 0, 10, 10), b, QRect(0, 0, 10, 10));
+    EXPECT_EQ(c.Pixel(15, 5), Red);
+    const QImage shared = b; // a copy taken while the pass paints keeps what it saw
+    c.FillRect(0, 0, 20, 20);
+    EXPECT_EQ(FromQColor(QColor(shared.pixel(15, 15))), Blue);
+    EXPECT_EQ(c.Pixel(15, 15), Red);
+}
+
+TEST(Canvas, ABitmapResizedInAPassIsDrawnOnAtItsNewSize)
+{
+    QImage b = MakeBitmap(10, 10);
+    Canvas c(b);
+    PaintPass pass(c);
+    c.BrushColor = Red;
+    c.FillRect(0, 0, 10, 10);
+    ResizeBitmap(b, 30, 20);
+    ASSERT_EQ(b.width(), 30);
+    EXPECT_EQ(c.Pixel(5, 5), Red);
+    EXPECT_EQ(c.Pixel(25, 15), White);
+    c.BrushColor = Blue;
+    c.FillRect(20, 10, 30, 20);
+    EXPECT_EQ(c.Pixel(25, 15), Blue);
+    ResizeBitmap(b, 0, 0);
+    c.FillRect(0, 0, 5, 5); // nothing to draw on, and nothing fails
+    ResizeBitmap(b, 8, 8);
+    c.FillRect(0, 0, 5, 5);
+    EXPECT_EQ(c.Pixel(2, 2), Blue);
+}
+
+// Texts are shaped once and drawn from their glyphs: the same pixels and widths as the painter's
+// own text, for Latin, digits, spaces at either end, Japanese (another face) and marks.
+TEST(Canvas, KeptTextsDrawAsThePaintersTextDoes)
+{
+    const char* texts[] = {"Boat 73  6.07Kts", " lead and trail ", "AVAWAY fi ffl", "1:02:03",
+                           "MK1 風上 ﾌﾞｲ",     "Ōtsu–Kōbe",        "R&D <1>",       "x"};
+    for (const char* text : texts) {
+        for (bool bold : {false, true}) {
+            QImage expected = MakeBitmap(220, 24);
+            QImage drawn = MakeBitmap(220, 24);
+            Canvas c(drawn);
+            c.FontBold = bold;
+            c.BrushColor = Blue;
+            c.FontColor = 0xFFFF00;
+            const QFont font = c.Font();
+            const QFontMetrics metrics(font);
+            const QString s = QString::fromUtf8(text);
+            {
+                QPainter painter(&expected);
+                painter.fillRect(QRect(3, 4, metrics.horizontalAdvance(s), metrics.height()), ToQColor(Blue));
+                painter.setFont(font);
+                painter.setPen(ToQColor(0xFFFF00));
+                painter.drawText(QPoint(3, 4 + metrics.ascent()), s);
+            }
+            for (int k = 0; k < 2; ++k) { // shaped, then kept
+                c.TextOut(3, 4, text);
+                EXPECT_TRUE(drawn == expected) << text << (bold ? " bold" : "") << " drawn " << k + 1;
+                EXPECT_EQ(c.TextWidth(text), metrics.horizontalAdvance(s)) << text;
+            }
+        }
+    }
+}
+
+// Widths of many texts, of every kind of character the names and labels hold, in the sizes the
+// chart and pages use: the widths the font's metrics give.
+TEST(Canvas, TextWidthsAreTheMetricsWidths)
+{
+    const QString pool = QString::fromUtf8("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 "
+                                           ".,:;-+()[]&<>/'\"風上艇ﾌﾞｲÖōéÅ–—_#%");
+    std::mt19937 random(39);
+    QImage b = MakeBitmap(10, 10);
+    Canvas c(b);
+    for (int size : {7, 9, 12, 16}) {
+        for (bool bold : {false, true}) {
+            c.FontSize = size;
+            c.FontBold = bold;
+            const QFontMetrics metrics(c.Font());
+            for (int i = 0; i < 300; ++i) {
+                QString s;
+                for (int k = 0, n = 1 + static_cast<int>(random() % 24); k < n; ++k) {
+                    s += pool[static_cast<int>(random() % pool.size())];
+                }
+                EXPECT_EQ(c.TextWidth(s.toStdString()), metrics.horizontalAdvance(s)) << s.toStdString();
+            }
+        }
+    }
 }
 
 } // namespace

@@ -323,3 +323,45 @@ INSTANTIATE_TEST_SUITE_P(Editions, ReplayButtonsByEdition,
 
 } // namespace
 } // namespace qarvel
+
+namespace qarvel {
+namespace {
+
+using namespace testing_window;
+
+// The window paints its surface where it is asked to, also when what is asked is several
+// rectangles (the controls over the chart cut the chart's part in pieces), and white outside it.
+TEST_F(WindowTest, ThePaintShowsTheSurfaceInEveryRectangleAskedFor)
+{
+    AddRace(folder, "r.txt");
+    folder.Write("raceadmin/racefile.st", "r.txt\r\n");
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    f.stop_fClick();
+    f.DrawReplayFrame(false);
+    QImage& surface = f.surface.Image();
+    ASSERT_GE(surface.width(), 300);
+    ASSERT_GE(surface.height(), 200);
+    Canvas c(surface);
+    c.BrushColor = 0x123456;
+    c.FillRect(10, 10, 60, 40);
+    c.BrushColor = 0x654321;
+    c.FillRect(200, 150, 260, 190);
+    const QRegion asked = QRegion(0, 0, 100, 60) + QRegion(180, 140, 100, 60);
+    QImage shown(f.size(), QImage::Format_RGB32);
+    shown.fill(Qt::black);
+    f.render(&shown, QPoint(), asked, QWidget::DrawWindowBackground);
+    for (const QRect& r : asked) {
+        for (const QPoint p : {r.topLeft(), r.bottomRight(), r.center()}) {
+            if (f.childAt(p) == nullptr) {
+                EXPECT_EQ(shown.pixel(p), surface.pixel(p)) << p.x() << ", " << p.y();
+            }
+        }
+    }
+    EXPECT_EQ(FromQColor(QColor(shown.pixel(20, 20))), 0x123456u);
+    EXPECT_EQ(FromQColor(QColor(shown.pixel(230, 170))), 0x654321u);
+    EXPECT_EQ(FromQColor(QColor(shown.pixel(150, 100))), 0u) << "not asked for, not painted";
+}
+
+} // namespace
+} // namespace qarvel

@@ -4,6 +4,9 @@
 #include "window/language.h"
 #include "window_test_support.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+
 #include <QListWidget>
 #include <QMouseEvent>
 
@@ -322,6 +325,32 @@ TEST_F(WindowTest, GoogleEarthButtonAsksAboutUnfocusedBoatsAndWritesTheDocuments
     EXPECT_EQ(f.exports.HideUnfocused, 1);
     EXPECT_TRUE(folder.Exists("docs/VLMMap4.kml"));
     EXPECT_EQ(f.exports.KmlPath, folder.Path("docs/VLMMap4.kml"));
+}
+
+// Notes the cursor the program shows when it hands a document to the shell.
+class CursorNotingShell : public RecordingShell {
+public:
+    std::vector<Qt::CursorShape> cursors;
+    bool OpenFile(const std::string& path) override
+    {
+        const QCursor* shown = QGuiApplication::overrideCursor();
+        cursors.push_back(shown != nullptr ? shown->shape() : Qt::ArrowCursor);
+        return RecordingShell::OpenFile(path);
+    }
+};
+
+TEST_F(WindowTest, TheWholeRaceKmlShowsTheWaitCursorUntilItIsHandedOn)
+{
+    AddRace(folder, "cup.txt");
+    static CursorNotingShell shell;
+    shell.cursors.clear();
+    auto w = StartWindow(folder, Edition::Current, [](FormOptions& o) { o.shell = &shell; });
+    w->form->ExportKml(true);
+    w->form->ExportKml(false); // the present scene is a few boats: no wait
+    ASSERT_EQ(shell.cursors.size(), 2u);
+    EXPECT_EQ(shell.cursors[0], Qt::WaitCursor);
+    EXPECT_EQ(shell.cursors[1], Qt::ArrowCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(WindowTest, AMissingDocumentsFolderIsMadeForTheExport)

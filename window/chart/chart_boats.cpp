@@ -109,9 +109,11 @@ void DrawBoatWake(Canvas& c, const ChartProjection& p, const ChartBoats& s, cons
     // The dots take the wake's colour, so a red wake reads red even where its line is thin.
     c.BrushMode = BrushStyle::Solid;
     c.BrushColor = color;
+    std::vector<QRect> dots;
     for (size_t k = 1; k < wake.size() && k <= 3; ++k) {
-        c.Ellipse(wake[k].x() - 1, wake[k].y() - 1, wake[k].x() + 2, wake[k].y() + 2);
+        dots.emplace_back(wake[k].x() - 1, wake[k].y() - 1, 3, 3);
     }
+    c.Ellipses(dots);
 }
 
 void DrawComparisonLine(Canvas& c, const ChartProjection& p, const ChartBoats& s, int b)

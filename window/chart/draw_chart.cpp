@@ -206,6 +206,7 @@ ChartFrame DrawChart(Canvas& canvas, ChartScene& scene, const FrameControls& con
         return skipped;
     }
     FrameUnderWay underWay(scene.clock);
+    PaintPass pass(canvas);
     ChartFrame frame = ComputeFrameState(scene.model, scene.boats, scene.clock, scene.ui, controls, t);
     if (frame.Complete) {
         const ChartProjection projection(scene.model.view, frame);

@@ -206,6 +206,7 @@ int DrawFixedBackground(QImage& target, RaceModel& model, const TSettings& setti
 {
     TChartView& view = model.view;
     Canvas c(target);
+    PaintPass pass(c);
     c.BrushMode = BrushStyle::Solid;
     c.BrushColor = settings.SeaColor;
     c.FillRect(0, 0, view.ChartWidth, view.ChartHeight);
@@ -425,6 +426,7 @@ FixedChartDrawn DrawStillOverview(QImage& target, RaceModel& model, TBoatFrame& 
     if (ui.AutoTrace != 0 || ui.PageMode != TrackPage) {
         return drawn;
     }
+    PaintPass pass(target);
     drawn.Drawn = true;
     drawn.Beeps = DrawFixedBackground(target, model, settings, false);
     PlaceBoatsAtTime(boats, model.tracks, model.boats.BoatCount, replayTime);
@@ -480,6 +482,7 @@ void HighlightBoatTrack(TPageBitmaps& bitmaps, const RaceModel& model, int b)
 
 void HighlightTrackOver(QImage& highlight, const QImage& chart, const RaceModel& model, int b)
 {
+    PaintPass pass(highlight);
     CopyBitmap(highlight, chart);
     if (b < 1 || b > BoatsHeld(model)) {
         return;

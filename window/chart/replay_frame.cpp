@@ -5,6 +5,8 @@ namespace qarvel {
 ChartFrame DrawReplayFrame(Canvas& canvas, ChartScene& scene, const TPageBitmaps& bitmaps,
                            const FrameControls& controls, bool hoverHighlight)
 {
+    // One painter for the background and the frame over it.
+    PaintPass pass(canvas);
     const TChartView& view = scene.model.view;
     const bool fixedChart = scene.ui.AutoTrace <= 0 && !scene.model.Is2010();
     const QImage& still =

@@ -1,0 +1,100 @@
+// frame-dump <program folder> <out folder> [width height]
+// Starts the window offscreen on the race of the folder's racefile.st, then saves the chart
+// area after the window's own drawing steps: replay frames at a few replay times (at each name
+// level), the fixed chart, and the Graph and Analysis pages. Each file is named for what it holds;
+// two builds' folders compare file by file (cmp). The time each step took goes to stdout.
+#include "platform/gui/dialogs.h"
+#include "window/form1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QRadioButton>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using namespace qarvel;
+
+class Saver {
+public:
+    Saver(TForm1& form, std::string out) : form_(form), out_(std::move(out)) {}
+    void Save(const std::string& name, double ms)
+    {
+        const QRect chart = QRect(0, 0, form_.model.view.ChartWidth, form_.model.view.ChartHeight)
+                                .intersected(form_.surface.Image().rect());
+        form_.surface.Image().copy(chart).save(QString::fromStdString(out_ + "/" + name + ".png"));
+        std::printf("%-28s %8.1f ms\n", name.c_str(), ms);
+    }
+
+private:
+    TForm1& form_;
+    std::string out_;
+};
+
+template <class Step> double Timed(Step step)
+{
+    QElapsedTimer t;
+    t.start();
+    step();
+    return t.nsecsElapsed() / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: frame-dump <program folder> <out folder> [width height]\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int width = argc >= 5 ? std::atoi(argv[3]) : 1600;
+    const int height = argc >= 5 ? std::atoi(argv[4]) : 1000;
+    RecordingMessageBoxes boxes;
+    RecordingShell shell;
+    FormOptions o;
+    o.programFolder = std::string(argv[1]) + "/";
+    o.messageBoxes = &boxes;
+    o.shell = &shell;
+    o.documentsDir = std::string(argv[2]) + "/docs";
+    o.localeId = 1033;
+    o.workArea = QRect(0, 0, width, height);
+    o.beep = [] {};
+    o.playGunSound = [] {};
+    TForm1* form = nullptr;
+    const double loadMs = Timed([&] { form = new TForm1(o); });
+    Saver saver(*form, argv[2]);
+    std::printf("%-28s %8.1f ms  (%d boats)\n", "load", loadMs, form->model.boats.BoatCount);
+    form->stop_fClick();
+
+    const double end = form->model.header.TimelineEnd;
+    const double times[] = {-60, 300, 0.25 * end, 0.5 * end, 0.9 * end};
+    for (int level = 0; level <= 3; ++level) {
+        form->ui.NameLevel = level;
+        for (double t : times) {
+            // A few frames before, so that the smoothed wind settles as in a replay.
+            for (int k = 3; k >= 1; --k) {
+                form->clock.ReplayTime = t - 0.25 * k;
+                form->DrawReplayFrame(true);
+            }
+            form->clock.ReplayTime = t;
+            const double ms = Timed([&] { form->DrawReplayFrame(true); });
+            saver.Save("frame_level" + std::to_string(level) + "_t" + std::to_string(static_cast<int>(t)),
+                       ms);
+        }
+    }
+    form->clock.ReplayTime = 0.5 * end;
+    saver.Save("fixed_chart", Timed([&] { form->CheckBox1->setChecked(false); }));
+    form->DrawReplayFrame(true);
+    saver.Save("fixed_chart_frame", 0);
+    form->CheckBox1->setChecked(true);
+    saver.Save("graph_page", Timed([&] { form->RadioButton2->setChecked(true); }));
+    saver.Save("analysis_page", Timed([&] { form->RadioButton3->setChecked(true); }));
+    delete form;
+    return 0;
+}
