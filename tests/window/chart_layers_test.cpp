@@ -700,10 +700,10 @@ TEST(Coastline, OnePolylinePerRunCutToTheChart)
         EXPECT_EQ(lines[1].size(), 2u); // the points inside a pixel are dropped
         for (const auto& line : lines) {
             for (QPoint p : line) {
-                EXPECT_GE(p.x(), -CoastClipMargin - 1);
-                EXPECT_LE(p.x(), 800 + CoastClipMargin + 1);
-                EXPECT_GE(p.y(), -CoastClipMargin - 1);
-                EXPECT_LE(p.y(), 600 + CoastClipMargin + 1);
+                EXPECT_GE(p.x(), -ChartClipMargin - 1);
+                EXPECT_LE(p.x(), 800 + ChartClipMargin + 1);
+                EXPECT_GE(p.y(), -ChartClipMargin - 1);
+                EXPECT_LE(p.y(), 600 + ChartClipMargin + 1);
             }
         }
         s.bitmap.fill(Qt::black);

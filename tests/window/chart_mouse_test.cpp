@@ -58,9 +58,9 @@ TEST_F(ChartMouse, ThePixelOfAPressedPositionIsThePressedPixelNorthUpAndWindUp)
         model.wind.MeanWindDirTrue = 250;
         for (auto [x, y] : {std::pair{400, 300}, {10, 590}, {777, 23}}) {
             const ChartPosition at = FixedChartPositionAt(model, x, y);
-            const ChartPosition back = FixedChartPixelOf(model, at.Lat, at.Lon);
-            EXPECT_NEAR(back.Lat, x, 1e-6) << northUp << " " << x;
-            EXPECT_NEAR(back.Lon, y, 1e-6) << northUp << " " << y;
+            const ChartSpot back = FixedChartSpotOf(model, at.Lat, at.Lon);
+            EXPECT_NEAR(back.X, x, 1e-6) << northUp << " " << x;
+            EXPECT_NEAR(back.Y, y, 1e-6) << northUp << " " << y;
         }
     }
     // Wind up from 90 true: the wind's side (east) is at the top of the chart.

@@ -70,9 +70,9 @@ protected:
     }
     QPoint PixelOfMark(int mark) const
     {
-        const ChartPosition p =
-            FixedChartPixelOf(f->model, f->model.course.MarkLat[mark], f->model.course.MarkLon[mark]);
-        return {static_cast<int>(std::lround(p.Lat)), static_cast<int>(std::lround(p.Lon))};
+        const ChartSpot p =
+            FixedChartSpotOf(f->model, f->model.course.MarkLat[mark], f->model.course.MarkLon[mark]);
+        return {static_cast<int>(std::lround(p.X)), static_cast<int>(std::lround(p.Y))};
     }
     std::string Text(QLineEdit* box) const { return box->text().toStdString(); }
     std::unique_ptr<StartedWindow> w;

@@ -39,22 +39,36 @@ TEST(ChartPointer, CaptionFollowsThePageAndTheLayout)
     EXPECT_EQ(PointerCaption("Toba", "note", 2, 0, "N1", "E2"), "Toba     note");
 }
 
-TEST(ChartPointer, InverseProjectionUndoesTheWindUpTurn)
+// A chart of 800 x 600 drawn from (2070, 8214) at the given scale.
+TChartView DrawnView(int northUp, double pxPerMinLat, double pxPerMinLon)
 {
     TChartView view;
     view.ChartWidth = 800;
     view.ChartHeight = 600;
-    view.NorthUp = 1;
-    ChartPosition p = ScreenToPosition(view, 90, 500, 300, 2070, 8214, 10, 8);
+    view.NorthUp = northUp;
+    view.DrawCenterLat = 2070;
+    view.DrawCenterLon = 8214;
+    view.DrawPxPerMinLat = pxPerMinLat;
+    view.DrawPxPerMinLon = pxPerMinLon;
+    return view;
+}
+
+TEST(ChartPointer, InverseProjectionUndoesTheWindUpTurn)
+{
+    ChartPosition p = DrawnChartProjection(DrawnView(1, 10, 8), 90).PositionAt({500, 300});
     EXPECT_DOUBLE_EQ(p.Lat, 2070);
     EXPECT_DOUBLE_EQ(p.Lon, 8214 + 100.0 / 8);
     // Wind from the east, wind up: the top of the screen is east, so a point above the centre lies east.
-    view.NorthUp = 0;
-    p = ScreenToPosition(view, 90, 400, 200, 2070, 8214, 10, 10);
+    const ChartProjection windUp = DrawnChartProjection(DrawnView(0, 10, 10), 90);
+    p = windUp.PositionAt({400, 200});
     EXPECT_NEAR(p.Lat, 2070, 1e-9);
     EXPECT_NEAR(p.Lon, 8224, 1e-9);
+    // Back and forth: the spot of the position read is the spot it was read at.
+    const ChartSpot back = windUp.Spot(p.Lat, p.Lon);
+    EXPECT_NEAR(back.X, 400, 1e-9);
+    EXPECT_NEAR(back.Y, 200, 1e-9);
     // A chart that was never drawn (scale 0) reads as its centre, not as infinity.
-    p = ScreenToPosition(view, 0, 10, 10, 2070, 8214, 0, 0);
+    p = DrawnChartProjection(DrawnView(0, 0, 0), 0).PositionAt({10, 10});
     EXPECT_TRUE(std::isfinite(p.Lat) && std::isfinite(p.Lon));
 }
 
@@ -125,16 +139,22 @@ TEST(ChartPointer, RulerTextOnceTheBaseIsSet)
 TEST(ChartPointer, NearestMarkOrLineEndWithinAHundredPixels)
 {
     TCourse course;
+    // One pixel a minute, north up, the chart's top left at (0, 0): x is the longitude, y the
+    // latitude south of 0.
+    TChartView view;
+    view.NorthUp = 1;
+    view.DrawPxPerMinLat = 1;
+    view.DrawPxPerMinLon = 1;
+    const ChartProjection identity = DrawnChartProjection(view, 0);
     course.MarkCount = 2;
-    course.MarkLat[1] = 10;
+    course.MarkLat[1] = -10;
     course.MarkLon[1] = 10; // projected at (10, 10)
-    course.MarkLat[2] = 200;
+    course.MarkLat[2] = -200;
     course.MarkLon[2] = 200;
     course.LineCount = 1;
-    course.LineLat1[1] = 60;
-    course.LineLon1[1] = 10;
-    course.LineLat2[1] = 0; // second end not set: never a candidate
-    auto identity = [](double lat, double lon) { return ChartPosition{lat, lon}; };
+    course.LineLat1[1] = -10;
+    course.LineLon1[1] = 60; // (60, 10)
+    course.LineLat2[1] = 0;  // second end not set: never a candidate
     NearestEditItem n = FindNearestEditItem(course, 50, 10, identity);
     EXPECT_EQ(n.HoverLine, 1);
     EXPECT_EQ(n.HoverMark, 0);

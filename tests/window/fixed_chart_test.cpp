@@ -9,9 +9,9 @@
 #include "tests/pages/page_pixels.h"
 #include "tests/racedata/synthetic_tracks.h"
 #include "window/chart/chart_boats.h"
+#include "window/chart/chart_course.h"
 #include "window/chart/colors.h"
 #include "window/input/chart_mouse.h"
-#include "window/input/fixed_chart_pointer.h"
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>
@@ -157,11 +157,13 @@ TEST_P(FixedChartProjectionTest, PutsThePositionAtItsPixel)
     RaceModel m = KnownRace();
     m.view.NorthUp = c.northUp;
     m.view.ViewZoom = c.viewZoom;
-    const FixedChartProjection p(m.view, m.geometry, c.meanWind);
+    const ChartProjection p = FixedChartProjectionOf(m.view, m.geometry, c.meanWind);
     EXPECT_EQ(p.Point(c.lat, c.lon), c.expected);
-    const ChartPosition window = FixedChartWindowProjection(m.view, m.geometry, c.meanWind)(c.lat, c.lon);
-    EXPECT_EQ(window.Lat, c.expected.x());
-    EXPECT_EQ(window.Lon, c.expected.y());
+    // The mouse reads the position back at that pixel, to within the half pixel of its rounding.
+    const ChartPosition back =
+        p.PositionAt({static_cast<double>(c.expected.x()), static_cast<double>(c.expected.y())});
+    EXPECT_NEAR(back.Lat, c.lat, 0.5 / p.View().DrawPxPerMinLat);
+    EXPECT_NEAR(back.Lon, c.lon, 0.5 / p.View().DrawPxPerMinLon);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -180,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FixedChartPointerTest, NearestMarkSearchFindsTheMarkAndTheLineEndAsDrawn)
 {
     RaceModel m = KnownRace();
-    const ProjectToWindow project = FixedChartWindowProjection(m.view, m.geometry, 0);
+    const ChartProjection project = FixedChartProjectionOf(m.view, m.geometry, 0);
     const NearestEditItem mark = FindNearestEditItem(m.course, 171, 72, project);
     EXPECT_EQ(mark.HoverMark, 1);
     EXPECT_EQ(mark.HoverLine, 0);
@@ -234,7 +236,7 @@ TEST_P(WholeRaceAtZoomOne, EveryCornerOfTheRaceBoxIsOnTheChartWithItsMargin)
 {
     const TurnedRaceCase& c = GetParam();
     RaceModel m = SquareRace(c.northUp, c.meanWind);
-    const FixedChartProjection p(m.view, m.geometry, m.wind.MeanWindDirTrue);
+    const ChartProjection p = FixedChartProjectionOf(m.view, m.geometry, m.wind.MeanWindDirTrue);
     const double roomX = SquareW / 2.4;
     const double roomY = SquareH / 2.4;
     double reach = 0;
@@ -335,7 +337,7 @@ class ZoneRadiusTest : public ::testing::TestWithParam<ZoneCase> {};
 TEST_P(ZoneRadiusTest, TwoHullLengthsAtLeastTenPixels)
 {
     const ZoneCase& c = GetParam();
-    EXPECT_EQ(FixedChartZoneRadius(c.pxPerMinLat, c.boatLength, c.zoom), c.expected);
+    EXPECT_EQ(ZoneRadiusPx(c.boatLength, c.pxPerMinLat * c.zoom), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ZoneRadiusTest,
@@ -373,6 +375,21 @@ TEST(FixedChartTest, DrawsSeaFocusedTracksMarksLinesAndCoastOnly)
     EXPECT_EQ(m.view.DrawPxPerMinLat, 100);
     EXPECT_EQ(m.view.DrawPxPerMinLon, 64);
     EXPECT_EQ(bitmaps.ChartBitmap, bitmaps.StaticChartBitmap) << "the frame buffer starts from it";
+}
+
+// Ends so close that the second end's dot lies under the first end's label: as on the replay's
+// chart, every label is drawn after the dots and circles of both ends, so no dot covers a name.
+TEST(FixedChartTest, ALineEndsLabelLiesOverTheOtherEndsDot)
+{
+    RaceModel m = KnownRace();
+    m.course.LineLon2[1] = m.course.LineLon1[1] + 12.0 / 64; // (180, 190): 12 px east of the first end
+    TPageBitmaps bitmaps = Bitmaps();
+    ASSERT_TRUE(DrawFixedChart(bitmaps, m, SeaSettings(), FixedChartUi()).Drawn);
+    const QImage& img = bitmaps.StaticChartBitmap;
+    EXPECT_EQ(At(img, 168, 190), Yellow) << "the first end's dot";
+    EXPECT_NE(At(img, 180, 190), Yellow) << "the first end's label over the second end's dot";
+    EXPECT_TRUE(HasColourNear(img, QRect(176, 184, 10, 12), RedColor)) << "L1";
+    EXPECT_TRUE(HasColourNear(img, QRect(188, 184, 10, 12), RedColor)) << "the second end's L1";
 }
 
 TEST(FixedChartTest, LineWithOneEndShowsThatEndAndBeepsAtEveryDrawing)

@@ -89,7 +89,7 @@ TEST_F(FixedChartWindowTest, UntickingAutoTraceShowsTheWholeRaceAtZoomOneAndTick
     EXPECT_TRUE(colours.count(f.model.boats.BoatColor[2])) << "boat 2's whole track";
     EXPECT_FALSE(colours.count(f.settings.GridColor)) << "no grid";
     // Both tracks run their whole length: from the start to the last point.
-    const FixedChartProjection p(f.model.view, f.model.geometry, f.model.wind.MeanWindDirTrue);
+    const ChartProjection p = FixedChartProjectionOf(f.model.view, f.model.geometry, f.model.wind.MeanWindDirTrue);
     // Boat 1 is drawn last (the tracks of the two boats lie close).
     for (int b = 1; b <= 1; ++b) {
         const auto n = static_cast<size_t>(f.model.tracks.TrackPointCount[b]);

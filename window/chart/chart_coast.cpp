@@ -13,54 +13,49 @@ struct Box {
     double MinX, MinY, MaxX, MaxY;
 };
 
-// Collects the visible pieces of one run's points.
-class RunCutter {
-public:
-    RunCutter(const Box& clip, std::vector<std::vector<QPoint>>& out) : clip_(clip), out_(out) {}
-    void Point(const ChartSpot& s)
-    {
-        if (!havePrev_) {
-            prev_ = s;
-            havePrev_ = true;
-            return;
+} // namespace
+
+ClippedRuns::ClippedRuns(const ChartProjection& p, std::vector<std::vector<QPoint>>& out)
+    : minX_(-ChartClipMargin), minY_(-ChartClipMargin), maxX_(p.Width() + ChartClipMargin),
+      maxY_(p.Height() + ChartClipMargin), out_(out)
+{
+}
+
+void ClippedRuns::Point(const ChartSpot& s)
+{
+    if (!havePrev_) {
+        prev_ = s;
+        havePrev_ = true;
+        return;
+    }
+    ChartSpot a = prev_;
+    ChartSpot b = s;
+    const bool wasInside = open_;
+    if (ClipSegment(a, b, minX_, minY_, maxX_, maxY_)) {
+        const bool startCut = a.X != prev_.X || a.Y != prev_.Y;
+        if (!wasInside || startCut) {
+            Close();
+            out_.push_back({PixelOf(a)});
+            open_ = true;
         }
-        ChartSpot a = prev_;
-        ChartSpot b = s;
-        const bool wasInside = open_;
-        if (ClipSegment(a, b, clip_.MinX, clip_.MinY, clip_.MaxX, clip_.MaxY)) {
-            const bool startCut = a.X != prev_.X || a.Y != prev_.Y;
-            if (!wasInside || startCut) {
-                Close();
-                out_.push_back({PixelOf(a)});
-                open_ = true;
-            }
-            out_.back().push_back(PixelOf(b));
-            // The piece goes on only while the segment ended inside.
-            if (b.X != s.X || b.Y != s.Y) {
-                Close();
-            }
-        } else {
+        out_.back().push_back(PixelOf(b));
+        // The piece goes on only while the segment ended inside.
+        if (b.X != s.X || b.Y != s.Y) {
             Close();
         }
-        prev_ = s;
+    } else {
+        Close();
     }
-    void Close()
-    {
-        if (open_ && out_.back().size() < 2) {
-            out_.pop_back();
-        }
-        open_ = false;
+    prev_ = s;
+}
+
+void ClippedRuns::Close()
+{
+    if (open_ && out_.back().size() < 2) {
+        out_.pop_back();
     }
-
-private:
-    Box clip_;
-    std::vector<std::vector<QPoint>>& out_;
-    ChartSpot prev_{};
-    bool havePrev_ = false;
-    bool open_ = false;
-};
-
-} // namespace
+    open_ = false;
+}
 
 bool ClipSegment(ChartSpot& a, ChartSpot& b, double left, double top, double right, double bottom)
 {
@@ -100,8 +95,8 @@ std::vector<std::vector<QPoint>> CoastPolylines(const ChartProjection& p, const 
     if (n < 2 || p.Width() <= 0 || p.Height() <= 0) {
         return lines;
     }
-    const Box clip{-CoastClipMargin, -CoastClipMargin, p.Width() + CoastClipMargin,
-                   p.Height() + CoastClipMargin};
+    const Box clip{-ChartClipMargin, -ChartClipMargin, p.Width() + ChartClipMargin,
+                   p.Height() + ChartClipMargin};
     auto latOf = [&](int i) {
         const double lat = coast.CoastLat[static_cast<size_t>(i)];
         return lat > PenUpThreshold ? lat - PenUpOffset : lat;
@@ -133,7 +128,7 @@ std::vector<std::vector<QPoint>> CoastPolylines(const ChartProjection& p, const 
         const bool inView = end - i >= 2 && onChart.MaxX >= clip.MinX && onChart.MinX <= clip.MaxX &&
                             onChart.MaxY >= clip.MinY && onChart.MinY <= clip.MaxY;
         if (inView) {
-            RunCutter cutter(clip, lines);
+            ClippedRuns cutter(p, lines);
             ChartSpot last = p.Spot(latOf(i), coast.CoastLon[static_cast<size_t>(i)]);
             cutter.Point(last);
             for (int k = i + 1; k < end; ++k) {

@@ -6,6 +6,7 @@
 #include "window/chart/chart_wind.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace qarvel {
@@ -29,14 +30,14 @@ void MarkDot(Canvas& c, QPoint at)
     c.PenMode = PenStyle::Solid;
     c.PenColor = BlackColor;
     c.BrushColor = YellowColor;
-    c.Ellipse(at.x() - 4, at.y() - 4, at.x() + 4, at.y() + 4);
+    c.Ellipse(at.x() - MarkDotRadius, at.y() - MarkDotRadius, at.x() + MarkDotRadius, at.y() + MarkDotRadius);
 }
 
 void MarkLabel(Canvas& c, QPoint at, const std::string& text, TColor seaColor)
 {
     c.FontColor = RedColor;
     c.BrushColor = seaColor;
-    c.TextOut(at.x() + 8, at.y() - 6, text);
+    c.TextOut(at.x() + MarkLabelDx, at.y() + MarkLabelDy, text);
 }
 
 // Zone circles, then dots, then labels of the mark or the line ends at points.
@@ -56,30 +57,24 @@ void CoursePoints(Canvas& c, const CourseDrawing& d, const std::vector<QPoint>& 
     }
 }
 
-} // namespace
+// Laylines from a chart spot, or none.
+using LaylinesAt = std::function<void(ChartSpot)>;
 
-int ZoneRadiusPx(double boatLength, double drawPxPerMinLat)
-{
-    // A circle larger than any picture looks the same as one a little larger than the picture.
-    return std::clamp(RoundToInt(boatLength / MetresPerNauticalMile * 2 * drawPxPerMinLat), 10,
-                      FarOffPicture);
-}
-
-void DrawMarks(Canvas& c, const ChartProjection& p, const TCourse& course, const CourseDrawing& d,
-               const TWindSeries& wind, const TDrawStyle& style)
+void MarksWith(Canvas& c, const ChartProjection& p, const TCourse& course, const CourseDrawing& d,
+               const LaylinesAt& laylines)
 {
     const int n = std::clamp(course.MarkCount, 0, MaxMarks);
     for (int i = 1; i <= n; ++i) {
         const ChartSpot spot = p.Spot(course.MarkLat[i], course.MarkLon[i]);
-        if (d.Laylines) {
-            DrawLaylines(c, p, wind, style, d.LaylineUpAngle, d.LaylineDownAngle, spot.X, spot.Y);
+        if (laylines) {
+            laylines(spot);
         }
         CoursePoints(c, d, {PixelOf(spot)}, "MK" + std::to_string(i));
     }
 }
 
-void DrawLines(Canvas& c, const ChartProjection& p, const TCourse& course, const CourseDrawing& d,
-               const TWindSeries& wind, const TDrawStyle& style)
+void LinesWith(Canvas& c, const ChartProjection& p, const TCourse& course, const CourseDrawing& d,
+               const LaylinesAt& laylines)
 {
     const int n = std::clamp(course.LineCount, 0, MaxLines);
     for (int i = 1; i <= n; ++i) {
@@ -88,10 +83,10 @@ void DrawLines(Canvas& c, const ChartProjection& p, const TCourse& course, const
         const QPoint e1 = PixelOf(s1);
         const QPoint e2 = PixelOf(s2);
         const bool secondSet = course.LineLat2[i] != 0;
-        if (d.Laylines) {
-            DrawLaylines(c, p, wind, style, d.LaylineUpAngle, d.LaylineDownAngle, s1.X, s1.Y);
+        if (laylines) {
+            laylines(s1);
             if (secondSet) {
-                DrawLaylines(c, p, wind, style, d.LaylineUpAngle, d.LaylineDownAngle, s2.X, s2.Y);
+                laylines(s2);
             }
         }
         if (secondSet) {
@@ -102,6 +97,48 @@ void DrawLines(Canvas& c, const ChartProjection& p, const TCourse& course, const
         CoursePoints(c, d, secondSet ? std::vector<QPoint>{e1, e2} : std::vector<QPoint>{e1},
                      "L" + std::to_string(i));
     }
+}
+
+LaylinesAt Laylines(Canvas& c, const ChartProjection& p, const CourseDrawing& d, const TWindSeries& wind,
+                    const TDrawStyle& style)
+{
+    if (!d.Laylines) {
+        return {};
+    }
+    return [&c, &p, &d, &wind, &style](ChartSpot at) {
+        DrawLaylines(c, p, wind, style, d.LaylineUpAngle, d.LaylineDownAngle, at.X, at.Y);
+    };
+}
+
+} // namespace
+
+int ZoneRadiusPx(double boatLength, double drawPxPerMinLat)
+{
+    // A circle larger than any picture looks the same as one a little larger than the picture.
+    return std::clamp(RoundToInt(boatLength / MetresPerNauticalMile * 2 * drawPxPerMinLat), MinZoneRadiusPx,
+                      FarOffPicture);
+}
+
+void DrawMarks(Canvas& c, const ChartProjection& p, const TCourse& course, const CourseDrawing& d,
+               const TWindSeries& wind, const TDrawStyle& style)
+{
+    MarksWith(c, p, course, d, Laylines(c, p, d, wind, style));
+}
+
+void DrawLines(Canvas& c, const ChartProjection& p, const TCourse& course, const CourseDrawing& d,
+               const TWindSeries& wind, const TDrawStyle& style)
+{
+    LinesWith(c, p, course, d, Laylines(c, p, d, wind, style));
+}
+
+void DrawMarks(Canvas& c, const ChartProjection& p, const TCourse& course, const CourseDrawing& d)
+{
+    MarksWith(c, p, course, d, {});
+}
+
+void DrawLines(Canvas& c, const ChartProjection& p, const TCourse& course, const CourseDrawing& d)
+{
+    LinesWith(c, p, course, d, {});
 }
 
 void DrawReferenceLinesAndCourse(Canvas& c, const ChartProjection& p, const TCourse& course, int nameLevel)

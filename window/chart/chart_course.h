@@ -10,12 +10,19 @@
 
 namespace qarvel {
 
-// Radius of the zone circles: two hull lengths, at least 10 px.
+// Zone circles are at least this wide, px.
+constexpr int MinZoneRadiusPx = 10;
+// The yellow dot of a mark or line end, px, and where its label stands from its centre.
+constexpr int MarkDotRadius = 4;
+constexpr int MarkLabelDx = 8;
+constexpr int MarkLabelDy = -6;
+
+// Radius of the zone circles: two hull lengths, at least MinZoneRadiusPx.
 int ZoneRadiusPx(double boatLength, double drawPxPerMinLat);
 
 // What the marks and lines are drawn with.
 struct CourseDrawing {
-    int ZoneRadius = 10;
+    int ZoneRadius = MinZoneRadiusPx;
     bool Laylines = false;   // "Lay line" is checked
     bool ZoneCircles = true; // not in the 2010 edition
     int LaylineUpAngle = 0;
@@ -31,6 +38,9 @@ void DrawMarks(Canvas& c, const ChartProjection& p, const TCourse& course, const
 // number at each end; an end not set yet gets nothing.
 void DrawLines(Canvas& c, const ChartProjection& p, const TCourse& course, const CourseDrawing& d,
                const TWindSeries& wind, const TDrawStyle& style);
+// The same without laylines, as the fixed chart shows them.
+void DrawMarks(Canvas& c, const ChartProjection& p, const TCourse& course, const CourseDrawing& d);
+void DrawLines(Canvas& c, const ChartProjection& p, const TCourse& course, const CourseDrawing& d);
 // The reference lines in dotted red; without them, at a name level above 1, the course as a
 // dotted yellow polyline. The pen stays dotted.
 void DrawReferenceLinesAndCourse(Canvas& c, const ChartProjection& p, const TCourse& course, int nameLevel);

@@ -2,6 +2,8 @@
 
 #include "racedata/race_math.h"
 #include "window/chart/chart_coast.h"
+#include "window/chart/chart_course.h"
+#include "window/chart/chart_tracks.h"
 
 #include "platform/core/color.h"
 #include "platform/core/date_time.h"
@@ -17,182 +19,27 @@ namespace qarvel {
 
 namespace {
 
-constexpr int MarkDotRadius = 4;
-constexpr int LabelDx = 8;
-constexpr int LabelDy = -6;
 constexpr int NameDx = 10;
 constexpr int NameDy = -6;
 constexpr int ChartFontSize = 9;
 constexpr int OverviewClockFontSize = 12;
-// Lines are cut this far outside the chart, so a deep zoom never hands the painter coordinates
-// far beyond the bitmap; what shows is the same.
-constexpr double ClipMargin = 64.0;
 
-// A path of chart spots with the pen as it stands: cut to the chart and its margin, drawn as the
-// runs that stay inside.
-class ClippedPath {
-public:
-    ClippedPath(Canvas& c, const FixedChartProjection& p)
-        : c_(c), p_(p), right_(p.View().ChartWidth + ClipMargin), bottom_(p.View().ChartHeight + ClipMargin)
-    {
-    }
-    ~ClippedPath() { Flush(); }
-    ClippedPath(const ClippedPath&) = delete;
-    ClippedPath& operator=(const ClippedPath&) = delete;
-
-    void MoveTo(double lat, double lon)
-    {
-        Flush();
-        last_ = p_.Spot(lat, lon);
-        started_ = true;
-    }
-    void LineTo(double lat, double lon)
-    {
-        const ChartSpot to = p_.Spot(lat, lon);
-        if (!started_) {
-            last_ = to;
-            started_ = true;
-            return;
-        }
-        ChartSpot a = last_;
-        ChartSpot b = to;
-        last_ = to;
-        if (!ClipSegment(a, b, -ClipMargin, -ClipMargin, right_, bottom_)) {
-            Flush();
-            return;
-        }
-        const QPoint qa = PixelOf(a);
-        if (run_.empty() || run_.back() != qa) {
-            Flush();
-            run_.push_back(qa);
-        }
-        run_.push_back(PixelOf(b));
-    }
-
-private:
-    void Flush()
-    {
-        if (run_.size() >= 2) {
-            c_.Polyline(run_);
-        }
-        run_.clear();
-    }
-
-    Canvas& c_;
-    const FixedChartProjection& p_;
-    double right_;
-    double bottom_;
-    ChartSpot last_{};
-    bool started_ = false;
-    std::vector<QPoint> run_;
-};
-
-// Boat b's whole track with the pen as it stands.
-void DrawTrack(Canvas& c, const FixedChartProjection& p, const TTrackTables& tracks, int b)
+bool NearChart(const ChartProjection& p, QPoint at, int reach)
 {
-    const int n = tracks.HeldPointCount(b);
-    if (n < 1) {
-        return;
-    }
-    const auto& lat = tracks.TrackLat[static_cast<size_t>(b)];
-    const auto& lon = tracks.TrackLon[static_cast<size_t>(b)];
-    ClippedPath path(c, p);
-    path.MoveTo(lat[1], lon[1]);
-    for (size_t i = 2; i <= static_cast<size_t>(n); ++i) {
-        path.LineTo(lat[i], lon[i]);
-    }
+    const int margin = reach + static_cast<int>(ChartClipMargin);
+    return at.x() >= -margin && at.y() >= -margin && at.x() <= p.Width() + margin &&
+           at.y() <= p.Height() + margin;
 }
 
-bool NearChart(const FixedChartProjection& p, QPoint at, int reach)
-{
-    const int margin = reach + static_cast<int>(ClipMargin);
-    return at.x() >= -margin && at.y() >= -margin && at.x() <= p.View().ChartWidth + margin &&
-           at.y() <= p.View().ChartHeight + margin;
-}
-
-// A mark or line end: the dotted yellow zone circle (unless zr is 0), the yellow dot and its label.
-void DrawCoursePoint(Canvas& c, const FixedChartProjection& p, double lat, double lon, int zr,
-                     const std::string& label, TColor sea)
-{
-    const QPoint at = p.Point(lat, lon);
-    if (!NearChart(p, at, std::max(zr, MarkDotRadius))) {
-        return;
-    }
-    const int x = at.x();
-    const int y = at.y();
-    if (zr > 0) {
-        c.PenWidth = 1;
-        c.PenColor = YellowColor;
-        c.PenMode = PenStyle::Dot;
-        c.BrushMode = BrushStyle::Clear;
-        c.Ellipse(x - zr, y - zr, x + zr, y + zr);
-    }
-    c.PenMode = PenStyle::Solid;
-    c.BrushMode = BrushStyle::Solid;
-    c.PenColor = BlackColor;
-    c.BrushColor = YellowColor;
-    c.Ellipse(x - MarkDotRadius, y - MarkDotRadius, x + MarkDotRadius, y + MarkDotRadius);
-    c.FontColor = RedColor;
-    c.BrushColor = sea;
-    c.TextOut(x + LabelDx, y + LabelDy, label);
-}
-
-void DrawFixedMarks(Canvas& c, const FixedChartProjection& p, const TCourse& course, int zr, TColor sea)
-{
-    const int marks = std::clamp(course.MarkCount, 0, MaxMarks);
-    for (size_t m = 1; m <= static_cast<size_t>(marks); ++m) {
-        DrawCoursePoint(c, p, course.MarkLat[m], course.MarkLon[m], zr, "MK" + std::to_string(m), sea);
-    }
-}
-
-// Lines with their ends; a line whose second end is not placed yet shows its first end only and
-// counts a beep.
-int DrawFixedLines(Canvas& c, const FixedChartProjection& p, const TCourse& course, int zr, TColor sea)
+// Lines whose second end is not placed yet: the window beeps for each.
+int OneEndedLines(const TCourse& course)
 {
     int beeps = 0;
     const int lines = std::clamp(course.LineCount, 0, MaxLines);
     for (size_t l = 1; l <= static_cast<size_t>(lines); ++l) {
-        const bool secondEnd = course.LineLat2[l] != 0;
-        if (secondEnd) {
-            c.PenWidth = 1;
-            c.PenMode = PenStyle::Solid;
-            c.PenColor = YellowColor;
-            ClippedPath line(c, p);
-            line.MoveTo(course.LineLat1[l], course.LineLon1[l]);
-            line.LineTo(course.LineLat2[l], course.LineLon2[l]);
-        } else {
-            ++beeps;
-        }
-        const std::string label = "L" + std::to_string(l);
-        DrawCoursePoint(c, p, course.LineLat1[l], course.LineLon1[l], zr, label, sea);
-        if (secondEnd) {
-            DrawCoursePoint(c, p, course.LineLat2[l], course.LineLon2[l], zr, label, sea);
-        }
+        beeps += course.LineLat2[l] != 0 ? 0 : 1;
     }
     return beeps;
-}
-
-// The coastline in white; a point above PenUpThreshold starts a new polyline.
-void DrawFixedCoastline(Canvas& c, const FixedChartProjection& p, const TCoastline& coast)
-{
-    const size_t n = std::min({static_cast<size_t>(std::max(coast.CoastPointCount, 0)),
-                               coast.CoastLat.size() > 0 ? coast.CoastLat.size() - 1 : 0,
-                               coast.CoastLon.size() > 0 ? coast.CoastLon.size() - 1 : 0});
-    if (n == 0) {
-        return;
-    }
-    c.PenWidth = 1;
-    c.PenMode = PenStyle::Solid;
-    c.PenColor = WhiteColor;
-    ClippedPath path(c, p);
-    for (size_t i = 1; i <= n; ++i) {
-        const double lat = coast.CoastLat[i];
-        if (lat > PenUpThreshold) {
-            path.MoveTo(lat - PenUpOffset, coast.CoastLon[i]);
-        } else {
-            path.LineTo(lat, coast.CoastLon[i]);
-        }
-    }
 }
 
 int BoatsHeld(const RaceModel& model)
@@ -215,21 +62,27 @@ int DrawFixedBackground(QImage& target, RaceModel& model, const TSettings& setti
     view.DrawnHalfHeight = view.ChartHeight / 2.0;
     view.DrawnAngle = -RadiansOf(model.wind.MeanWindDirTrue);
 
-    const FixedChartProjection p(view, model.geometry, model.wind.MeanWindDirTrue);
+    const ChartProjection p = FixedChartProjectionOf(view, model.geometry, model.wind.MeanWindDirTrue);
     c.PenWidth = 1;
     c.PenMode = PenStyle::Solid;
     for (int b = BoatsHeld(model); b >= 1; --b) {
         if (model.boats.BoatFocused[static_cast<size_t>(b)] > 0) {
             c.PenColor = model.boats.BoatColor[static_cast<size_t>(b)];
-            DrawTrack(c, p, model.tracks, b);
+            DrawWholeTrack(c, p, model.tracks, b);
         }
     }
-    const int zr = zoneCircles ? FixedChartZoneRadius(model.geometry.RacePxPerMinLat * p.TurnFit(),
-                                                      model.header.BoatLength, view.ViewZoom)
-                               : 0;
-    DrawFixedMarks(c, p, model.course, zr, settings.SeaColor);
-    const int beeps = DrawFixedLines(c, p, model.course, zr, settings.SeaColor);
-    DrawFixedCoastline(c, p, model.coast);
+    CourseDrawing course;
+    course.ZoneRadius = ZoneRadiusPx(model.header.BoatLength, p.View().DrawPxPerMinLat);
+    course.ZoneCircles = zoneCircles;
+    course.SeaColor = settings.SeaColor;
+    c.PenWidth = 1;
+    c.PenMode = PenStyle::Solid;
+    DrawMarks(c, p, model.course, course);
+    DrawLines(c, p, model.course, course);
+    c.PenWidth = 1;
+    c.PenMode = PenStyle::Solid;
+    DrawCoastline(c, p, model.coast);
+    const int beeps = OneEndedLines(model.course);
 
     view.DrawCenterLat = view.ViewCenterLat;
     view.DrawCenterLon = view.ViewCenterLon;
@@ -287,29 +140,16 @@ FixedChartScale FixedChartScaleOf(const TChartView& view, const TChartGeometry& 
     return s;
 }
 
-FixedChartProjection::FixedChartProjection(const TChartView& view, const TChartGeometry& geometry,
-                                           int meanWindDirTrue)
-    : view_(view)
+ChartProjection FixedChartProjectionOf(const TChartView& view, const TChartGeometry& geometry,
+                                       int meanWindDirTrue)
 {
     const FixedChartScale scale = FixedChartScaleOf(view, geometry, meanWindDirTrue);
-    turnFit_ = scale.TurnFit;
-    view_.DrawCenterLat = view.ViewCenterLat;
-    view_.DrawCenterLon = view.ViewCenterLon;
-    view_.DrawPxPerMinLat = scale.PxPerMinLat;
-    view_.DrawPxPerMinLon = scale.PxPerMinLon;
-    frame_.ChartCenterX = view.ChartWidth / 2.0;
-    frame_.ChartCenterY = view.ChartHeight / 2.0;
-    frame_.ChartTurn = -RadiansOf(meanWindDirTrue);
-}
-
-int FixedChartZoneRadius(double racePxPerMinLat, double boatLength, double viewZoom)
-{
-    double zr = racePxPerMinLat * boatLength / MetresPerNauticalMile * 2.0 * viewZoom;
-    if (!(zr >= MinZoneRadiusPx)) {
-        zr = MinZoneRadiusPx; // also a scale or length that is not a number
-    }
-    // A deep zoom on a long boat: no circle wider than the chart's coordinates allow.
-    return RoundToInt(std::min(zr, 1.0e6));
+    TChartView drawn = view;
+    drawn.DrawCenterLat = view.ViewCenterLat;
+    drawn.DrawCenterLon = view.ViewCenterLon;
+    drawn.DrawPxPerMinLat = scale.PxPerMinLat;
+    drawn.DrawPxPerMinLon = scale.PxPerMinLon;
+    return DrawnChartProjection(drawn, meanWindDirTrue);
 }
 
 SeaColors SeaColorsAt(int position)
@@ -433,7 +273,7 @@ FixedChartDrawn DrawStillOverview(QImage& target, RaceModel& model, TBoatFrame& 
 
     Canvas c(target);
     c.FontSize = ChartFontSize;
-    const FixedChartProjection p(model.view, model.geometry, model.wind.MeanWindDirTrue);
+    const ChartProjection p = FixedChartProjectionOf(model.view, model.geometry, model.wind.MeanWindDirTrue);
     const double windTurn = model.view.NorthUp > 0 ? 0.0 : RadiansOf(model.wind.MeanWindDirTrue);
     const int count = BoatsHeld(model);
     auto shown = [&](size_t b) { return model.boats.BoatFocused[b] > 0 && PositionSet(boats, b); };
@@ -488,14 +328,14 @@ void HighlightTrackOver(QImage& highlight, const QImage& chart, const RaceModel&
         return;
     }
     Canvas c(highlight);
-    const FixedChartProjection p(model.view, model.geometry, model.wind.MeanWindDirTrue);
+    const ChartProjection p = FixedChartProjectionOf(model.view, model.geometry, model.wind.MeanWindDirTrue);
     c.PenMode = PenStyle::Solid;
     c.PenColor = WhiteColor;
     c.PenWidth = HighlightBorderWidth;
-    DrawTrack(c, p, model.tracks, b);
+    DrawWholeTrack(c, p, model.tracks, b);
     c.PenColor = model.boats.BoatColor[static_cast<size_t>(b)];
     c.PenWidth = HighlightLineWidth;
-    DrawTrack(c, p, model.tracks, b);
+    DrawWholeTrack(c, p, model.tracks, b);
 }
 
 } // namespace qarvel

@@ -9,6 +9,7 @@
 #include "racedata/boat_frame.h"
 #include "racedata/chart_geometry.h"
 #include "racedata/race_model.h"
+#include "window/chart/chart_projection.h"
 #include "window/chart/frame_state.h"
 #include "window/state/draw_style.h"
 #include "window/state/page_bitmaps.h"
@@ -24,8 +25,7 @@ namespace qarvel {
 
 // The race box's span on the chart at zoom 1 is its extent and this much more (a tenth on each side).
 constexpr double FixedChartSpanMargin = 1.2;
-// Zone circles are at least this wide, px; hulls of the still overview this long.
-constexpr int MinZoneRadiusPx = 10;
+// Hulls of the still overview are this long, px.
 constexpr double OverviewHullPx = 16.0;
 // The highlighted track: a white border this wide around the boat's colour this wide.
 constexpr int HighlightBorderWidth = 6;
@@ -47,30 +47,11 @@ struct FixedChartScale {
 FixedChartScale FixedChartScaleOf(const TChartView& view, const TChartGeometry& geometry,
                                   int meanWindDirTrue);
 
-// Where the fixed chart puts a position: offset from the view's centre at its scale, turned by the true mean
-// wind on a wind-up chart, plus the chart's centre.
-class FixedChartProjection {
-public:
-    FixedChartProjection(const TChartView& view, const TChartGeometry& geometry, int meanWindDirTrue);
-
-    ChartSpot Spot(double lat, double lon) const { return ChartSpotOf(view_, frame_, lat, lon); }
-    // Rounded, halves to even: the window pixel (the chart stands at the window's top left).
-    QPoint Point(double lat, double lon) const { return ChartPointOf(view_, frame_, lat, lon); }
-    // The view with the drawing centre and scale of the fixed chart, and the frame values
-    // (chart centre, turn) a chart layer projects with.
-    const TChartView& View() const { return view_; }
-    const ChartFrame& Frame() const { return frame_; }
-    double Turn() const { return frame_.ChartTurn; }
-    double TurnFit() const { return turnFit_; }
-
-private:
-    TChartView view_;
-    ChartFrame frame_;
-    double turnFit_ = 1.0;
-};
-
-// Zone radius of the fixed chart: two hull lengths at its scale, at least MinZoneRadiusPx, rounded.
-int FixedChartZoneRadius(double racePxPerMinLat, double boatLength, double viewZoom);
+// Where the fixed chart puts a position: the chart drawn from the view's centre at the fixed
+// chart's scale, turned by the true mean wind on a wind-up chart. Its points are window pixels
+// (the chart stands at the window's top left).
+ChartProjection FixedChartProjectionOf(const TChartView& view, const TChartGeometry& geometry,
+                                       int meanWindDirTrue);
 
 // The sea and the contrast colour of grid and texts on it at a "Sea Color" slider position
 // (0 dark blue to 100 light blue; positions outside are taken as the nearest end).

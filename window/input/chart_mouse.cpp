@@ -1,7 +1,5 @@
 #include "window/input/chart_mouse.h"
 
-#include "window/input/fixed_chart_pointer.h"
-
 #include "racedata/course_edit.h"
 #include "racedata/race_math.h"
 #include "window/chart/fixed_chart.h"
@@ -75,18 +73,15 @@ void RemoveHovered(TUiState& ui, TCourse& course, bool& redraw)
 
 } // namespace
 
-ChartPosition FixedChartPixelOf(const RaceModel& model, double lat, double lon)
+ChartSpot FixedChartSpotOf(const RaceModel& model, double lat, double lon)
 {
-    const ChartSpot spot =
-        FixedChartProjection(model.view, model.geometry, model.wind.MeanWindDirTrue).Spot(lat, lon);
-    return {spot.X, spot.Y};
+    return FixedChartProjectionOf(model.view, model.geometry, model.wind.MeanWindDirTrue).Spot(lat, lon);
 }
 
 ChartPosition FixedChartPositionAt(const RaceModel& model, int x, int y)
 {
-    const FixedChartScale scale = FixedChartScaleOf(model.view, model.geometry, model.wind.MeanWindDirTrue);
-    return ScreenToPosition(model.view, model.wind.MeanWindDirTrue, x, y, model.view.ViewCenterLat,
-                            model.view.ViewCenterLon, scale.PxPerMinLat, scale.PxPerMinLon);
+    return FixedChartProjectionOf(model.view, model.geometry, model.wind.MeanWindDirTrue)
+        .PositionAt({static_cast<double>(x), static_cast<double>(y)});
 }
 
 WindowMoveResult MoveOverWindow(TUiState& ui, const RaceModel& model, int x, int y, bool showNameTicked,
@@ -116,8 +111,8 @@ WindowMoveResult MoveOverWindow(TUiState& ui, const RaceModel& model, int x, int
     ui.TimeBarHover = 0;
     ui.HoverBoat = 0;
 
-    const ChartPosition at = ScreenToPosition(view, model.wind.MeanWindDirTrue, x, y, view.DrawCenterLat,
-                                              view.DrawCenterLon, view.DrawPxPerMinLat, view.DrawPxPerMinLon);
+    const ChartPosition at = DrawnChartProjection(view, model.wind.MeanWindDirTrue)
+                                 .PositionAt({static_cast<double>(x), static_cast<double>(y)});
     r.Caption = PointerCaption(model.header.RaceTitle, model.header.RaceNote, ui.PageMode, ui.SmallScreenMode,
                                LatitudeText(at.Lat, model.edition), LongitudeText(at.Lon, model.edition));
 
@@ -146,7 +141,7 @@ WindowMoveResult MoveOverWindow(TUiState& ui, const RaceModel& model, int x, int
     if (fixedTrack && shift && ui.EditMode > 0) {
         const NearestEditItem n = FindNearestEditItem(
             model.course, x, y,
-            FixedChartWindowProjection(model.view, model.geometry, model.wind.MeanWindDirTrue));
+            FixedChartProjectionOf(model.view, model.geometry, model.wind.MeanWindDirTrue));
         ui.HoverMark = n.HoverMark;
         ui.HoverLine = n.HoverLine;
         if (n.ShowLabel) {

@@ -13,9 +13,8 @@
 
 namespace qarvel {
 
-// Where a position lies on the fixed chart, as the fixed chart draws its marks and lines. Returns x
-// in Lat and y in Lon, as FindNearestEditItem takes it.
-ChartPosition FixedChartPixelOf(const RaceModel& model, double lat, double lon);
+// Where a position lies on the fixed chart, as the fixed chart draws its marks and lines.
+ChartSpot FixedChartSpotOf(const RaceModel& model, double lat, double lon);
 
 // The position under a window pixel on the fixed chart.
 ChartPosition FixedChartPositionAt(const RaceModel& model, int x, int y);

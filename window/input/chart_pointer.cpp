@@ -15,13 +15,6 @@ constexpr double ZoomStep = 1.5;
 constexpr double NearestSearchPx = 100;
 constexpr double NearestLabelPx = 30;
 
-// A screen offset turned back by the true mean wind on a wind-up chart (north up: as it is): the
-// chart's own turn, the other way round.
-ScreenOffset TurnBack(const TChartView& view, int meanWindDirTrue, double dx, double dy)
-{
-    return RotateToScreen(view, dx, dy, RadiansOf(meanWindDirTrue));
-}
-
 std::string AngleText(char hemisphere, double minutes, Edition edition)
 {
     const double magnitude = std::fabs(minutes);
@@ -51,22 +44,6 @@ std::string Lines(std::initializer_list<const char*> lines)
 }
 
 } // namespace
-
-ChartPosition ScreenToPosition(const TChartView& view, int meanWindDirTrue, double x, double y,
-                               double centerLat, double centerLon, double pxPerMinLat, double pxPerMinLon)
-{
-    const double dx = x - view.ChartWidth / 2.0;
-    const double dy = y - view.ChartHeight / 2.0;
-    const auto [rx, ry] = TurnBack(view, meanWindDirTrue, dx, dy);
-    ChartPosition p{centerLat, centerLon};
-    if (pxPerMinLat != 0 && std::isfinite(pxPerMinLat)) {
-        p.Lat = centerLat - ry / pxPerMinLat;
-    }
-    if (pxPerMinLon != 0 && std::isfinite(pxPerMinLon)) {
-        p.Lon = centerLon + rx / pxPerMinLon;
-    }
-    return p;
-}
 
 std::string LatitudeText(double latMinutes, Edition edition)
 {
@@ -188,14 +165,14 @@ bool RulerBaseSet(double rulerLat)
     return rulerLat > -5400 && rulerLat != 0;
 }
 
-NearestEditItem FindNearestEditItem(const TCourse& course, int x, int y, const ProjectToWindow& project)
+NearestEditItem FindNearestEditItem(const TCourse& course, int x, int y, const ChartProjection& p)
 {
     NearestEditItem found;
     double best = NearestSearchPx;
     auto consider = [&](double lat, double lon, int mark, int line) {
-        const ChartPosition p = project(lat, lon);
-        const double dx = RoundToInt(p.Lat) - x;
-        const double dy = RoundToInt(p.Lon) - y;
+        const QPoint at = p.Point(lat, lon);
+        const double dx = at.x() - x;
+        const double dy = at.y() - y;
         const double distance = std::sqrt(dx * dx + dy * dy);
         if (distance < best) {
             best = distance;
@@ -239,8 +216,9 @@ bool ZoomFixedChart(TChartView& view, ChartPosition pressed, bool zoomIn)
 
 void RecentreFromSmallMap(TChartView& view, const TChartGeometry& geometry, int meanWindDirTrue, int x, int y)
 {
-    const auto [dx, dy] =
-        TurnBack(view, meanWindDirTrue, x - geometry.SmallMapWidth / 2.0, y - geometry.SmallMapHeight / 2.0);
+    // The small map's turn, the other way round.
+    const auto [dx, dy] = RotateToScreen(view, x - geometry.SmallMapWidth / 2.0,
+                                         y - geometry.SmallMapHeight / 2.0, RadiansOf(meanWindDirTrue));
     if (geometry.SmallMapPxPerMinLat == 0 || geometry.SmallMapPxPerMinLon == 0) {
         return;
     }

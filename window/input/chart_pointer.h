@@ -6,21 +6,11 @@
 #include "racedata/chart_geometry.h"
 #include "racedata/course.h"
 #include "racedata/edition.h"
+#include "window/chart/chart_projection.h"
 
-#include <functional>
 #include <string>
 
 namespace qarvel {
-
-struct ChartPosition {
-    double Lat = 0; // minutes
-    double Lon = 0;
-};
-
-// The position under window pixel (x, y) of a chart centred on (centerLat, centerLon) drawn at
-// pxPerMinLat / pxPerMinLon; a wind-up chart is turned back by the true mean wind.
-ChartPosition ScreenToPosition(const TChartView& view, int meanWindDirTrue, double x, double y,
-                               double centerLat, double centerLon, double pxPerMinLat, double pxPerMinLon);
 
 // Cursor readout: "N34:28.512" and "E136:51.02"; the 2010 edition writes the minutes without the
 // leading zero ("5.1234").
@@ -77,8 +67,7 @@ struct NearestEditItem {
     bool ShowLabel = false;
     std::string Label; // "MK2" or "L1"
 };
-using ProjectToWindow = std::function<ChartPosition(double lat, double lon)>; // returns x in Lat, y in Lon
-NearestEditItem FindNearestEditItem(const TCourse& course, int x, int y, const ProjectToWindow& project);
+NearestEditItem FindNearestEditItem(const TCourse& course, int x, int y, const ChartProjection& p);
 
 // Fixed chart zoom: centred on the pressed point, x 1.5 in (left button) or / 1.5 out. The zoom
 // keeps within MinViewZoom..MaxViewZoom: a press at a bound is refused (the window beeps).
