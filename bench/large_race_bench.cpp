@@ -7,6 +7,7 @@
 #include "platform/core/files.h"
 #include "platform/gui/dialogs.h"
 #include "window/form1.h"
+#include "window/panels/time_bar_panel.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -137,12 +138,12 @@ void BM_LargeRaceTimeBarJump(benchmark::State& state)
     click.x = 5;
     bool upper = true;
     for (auto _ : state) {
-        click.y = f->TimeBar->height() * (upper ? 1 : 3) / 4;
+        click.y = f->TimeBar().bar->height() * (upper ? 1 : 3) / 4;
         upper = !upper;
-        f->TimeBarMouseDown(click);
+        f->TimeBar().BarMouseDown(click);
         MouseArgs release = click;
         release.leftDown = false;
-        f->TimeBarMouseUp(release);
+        f->TimeBar().BarMouseUp(release);
     }
 }
 BENCHMARK(BM_LargeRaceTimeBarJump)->Unit(benchmark::kMillisecond);

@@ -18,12 +18,15 @@
 #include "window/chart/lights.h"
 #include "window/layout.h"
 #include "window/panels/compass.h"
+#include "window/panels/course_edit_panel.h"
 #include "window/panels/focus_lists.h"
-#include "window/panels/load_progress.h"
 #include "window/panels/logo_panel.h"
 #include "window/panels/small_map.h"
-#include "window/panels/time_bar.h"
+#include "window/panels/time_bar_panel.h"
 #include "window/panels/wind_graph.h"
+#include "window/screen_size_panel.h"
+#include "window/splash_panel.h"
+#include "window/wind_making_panel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -185,11 +188,10 @@ void TForm1::ConnectHandlers()
     OnButtonClick(btnHELP, [this] { btnHELPClick(); });
     OnButtonClick(btnExcell, [this] { btnExcellClick(); });
     ConnectLayoutHandlers();
-    ConnectTimeBarHandlers();
     ConnectTipHandlers();
     ConnectChartMouseHandlers();
     ConnectListHandlers();
-    ConnectWindMakingHandlers();
+    windMaking_->UseMarkers({Shape1, Shape2, Shape3});
     OnRadioClick(RadioButton1, [this] { RadioButton1Click(); });
     OnRadioClick(RadioButton3, [this] { RadioButton3Click(); });
     OnRadioClick(RadioButton2, [this] { RadioButton2Click(); });
@@ -375,12 +377,11 @@ void TForm1::PrepareWindowForLoad()
     const bool lowWorkArea = layout.WorkAreaHeight < LowWorkAreaHeight;
     FitToWorkArea(workArea);
     // The splash panel covers the window while the race loads.
-    pnlSPLITE->setGeometry(0, 0, ClientWidth(), ClientHeight());
+    splash_->panel->setGeometry(0, 0, ClientWidth(), ClientHeight());
     hintbox->hide();
-    pnlSPLITE->show();
-    pnlSPLITE->raise();
-    pnlEDIT1->move(120, 5);
-    pnlEDIT2->move(5, 5);
+    splash_->Show();
+    courseEdit_->panel->move(120, 5);
+    windMaking_->panel->move(5, 5);
     // The window font keeps 12 pixels at any display setting.
     setFont(FormFont());
     ResetSettingsForLoad();
@@ -397,10 +398,12 @@ void TForm1::PrepareWindowForLoad()
     FreeRaceObjects();
     ResetRaceState();
     ProcessMessages();
-    PlaceSplash(lowWorkArea);
+    const int screenWidth = options_.workArea.isEmpty() ? (screen() ? screen()->geometry().width() : width())
+                                                        : options_.workArea.width();
+    splash_->Place(lowWorkArea, Is2010(), screenWidth);
     btnExcell->move(5, 5);
-    memo4->SetText("");
-    pnlSPLITE->repaint();
+    splash_->progressLine->SetText("");
+    splash_->panel->repaint();
     MakeChartBitmaps();
     ResetViewForLoad();
 }
@@ -411,7 +414,7 @@ void TForm1::LoadCoverPicture()
     model.load.HasCover = 0;
     if (FileExists(cover)) {
         try {
-            Image2->SetPicture(LoadJpegFile(cover), true);
+            splash_->coverPicture->SetPicture(LoadJpegFile(cover), true);
             model.load.HasCover = 1;
         } catch (const FileError& e) {
             // A broken picture keeps the old one; the race itself still loads.
@@ -474,7 +477,7 @@ void TForm1::MakeChartBitmaps()
     bitmaps.PageBitmap = MakeBitmap(0, 0);
     CheckBox4->setChecked(false);
     // The chart takes the window less the side and time bar columns.
-    layout.FullChartWidth = layout.LayoutWidth - pnlLOGO->width() - pnlTimeBar->width();
+    layout.FullChartWidth = layout.LayoutWidth - pnlLOGO->width() - timeBar_->column->width();
     layout.FullChartHeight = layout.LayoutHeight;
     ui.SmallScreenMode = CheckBox4->isChecked() ? 1 : 0;
     SetChartSize(layout.FullChartWidth, layout.FullChartHeight);
@@ -512,7 +515,7 @@ void TForm1::ResetViewForLoad()
     Beep();
     ShowSidePanels();
     // The finish panels wait at their corners.
-    pnlScore->move(pnlTimeBar->x() - pnlScore->width() - 5, 5);
+    pnlScore->move(timeBar_->column->x() - pnlScore->width() - 5, 5);
     pnlScore->hide();
     pnlScore2->move(2, 2);
     pnlScore2->hide();
@@ -523,8 +526,8 @@ void TForm1::ShowRaceTitles(bool splashLines)
     SetComboText(ComboBox1, QString::fromStdString(FileNameOf(model.paths.RaceAdminPath)));
     setWindowTitle(WindowTitle(model.header.RaceTitle));
     if (splashLines) {
-        memo5->SetText(model.header.RaceTitle);
-        Memo7->SetText(model.header.RaceSubtitle);
+        splash_->title->SetText(model.header.RaceTitle);
+        splash_->subtitle->SetText(model.header.RaceSubtitle);
     }
 }
 
@@ -628,60 +631,10 @@ void TForm1::StartReplayOfRace()
     }
 }
 
-void TForm1::PlaceSplash(bool lowWorkArea)
-{
-    const int screenWidth = options_.workArea.isEmpty() ? (screen() ? screen()->geometry().width() : width())
-                                                        : options_.workArea.width();
-    const bool is2010 = Is2010();
-    // The maker's lines stand at the bottom unless a low work area hides them (the current edition).
-    const bool makerLines = !(lowWorkArea && !is2010);
-    SplashColumnInput in;
-    in.PanelWidth = pnlSPLITE->width();
-    in.PanelHeight = pnlSPLITE->height();
-    in.PictureWidth = Image2->Picture().width();
-    in.PictureHeight = Image2->Picture().height();
-    in.TitleHeight = is2010 ? 60 : 30;
-    in.MakerLinesTop = makerLines ? ClientHeight() - 75 : pnlSPLITE->height();
-    const SplashColumn column = LayOutSplashColumn(in);
-    // A picture too high for a low screen is drawn smaller rather than under the lines.
-    Image2->Stretch = true;
-    Image2->setGeometry(column.PictureLeft, column.PictureTop, column.PictureWidth, column.PictureHeight);
-    Image2->show();
-    Image3->setGeometry(RoundToInt((pnlSPLITE->width() - 300) / 2.0), column.BarTop, 300, 18);
-    Image3->FitPicture();
-    {
-        Canvas c(Image3->Picture());
-        DrawEmptyProgressBar(c, Image3->width(), Image3->height());
-        Image3->Changed();
-    }
-    pnlSPLITE->SetColor(RGB(0, 0, 64));
-    for (TextBox* m : {memo4, memo5, Memo7}) {
-        m->SetColor(pnlSPLITE->Color());
-    }
-    memo4->setGeometry(RoundToInt((screenWidth - 500) / 2.0), column.ProgressTop, 500, SplashProgressHeight);
-    memo5->setGeometry(RoundToInt((screenWidth - 900) / 2.0), column.TitleTop, 900, in.TitleHeight);
-    Memo7->setGeometry(RoundToInt((screenWidth - 900) / 2.0), column.SubtitleTop, 900, SplashSubtitleHeight);
-    Label10->adjustSize();
-    Label9->adjustSize();
-    Label8->adjustSize();
-    Label9->move(RoundToInt((width() - Label9->width()) / 2.0), ClientHeight() - 51);
-    // Just under "Powered by" when the font is higher than the lines' pitch.
-    Label10->move(RoundToInt((screenWidth - Label10->width()) / 2.0),
-                  std::max(ClientHeight() - 35, Label9->y() + Label9->height()));
-    Label8->move(RoundToInt((width() - Label8->width()) / 2.0), ClientHeight() - 75);
-    if (lowWorkArea && !is2010) {
-        Label8->hide();
-        Label9->hide();
-        Label10->hide();
-        Memo7->hide();
-        memo5->move(memo5->x(), RoundToInt((Image2->y() - 20) / 2.0));
-    }
-}
-
 void TForm1::HideSplash()
 {
     splashTimer_.stop();
-    pnlSPLITE->hide();
+    splash_->panel->hide();
 }
 
 void TForm1::FreeRaceObjects()
@@ -945,10 +898,6 @@ void TForm1::HighlightAnalysisBoat()
                                   PageInputs{model, settings, ui, ClientHeight()});
     surface.Changed();
 }
-void TForm1::DrawTimeBar()
-{
-    ShowTimeBar({pnlTimeBar, BackTimeBar, TimePointer, TimeBar}, model, clock);
-}
 void TForm1::DrawCompass(double turnDegrees)
 {
     DrawCompassPicture(Panel1, compasst, Memo3, compasss->Picture(), turnDegrees, settings.AboutWebAddress);
@@ -974,32 +923,53 @@ void TForm1::chkAutoNextClick()
     settings.AutoNext = chkAutoNext->isChecked() ? 1 : 0;
 }
 
+void TForm1::ShowPageControls(int page)
+{
+    const bool track = page == TrackPage;
+    // Another race and "Small Scr" are chosen on the Track page only.
+    ComboBox1->setEnabled(track);
+    Button4->setEnabled(track);
+    CheckBox4->setEnabled(track);
+    // The stopwatch and the compass go with the chart; the Auto Trace switch may hide the
+    // stopwatch again.
+    btnStopWatch->setVisible(track);
+    Panel1->setVisible(track);
+    Memo10->setVisible(track && model.header.CTMode > 0 && ui.SmallScreenMode == 0);
+    if (track) {
+        btnExcell->hide(); // the Analysis page shows it
+        windMaking_->panel->hide();
+    } else if (page == GraphPage) {
+        courseEdit_->panel->hide();
+        windMaking_->panel->setVisible(ui.EditMode > 0);
+    }
+}
+
+void TForm1::RadioButton1Click()
+{
+    ShowPageControls(TrackPage);
+    ui.PageMode = TrackPage;
+    CheckBox1->setChecked(true);
+    // The load checks this button too; its replay starts with the one-second tick, not here.
+    if (!Loading()) {
+        Timer1.SetInterval(clock.TickInterval);
+        Timer1.SetEnabled(true);
+    }
+}
+
 void TForm1::RadioButton2Click()
 {
-    pnlEDIT1->hide();
-    pnlEDIT2->setVisible(ui.EditMode > 0); // wind making
-    ComboBox1->setEnabled(false);
-    Button4->setEnabled(false);
-    Panel1->hide();
+    ShowPageControls(GraphPage);
     ui.PageMode = GraphPage;
     DrawGraphPage();
     surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
-    btnStopWatch->hide();
-    Memo10->hide();
-    CheckBox4->setEnabled(false);
 }
 
 void TForm1::RadioButton3Click()
 {
-    btnStopWatch->hide();
-    ComboBox1->setEnabled(false);
-    Button4->setEnabled(false);
-    Panel1->hide();
-    Memo10->hide();
+    ShowPageControls(AnalysisPage);
     ui.PageMode = AnalysisPage;
     DrawAnalysisPage();
     surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
-    CheckBox4->setEnabled(false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1045,8 +1015,7 @@ void TForm1::HideHintBox()
 
 void TForm1::ShowSplashPanel()
 {
-    pnlSPLITE->show();
-    pnlSPLITE->raise();
+    splash_->Show();
 }
 
 void TForm1::HideCorrectedTimePanel()
@@ -1056,24 +1025,17 @@ void TForm1::HideCorrectedTimePanel()
 
 void TForm1::ShowSplashTitle(const std::string& title)
 {
-    memo5->SetText(title);
+    splash_->ShowTitle(title);
 }
 
 void TForm1::ShowSplashSubtitle(const std::string& subtitle)
 {
-    Memo7->SetText(subtitle);
-    Memo7->setVisible(!subtitle.empty());
+    splash_->ShowSubtitle(subtitle);
 }
 
 void TForm1::ShowLoadingProgress(int boat, int boatCount, const std::string& text)
 {
-    memo4->show();
-    {
-        Canvas c(Image3->Picture());
-        DrawLoadProgress(c, Image3->width(), Image3->height(), boat, boatCount);
-        Image3->Changed();
-    }
-    memo4->SetText(text);
+    splash_->ShowProgress(boat, boatCount, text);
 }
 
 void TForm1::ProcessMessages()

@@ -80,6 +80,11 @@ struct ReplayTickStart;
 struct ReplayAfterFrame;
 struct OneSecondResult;
 struct ReplayButtonImages;
+class TimeBarPanel;
+class ScreenSizePanel;
+class SplashPanel;
+class CourseEditPanel;
+class WindMakingPanel;
 
 class TForm1 : public QWidget, public RaceWindowLink {
 public:
@@ -145,13 +150,7 @@ public:
     void CheckBox4Click(); // "Small Scr"
     void ApplyScreenPreset();
     void LayoutSmallScreen();
-    void RadioButton4Click(); // "800 x 600"
-    void RadioButton5Click(); // "640 x 480"
-    void RadioButton6Click(); // "480 x 320"
-    void RadioButton7Click(); // "800 x 480"
-    void RadioButton8Click(); // "Preferance"
-    void ComboBox2Change();   // small-screen width
-    void ComboBox3Change();   // small-screen height
+    ScreenSizePanel& ScreenSize() { return *screenSize_; }
     // The finish panels move out of the mouse's way.
     void pnlScoreMouseMove();
     void Image5MouseMove();
@@ -218,7 +217,6 @@ public:
     void DrawGraphPage();                 // pages/graph_page
     void DrawAnalysisPage();              // pages/analysis_page
     void HighlightAnalysisBoat();         // pages/analysis_page
-    void DrawTimeBar();                   // panels/time_bar
     void DrawCompass(double turnDegrees); // panels/compass
     void DrawFixedChart();                // chart/fixed_chart (form1_fixed_chart.cpp)
     // The hovered boat's whole track over the fixed chart (chart/fixed_chart).
@@ -267,24 +265,10 @@ public:
     void compasstMouseMove(const MouseArgs& a);
     // The application lost the focus: the Shift flag and the ruler's base point go.
     void ApplicationDeactivated();
-    void optMKClick();        // "Mark Pos Setting"
-    void optLINEClick();      // "Line Pos Setting"
-    void RadioButton9Click(); // "Course Setting"
-    void Button7Click();      // "Reset Course"
-    void Edit4Change();
-    void UpDown1Changing();
-    void Button8Click(); // "Wind Direction OK"
+    CourseEditPanel& CourseEdit() { return *courseEdit_; }
 
-    // ---- Wind making on the Graph page (form1_wind_making.cpp) ----
-    void ConnectWindMakingHandlers();
-    void CheckBox5Click(); // "Make Wind Data"
-    void Button9Click();   // "Save Wind Data"
-    void Button6Click();   // "Clear Wind Data" (2010 edition)
-    // The wind-making click and cursor; the click returns true when it was one.
-    bool WindMakingMouseDown(int x, int y);
-    void WindMakingMouseMove(int x, int y);
-    void ShowWindMarkers(bool shown);
-    void CopyGraphPageToWindow();
+    // ---- Wind making on the Graph page (wind_making_panel) ----
+    WindMakingPanel& WindMaking() { return *windMaking_; }
 
     // ---- Leave handlers: each puts the still chart back over what the mouse drew on it ----
     void pnlBOATlistMouseMove();
@@ -292,11 +276,8 @@ public:
     void pnlCTRLMouseMove();
     void pnlEDIT1MouseMove(); // not in the 2010 edition
 
-    // ---- Time bar (panels/time_bar; the wiring in form1_time_bar.cpp) ----
-    void TimeBarMouseMove(const MouseArgs& a);
-    void TimeBarMouseDown(const MouseArgs& a);
-    void TimeBarMouseUp(const MouseArgs& a);
-    void BackTimeBarMouseDown(const MouseArgs& a);
+    // ---- Time bar (panels/time_bar_panel) ----
+    TimeBarPanel& TimeBar() { return *timeBar_; }
     // Copies the chart frame back over what a hover drew on the window, while the Track page
     // shows the fixed chart and the replay stands still.
     void RestoreChartView();
@@ -346,16 +327,7 @@ public:
     void Beep() override;
 
     // ---- Controls of the form ----
-    // Splash panel
-    Panel* pnlSPLITE;
-    ImageBox* Image2; // cover picture
-    ImageBox* Image3; // loading progress bar
-    TextBox* memo4;   // progress line
-    TextBox* memo5;   // title
-    TextBox* Memo7;   // subtitle
-    QLabel* Label8;   // "qarvel v11.3"
-    QLabel* Label9;   // "Powered by"
-    QLabel* Label10;  // the maker's name
+    SplashPanel& Splash() { return *splash_; }
     // Logo panel
     Panel* pnlLOGO;
     ImageBox* Image1; // small map
@@ -418,11 +390,6 @@ public:
     Table<QCheckBox*, MaxBoats> BoatCheckBox{};
     Table<QCheckBox*, MaxClasses> ClassCheckBox{};
     Table<ShapeBox*, MaxBoats> BoatDot{};
-    // Time bar
-    Panel* pnlTimeBar;
-    ImageBox* BackTimeBar;
-    ImageBox* TimePointer;
-    ImageBox* TimeBar;
     // On the chart
     Panel* pnlFLAG;
     ImageBox* blue_p;
@@ -441,14 +408,6 @@ public:
     Panel* pnlCT;
     QRadioButton* RadioButton10; // "ET mode"
     QRadioButton* RadioButton11; // "CT mode"
-    Panel* pnlUsize;
-    QRadioButton* RadioButton4;
-    QRadioButton* RadioButton5;
-    QRadioButton* RadioButton6;
-    QRadioButton* RadioButton7;
-    QRadioButton* RadioButton8;
-    QComboBox* ComboBox2;
-    QComboBox* ComboBox3;
     QPushButton* btnStopWatch;
     QPushButton* btnExcell;
     TextBox* Memo6;  // ruler and mark readout
@@ -459,23 +418,6 @@ public:
     TextBox* Memo13; // small-screen speed
     TextBox* hintbox;
     ImageBox* UraMap; // the 2010 edition's fixed-chart picture
-    // Edit panels
-    Panel* pnlEDIT1;
-    QRadioButton* optMK;
-    QRadioButton* optLINE;
-    QRadioButton* RadioButton9;
-    QLineEdit* Edit1;
-    QLineEdit* Edit2;
-    QLineEdit* Edit3;
-    QLabel* LabelWindDir;
-    QLineEdit* Edit4;
-    QSpinBox* UpDown1;
-    QPushButton* Button7; // "Reset Course"
-    QPushButton* Button8; // "Wind Direction OK"
-    Panel* pnlEDIT2;
-    QCheckBox* CheckBox5; // "Make Wind Data"
-    QPushButton* Button9; // "Save Wind Data"
-    QPushButton* Button6; // "Clear Wind Data" (2010 edition)
     // Timers
     Timer Timer1; // replay, 50 ms
     Timer Timer2; // one second
@@ -495,6 +437,9 @@ private:
     void RewriteRaceFileOrSay();
     // After an orientation button: the small map, compass and (when asked) fixed chart anew.
     void RedrawForOrientation(const OrientationChange& change);
+    // Which of the window's controls the page shows or lets the user use: every page button
+    // decides it here.
+    void ShowPageControls(int page);
     // The controls, one panel at a time (form1_controls.cpp).
     void CreateControls();
     void CreateCompassAndWindGraph();
@@ -504,7 +449,6 @@ private:
     void CreateScreenSizePanel();
     void CreateChartReadouts();
     void CreateEditPanels();
-    void CreateTimeBar();
     void CreateBoatList();
     void CreateLogoPanel();
     void CreateControlPanel();
@@ -527,7 +471,6 @@ private:
     void PlayReplay(int direction);
     void StepReplay(int direction);
     void ConnectLayoutHandlers();
-    void ConnectTimeBarHandlers();
     void ConnectChartMouseHandlers();
     void ConnectListHandlers();
     void PlaceControlPanelControls();
@@ -539,7 +482,6 @@ private:
     bool WheelOverBoatList(QObject* watched, QEvent* event);
     void WatchFocusListBoxes();
     void ShowListTip(const ListTip& tip, const QWidget* box);
-    void FillUserSizeBoxes();
     void ResizeChartBitmaps();
     // Takes a control of the race shown out of use; it is deleted once no handler can be on it.
     void RetireRaceControl(QWidget* control);
@@ -566,7 +508,6 @@ private:
     void ChooseFirstRace();
     void FillHullOutlineForRace();
     void SetReplaySpeedSlider();
-    void PlaceSplash(bool lowWorkArea);
     void HideSplash();
     int ClientHeight() const { return height(); }
     int ClientWidth() const { return width(); }
@@ -574,6 +515,11 @@ private:
     FormOptions options_;
     std::unique_ptr<QtMessageBoxes> ownBoxes_;
     std::unique_ptr<DesktopShell> ownShell_;
+    std::unique_ptr<SplashPanel> splash_;
+    std::unique_ptr<TimeBarPanel> timeBar_;
+    std::unique_ptr<ScreenSizePanel> screenSize_;
+    std::unique_ptr<CourseEditPanel> courseEdit_;
+    std::unique_ptr<WindMakingPanel> windMaking_;
     MessageBoxes* boxes_;
     Shell* shell_;
     int loadDepth_ = 0;
@@ -591,7 +537,6 @@ private:
     QTimer fullWindowResultsTimer_;
     bool loadNextAfterResults_ = false;
     std::function<void()> pending_;
-    std::optional<QPoint> madeWindStrokeEnd_; // end of the last wind-making stroke
 };
 
 // What the user is told when a course has more items than can be timed.

@@ -7,17 +7,13 @@
 #include "racedata/race_admin_file.h"
 #include "window/form1.h"
 #include "window/input/chart_mouse.h"
-#include "window/panels/edit_panel.h"
+#include "window/panels/course_edit_panel.h"
 #include "window/panels/time_bar.h"
+#include "window/wind_making_panel.h"
 
 namespace qarvel {
 
 namespace {
-
-EditPanelControls EditPanelOf(const TForm1& f)
-{
-    return {f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Is2010() ? nullptr : f.UpDown1};
-}
 
 constexpr int PointerMemoHeight = 17; // one line
 
@@ -42,7 +38,7 @@ void TForm1::FormMouseMove(const MouseArgs& a)
         // The page back over every hover drawing; the wind overlay is the boat list's alone.
         surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
     }
-    WindMakingMouseMove(a.x, a.y); // the cursor over the page just copied back
+    windMaking_->WindMakingMouseMove(a.x, a.y); // the cursor over the page just copied back
     if (Is2010()) {
         MoveOverWindow2010();
     }
@@ -83,7 +79,7 @@ void TForm1::MoveOverWindow2010()
 
 void TForm1::FormMouseDown(const MouseArgs& a)
 {
-    if (WindMakingMouseDown(a.x, a.y)) {
+    if (windMaking_->WindMakingMouseDown(a.x, a.y)) {
         return; // a wind-making press on the Graph page is nothing else
     }
     const WindowPressResult r = PressOnWindow(ui, model, a.button, a.x, a.y, settings.Language);
@@ -132,67 +128,14 @@ void TForm1::ApplicationDeactivated()
 
 void TForm1::ShowCourseEditLists()
 {
-    ShowCourseEditTexts(EditPanelOf(*this), model.course, model.wind.MeanWindDirMag);
+    courseEdit_->ShowLists();
     // The panel goes with the fixed Track page in edit mode.
-    pnlEDIT1->setVisible(ui.EditMode > 0 && FixedChartShown(ui));
+    courseEdit_->panel->setVisible(ui.EditMode > 0 && FixedChartShown(ui));
     settings.AutoNext = 0;
     chkAutoNext->setChecked(false);
     if (Is2010()) {
         RadioW->setChecked(true);
         model.view.NorthUp = 0;
-    }
-}
-
-void TForm1::optMKClick()
-{
-    ui.EditState = EditPlacingMarks;
-}
-
-void TForm1::optLINEClick()
-{
-    ui.EditState = EditLineFirstEnd;
-}
-
-void TForm1::RadioButton9Click()
-{
-    ui.EditState = EditBuildingCourse;
-}
-
-void TForm1::Button7Click()
-{
-    ResetCourse(model.course);
-    ShowCourseEditLists();
-    DrawFixedChart();
-}
-
-void TForm1::Edit4Change()
-{
-    if (!Is2010()) {
-        FollowWindBox(EditPanelOf(*this));
-    }
-}
-
-void TForm1::UpDown1Changing()
-{
-    FollowUpDown(EditPanelOf(*this));
-}
-
-void TForm1::Button8Click()
-{
-    const std::optional<int> typed = WindBoxDirection(EditPanelOf(*this));
-    if (!typed) {
-        boxes_->ShowMessage(NoWindDirectionText(settings.Language), "Wind Direction");
-        return;
-    }
-    ApplyMeanWindDirection(model.wind, *typed, model.header.MagVariation);
-    // The fixed chart of the whole race, turned by the new wind when wind up.
-    CheckBox1->setChecked(false);
-    ApplyAutoTrace();
-    DrawSmallMap();
-    try {
-        RewriteRaceAdminFile(model);
-    } catch (const std::exception& e) {
-        boxes_->ShowError(e.what());
     }
 }
 
@@ -203,19 +146,6 @@ void TForm1::ConnectChartMouseHandlers()
     OnMouseDown(Image1, [this](const MouseArgs& a) { Image1MouseDown(a); });
     OnClick(Image1, [this] { Image1Click(); });
     OnMouseMove(compasst, [this](const MouseArgs& a) { compasstMouseMove(a); });
-    OnRadioClick(optMK, [this] { optMKClick(); });
-    OnRadioClick(optLINE, [this] { optLINEClick(); });
-    OnRadioClick(RadioButton9, [this] { RadioButton9Click(); });
-    OnButtonClick(Button7, [this] { Button7Click(); });
-    OnButtonClick(Button8, [this] { Button8Click(); });
-    connect(Edit4, &QLineEdit::textChanged, this,
-            [this](const QString&) { RunHandler([this] { Edit4Change(); }); });
-    connect(UpDown1, &QSpinBox::valueChanged, this,
-            [this](int) { RunHandler([this] { UpDown1Changing(); }); });
-    Edit1->setReadOnly(true);
-    Edit2->setReadOnly(true);
-    Edit3->setReadOnly(true);
-    UpDown1->setVisible(!Is2010());
 }
 
 } // namespace qarvel

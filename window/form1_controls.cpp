@@ -5,12 +5,59 @@
 #include "platform/gui/fonts.h"
 #include "window/form1.h"
 #include "window/layout.h"
+#include "window/panels/course_edit_panel.h"
 #include "window/panels/design_pictures.h"
 #include "window/panels/focus_lists.h"
+#include "window/panels/time_bar_panel.h"
+#include "window/screen_size_panel.h"
+#include "window/splash_panel.h"
+#include "window/wind_making_panel.h"
 
 #include <algorithm>
 
 namespace qarvel {
+
+namespace {
+
+// What a move or a press on the time bar asks of the rest of the window.
+TimeBarRoutes RoutesOfTimeBar(TForm1& f)
+{
+    return TimeBarRoutes{
+        f.model,
+        f.clock,
+        f.settings,
+        f.ui,
+        f.frame,
+        f.exports,
+        [&f] { return f.CheckBox2->isChecked(); },
+        [&f](const TimeBarHoverResult& r) {
+            f.Memo6->hide();
+            f.Memo1->SetText(r.ClockText);
+            ShowSmallMapPreview(r, f.BoatDot);
+            if (r.ShowTip) {
+                f.ShowHintBox(r.TipText, r.TipWidth, r.TipHeight);
+            }
+        },
+        [&f] { f.RestoreChartView(); },
+        [&f](const TimeBarPressResult& r) {
+            if (r.HideFinishPanels) {
+                f.pnlScore->hide();
+                f.pnlScore2->hide();
+            }
+            if (r.Redraw == TimeBarRedraw::ChartFrame) {
+                f.DrawReplayFrame(false); // over the plain fixed chart: a jump shows no hover highlight
+            } else if (r.Redraw == TimeBarRedraw::StillOverview) {
+                f.DrawFixedChart(); // the 2010 edition's fixed chart is the still overview at ReplayTime
+            }
+            if (r.Jumped) {
+                f.Memo1->SetText(r.ClockText);
+            }
+        },
+        [&f] { f.pnlTimeBarMouseMove(); },
+    };
+}
+
+} // namespace
 
 void TForm1::CreateControls()
 {
@@ -27,7 +74,7 @@ void TForm1::CreateControls()
     CreateScreenSizePanel();
     CreateChartReadouts();
     CreateEditPanels();
-    CreateTimeBar();
+    timeBar_ = std::make_unique<TimeBarPanel>(this, RoutesOfTimeBar(*this));
     CreateBoatList();
     CreateLogoPanel();
     CreateControlPanel();
@@ -92,17 +139,7 @@ void TForm1::CreateCorrectedTimePanel()
 
 void TForm1::CreateScreenSizePanel()
 {
-    MakeControls(this, {{&pnlUsize, "pnlUsize", nullptr, {100, 520, 560, 28}}});
-    pnlUsize->hide();
-    MakeControls(pnlUsize, {
-                               {&RadioButton4, "RadioButton4", "800 x 600", {4, 5, 80, 18}},
-                               {&RadioButton7, "RadioButton7", "800 x 480", {86, 5, 80, 18}},
-                               {&RadioButton5, "RadioButton5", "640 x 480", {168, 5, 80, 18}},
-                               {&RadioButton6, "RadioButton6", "480 x 320", {250, 5, 80, 18}},
-                               {&RadioButton8, "RadioButton8", "Preferance", {332, 5, 84, 18}},
-                               {&ComboBox2, "ComboBox2", nullptr, {420, 3, 64, 20}},
-                               {&ComboBox3, "ComboBox3", nullptr, {488, 3, 64, 20}},
-                           });
+    screenSize_ = std::make_unique<ScreenSizePanel>(this, [this] { ApplyScreenPreset(); });
 }
 
 void TForm1::CreateChartReadouts()
@@ -124,48 +161,22 @@ void TForm1::CreateChartReadouts()
 void TForm1::CreateEditPanels()
 {
     // Edit mode only.
-    MakeControls(this, {{&pnlEDIT1, "pnlEDIT1", nullptr, {120, 5, 300, 170}}});
-    pnlEDIT1->SetColor(RGB(255, 255, 225));
-    MakeControls(pnlEDIT1,
-                 {
-                     {&optMK, "optMK", "Mark Pos Setting", {5, 4, 140, 18}},
-                     {&optLINE, "optLINE", "Line Pos Setting", {5, 24, 140, 18}},
-                     {&RadioButton9, "RadioButton9", "Course Setting", {5, 44, 140, 18}},
-                     {&Edit1, "Edit1", nullptr, {150, 4, 145, 18}},
-                     {&Edit2, "Edit2", nullptr, {150, 24, 145, 18}},
-                     {&Edit3, "Edit3", nullptr, {150, 44, 145, 18}},
-                     {&Button7, "Button7", "Reset Course", {150, 66, 145, 20}},
-                     {&LabelWindDir, "LabelWindDir", " Mean Wind Direction (Mag)", {5, 92, 200, 16}},
-                     {&Edit4, "Edit4", nullptr, {5, 112, 60, 20}},
-                     {&UpDown1, "UpDown1", nullptr, {66, 112, 18, 20}},
-                     {&Button8, "Button8", "Wind Direction OK", {5, 140, 145, 22}},
-                 });
-    UpDown1->setRange(0, 360);
-    pnlEDIT1->hide();
+    courseEdit_ = std::make_unique<CourseEditPanel>(this, CourseEditRoutes{model, ui, settings, Boxes(),
+                                                                           [this] {
+                                                                               ShowCourseEditLists();
+                                                                               DrawFixedChart();
+                                                                           },
+                                                                           [this] {
+                                                                               CheckBox1->setChecked(false);
+                                                                               ApplyAutoTrace();
+                                                                               DrawSmallMap();
+                                                                           },
+                                                                           [this] { pnlEDIT1MouseMove(); }});
 
-    MakeControls(this, {{&pnlEDIT2, "pnlEDIT2", nullptr, {5, 5, 160, 80}}});
-    pnlEDIT2->SetColor(RGB(255, 255, 225));
-    MakeControls(pnlEDIT2, {
-                               {&CheckBox5, "CheckBox5", "Make Wind Data", {5, 4, 150, 18}},
-                               {&Button9, "Button9", "Save Wind Data", {5, 26, 150, 22}},
-                               {&Button6, "Button6", "Clear Wind Data", {5, 52, 150, 22}},
-                           });
-    Button9->setEnabled(false);
-    Button6->setVisible(Is2010());
-    pnlEDIT2->hide();
-}
-
-void TForm1::CreateTimeBar()
-{
-    MakeControls(this, {{&pnlTimeBar, "pnlTimeBar", nullptr, {709, 0, 50, 740}}});
-    pnlTimeBar->SetColor(RGB(0, 0, 64));
-    MakeControls(pnlTimeBar, {
-                                 {&BackTimeBar, "BackTimeBar", nullptr, {0, 0, 50, 740}},
-                                 {&TimePointer, "TimePointer", nullptr, {1, 28, 48, 3}},
-                                 {&TimeBar, "TimeBar", nullptr, {11, 29, 30, 680}},
-                             });
-    BackTimeBar->Stretch = true;
-    TimeBar->Stretch = true;
+    windMaking_ = std::make_unique<WindMakingPanel>(
+        this,
+        WindMakingRoutes{model, settings, ui, bitmaps, surface, Boxes(), [this] { return PageInputsNow(); },
+                         [this] { DrawGraphPage(); }, [this] { DrawWindGraph(); }});
 }
 
 void TForm1::CreateBoatList()
@@ -292,34 +303,10 @@ void TForm1::CreateSplashPanel()
 {
     MakeControls(this, {
                            {Centred{&hintbox}, "hintbox"},
-                           {&pnlSPLITE, "pnlSPLITE", nullptr, {0, 0, width(), height()}},
                        });
     hintbox->SetColor(YellowColor);
     hintbox->hide();
-    pnlSPLITE->SetColor(RGB(0, 0, 64));
-    MakeControls(pnlSPLITE, {
-                                {&Image2, "Image2"},
-                                {&Image3, "Image3", nullptr, {0, 0, 300, 18}},
-                                {Centred{&memo4}, "memo4"},
-                                {Centred{&memo5}, "memo5"},
-                                {Centred{&Memo7}, "Memo7"},
-                                {&Label8, "Label8", "qarvel v11.3"},
-                                {&Label9, "Label9", "Powered by"},
-                                {&Label10, "Label10", "qarvel project"},
-                            });
-    Image2->SetPicture(DesignSplashPicture(), true);
-    Image3->FitPicture();
-    for (TextBox* m : {memo4, memo5, Memo7}) {
-        m->SetFontColor(WhiteColor);
-    }
-    memo5->SetFontSize(16);
-    Memo7->SetFontSize(14);
-    for (QLabel* l : {Label8, Label9, Label10}) {
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, Qt::white);
-        l->setPalette(pal);
-        l->adjustSize();
-    }
+    splash_ = std::make_unique<SplashPanel>(this);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -3,7 +3,9 @@
 
 #include "window/chart/fixed_chart.h"
 #include "window/form1.h"
+#include "window/panels/course_edit_panel.h"
 #include "window/panels/small_map.h"
+#include "window/panels/time_bar_panel.h"
 
 namespace qarvel {
 
@@ -15,8 +17,7 @@ void TForm1::DrawFixedChart()
             return;
         }
         Panel1->show();
-        TimePointer->move(TimePointer->x(),
-                          TimePointerTop(model.header, clock.ReplayTime, TimeBar->height()));
+        timeBar_->MovePointer(TimePointerTop(model.header, clock.ReplayTime, timeBar_->BarHeight()));
         drawn = DrawStillOverview(bitmaps.ChartBitmap, model, frame, settings, ui, style, clock.ReplayTime,
                                   CheckBox2->isChecked());
         DrawCompass(SmallMapCompassAngle(model.view, model.header.MagVariation, model.wind.MeanWindDirTrue));
@@ -59,10 +60,10 @@ void TForm1::ApplyAutoTrace()
         Timer2.SetEnabled(c.StartReplay);
     }
     if (c.HideEditPanel) {
-        pnlEDIT1->hide();
+        courseEdit_->panel->hide();
     }
     if (c.ShowEditPanel) {
-        pnlEDIT1->show();
+        courseEdit_->panel->show();
     }
     if (c.HideStopWatch) {
         btnStopWatch->hide();

@@ -10,8 +10,10 @@
 #include "window/panels/focus_lists.h"
 #include "window/panels/replay_buttons.h"
 #include "window/panels/small_map.h"
-#include "window/panels/time_bar.h"
+#include "window/panels/time_bar_panel.h"
+#include "window/splash_panel.h"
 #include "window/state/replay_clock_rules.h"
+#include "window/wind_making_panel.h"
 
 #include <QTimer>
 
@@ -52,7 +54,7 @@ FrameControls TForm1::ReadFrameControls() const
     for (int b = 1; b <= MaxBoats; ++b) {
         c.BoatChecked[b] = BoatCheckBox[b] != nullptr && BoatCheckBox[b]->isChecked() ? 1 : 0;
     }
-    c.TimeBarHeight = TimeBar->height();
+    c.TimeBarHeight = timeBar_->BarHeight();
     c.LayoutHeight = layout.LayoutHeight;
     return c;
 }
@@ -80,7 +82,7 @@ void TForm1::DrawReplayFrame(bool hoverHighlight)
 
 void TForm1::ActOnFrame(const ChartFrame& drawn)
 {
-    TimePointer->move(TimePointer->x(), drawn.TimePointerTop);
+    timeBar_->MovePointer(drawn.TimePointerTop);
     if (drawn.WriteWindMemo) {
         Memo3->SetText(std::to_string(drawn.WindMemoValue));
     }
@@ -222,7 +224,7 @@ void TForm1::Timer2Timer()
 
 void TForm1::HoldSplashPanel()
 {
-    if (pnlSPLITE->isVisible() && !splashWaitStarted_) {
+    if (splash_->panel->isVisible() && !splashWaitStarted_) {
         // The splash panel stays until 6 s after the tracks began to load; a single-shot timer
         // hides it, so nothing waits in a loop.
         splashWaitStarted_ = true;
@@ -230,7 +232,7 @@ void TForm1::HoldSplashPanel()
     }
     // Once the splash is gone a race with handicaps can be switched between elapsed and
     // corrected time.
-    if (!pnlSPLITE->isVisible() && model.boats.HasHandicaps > 0) {
+    if (!splash_->panel->isVisible() && model.boats.HasHandicaps > 0) {
         pnlCT->show();
         pnlCT->raise();
         hintbox->raise(); // a tip on view stays above the panel
@@ -339,25 +341,6 @@ void TForm1::btnStopWatchClick()
     if (s.MemoVisible) {
         Memo8->raise();
     }
-}
-
-void TForm1::RadioButton1Click()
-{
-    ComboBox1->setEnabled(true);
-    Button4->setEnabled(true);
-    btnStopWatch->show();
-    Panel1->show();
-    btnExcell->hide();
-    ui.PageMode = TrackPage;
-    CheckBox1->setChecked(true);
-    // The load checks this button too; its replay starts with the one-second tick, not here.
-    if (!Loading()) {
-        Timer1.SetInterval(clock.TickInterval);
-        Timer1.SetEnabled(true);
-    }
-    pnlEDIT2->hide();
-    CheckBox4->setEnabled(true);
-    Memo10->setVisible(model.header.CTMode > 0 && ui.SmallScreenMode == 0);
 }
 
 void TForm1::ConnectReplayHandlers()

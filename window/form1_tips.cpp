@@ -62,9 +62,6 @@ void TForm1::ConnectTipHandlers()
     OnMouseMove(Image1, [this](const MouseArgs& m) { ShowSmallMapTip(m.x, m.y); });
     OnMouseMove(hintbox, [this](const MouseArgs&) { hintbox->hide(); });
     OnMouseMove(Memo6, [this](const MouseArgs&) { Memo6->hide(); });
-    if (!Is2010()) {
-        OnMouseMove(pnlEDIT1, [this](const MouseArgs&) { pnlEDIT1MouseMove(); });
-    }
     OnMouseMove(pnlLOGO, [this](const MouseArgs&) { pnlLOGOMouseMove(); });
     // The platform's own tooltips, beside the tips box, in English in both languages.
     Label12->setToolTip(QStringLiteral("HELP"));

@@ -9,6 +9,9 @@
 #include "platform/gui/fonts.h"
 #include "window/form1.h"
 #include "window/panels/finish_panels.h"
+#include "window/panels/time_bar_panel.h"
+#include "window/screen_size_panel.h"
+#include "window/splash_panel.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -55,12 +58,11 @@ constexpr int StopWatchFontSize = 12;
 constexpr int CtPanelRight = 260;
 constexpr int CtPanelUp = 30;
 
-// Small-screen mode: the title memo and the presets under the chart.
+// Small-screen mode: the title memo.
 constexpr int SmallTitleTop = 2;
 constexpr int SmallTitleLeft = 112;
 constexpr int SmallTitlePxPerByte = 6;
 constexpr int SmallTitleExtra = 15;
-constexpr int PresetPanelGap = 35;
 
 // The smallest caption font, in pixels, a control is given to make its caption fit.
 constexpr int MinCaptionPixelSize = 9;
@@ -278,7 +280,7 @@ void TForm1::ArrangeLayout()
         layout.WorkAreaHeight - FillsScreenMargin < outer.height() + LayoutHeightExtra ? 1 : 0;
     // The size readout under the logo shows the outer size.
     Memo14->SetText(std::to_string(outer.width()) + "x" + std::to_string(outer.height()));
-    pnlSPLITE->setGeometry(0, 0, layout.LayoutWidth, layout.LayoutHeight);
+    splash_->panel->setGeometry(0, 0, layout.LayoutWidth, layout.LayoutHeight);
     // The side column: the logo panel at the top, the control panel at the foot.
     const int sideLeft = layout.LayoutWidth - SideColumnWidth;
     // Where no panel lies in the side column (under the boat list while the control panel is
@@ -299,12 +301,13 @@ void TForm1::ArrangeLayout()
     // The start flags go by the chart width of the previous layout.
     pnlFLAG->move(view.ChartWidth - pnlFLAG->width() - FlagMargin, FlagMargin);
     PlaceBoatList();
-    pnlTimeBar->setGeometry(pnlLOGO->x() - TimeBarColumnWidth, 0, TimeBarColumnWidth, layout.LayoutHeight);
+    timeBar_->column->setGeometry(pnlLOGO->x() - TimeBarColumnWidth, 0, TimeBarColumnWidth,
+                                  layout.LayoutHeight);
     // The chart takes what is left of the time bar, once a race has boats.
     if (model.boats.BoatCount > 0 && ui.SmallScreenMode == NormalLayout) {
-        SetChartSize(pnlTimeBar->x(), layout.LayoutHeight);
+        SetChartSize(timeBar_->column->x(), layout.LayoutHeight);
         ResizeChartBitmaps();
-        DrawTimeBar();
+        timeBar_->Draw();
         PlaceChartCornerControls();
     }
     // A page shown is drawn anew for the new size.
@@ -430,25 +433,6 @@ void TForm1::PaintFullChartAreaWhite()
     surface.FillRect(QRect(0, 0, layout.FullChartWidth + 1, layout.FullChartHeight + 1), WhiteColor);
 }
 
-void TForm1::FillUserSizeBoxes()
-{
-    // Emptied first, so a second switch-on does not list every size twice. The boxes show the
-    // size "Small Scr" starts with.
-    const QSignalBlocker blockWidth(ComboBox2);
-    const QSignalBlocker blockHeight(ComboBox3);
-    ComboBox2->clear();
-    ComboBox3->clear();
-    for (int i = 0; i < UserWidthChoices; ++i) {
-        ComboBox2->addItem(QString::number(UserWidthFirst + i * UserSizeStep));
-    }
-    for (int i = 0; i < UserHeightChoices; ++i) {
-        ComboBox3->addItem(QString::number(UserHeightFirst + i * UserSizeStep));
-    }
-    // Set with their items in step, so that opening a list applies no "Preferance".
-    SetComboText(ComboBox2, QString::number(SmallScreenStartWidth));
-    SetComboText(ComboBox3, QString::number(SmallScreenStartHeight));
-}
-
 void TForm1::CheckBox4Click()
 {
     auto& view = model.view;
@@ -458,8 +442,8 @@ void TForm1::CheckBox4Click()
     ui.SmallMapOn = on ? 1 : 0;
     if (on) {
         // "Small Scr" starts at 800 x 480, with the title and the presets under the chart.
-        FillUserSizeBoxes();
-        RadioButton7->setChecked(true);
+        screenSize_->FillUserSizeBoxes();
+        screenSize_->size800x480->setChecked(true);
         SetChartSize(SmallScreenStartWidth, SmallScreenStartHeight);
         ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
         Memo10->hide();
@@ -468,9 +452,9 @@ void TForm1::CheckBox4Click()
         LayoutSmallScreen();
     } else {
         // Back to the full chart and both pages.
-        SetChartSize(layout.LayoutWidth - pnlLOGO->width() - pnlTimeBar->width(), layout.LayoutHeight);
+        SetChartSize(layout.LayoutWidth - pnlLOGO->width() - timeBar_->column->width(), layout.LayoutHeight);
         ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
-        pnlUsize->hide();
+        screenSize_->panel->hide();
         btnStopWatch->show();
         RadioButton2->setEnabled(true);
         RadioButton3->setEnabled(true);
@@ -478,7 +462,7 @@ void TForm1::CheckBox4Click()
         Memo12->hide();
         Memo13->hide(); // the speed memo is the small screen's; a stopped replay draws no frame to hide it
         ArrangeLayout();
-        pnlScore->move(pnlTimeBar->x() - pnlScore->width() - ScoreMargin, ScoreMargin);
+        pnlScore->move(timeBar_->column->x() - pnlScore->width() - ScoreMargin, ScoreMargin);
     }
     // The start flags follow the chart's right edge.
     pnlFLAG->move(view.ChartWidth - pnlFLAG->width() - FlagMargin, pnlFLAG->y());
@@ -487,30 +471,12 @@ void TForm1::CheckBox4Click()
 void TForm1::ApplyScreenPreset()
 {
     auto& view = model.view;
-    int mode = 0;
-    int width = 0;
-    int height = 0;
-    if (RadioButton4->isChecked()) {
-        mode = Preset800x600, width = 800, height = 600;
-    } else if (RadioButton5->isChecked()) {
-        mode = Preset640x480, width = 640, height = 480;
-    } else if (RadioButton6->isChecked()) {
-        mode = Preset480x320, width = 480, height = 320;
-    } else if (RadioButton7->isChecked()) {
-        mode = Preset800x480, width = 800, height = 480;
-    } else if (RadioButton8->isChecked()) {
-        // The boxes are typed into and every change applies at once: a text that is no number
-        // yet keeps the size in force, and a number is held within sane bounds.
-        mode = PresetUserSize;
-        width = UserChartSize(ComboBox2->currentText().toStdString(), view.ChartWidth, MinUserChartWidth,
-                              MaxUserChartWidth);
-        height = UserChartSize(ComboBox3->currentText().toStdString(), view.ChartHeight, MinUserChartHeight,
-                               MaxUserChartHeight);
-    } else {
+    const std::optional<ScreenPreset> preset = screenSize_->ChosenPreset(view.ChartWidth, view.ChartHeight);
+    if (!preset) {
         return;
     }
-    ui.SmallScreenMode = mode;
-    SetChartSize(width, height);
+    ui.SmallScreenMode = preset->Mode;
+    SetChartSize(preset->Width, preset->Height);
     PaintFullChartAreaWhite();
     ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
     LayoutSmallScreen();
@@ -520,8 +486,8 @@ void TForm1::LayoutSmallScreen()
 {
     const auto& view = model.view;
     // Small-screen mode shows the Track page only.
-    pnlUsize->show();
-    pnlUsize->raise();
+    screenSize_->panel->show();
+    screenSize_->panel->raise();
     btnStopWatch->hide();
     RadioButton2->setEnabled(false);
     RadioButton3->setEnabled(false);
@@ -534,11 +500,7 @@ void TForm1::LayoutSmallScreen()
     Memo11->setGeometry(SmallTitleLeft, SmallTitleTop, titleWidth, Memo11->height());
     Memo11->show();
     // The presets centred under the chart; kept inside the window when the chart leaves no room under it.
-    int left = RoundToInt((view.ChartWidth - pnlUsize->width()) / 2.0);
-    int top = view.ChartHeight + PresetPanelGap;
-    left = std::max(0, std::min(left, ClientWidth() - pnlUsize->width()));
-    top = std::max(0, std::min(top, ClientHeight() - pnlUsize->height()));
-    pnlUsize->move(left, top);
+    screenSize_->PlaceUnderChart(view.ChartWidth, view.ChartHeight);
     // The replay speed under the title, beside the compass.
     Memo13->move(SmallTitleLeft, SmallTitleTop + Memo11->height() + 2);
     // The finish list and the ET/CT buttons stand on the chart, which is what is recorded.
@@ -554,43 +516,6 @@ void TForm1::LayoutSmallScreen()
     }
 }
 
-void TForm1::RadioButton4Click()
-{
-    ApplyScreenPreset();
-}
-
-void TForm1::RadioButton5Click()
-{
-    ApplyScreenPreset();
-}
-
-void TForm1::RadioButton6Click()
-{
-    ApplyScreenPreset();
-}
-
-void TForm1::RadioButton7Click()
-{
-    ApplyScreenPreset();
-}
-
-void TForm1::RadioButton8Click()
-{
-    ApplyScreenPreset();
-}
-
-void TForm1::ComboBox2Change()
-{
-    RadioButton8->setChecked(true);
-    ApplyScreenPreset();
-}
-
-void TForm1::ComboBox3Change()
-{
-    RadioButton8->setChecked(true);
-    ApplyScreenPreset();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Finish panels that move out of the mouse's way
 
@@ -602,7 +527,7 @@ void TForm1::MoveFinishPanels(FinishPanelPlaces (*givesWay)(const FinishPanelPla
     const bool small = ui.SmallScreenMode > 0;
     const FinishPanelPlaces p =
         givesWay({pnlScore->pos(), pnlScore2->pos()},
-                 {pnlScore->size(), pnlScore2->size(), small ? view.ChartWidth : pnlTimeBar->x(),
+                 {pnlScore->size(), pnlScore2->size(), small ? view.ChartWidth : timeBar_->column->x(),
                   small ? view.ChartHeight : layout.FullChartHeight});
     pnlScore->move(p.Score);
     pnlScore2->move(p.Score2);
@@ -672,32 +597,12 @@ void TForm1::pnlCTRLMouseMove()
 
 void TForm1::ConnectLayoutHandlers()
 {
-    OnRadioClick(RadioButton4, [this] { RadioButton4Click(); });
-    OnRadioClick(RadioButton5, [this] { RadioButton5Click(); });
-    OnRadioClick(RadioButton6, [this] { RadioButton6Click(); });
-    OnRadioClick(RadioButton7, [this] { RadioButton7Click(); });
-    OnRadioClick(RadioButton8, [this] { RadioButton8Click(); });
-    // Only the user's typing or choice is a change; filling the boxes in code is none.
-    for (QComboBox* box : {ComboBox2, ComboBox3}) {
-        auto change = [this, box] {
-            RunHandler([this, box] {
-                if (box == ComboBox2) {
-                    ComboBox2Change();
-                } else {
-                    ComboBox3Change();
-                }
-            });
-        };
-        connect(box->lineEdit(), &QLineEdit::textEdited, this, [change](const QString&) { change(); });
-        connect(box, &QComboBox::activated, this, [change](int) { change(); });
-    }
     OnMouseMove(pnlScore, [this](const MouseArgs&) { pnlScoreMouseMove(); });
     OnMouseMove(Image5, [this](const MouseArgs&) { Image5MouseMove(); });
     OnMouseMove(pnlScore2, [this](const MouseArgs&) { pnlScore2MouseMove(); });
     OnMouseMove(Image4, [this](const MouseArgs&) { Image4MouseMove(); });
     OnMouseMove(pnlBOATlist, [this](const MouseArgs&) { pnlBOATlistMouseMove(); });
     OnMouseMove(BoatListScroll, [this](const MouseArgs&) { pnlBOATlistMouseMove(); });
-    OnMouseMove(pnlTimeBar, [this](const MouseArgs&) { pnlTimeBarMouseMove(); });
     OnMouseMove(pnlCTRL, [this](const MouseArgs&) { pnlCTRLMouseMove(); });
     OnScrollChange(BoatListScroll, [this] { ScrollBoatList(); });
 }

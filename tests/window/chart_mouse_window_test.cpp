@@ -4,7 +4,8 @@
 #include "racedata/race_math.h"
 #include "tests/case_print.h"
 #include "window/input/chart_mouse.h"
-#include "window/panels/time_bar.h"
+#include "window/panels/course_edit_panel.h"
+#include "window/panels/time_bar_panel.h"
 #include "window_test_support.h"
 
 #include <QApplication>
@@ -82,40 +83,40 @@ protected:
 
 TEST_F(EditModeWindow, ShiftClicksPlaceMarksLinesAndTheCourseAndAShiftRightClickRemoves)
 {
-    EXPECT_EQ(Text(f->Edit1), "MK1  ");
-    EXPECT_EQ(Text(f->Edit3), "MK1  ");
+    EXPECT_EQ(Text(f->CourseEdit().marksList), "MK1  ");
+    EXPECT_EQ(Text(f->CourseEdit().courseList), "MK1  ");
     SendKey(f, QEvent::KeyPress, Qt::Key_Shift);
-    f->optMK->setChecked(true);
+    f->CourseEdit().placeMarksButton->setChecked(true);
     Click(f, cx + 60, cy - 40);
     Click(f, cx - 60, cy + 40);
     ASSERT_EQ(f->model.course.MarkCount, 3);
-    EXPECT_EQ(Text(f->Edit1), "MK1  MK2  MK3  ");
-    EXPECT_EQ(f->Edit1->toolTip().toStdString(), "MK1  MK2  MK3  ");
+    EXPECT_EQ(Text(f->CourseEdit().marksList), "MK1  MK2  MK3  ");
+    EXPECT_EQ(f->CourseEdit().marksList->toolTip().toStdString(), "MK1  MK2  MK3  ");
 
-    f->optLINE->setChecked(true);
+    f->CourseEdit().placeLineEndsButton->setChecked(true);
     Click(f, cx - 100, cy + 100);
     EXPECT_EQ(f->ui.EditState, EditLineSecondEnd);
     Click(f, cx + 100, cy + 100);
     EXPECT_EQ(f->ui.EditState, EditLineFirstEnd);
     ASSERT_EQ(f->model.course.LineCount, 1);
     EXPECT_NE(f->model.course.LineLat2[1], 0);
-    EXPECT_EQ(Text(f->Edit2), "line1  ");
+    EXPECT_EQ(Text(f->CourseEdit().linesList), "line1  ");
 
     // The course: a press within 30 pixels of MK2, then near the line's second end.
-    f->RadioButton9->setChecked(true);
+    f->CourseEdit().buildCourseButton->setChecked(true);
     const QPoint mk2 = PixelOfMark(2);
     Click(f, mk2.x() + 10, mk2.y() + 10);
     EXPECT_TRUE(f->Memo6->isVisibleTo(f));
     EXPECT_EQ(f->Memo6->Text(), "MK2");
     Click(f, cx + 95, cy + 105);
-    EXPECT_EQ(Text(f->Edit3), "MK1  MK2  L1  ");
+    EXPECT_EQ(Text(f->CourseEdit().courseList), "MK1  MK2  L1  ");
 
     // Shift and the right button on MK2 of 3: the marks renumber, the course keeps its names.
-    f->optMK->setChecked(true);
+    f->CourseEdit().placeMarksButton->setChecked(true);
     Click(f, mk2.x(), mk2.y(), Qt::RightButton);
     EXPECT_EQ(f->model.course.MarkCount, 2);
-    EXPECT_EQ(Text(f->Edit1), "MK1  MK2  ");
-    EXPECT_EQ(Text(f->Edit3), "MK1  MK2  L1  ");
+    EXPECT_EQ(Text(f->CourseEdit().marksList), "MK1  MK2  ");
+    EXPECT_EQ(Text(f->CourseEdit().courseList), "MK1  MK2  L1  ");
     SendMouse(f, QEvent::MouseButtonPress, Qt::RightButton, mk2.x(), mk2.y());
     EXPECT_EQ(f->model.course.MarkCount, 2); // the hover went with the removed mark
 }
@@ -123,7 +124,7 @@ TEST_F(EditModeWindow, ShiftClicksPlaceMarksLinesAndTheCourseAndAShiftRightClick
 TEST_F(EditModeWindow, LosingTheApplicationFocusForgetsShiftSoAPressZoomsAgain)
 {
     SendKey(f->ComboBox1, QEvent::KeyPress, Qt::Key_Shift);
-    f->optMK->setChecked(true);
+    f->CourseEdit().placeMarksButton->setChecked(true);
     f->ui.RulerLat = 2100;
     QEvent deactivate(QEvent::ApplicationDeactivate);
     QCoreApplication::sendEvent(qApp, &deactivate);
@@ -162,8 +163,8 @@ class WindDirectionOk : public EditModeWindow, public ::testing::WithParamInterf
 
 TEST_P(WindDirectionOk, RewritesTheRaceFileWithTheWrappedDirection)
 {
-    f->Edit4->setText(GetParam().typed);
-    f->Button8->click();
+    f->CourseEdit().windDirectionBox->setText(GetParam().typed);
+    f->CourseEdit().windDirectionOkButton->click();
     EXPECT_NE(RaceFileText().find(std::string(GetParam().stored) + "\r\n"), std::string::npos)
         << RaceFileText();
     EXPECT_EQ(w->boxes.Count("error"), 0);
@@ -178,13 +179,13 @@ INSTANTIATE_TEST_SUITE_P(Directions, WindDirectionOk,
 TEST_F(EditModeWindow, AWindOfThreeMagneticWithVariationMinusSevenTurnsTheChartTo356True)
 {
     ASSERT_EQ(f->model.view.NorthUp, 0);
-    f->Edit4->setText("3");
-    f->Button8->click();
+    f->CourseEdit().windDirectionBox->setText("3");
+    f->CourseEdit().windDirectionOkButton->click();
     EXPECT_EQ(f->model.wind.MeanWindDirMag, 3);
     EXPECT_EQ(f->model.wind.MeanWindDirTrue, 356);
     // Straight up the wind-up chart lies the wind: a mark placed there bears 356 true.
     SendKey(f, QEvent::KeyPress, Qt::Key_Shift);
-    f->optMK->setChecked(true);
+    f->CourseEdit().placeMarksButton->setChecked(true);
     Click(f, cx, cy - 100);
     ASSERT_EQ(f->model.course.MarkCount, 2);
     const RangeAndBearing rb =
@@ -196,9 +197,9 @@ TEST_F(EditModeWindow, AWindOfThreeMagneticWithVariationMinusSevenTurnsTheChartT
 TEST_F(EditModeWindow, ResetCourseThenExitLeavesNoCourseLine)
 {
     ASSERT_NE(RaceFileText().find("CRS,MK1"), std::string::npos);
-    f->Button7->click();
+    f->CourseEdit().resetCourseButton->click();
     EXPECT_EQ(f->model.course.CourseCount, 0);
-    EXPECT_EQ(Text(f->Edit3), "");
+    EXPECT_EQ(Text(f->CourseEdit().courseList), "");
     w->boxes.answer = true; // "Rewrite File?"
     f->Button1->click();    // "EXIT"
     const std::string text = RaceFileText();
@@ -209,32 +210,32 @@ TEST_F(EditModeWindow, ResetCourseThenExitLeavesNoCourseLine)
 TEST_F(EditModeWindow, AnEmptyWindBoxIsIgnoredWhileTypingAndOkTellsAndChangesNothing)
 {
     const std::string before = RaceFileText();
-    f->Edit4->setText("");
+    f->CourseEdit().windDirectionBox->setText("");
     EXPECT_EQ(w->boxes.Count("error"), 0);
-    f->Button8->click();
+    f->CourseEdit().windDirectionOkButton->click();
     EXPECT_EQ(w->boxes.Count("message"), 1);
     EXPECT_EQ(w->boxes.Count("error"), 0);
     EXPECT_EQ(RaceFileText(), before);
     EXPECT_EQ(f->model.wind.MeanWindDirMag, 180);
     // Still working: a number typed now goes through.
-    f->Edit4->setText("90");
-    f->Button8->click();
+    f->CourseEdit().windDirectionBox->setText("90");
+    f->CourseEdit().windDirectionOkButton->click();
     EXPECT_NE(RaceFileText().find("WD, 90\r\n"), std::string::npos);
 }
 
 TEST_F(EditModeWindow, TheUpDownFollowsTheBoxLimitedAndTheBoxShowsThePositionAfterEachStep)
 {
-    EXPECT_EQ(f->UpDown1->value(), 180);
-    EXPECT_EQ(Text(f->Edit4), "180");
-    f->Edit4->setText("400");
-    EXPECT_EQ(f->UpDown1->value(), 360);
-    EXPECT_EQ(Text(f->Edit4), "400");
-    f->UpDown1->stepBy(-1);
-    EXPECT_EQ(Text(f->Edit4), "359");
-    f->UpDown1->stepBy(1); // the reversal moves the number with the arrow
-    EXPECT_EQ(Text(f->Edit4), "360");
-    f->Edit4->setText("abc");
-    EXPECT_EQ(f->UpDown1->value(), 360);
+    EXPECT_EQ(f->CourseEdit().windDirectionUpDown->value(), 180);
+    EXPECT_EQ(Text(f->CourseEdit().windDirectionBox), "180");
+    f->CourseEdit().windDirectionBox->setText("400");
+    EXPECT_EQ(f->CourseEdit().windDirectionUpDown->value(), 360);
+    EXPECT_EQ(Text(f->CourseEdit().windDirectionBox), "400");
+    f->CourseEdit().windDirectionUpDown->stepBy(-1);
+    EXPECT_EQ(Text(f->CourseEdit().windDirectionBox), "359");
+    f->CourseEdit().windDirectionUpDown->stepBy(1); // the reversal moves the number with the arrow
+    EXPECT_EQ(Text(f->CourseEdit().windDirectionBox), "360");
+    f->CourseEdit().windDirectionBox->setText("abc");
+    EXPECT_EQ(f->CourseEdit().windDirectionUpDown->value(), 360);
 }
 
 TEST_F(WindowTest, The2010EditionEditsWindUpWithoutAnUpDownAndShowsThePausedClockOnAMove)
@@ -248,10 +249,10 @@ TEST_F(WindowTest, The2010EditionEditsWindUpWithoutAnUpDownAndShowsThePausedCloc
     f.ShowCourseEditLists();
     EXPECT_TRUE(f.RadioW->isChecked());
     EXPECT_EQ(f.model.view.NorthUp, 0);
-    EXPECT_FALSE(f.UpDown1->isVisibleTo(f.pnlEDIT1));
-    const int position = f.UpDown1->value();
-    f.Edit4->setText("12");
-    EXPECT_EQ(f.UpDown1->value(), position); // the box's change does nothing
+    EXPECT_FALSE(f.CourseEdit().windDirectionUpDown->isVisibleTo(f.CourseEdit().panel));
+    const int position = f.CourseEdit().windDirectionUpDown->value();
+    f.CourseEdit().windDirectionBox->setText("12");
+    EXPECT_EQ(f.CourseEdit().windDirectionUpDown->value(), position); // the box's change does nothing
 
     f.ui.AutoTrace = 0;
     f.clock.ReplayTime = 100.4;
@@ -305,10 +306,10 @@ TEST_F(EditModeWindow, TheLeaveHandlersPutTheStillChartBack)
 {
     f->DrawReplayFrame(false);
     ASSERT_FALSE(f->Timer1.Enabled());
-    ASSERT_TRUE(f->pnlEDIT1->isVisible());
+    ASSERT_TRUE(f->CourseEdit().panel->isVisible());
     const QRect mark(cx - 20, cy - 20, 40, 40);
-    for (QWidget* panel : std::initializer_list<QWidget*>{f->pnlBOATlist, f->pnlTimeBar, f->pnlLOGO,
-                                                          f->pnlCTRL, f->pnlEDIT1}) {
+    for (QWidget* panel : std::initializer_list<QWidget*>{f->pnlBOATlist, f->TimeBar().column, f->pnlLOGO,
+                                                          f->pnlCTRL, f->CourseEdit().panel}) {
         {
             Canvas window = f->surface.WindowCanvas();
             window.BrushColor = 0xFF00FF;

@@ -1,5 +1,6 @@
 // Names and titles from a race file on the window's controls: they show as given, whatever
 // characters Qt would otherwise read as a shortcut mark or as markup.
+#include "window/splash_panel.h"
 #include "window_test_support.h"
 
 #include <QAccessible>
@@ -48,8 +49,8 @@ TEST_F(WindowTest, NamesAndTitlesFromTheRaceFileShowAsGiven)
     ASSERT_NE(f.windowHandle(), nullptr);
     EXPECT_EQ(f.windowHandle()->title().toStdString(), title);
     // The splash title lays out every character of the title: markup would drop the tags.
-    EXPECT_GE(f.memo5->sizeHint().width(),
-              QFontMetrics(f.memo5->font()).horizontalAdvance(QString::fromStdString(title)));
+    EXPECT_GE(f.Splash().title->sizeHint().width(),
+              QFontMetrics(f.Splash().title->font()).horizontalAdvance(QString::fromStdString(title)));
 }
 
 } // namespace

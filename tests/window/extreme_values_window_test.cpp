@@ -2,6 +2,7 @@
 // makes of them: the replay frame, the fixed chart, the Graph page with its hover marks and the
 // Analysis page. Nothing a file holds may overflow a drawing step; the sanitizer build stops at
 // the first that does.
+#include "window/splash_panel.h"
 #include "window_test_support.h"
 
 #include <QApplication>
@@ -64,7 +65,7 @@ TEST_P(ExtremeValues, EveryDrawingOfTheRaceStaysWithinItsNumbers)
         TForm1& f = *w->form;
         ASSERT_FALSE(f.LoadFailed()) << (w->boxes.boxes.empty() ? "" : w->boxes.boxes.back().text);
         f.show();
-        f.pnlSPLITE->hide();
+        f.Splash().panel->hide();
         f.Timer1.SetEnabled(false);
         f.Timer2.SetEnabled(false);
         const int cw = f.model.view.ChartWidth;

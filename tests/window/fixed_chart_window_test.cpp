@@ -3,6 +3,8 @@
 #include "tests/pages/page_pixels.h"
 #include "tests/png_output.h"
 #include "window/chart/fixed_chart.h"
+#include "window/panels/course_edit_panel.h"
+#include "window/splash_panel.h"
 #include "window_test_support.h"
 
 #include <QPainter>
@@ -107,7 +109,7 @@ TEST_F(FixedChartWindowTest, UntickingAutoTraceShowsTheWholeRaceAtZoomOneAndTick
     EXPECT_TRUE(f.Timer1.Enabled());
     EXPECT_TRUE(f.Timer2.Enabled());
     EXPECT_FALSE(f.up_t->isHidden());
-    EXPECT_TRUE(f.pnlEDIT1->isHidden());
+    EXPECT_TRUE(f.CourseEdit().panel->isHidden());
 }
 
 TEST_F(FixedChartWindowTest, SeaSliderAtFiftyAndFiftyOneRepaintsTheFixedChart)
@@ -157,7 +159,7 @@ TEST_F(FixedChartWindowTest, HoveredBoatIsHighlightedOnTheStoppedChartAndTheRest
 TEST_F(FixedChartWindowTest, CoveredAndUncoveredWindowShowsWhatItShowedWithoutDrawingTheChart)
 {
     TForm1& f = Start();
-    f.pnlSPLITE->hide(); // as the one-second tick does once the splash time is over
+    f.Splash().panel->hide(); // as the one-second tick does once the splash time is over
     f.CheckBox1->setChecked(false);
     const QImage still = f.bitmaps.StaticChartBitmap.copy();
     const QImage shown = ChartOnWindow(f);

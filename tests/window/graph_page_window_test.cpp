@@ -3,6 +3,8 @@
 #include "../case_names.h"
 #include "pages/graph_page.h"
 #include "tests/case_print.h"
+#include "window/panels/course_edit_panel.h"
+#include "window/wind_making_panel.h"
 #include "window_test_support.h"
 
 #include <QMouseEvent>
@@ -86,8 +88,8 @@ TEST_P(GraphButton, ShowsThePageAndSetsTheControlsForIt)
     f.RadioButton2->setChecked(true);
 
     EXPECT_EQ(f.ui.PageMode, GraphPage);
-    EXPECT_FALSE(f.pnlEDIT1->isVisibleTo(&f));
-    EXPECT_FALSE(f.pnlEDIT2->isVisibleTo(&f));
+    EXPECT_FALSE(f.CourseEdit().panel->isVisibleTo(&f));
+    EXPECT_FALSE(f.WindMaking().panel->isVisibleTo(&f));
     EXPECT_FALSE(f.ComboBox1->isEnabled());
     EXPECT_FALSE(f.Button4->isEnabled());
     EXPECT_FALSE(f.Panel1->isVisibleTo(&f));
@@ -116,8 +118,8 @@ TEST_F(WindowTest, InEditModeTheGraphButtonShowsTheWindMakingPanel)
     TForm1& f = *w->form;
     ASSERT_GT(f.ui.EditMode, 0);
     f.RadioButton2->setChecked(true);
-    EXPECT_TRUE(f.pnlEDIT2->isVisibleTo(&f));
-    EXPECT_FALSE(f.pnlEDIT1->isVisibleTo(&f));
+    EXPECT_TRUE(f.WindMaking().panel->isVisibleTo(&f));
+    EXPECT_FALSE(f.CourseEdit().panel->isVisibleTo(&f));
 }
 
 TEST_F(WindowTest, EveryLoadDrawsTheGraphPageThoughTheTrackPageShows)

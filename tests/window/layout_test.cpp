@@ -5,6 +5,9 @@
 #include "tests/pages/page_pixels.h"
 #include "window/layout.h"
 #include "window/panels/focus_lists.h"
+#include "window/panels/time_bar_panel.h"
+#include "window/screen_size_panel.h"
+#include "window/splash_panel.h"
 #include "window_test_support.h"
 
 #include <QApplication>
@@ -167,10 +170,10 @@ TEST_P(LayoutAtSize, PanelsStandInTheClientAreaAsTheLayoutPlacesThem)
     EXPECT_EQ(v.ChartRect.Right, W - 314);
     EXPECT_EQ(v.ChartRect.Bottom, H + 1);
     EXPECT_EQ(f.bitmaps.ChartBitmap.size(), QSize(W - 315, H));
-    EXPECT_EQ(f.pnlSPLITE->geometry(), QRect(0, 0, W, H));
+    EXPECT_EQ(f.Splash().panel->geometry(), QRect(0, 0, W, H));
     EXPECT_EQ(f.pnlLOGO->geometry(), QRect(W - 265, 0, 265, 200));
     EXPECT_EQ(f.pnlCTRL->geometry(), QRect(W - 265, H - 255, 265, 255));
-    EXPECT_EQ(f.pnlTimeBar->geometry(), QRect(W - 315, 0, 50, H));
+    EXPECT_EQ(f.TimeBar().column->geometry(), QRect(W - 315, 0, 50, H));
     // Four boats leave the list short: it fills the room between the logo and control panels.
     EXPECT_EQ(f.pnlBOATlist->geometry(), QRect(W - 265, 200, 265, H - 455));
     EXPECT_FALSE(f.BoatListScroll->isVisible());
@@ -483,7 +486,7 @@ TEST_F(WindowTest, HoveringTheFinishListTwiceMovesItToTheLeftEdgeAndBack)
     AddClassRace(folder, "cup.txt", 2, 0);
     auto w = StartOnWorkArea(folder, 1024, 600);
     TForm1& f = *w->form;
-    const int rightEdge = f.pnlTimeBar->x() - f.pnlScore->width() - 5;
+    const int rightEdge = f.TimeBar().column->x() - f.pnlScore->width() - 5;
     ASSERT_EQ(f.pnlScore->x(), rightEdge);
     ASSERT_LT(f.pnlScore2->y(), 50);
     MoveMouseOver(f.Image5);
@@ -500,7 +503,7 @@ TEST_F(WindowTest, HoveringTheClassListsFlipsThemBetweenBottomAndTopAndSendsTheF
     AddClassRace(folder, "cup.txt", 2, 0);
     auto w = StartOnWorkArea(folder, 1024, 600);
     TForm1& f = *w->form;
-    const int rightEdge = f.pnlTimeBar->x() - f.pnlScore->width() - 5;
+    const int rightEdge = f.TimeBar().column->x() - f.pnlScore->width() - 5;
     f.pnlScore->move(5, f.pnlScore->y());
     MoveMouseOver(f.Image4);
     EXPECT_EQ(f.pnlScore2->y(), f.layout.FullChartHeight - f.pnlScore2->height() - 5);
@@ -522,19 +525,19 @@ TEST_F(WindowTest, SmallScreenStartsAt800x480WithTheSizeBoxesFilled)
     const auto& v = f.model.view;
     EXPECT_GT(f.ui.SmallScreenMode, 0);
     EXPECT_EQ(f.ui.SmallMapOn, 1);
-    EXPECT_TRUE(f.RadioButton7->isChecked());
+    EXPECT_TRUE(f.ScreenSize().size800x480->isChecked());
     EXPECT_EQ(v.ChartWidth, 800);
     EXPECT_EQ(v.ChartHeight, 480);
     EXPECT_EQ(f.bitmaps.ChartBitmap.size(), QSize(800, 480));
-    ASSERT_EQ(f.ComboBox2->count(), 50);
-    EXPECT_EQ(f.ComboBox2->itemText(0).toStdString(), "300");
-    EXPECT_EQ(f.ComboBox2->itemText(1).toStdString(), "320");
-    EXPECT_EQ(f.ComboBox2->itemText(49).toStdString(), "1280");
-    ASSERT_EQ(f.ComboBox3->count(), 21);
-    EXPECT_EQ(f.ComboBox3->itemText(0).toStdString(), "240");
-    EXPECT_EQ(f.ComboBox3->itemText(20).toStdString(), "640");
-    EXPECT_TRUE(f.pnlUsize->isVisibleTo(&f));
-    EXPECT_EQ(f.pnlUsize->pos(), QPoint((800 - f.pnlUsize->width()) / 2, 480 + 35));
+    ASSERT_EQ(f.ScreenSize().userWidthBox->count(), 50);
+    EXPECT_EQ(f.ScreenSize().userWidthBox->itemText(0).toStdString(), "300");
+    EXPECT_EQ(f.ScreenSize().userWidthBox->itemText(1).toStdString(), "320");
+    EXPECT_EQ(f.ScreenSize().userWidthBox->itemText(49).toStdString(), "1280");
+    ASSERT_EQ(f.ScreenSize().userHeightBox->count(), 21);
+    EXPECT_EQ(f.ScreenSize().userHeightBox->itemText(0).toStdString(), "240");
+    EXPECT_EQ(f.ScreenSize().userHeightBox->itemText(20).toStdString(), "640");
+    EXPECT_TRUE(f.ScreenSize().panel->isVisibleTo(&f));
+    EXPECT_EQ(f.ScreenSize().panel->pos(), QPoint((800 - f.ScreenSize().panel->width()) / 2, 480 + 35));
     EXPECT_FALSE(f.btnStopWatch->isVisibleTo(&f));
     EXPECT_FALSE(f.RadioButton2->isEnabled());
     EXPECT_FALSE(f.RadioButton3->isEnabled());
@@ -555,7 +558,7 @@ TEST_F(WindowTest, SwitchingSmallScreenOffRestoresTheFullChartAndThePages)
     auto w = StartOnWorkArea(folder, 1024, 600);
     TForm1& f = *w->form;
     f.CheckBox4->setChecked(true);
-    f.RadioButton6->setChecked(true);
+    f.ScreenSize().size480x320->setChecked(true);
     ASSERT_EQ(f.model.view.ChartWidth, 480);
     f.CheckBox4->setChecked(false);
     EXPECT_EQ(f.ui.SmallScreenMode, 0);
@@ -563,7 +566,7 @@ TEST_F(WindowTest, SwitchingSmallScreenOffRestoresTheFullChartAndThePages)
     EXPECT_EQ(f.model.view.ChartWidth, 1024 - 315);
     EXPECT_EQ(f.model.view.ChartHeight, 600);
     EXPECT_EQ(f.bitmaps.ChartBitmap.size(), QSize(1024 - 315, 600));
-    EXPECT_FALSE(f.pnlUsize->isVisibleTo(&f));
+    EXPECT_FALSE(f.ScreenSize().panel->isVisibleTo(&f));
     EXPECT_TRUE(f.btnStopWatch->isVisibleTo(&f));
     EXPECT_TRUE(f.RadioButton2->isEnabled());
     EXPECT_TRUE(f.RadioButton3->isEnabled());
@@ -574,8 +577,8 @@ TEST_F(WindowTest, SwitchingSmallScreenOffRestoresTheFullChartAndThePages)
     f.CheckBox4->setChecked(true);
     EXPECT_EQ(f.model.view.ChartWidth, 800);
     EXPECT_EQ(f.model.view.ChartHeight, 480);
-    EXPECT_EQ(f.ComboBox2->count(), 50);
-    EXPECT_EQ(f.ComboBox3->count(), 21);
+    EXPECT_EQ(f.ScreenSize().userWidthBox->count(), 50);
+    EXPECT_EQ(f.ScreenSize().userHeightBox->count(), 21);
 }
 
 TEST_F(WindowTest, ResizingInSmallScreenModeKeepsTheChartSize)
@@ -606,15 +609,15 @@ QRadioButton* PresetButton(TForm1& f, int n)
 {
     switch (n) {
     case 4:
-        return f.RadioButton4;
+        return f.ScreenSize().size800x600;
     case 5:
-        return f.RadioButton5;
+        return f.ScreenSize().size640x480;
     case 6:
-        return f.RadioButton6;
+        return f.ScreenSize().size480x320;
     case 7:
-        return f.RadioButton7;
+        return f.ScreenSize().size800x480;
     default:
-        return f.RadioButton8;
+        return f.ScreenSize().userSize;
     }
 }
 
@@ -626,7 +629,7 @@ TEST_P(ScreenPreset, SetsTheModeAndChartSizeAndCentresThePresetsUnderTheChart)
     TForm1& f = *w->form;
     f.CheckBox4->setChecked(true);
     if (c.button == 7) {
-        f.RadioButton4->setChecked(true); // so that 800 x 480 is a change
+        f.ScreenSize().size800x600->setChecked(true); // so that 800 x 480 is a change
     }
     PresetButton(f, c.button)->setChecked(true);
     EXPECT_EQ(f.ui.SmallScreenMode, c.mode);
@@ -634,7 +637,7 @@ TEST_P(ScreenPreset, SetsTheModeAndChartSizeAndCentresThePresetsUnderTheChart)
     EXPECT_EQ(f.model.view.ChartHeight, c.height);
     EXPECT_EQ(f.bitmaps.ChartBitmap.size(), QSize(c.width, c.height));
     // Centred under the chart; a chart narrower than the presets has them at the window's left.
-    const QRect presets = f.pnlUsize->geometry();
+    const QRect presets = f.ScreenSize().panel->geometry();
     EXPECT_EQ(presets.top(), c.height + 35);
     EXPECT_EQ(presets.left(), std::max(0, (c.width - presets.width()) / 2));
     EXPECT_TRUE(f.rect().contains(presets));
@@ -656,11 +659,12 @@ TEST_F(WindowTest, PresetsStayReachableWhenTheChartLeavesNoRoomUnderIt)
     auto w = StartOnWorkArea(folder, 1024, 600);
     TForm1& f = *w->form;
     f.CheckBox4->setChecked(true);
-    for (QRadioButton* b : {f.RadioButton4, f.RadioButton6, f.RadioButton7}) {
+    for (QRadioButton* b :
+         {f.ScreenSize().size800x600, f.ScreenSize().size480x320, f.ScreenSize().size800x480}) {
         b->setChecked(true);
-        EXPECT_TRUE(f.rect().contains(f.pnlUsize->geometry())) << b->objectName().toStdString();
+        EXPECT_TRUE(f.rect().contains(f.ScreenSize().panel->geometry())) << b->objectName().toStdString();
         // The side panels do not cover the presets.
-        EXPECT_FALSE(f.pnlUsize->geometry().intersects(f.pnlCTRL->geometry()))
+        EXPECT_FALSE(f.ScreenSize().panel->geometry().intersects(f.pnlCTRL->geometry()))
             << b->objectName().toStdString();
     }
 }
@@ -682,11 +686,12 @@ TEST_P(UserSize, TypedSizesApplyAtOnceClampedAndTextThatIsNoNumberKeepsTheLastGo
     auto w = StartOnWorkArea(folder, 1920, 1080);
     TForm1& f = *w->form;
     f.CheckBox4->setChecked(true);
-    f.RadioButton4->setChecked(true); // 800 x 600 in force
-    TypeInto(f.ComboBox2, c.width);
-    EXPECT_TRUE(f.RadioButton8->isChecked());
+    f.ScreenSize().size800x600->setChecked(true); // 800 x 600 in force
+    TypeInto(f.ScreenSize().userWidthBox, c.width);
+    EXPECT_TRUE(f.ScreenSize().userSize->isChecked());
     EXPECT_EQ(f.ui.SmallScreenMode, PresetUserSize);
-    TypeInto(f.ComboBox3, c.height); // "Preferance" takes both boxes; they start at 800 x 480
+    TypeInto(f.ScreenSize().userHeightBox,
+             c.height); // "Preferance" takes both boxes; they start at 800 x 480
     EXPECT_EQ(f.model.view.ChartWidth, c.expectedWidth);
     EXPECT_EQ(f.model.view.ChartHeight, c.expectedHeight);
     EXPECT_EQ(f.bitmaps.ChartBitmap.size(), QSize(c.expectedWidth, c.expectedHeight));
@@ -712,9 +717,9 @@ TEST_F(WindowTest, ChoosingASizeFromTheListAppliesIt)
     auto w = StartOnWorkArea(folder, 1920, 1080);
     TForm1& f = *w->form;
     f.CheckBox4->setChecked(true);
-    f.ComboBox2->setCurrentIndex(f.ComboBox2->findText("1000"));
-    emit f.ComboBox2->activated(f.ComboBox2->currentIndex());
-    EXPECT_TRUE(f.RadioButton8->isChecked());
+    f.ScreenSize().userWidthBox->setCurrentIndex(f.ScreenSize().userWidthBox->findText("1000"));
+    emit f.ScreenSize().userWidthBox->activated(f.ScreenSize().userWidthBox->currentIndex());
+    EXPECT_TRUE(f.ScreenSize().userSize->isChecked());
     EXPECT_EQ(f.model.view.ChartWidth, 1000);
     EXPECT_EQ(f.model.view.ChartHeight, 480);
 }
@@ -727,9 +732,9 @@ TEST_F(WindowTest, OpeningASizeListAppliesNothing)
     TForm1& f = *w->form;
     f.show();
     f.CheckBox4->setChecked(true);
-    f.RadioButton5->setChecked(true); // 640 x 480 in force
-    const QPoint panelAt = f.pnlUsize->pos();
-    for (QComboBox* box : {f.ComboBox2, f.ComboBox3}) {
+    f.ScreenSize().size640x480->setChecked(true); // 640 x 480 in force
+    const QPoint panelAt = f.ScreenSize().panel->pos();
+    for (QComboBox* box : {f.ScreenSize().userWidthBox, f.ScreenSize().userHeightBox}) {
         const QPoint arrow(box->width() - 6, box->height() / 2);
         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             QMouseEvent e(type, arrow, box->mapToGlobal(arrow), Qt::LeftButton,
@@ -737,7 +742,7 @@ TEST_F(WindowTest, OpeningASizeListAppliesNothing)
             QApplication::sendEvent(box, &e);
             QApplication::processEvents();
         }
-        EXPECT_FALSE(f.RadioButton8->isChecked()) << box->objectName().toStdString();
+        EXPECT_FALSE(f.ScreenSize().userSize->isChecked()) << box->objectName().toStdString();
         box->hidePopup();
         box->showPopup();
         // The list takes the focus from the box's editor, which then reports its editing finished.
@@ -745,11 +750,11 @@ TEST_F(WindowTest, OpeningASizeListAppliesNothing)
         QApplication::processEvents();
         box->hidePopup();
         QApplication::processEvents();
-        EXPECT_TRUE(f.RadioButton5->isChecked()) << box->objectName().toStdString();
+        EXPECT_TRUE(f.ScreenSize().size640x480->isChecked()) << box->objectName().toStdString();
         EXPECT_EQ(f.ui.SmallScreenMode, Preset640x480);
         EXPECT_EQ(f.model.view.ChartWidth, 640);
         EXPECT_EQ(f.model.view.ChartHeight, 480);
-        EXPECT_EQ(f.pnlUsize->pos(), panelAt);
+        EXPECT_EQ(f.ScreenSize().panel->pos(), panelAt);
     }
     EXPECT_TRUE(w->boxes.boxes.empty());
 }
@@ -844,7 +849,7 @@ TEST_F(WindowTest, ALongBoatListStartsAtTheTopAndTheSidePanelsGiveWayWhileTheMou
     EXPECT_TRUE(f.pnlCTRL->isVisible());
     MoveMouseOver(f.pnlBOATlist);
     EXPECT_FALSE(f.pnlCTRL->isVisible());
-    MoveMouseOver(f.pnlTimeBar);
+    MoveMouseOver(f.TimeBar().column);
     EXPECT_TRUE(f.pnlCTRL->isVisible());
 }
 
@@ -855,7 +860,7 @@ TEST_F(WindowTest, TheSideColumnUnderTheListKeepsThePanelGroundWhileTheControlPa
     auto w = StartOnWorkArea(folder, 1024, 600);
     TForm1& f = *w->form;
     f.show();
-    f.pnlSPLITE->hide(); // as the one-second tick does once the splash time is over
+    f.Splash().panel->hide(); // as the one-second tick does once the splash time is over
     MoveMouseOver(f.BoatCheckBox[3]);
     ASSERT_FALSE(f.pnlCTRL->isVisible());
     const QRect list = InWindow(f, f.pnlBOATlist);
@@ -918,7 +923,7 @@ TEST_F(WindowTest, EveryBoatOfAnEightyOneBoatRaceCanBeReachedAt1024x600)
     f.BoatListScroll->setValue(f.BoatListScroll->maximum());
     ExpectInsideTheViewport(f, last, "last boat after scrolling");
     // It is the box the mouse finds there, once the splash panel has gone.
-    f.pnlSPLITE->hide();
+    f.Splash().panel->hide();
     const QPoint centre = InWindow(f, last).center();
     EXPECT_EQ(f.childAt(centre), last);
     for (int b = 1; b <= MaxBoats; ++b) {

@@ -2,6 +2,8 @@
 // ends by a reader's error, "EXIT" and closing.
 #include "../case_names.h"
 #include "platform/core/text_file.h"
+#include "window/panels/course_edit_panel.h"
+#include "window/splash_panel.h"
 #include "window_test_support.h"
 
 #include <QTimer>
@@ -60,7 +62,7 @@ TEST_P(RaceFileNotThere, ShowKeepsTheWindowAndItsRace)
     EXPECT_EQ(f.ComboBox1->currentText().toStdString(), "a.txt");
     EXPECT_EQ(f.model.boats.BoatCount, boats);
     EXPECT_EQ(f.windowTitle().toStdString(), "Alpha");
-    EXPECT_EQ(f.memo5->Text(), f.model.header.RaceTitle);
+    EXPECT_EQ(f.Splash().title->Text(), f.model.header.RaceTitle);
     EXPECT_TRUE(f.Timer2.Enabled());
 }
 
@@ -163,7 +165,7 @@ TEST_F(WindowTest, AReadersConversionErrorEndsTheLoadAndTheWindowStaysUsable)
     EXPECT_FALSE(f.Timer2.Running());
     EXPECT_EQ(f.model.load.RaceShown, 0);
     // The splash panel is gone, so the race list and "SHOW" can be reached.
-    EXPECT_TRUE(f.pnlSPLITE->isHidden());
+    EXPECT_TRUE(f.Splash().panel->isHidden());
     EXPECT_FALSE(f.pnlCTRL->isHidden());
     EXPECT_TRUE(f.ComboBox1->isEnabled());
     EXPECT_TRUE(f.Button4->isEnabled());
@@ -186,7 +188,7 @@ TEST_F(WindowTest, ABadTrackFileEndsTheLoadWithItsNameInTheErrorBox)
     ASSERT_TRUE(w->form->LoadFailed()) << "the gpx reader accepted a latitude of \"abc\"";
     ASSERT_EQ(w->boxes.Count("error"), 1);
     EXPECT_NE(w->boxes.boxes.back().text.find("broken.gpx"), std::string::npos) << w->boxes.boxes.back().text;
-    EXPECT_TRUE(w->form->pnlSPLITE->isHidden());
+    EXPECT_TRUE(w->form->Splash().panel->isHidden());
 }
 
 TEST_F(WindowTest, CorrectedTimeComesFromTheFileFirstAndFromTheButtonsAfterwards)
@@ -323,7 +325,7 @@ TEST_F(WindowTest, ExitInEditModeAsksBeforeRewritingAndNoLeavesTheFileAsItWas)
         w.form = std::make_unique<TForm1>(o);
         TForm1& f = *w.form;
         ASSERT_EQ(f.ui.EditMode, 1);
-        f.Button7->click(); // "Reset Course"
+        f.CourseEdit().resetCourseButton->click(); // "Reset Course"
         ASSERT_EQ(f.model.course.CourseCount, 0);
 
         f.Button1->click();

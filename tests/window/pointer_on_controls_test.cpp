@@ -2,6 +2,8 @@
 // the shown window at a point, and whatever control lies there gets them (or lets them through).
 #include "platform/core/color.h"
 #include "window/panels/compass.h"
+#include "window/panels/time_bar_panel.h"
+#include "window/splash_panel.h"
 #include "window_test_support.h"
 
 #include <QApplication>
@@ -40,7 +42,7 @@ protected:
         w = StartWindow(folder, edition);
         TForm1& f = *w->form;
         f.show();
-        f.pnlSPLITE->hide(); // as the one-second tick does once the splash time is over
+        f.Splash().panel->hide(); // as the one-second tick does once the splash time is over
         f.Timer1.SetEnabled(false);
         f.Timer2.SetEnabled(false);
         QApplication::processEvents();
@@ -154,8 +156,10 @@ TEST_F(ShownWindowTest, EveryTipBoxStaysInsideTheWindow)
         EXPECT_EQ(f.hintbox->width(), 280);
         EXPECT_TRUE(window.contains(f.hintbox->geometry())) << f.hintbox->geometry().right();
         // The time bar's tip at the mouse's height, near the bar's foot.
-        const QPoint foot = f.TimeBar->mapTo(&f, QPoint(f.TimeBar->width() / 2, f.TimeBar->height() - 2));
-        QTest::mouseMove(f.TimeBar, QPoint(f.TimeBar->width() / 2, f.TimeBar->height() - 2));
+        const QPoint foot =
+            f.TimeBar().bar->mapTo(&f, QPoint(f.TimeBar().bar->width() / 2, f.TimeBar().bar->height() - 2));
+        QTest::mouseMove(f.TimeBar().bar,
+                         QPoint(f.TimeBar().bar->width() / 2, f.TimeBar().bar->height() - 2));
         ASSERT_TRUE(f.hintbox->isVisibleTo(&f));
         EXPECT_TRUE(window.contains(f.hintbox->geometry())) << f.hintbox->geometry().bottom();
         // The box keeps clear of the mouse: it stands left of the time bar.
@@ -182,7 +186,7 @@ TEST_F(ShownWindowTest, TheOneSecondTickKeepsATipOnViewAboveTheTimeModePanel)
     ASSERT_EQ(f.model.boats.HasHandicaps, 1);
     f.resize(1024, 600);
     QApplication::processEvents();
-    QTest::mouseMove(f.TimeBar, QPoint(f.TimeBar->width() / 2, f.TimeBar->height() / 2));
+    QTest::mouseMove(f.TimeBar().bar, QPoint(f.TimeBar().bar->width() / 2, f.TimeBar().bar->height() / 2));
     ASSERT_TRUE(f.hintbox->isVisibleTo(&f));
     f.Timer2Timer();
     EXPECT_TRUE(f.pnlCT->isVisibleTo(&f));

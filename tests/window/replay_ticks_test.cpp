@@ -7,6 +7,7 @@
 #include "tests/case_print.h"
 #include "window/chart/replay_step.h"
 #include "window/panels/time_bar.h"
+#include "window/splash_panel.h"
 #include "window_test_support.h"
 
 #include <QApplication>
@@ -257,10 +258,10 @@ TEST_F(ReplayTicks, TheEtCtPanelShowsOnceTheSplashIsGoneForARaceWithHandicaps)
     ASSERT_EQ(f.model.boats.HasHandicaps, 1);
     PassSplashWait(f, false);
     // While the splash still covers the window the panel waits.
-    EXPECT_FALSE(f.pnlSPLITE->isHidden());
+    EXPECT_FALSE(f.Splash().panel->isHidden());
     EXPECT_TRUE(f.pnlCT->isHidden());
     WaitMs(20);
-    ASSERT_TRUE(f.pnlSPLITE->isHidden());
+    ASSERT_TRUE(f.Splash().panel->isHidden());
     f.Timer2.Fire();
     EXPECT_FALSE(f.pnlCT->isHidden());
     // Off the Track page the one-second tick only hides it.

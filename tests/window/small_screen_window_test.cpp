@@ -2,6 +2,7 @@
 // memo, the results at the end of the replay and the panels that stand on the recorded chart.
 #include "platform/core/files.h"
 #include "window/panels/finish_panels.h"
+#include "window/screen_size_panel.h"
 #include "window_test_support.h"
 
 #include <QMouseEvent>
@@ -156,10 +157,10 @@ TEST_F(SmallScreenWindow, FinishListAndEtCtPanelStandOnTheRecordedChart)
         EXPECT_TRUE(chart.contains(f.pnlScore->geometry())) << "jump " << jump;
     }
     // The smallest preset keeps its bar of presets inside the window.
-    f.RadioButton6->setChecked(true);
+    f.ScreenSize().size480x320->setChecked(true);
     ASSERT_EQ(f.model.view.ChartWidth, 480);
-    EXPECT_GE(f.pnlUsize->x(), 0);
-    EXPECT_LE(f.pnlUsize->geometry().right(), f.width() - 1);
+    EXPECT_GE(f.ScreenSize().panel->x(), 0);
+    EXPECT_LE(f.ScreenSize().panel->geometry().right(), f.width() - 1);
     EXPECT_TRUE(QRect(0, 0, 480, 320).contains(f.pnlScore->geometry()));
     EXPECT_TRUE(QRect(0, 0, 480, 320).contains(f.pnlCT->geometry()));
 }

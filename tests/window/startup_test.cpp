@@ -1,6 +1,7 @@
 // Window creation: which race is loaded in each start-up case and what the load shows.
 #include "../case_names.h"
 #include "tests/case_print.h"
+#include "window/splash_panel.h"
 #include "window_test_support.h"
 
 #include <filesystem>
@@ -120,8 +121,8 @@ TEST_F(WindowTest, LoadShowsTitlesComboTextAndStartsTheOneSecondTimer)
     ASSERT_FALSE(f.LoadFailed()) << (w->boxes.boxes.empty() ? "" : w->boxes.boxes.back().text);
     EXPECT_TRUE(w->boxes.boxes.empty());
     EXPECT_EQ(f.windowTitle().toStdString(), f.model.header.RaceTitle);
-    EXPECT_EQ(f.memo5->Text(), f.model.header.RaceTitle);
-    EXPECT_EQ(f.Memo7->Text(), f.model.header.RaceSubtitle);
+    EXPECT_EQ(f.Splash().title->Text(), f.model.header.RaceTitle);
+    EXPECT_EQ(f.Splash().subtitle->Text(), f.model.header.RaceSubtitle);
     EXPECT_NE(f.model.header.RaceTitle.find("Spring Cup"), std::string::npos);
     EXPECT_EQ(f.ComboBox1->currentText().toStdString(), "cup.txt");
     EXPECT_EQ(f.model.paths.RaceAdminName, "cup.txt");
@@ -144,7 +145,7 @@ TEST_F(WindowTest, LoadShowsTitlesComboTextAndStartsTheOneSecondTimer)
     EXPECT_FALSE(f.Timer1.Running());
     EXPECT_EQ(f.model.load.RaceShown, 1);
     EXPECT_EQ(f.model.boats.BoatCount, 2);
-    EXPECT_FALSE(f.pnlSPLITE->isHidden()); // until the one-second tick's wait is over
+    EXPECT_FALSE(f.Splash().panel->isHidden()); // until the one-second tick's wait is over
     EXPECT_EQ(f.settings.TipsOn, 1);
     EXPECT_EQ(f.settings.SeaColorAuto, 1);
     EXPECT_TRUE(f.CheckBox3->isChecked());
@@ -170,12 +171,12 @@ TEST_F(WindowTest, TheOneSecondTickHidesTheSplashWithASingleShotTimerNotALoop)
     AddRace(folder, "cup.txt");
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
-    ASSERT_FALSE(f.pnlSPLITE->isHidden());
+    ASSERT_FALSE(f.Splash().panel->isHidden());
     // A tick right after the load returns at once (no waiting loop) with the splash still up and the
     // replay timer on.
     f.model.load.LoadStartTime = Now();
     f.Timer2.Fire();
-    EXPECT_FALSE(f.pnlSPLITE->isHidden());
+    EXPECT_FALSE(f.Splash().panel->isHidden());
     EXPECT_TRUE(f.Timer1.Running());
     // Once 6 s have passed the single-shot timer hides it; pretend the load began long ago.
     f.model.load.LoadStartTime = Now() - 10.0 / 86400.0;
@@ -183,7 +184,7 @@ TEST_F(WindowTest, TheOneSecondTickHidesTheSplashWithASingleShotTimerNotALoop)
     f.model.load.LoadStartTime = Now() - 10.0 / 86400.0;
     f.Timer2.Fire();
     WaitMs(50);
-    EXPECT_TRUE(f.pnlSPLITE->isHidden());
+    EXPECT_TRUE(f.Splash().panel->isHidden());
 }
 
 struct SpeedCase {
@@ -242,8 +243,9 @@ TEST_P(SplashOnWorkArea, LowWorkAreaHidesTheLowerSplashLines)
         StartWindow(folder, Edition::Current, [](FormOptions& o) { o.workArea = QRect(0, 0, 1024, height); });
     TForm1& f = *w->form;
     EXPECT_EQ(f.layout.WorkAreaHeight, GetParam().height);
-    for (QWidget* label : {static_cast<QWidget*>(f.Label8), static_cast<QWidget*>(f.Label9),
-                           static_cast<QWidget*>(f.Label10), static_cast<QWidget*>(f.Memo7)}) {
+    for (QWidget* label :
+         {static_cast<QWidget*>(f.Splash().versionLabel), static_cast<QWidget*>(f.Splash().poweredByLabel),
+          static_cast<QWidget*>(f.Splash().makerLabel), static_cast<QWidget*>(f.Splash().subtitle)}) {
         EXPECT_EQ(!label->isHidden(), GetParam().labelsShown) << label->objectName().toStdString();
     }
 }
@@ -280,8 +282,9 @@ TEST_P(SplashParts, NothingOverlaps)
         StartWindow(folder, c.edition, [](FormOptions& o) { o.workArea = QRect(0, 0, c.width, c.height); });
     TForm1& f = *w->form;
     ASSERT_FALSE(f.LoadFailed());
-    const std::vector<QWidget*> parts = {f.Memo7,  f.memo5,  f.Image2, f.memo4,
-                                         f.Image3, f.Label8, f.Label9, f.Label10};
+    const std::vector<QWidget*> parts = {
+        f.Splash().subtitle,    f.Splash().title,        f.Splash().coverPicture,   f.Splash().progressLine,
+        f.Splash().progressBar, f.Splash().versionLabel, f.Splash().poweredByLabel, f.Splash().makerLabel};
     for (size_t i = 0; i < parts.size(); ++i) {
         for (size_t k = i + 1; k < parts.size(); ++k) {
             if (parts[i]->isHidden() || parts[k]->isHidden()) {
@@ -293,7 +296,7 @@ TEST_P(SplashParts, NothingOverlaps)
         }
         if (!parts[i]->isHidden()) {
             EXPECT_GE(parts[i]->y(), 0) << parts[i]->objectName().toStdString();
-            EXPECT_LE(parts[i]->geometry().bottom(), f.pnlSPLITE->height())
+            EXPECT_LE(parts[i]->geometry().bottom(), f.Splash().panel->height())
                 << parts[i]->objectName().toStdString();
         }
     }
@@ -317,7 +320,7 @@ TEST_F(WindowTest, The2010EditionKeepsTheSplashLinesOnALowWorkArea)
     AddRace(folder, "cup.txt");
     auto w = StartWindow(folder, Edition::Edition2010,
                          [](FormOptions& o) { o.workArea = QRect(0, 0, 1024, 600); });
-    EXPECT_FALSE(w->form->Label8->isHidden());
+    EXPECT_FALSE(w->form->Splash().versionLabel->isHidden());
     EXPECT_TRUE(w->form->bitmaps.StaticChartBitmap.isNull());
     EXPECT_FALSE(w->form->bitmaps.PageBitmap.isNull());
 }

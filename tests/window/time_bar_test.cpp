@@ -7,7 +7,7 @@
 #include "tests/case_print.h"
 #include "window/chart/frame_state.h"
 #include "window/chart/replay_step.h"
-#include "window/panels/time_bar.h"
+#include "window/panels/time_bar_panel.h"
 #include "window/state/replay_clock_rules.h"
 #include "window_test_support.h"
 
@@ -919,12 +919,13 @@ protected:
         f->RadioButton1->setChecked(true);
         f->ui.PageMode = TrackPage;
     }
-    TimeBarScale Scale() const { return TimeBarScale(f->model.header, f->TimeBar->height()); }
+    TimeBarScale Scale() const { return TimeBarScale(f->model.header, f->TimeBar().bar->height()); }
     // The bar's row that reads t on the mouse scale.
     int RowOf(double t) const
     {
         const TRaceHeader& h = f->model.header;
-        return static_cast<int>(std::floor((h.TimelineEnd - t) * f->TimeBar->height() / h.TimelineLength));
+        return static_cast<int>(
+            std::floor((h.TimelineEnd - t) * f->TimeBar().bar->height() / h.TimelineLength));
     }
     std::unique_ptr<StartedWindow> w;
     TForm1* f = nullptr;
@@ -932,23 +933,23 @@ protected:
 
 TEST_F(TimeBarInWindow, TheLayoutPlacesAndDrawsTheBar)
 {
-    const int column = f->pnlTimeBar->height();
-    EXPECT_EQ(f->TimeBar->geometry(), QRect(11, 29, 30, column - 60));
-    EXPECT_EQ(f->BackTimeBar->geometry(), QRect(0, 0, 50, column));
-    EXPECT_EQ(f->TimePointer->size(), QSize(48, 3));
-    ASSERT_EQ(f->TimeBar->Picture().size(), f->TimeBar->size());
-    EXPECT_EQ(Pixel(f->TimeBar->Picture(), 15, Scale().BarYOfTime(0)), StartLineColor);
-    EXPECT_EQ(Pixel(f->BackTimeBar->Picture(), 6, column - 7), RGB(255, 0, 0));
+    const int column = f->TimeBar().column->height();
+    EXPECT_EQ(f->TimeBar().bar->geometry(), QRect(11, 29, 30, column - 60));
+    EXPECT_EQ(f->TimeBar().background->geometry(), QRect(0, 0, 50, column));
+    EXPECT_EQ(f->TimeBar().pointer->size(), QSize(48, 3));
+    ASSERT_EQ(f->TimeBar().bar->Picture().size(), f->TimeBar().bar->size());
+    EXPECT_EQ(Pixel(f->TimeBar().bar->Picture(), 15, Scale().BarYOfTime(0)), StartLineColor);
+    EXPECT_EQ(Pixel(f->TimeBar().background->Picture(), 6, column - 7), RGB(255, 0, 0));
 }
 
 TEST_F(TimeBarInWindow, HoverShowsTheTimeAndTheTip)
 {
     const int y = RowOf(300);
-    SendMouse(f->TimeBar, QEvent::MouseMove, Qt::NoButton, y);
+    SendMouse(f->TimeBar().bar, QEvent::MouseMove, Qt::NoButton, y);
     EXPECT_EQ(f->ui.TimeBarHover, 1);
     EXPECT_EQ(f->Memo1->Text(), ReplayClockText(f->model.header, Scale().TimeAtBarY(y)));
     EXPECT_FALSE(f->hintbox->isHidden());
-    EXPECT_EQ(f->hintbox->geometry(), QRect(f->pnlTimeBar->x() - 202, y, 200, 93));
+    EXPECT_EQ(f->hintbox->geometry(), QRect(f->TimeBar().column->x() - 202, y, 200, 93));
     EXPECT_TRUE(f->hintbox->text().startsWith("Left click to change the time.\n("));
     // The seven lines fit the box the tip asks for.
     const QFontMetrics metrics(f->hintbox->font());
@@ -962,20 +963,20 @@ TEST_F(TimeBarInWindow, LeftClickJumpsTheReplay)
     f->model.results.FinisherCount = 1;
     f->pnlScore->show();
     const int y = RowOf(300);
-    SendMouse(f->TimeBar, QEvent::MouseButtonPress, Qt::LeftButton, y);
-    SendMouse(f->TimeBar, QEvent::MouseButtonRelease, Qt::LeftButton, y);
+    SendMouse(f->TimeBar().bar, QEvent::MouseButtonPress, Qt::LeftButton, y);
+    SendMouse(f->TimeBar().bar, QEvent::MouseButtonRelease, Qt::LeftButton, y);
     EXPECT_EQ(f->clock.ReplayTime, Scale().ClickTimeAtBarY(y));
-    EXPECT_NEAR(f->clock.ReplayTime, 300, f->model.header.TimelineLength / f->TimeBar->height() + 1);
+    EXPECT_NEAR(f->clock.ReplayTime, 300, f->model.header.TimelineLength / f->TimeBar().bar->height() + 1);
     EXPECT_EQ(f->Memo1->Text(), ReplayClockText(f->model.header, f->clock.ReplayTime));
     EXPECT_EQ(f->model.results.FinishShown[1], 0);
     EXPECT_EQ(f->model.results.FinisherCount, 0);
     EXPECT_TRUE(f->pnlScore->isHidden());
     EXPECT_EQ(f->clock.RepeatSpanOn, 0);
     // The chart frame at the new time was drawn: its pointer stands beside the clicked row.
-    EXPECT_EQ(f->TimePointer->y(),
-              TimePointerTop(f->model.header, f->clock.ReplayTime, f->TimeBar->height()));
-    EXPECT_NE(f->TimePointer->y(),
-              TimePointerTop(f->model.header, f->model.header.TimelineStart, f->TimeBar->height()));
+    EXPECT_EQ(f->TimeBar().pointer->y(),
+              TimePointerTop(f->model.header, f->clock.ReplayTime, f->TimeBar().bar->height()));
+    EXPECT_NE(f->TimeBar().pointer->y(),
+              TimePointerTop(f->model.header, f->model.header.TimelineStart, f->TimeBar().bar->height()));
 }
 
 TEST_F(TimeBarInWindow, RightDragSelectsASpanShownOnTheColumnAndARightClickClearsIt)
@@ -983,31 +984,31 @@ TEST_F(TimeBarInWindow, RightDragSelectsASpanShownOnTheColumnAndARightClickClear
     const double replay = f->clock.ReplayTime;
     const int from = RowOf(600);
     const int to = RowOf(100);
-    SendMouse(f->TimeBar, QEvent::MouseButtonPress, Qt::RightButton, from);
+    SendMouse(f->TimeBar().bar, QEvent::MouseButtonPress, Qt::RightButton, from);
     EXPECT_EQ(f->clock.SpanDragY, from);
     // Dragging paints the span so far on the column.
-    SendMouse(f->TimeBar, QEvent::MouseMove, Qt::RightButton, to);
-    EXPECT_EQ(Pixel(f->BackTimeBar->Picture(), 20, TimeBarTop + (from + to) / 2), RepeatSpanColor);
-    SendMouse(f->TimeBar, QEvent::MouseButtonRelease, Qt::RightButton, to);
+    SendMouse(f->TimeBar().bar, QEvent::MouseMove, Qt::RightButton, to);
+    EXPECT_EQ(Pixel(f->TimeBar().background->Picture(), 20, TimeBarTop + (from + to) / 2), RepeatSpanColor);
+    SendMouse(f->TimeBar().bar, QEvent::MouseButtonRelease, Qt::RightButton, to);
     EXPECT_EQ(f->clock.ReplayTime, replay);
     ASSERT_EQ(f->clock.RepeatSpanOn, 1);
     // Dragged downward, from the later time to the earlier.
     EXPECT_EQ(f->clock.RepeatSpanStart, Scale().ClickTimeAtBarY(to));
     EXPECT_EQ(f->clock.RepeatSpanEnd, Scale().ClickTimeAtBarY(from));
     const int middle = Scale().ColumnYOfTime(350);
-    EXPECT_EQ(Pixel(f->BackTimeBar->Picture(), 20, middle), RepeatSpanColor);
+    EXPECT_EQ(Pixel(f->TimeBar().background->Picture(), 20, middle), RepeatSpanColor);
 
-    SendMouse(f->TimeBar, QEvent::MouseButtonPress, Qt::RightButton, to);
-    SendMouse(f->TimeBar, QEvent::MouseButtonRelease, Qt::RightButton, to);
+    SendMouse(f->TimeBar().bar, QEvent::MouseButtonPress, Qt::RightButton, to);
+    SendMouse(f->TimeBar().bar, QEvent::MouseButtonRelease, Qt::RightButton, to);
     EXPECT_EQ(f->clock.RepeatSpanOn, 0);
     // The release drew the bar anew: the span and the drag's trace are gone.
-    EXPECT_NE(Pixel(f->BackTimeBar->Picture(), 20, middle), RepeatSpanColor);
+    EXPECT_NE(Pixel(f->TimeBar().background->Picture(), 20, middle), RepeatSpanColor);
 }
 
 TEST_F(TimeBarInWindow, StartAreaRestartsTheReplay)
 {
     f->clock.ReplayTime = 500;
-    QWidget* back = f->BackTimeBar;
+    QWidget* back = f->TimeBar().background;
     SendMouse(back, QEvent::MouseButtonPress, Qt::LeftButton, back->height() - 10);
     EXPECT_EQ(f->clock.ReplayTime, f->model.header.TimelineStart);
 }
@@ -1017,8 +1018,8 @@ TEST_F(TimeBarInWindow, OffTheTrackPageAClickChangesNothing)
     f->ui.PageMode = GraphPage;
     f->clock.ReplayTime = 500;
     const std::string clockText = f->Memo1->Text();
-    SendMouse(f->TimeBar, QEvent::MouseButtonPress, Qt::LeftButton, RowOf(100));
-    SendMouse(f->TimeBar, QEvent::MouseButtonRelease, Qt::LeftButton, RowOf(100));
+    SendMouse(f->TimeBar().bar, QEvent::MouseButtonPress, Qt::LeftButton, RowOf(100));
+    SendMouse(f->TimeBar().bar, QEvent::MouseButtonRelease, Qt::LeftButton, RowOf(100));
     EXPECT_EQ(f->clock.ReplayTime, 500);
     EXPECT_EQ(f->Memo1->Text(), clockText);
 }

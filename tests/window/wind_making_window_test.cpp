@@ -1,4 +1,5 @@
 // Making wind data on the Graph page through the window: ticking, clicking, saving, the race file.
+#include "window/wind_making_panel.h"
 #include "window_test_support.h"
 
 #include "pages/wind_making.h"
@@ -30,7 +31,7 @@ protected:
         EXPECT_GT(f.ui.EditMode, 0);
         f.RadioButton2->setChecked(true);
         EXPECT_EQ(f.ui.PageMode, GraphPage);
-        f.CheckBox5->setChecked(true);
+        f.WindMaking().makeWindBox->setChecked(true);
         EXPECT_EQ(f.ui.EditState, EditMakingWind);
         return w;
     }
@@ -47,18 +48,18 @@ TEST_F(WindMakingWindow, SamplesClickedOutOfOrderAreSavedSortedAndReadBack)
 {
     auto w = StartEditing();
     TForm1& f = *w->form;
-    EXPECT_FALSE(f.Button9->isEnabled());
+    EXPECT_FALSE(f.WindMaking().saveWindButton->isEnabled());
     std::vector<int> clickedTimes;
     for (double t : {300.0, 100.0, 200.0}) {
         const QPoint p = At(f, t, 50);
-        ASSERT_TRUE(f.WindMakingMouseDown(p.x(), p.y()));
+        ASSERT_TRUE(f.WindMaking().WindMakingMouseDown(p.x(), p.y()));
         clickedTimes.push_back(
             static_cast<int>(f.model.wind.WindTime[static_cast<size_t>(f.model.wind.WindCount)]));
     }
-    EXPECT_TRUE(f.Button9->isEnabled());
-    f.Button9Click();
+    EXPECT_TRUE(f.WindMaking().saveWindButton->isEnabled());
+    f.WindMaking().Button9Click();
     EXPECT_EQ(f.ui.EditState, EditNone);
-    EXPECT_FALSE(f.CheckBox5->isChecked());
+    EXPECT_FALSE(f.WindMaking().makeWindBox->isChecked());
     const std::string file = ReadAll(folder.Path("winddat/cup_wind.csv"));
     EXPECT_EQ(file.substr(0, 20), "DATE TIME, TWS,TWD\r\n");
     EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 4);
@@ -77,7 +78,7 @@ TEST_F(WindMakingWindow, SamplesClickedOutOfOrderAreSavedSortedAndReadBack)
 TEST_F(WindMakingWindow, NothingClickedIsNoWindData)
 {
     auto w = StartEditing();
-    w->form->Button9Click();
+    w->form->WindMaking().Button9Click();
     ASSERT_EQ(w->boxes.Count("message"), 1);
     EXPECT_EQ(w->boxes.boxes.back().text, "No Wind Data");
     EXPECT_FALSE(folder.Exists("winddat/cup_wind.csv"));
@@ -91,7 +92,7 @@ TEST_F(WindMakingWindow, TickingAndUntickingThenExitKeepsTheRaceNamingItsWindFil
     auto w = StartEditing("cup.txt", race);
     TForm1& f = *w->form;
     EXPECT_EQ(f.model.wind.WindCount, 0) << "ticking empties the samples in memory";
-    f.CheckBox5->setChecked(false);
+    f.WindMaking().makeWindBox->setChecked(false);
     w->boxes.answer = true; // EXIT in edit mode asks, and rewrites the race file on Yes
     f.Button1Click();
     EXPECT_NE(ReadAll(folder.Path("raceadmin/cup.txt")).find("WF,old.csv"), std::string::npos);
@@ -107,8 +108,8 @@ TEST_F(WindMakingWindow, AFailedSaveTellsWhyAndKeepsTheOldWindFile)
     auto w = StartEditing("cup.txt", race);
     TForm1& f = *w->form;
     const QPoint p = At(f, 100, 50);
-    f.WindMakingMouseDown(p.x(), p.y());
-    f.Button9Click();
+    f.WindMaking().WindMakingMouseDown(p.x(), p.y());
+    f.WindMaking().Button9Click();
     ASSERT_EQ(w->boxes.Count("error"), 1);
     EXPECT_NE(w->boxes.boxes.back().text.find("cup_wind.csv"), std::string::npos);
     EXPECT_EQ(f.model.wind.WindFileName, "old.csv");
@@ -141,15 +142,15 @@ TEST_F(WindMakingWindow, ReplacingAWindFileIsAskedFirstAndNoChangesNothing)
         auto w = StartWindow(place);
         TForm1& f = *w->form;
         f.RadioButton2->setChecked(true);
-        f.CheckBox5->setChecked(true);
+        f.WindMaking().makeWindBox->setChecked(true);
         for (double t : {100.0, 400.0}) {
             const QPoint p = At(f, t, 50);
-            ASSERT_TRUE(f.WindMakingMouseDown(p.x(), p.y()));
+            ASSERT_TRUE(f.WindMaking().WindMakingMouseDown(p.x(), p.y()));
         }
         const std::string raceFile = ReadAll(place.Path(std::string("raceadmin/") + c.race));
 
         w->boxes.answer = false;
-        f.Button9->click();
+        f.WindMaking().saveWindButton->click();
         ASSERT_EQ(w->boxes.Count("question"), 1);
         const std::string question = w->boxes.boxes.back().text;
         EXPECT_NE(question.find(place.Path(std::string("winddat/") + c.windFile)), std::string::npos)
@@ -162,7 +163,7 @@ TEST_F(WindMakingWindow, ReplacingAWindFileIsAskedFirstAndNoChangesNothing)
         EXPECT_EQ(f.model.wind.WindCount, 2);
 
         w->boxes.answer = true;
-        f.Button9->click();
+        f.WindMaking().saveWindButton->click();
         EXPECT_EQ(w->boxes.Count("question"), 2);
         const std::string saved = ReadAll(place.Path(std::string("winddat/") + c.windFile));
         EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 3) << saved;
@@ -177,9 +178,9 @@ TEST_F(WindMakingWindow, ClicksOffTheGraphPageOrOutsideWindMakingAreNotSamples)
 {
     auto w = StartEditing();
     TForm1& f = *w->form;
-    f.CheckBox5->setChecked(false);
+    f.WindMaking().makeWindBox->setChecked(false);
     const QPoint p = At(f, 100, 50);
-    EXPECT_FALSE(f.WindMakingMouseDown(p.x(), p.y()));
+    EXPECT_FALSE(f.WindMaking().WindMakingMouseDown(p.x(), p.y()));
     EXPECT_EQ(f.model.wind.WindCount, 0);
 }
 
@@ -192,7 +193,7 @@ TEST_F(WindMakingWindow, APressOnTheWindowAddsASample)
                       Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&f, &press);
     EXPECT_EQ(f.model.wind.WindCount, 1);
-    EXPECT_TRUE(f.Button9->isEnabled());
+    EXPECT_TRUE(f.WindMaking().saveWindButton->isEnabled());
 }
 
 void MoveOver(QWidget& window, QPoint p)
