@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -18,6 +20,25 @@
 namespace {
 
 using namespace qarvel;
+
+// A time in milliseconds with one decimal, padded to 8 places: to_chars, so the C library's locale
+// (a comma under de_DE once the QApplication is up) never decides the separator.
+std::string Milliseconds(double ms)
+{
+    char text[64];
+    const auto r = std::to_chars(text, text + sizeof text, ms, std::chars_format::fixed, 1);
+    std::string s(text, r.ptr);
+    return std::string(s.size() < 8 ? 8 - s.size() : 0, ' ') + s + " ms";
+}
+
+// One line of the timing list: the step's name padded to 28 places, then its time.
+void PrintStep(const std::string& name, double ms, const std::string& more = "")
+{
+    std::string line = name;
+    line.resize(std::max<size_t>(line.size(), 28), ' ');
+    line += " " + Milliseconds(ms) + more + "\n";
+    std::fputs(line.c_str(), stdout);
+}
 
 class Saver {
 public:
@@ -27,7 +48,7 @@ public:
         const QRect chart = QRect(0, 0, form_.model.view.ChartWidth, form_.model.view.ChartHeight)
                                 .intersected(form_.surface.Image().rect());
         form_.surface.Image().copy(chart).save(QString::fromStdString(out_ + "/" + name + ".png"));
-        std::printf("%-28s %8.1f ms\n", name.c_str(), ms);
+        PrintStep(name, ms);
     }
 
 private:
@@ -69,7 +90,7 @@ int main(int argc, char** argv)
     TForm1* form = nullptr;
     const double loadMs = Timed([&] { form = new TForm1(o); });
     Saver saver(*form, argv[2]);
-    std::printf("%-28s %8.1f ms  (%d boats)\n", "load", loadMs, form->model.boats.BoatCount);
+    PrintStep("load", loadMs, "  (" + std::to_string(form->model.boats.BoatCount) + " boats)");
     form->stop_fClick();
 
     const double end = form->model.header.TimelineEnd;
