@@ -17,6 +17,7 @@
 #include "window/chart/colors.h"
 #include "window/chart/lights.h"
 #include "window/layout.h"
+#include "window/panels/boat_list_panel.h"
 #include "window/panels/compass.h"
 #include "window/panels/course_edit_panel.h"
 #include "window/panels/focus_lists.h"
@@ -190,7 +191,6 @@ void TForm1::ConnectHandlers()
     ConnectLayoutHandlers();
     ConnectTipHandlers();
     ConnectChartMouseHandlers();
-    ConnectListHandlers();
     windMaking_->UseMarkers({Shape1, Shape2, Shape3});
     OnRadioClick(RadioButton1, [this] { RadioButton1Click(); });
     OnRadioClick(RadioButton3, [this] { RadioButton3Click(); });
@@ -642,30 +642,11 @@ void TForm1::FreeRaceObjects()
     // Frees what the previous load made, whatever step it reached; a load that ended by an error
     // may have read its boat count without creating the boats' controls.
     for (int b = 1; b <= MaxBoats; ++b) {
-        RetireRaceControl(BoatDot[b]);
+        RetireControl(BoatDot[b]);
         BoatDot[b] = nullptr;
-        RetireRaceControl(BoatCheckBox[b]);
-        BoatCheckBox[b] = nullptr;
     }
+    boatList_->FreeLists();
     bitmaps = TPageBitmaps{};
-    for (int c = 1; c <= MaxClasses; ++c) {
-        RetireRaceControl(ClassCheckBox[c]);
-        ClassCheckBox[c] = nullptr;
-    }
-}
-
-void TForm1::RetireRaceControl(QWidget* control)
-{
-    if (control == nullptr) {
-        return;
-    }
-    // A load can start inside a handler of this very control (a nested message loop of its
-    // handler lets "SHOW" through); deleting it now would pull it from under that handler. It
-    // goes out of sight and silent at once and is deleted once the message loop has it back.
-    control->hide();
-    control->blockSignals(true);
-    control->setEnabled(false);
-    control->deleteLater();
 }
 
 void TForm1::ResetRaceState()

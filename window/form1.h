@@ -17,7 +17,6 @@
 #include "window/input/view_controls.h"
 #include "window/panels/finish_lists.h"
 #include "window/panels/finish_panels.h"
-#include "window/panels/focus_lists.h"
 #include "window/state/draw_style.h"
 #include "window/state/export_state.h"
 #include "window/state/page_bitmaps.h"
@@ -81,6 +80,7 @@ struct ReplayAfterFrame;
 struct OneSecondResult;
 struct ReplayButtonImages;
 class TimeBarPanel;
+class BoatListPanel;
 class ScreenSizePanel;
 class SplashPanel;
 class CourseEditPanel;
@@ -157,8 +157,6 @@ public:
     void pnlScore2MouseMove();
     void Image4MouseMove();
     void MoveFinishPanels(FinishPanelPlaces (*givesWay)(const FinishPanelPlaces&, const FinishPanelFrame&));
-    // Top of the boat list as the layout places it, before the list is scrolled.
-    int BoatListTop() const { return boatListTop_; }
 
     // ---- The view: orientation, zoom, the Shift key, the help button ----
     void RadioNClick();
@@ -175,23 +173,11 @@ public:
     // its reason and path, and a table no program could open is told where it was saved.
     void ExportCsvTable();
 
-    // ---- Boat and class lists ----
+    // ---- Boat and class lists (panels/boat_list_panel) ----
+    BoatListPanel& BoatList() { return *boatList_; }
+    const BoatListPanel& BoatList() const { return *boatList_; }
     // The list half of the map set-up: small-map dots, class and boat check boxes, list height.
     void CreateFocusLists();
-    // x, y: the mouse in the boat list panel.
-    void sboatMouseMove(int boat, int x, int y);
-    void clsMouseMove(int boatClass);
-    // A press on boat box b; true when the box keeps its state on this click (Shift + left).
-    bool sBoatMouseDown(int boat, MouseButton button);
-    void BoatBoxClick(int boat, bool checked); // the user's click, with the box's new state
-    void clsMouseup(int boatClass, MouseButton button);
-    void ClassBoxClick();   // a class box clicked: the boats follow the class boxes
-    void Label1MouseDown(); // the list heading: every boat in focus
-    void Label1MouseUp();
-    void groupbox2move();
-    // After a focus change: the unfocused count, and the fixed chart or the shown page anew.
-    void FocusChanged();
-    FocusListBoxes FocusBoxesNow();
 
     // ---- Finish lists (panels/finish_lists; the wiring in form1_lists.cpp) ----
     // The replay tick calls RevealResultRows after it announced finishes (FinisherCount rows
@@ -271,7 +257,7 @@ public:
     WindMakingPanel& WindMaking() { return *windMaking_; }
 
     // ---- Leave handlers: each puts the still chart back over what the mouse drew on it ----
-    void pnlBOATlistMouseMove();
+    void groupbox2move();
     void pnlTimeBarMouseMove();
     void pnlCTRLMouseMove();
     void pnlEDIT1MouseMove(); // not in the 2010 edition
@@ -382,13 +368,7 @@ public:
     QLabel* Label2; // "SPEED"
     QScrollBar* ScrollBar1;
     TextBox* Memo2;
-    // Boat list
-    Panel* pnlBOATlist;
-    // Scrolls a boat list taller than the window; it stands at the list's right edge.
-    QScrollBar* BoatListScroll;
-    QLabel* Label1;
-    Table<QCheckBox*, MaxBoats> BoatCheckBox{};
-    Table<QCheckBox*, MaxClasses> ClassCheckBox{};
+    // The small map's boat dots
     Table<ShapeBox*, MaxBoats> BoatDot{};
     // On the chart
     Panel* pnlFLAG;
@@ -449,7 +429,6 @@ private:
     void CreateScreenSizePanel();
     void CreateChartReadouts();
     void CreateEditPanels();
-    void CreateBoatList();
     void CreateLogoPanel();
     void CreateControlPanel();
     void CreateReplayButtons();
@@ -472,19 +451,11 @@ private:
     void StepReplay(int direction);
     void ConnectLayoutHandlers();
     void ConnectChartMouseHandlers();
-    void ConnectListHandlers();
     void PlaceControlPanelControls();
     void FitControlPanelCaptions(); // after a change of language too
     void PlaceCorrectedTimeBanner();
     void PlaceChartCornerControls();
-    void PlaceBoatList();
-    void ScrollBoatList();
-    bool WheelOverBoatList(QObject* watched, QEvent* event);
-    void WatchFocusListBoxes();
-    void ShowListTip(const ListTip& tip, const QWidget* box);
     void ResizeChartBitmaps();
-    // Takes a control of the race shown out of use; it is deleted once no handler can be on it.
-    void RetireRaceControl(QWidget* control);
     void PaintFullChartAreaWhite();
     // The load: the window's steps before the race data, the race data with the window's hooks,
     // and the start of the replay.
@@ -517,6 +488,7 @@ private:
     std::unique_ptr<DesktopShell> ownShell_;
     std::unique_ptr<SplashPanel> splash_;
     std::unique_ptr<TimeBarPanel> timeBar_;
+    std::unique_ptr<BoatListPanel> boatList_;
     std::unique_ptr<ScreenSizePanel> screenSize_;
     std::unique_ptr<CourseEditPanel> courseEdit_;
     std::unique_ptr<WindMakingPanel> windMaking_;
@@ -531,7 +503,6 @@ private:
     bool closeRequested_ = false; // the window closed during a load
     bool rewriteAnswered_ = false; // "EXIT" in edit mode asked "Rewrite File?" already
     bool splashWaitStarted_ = false;
-    int boatListTop_ = 0;
     QTimer splashTimer_; // single shot: hides the splash panel 6 s after the tracks began to load
     // Single shot: the small screen's results at the end of the replay have stood their time.
     QTimer fullWindowResultsTimer_;

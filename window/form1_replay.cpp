@@ -7,7 +7,7 @@
 #include "window/chart/replay_frame.h"
 #include "window/chart/replay_step.h"
 #include "window/form1.h"
-#include "window/panels/focus_lists.h"
+#include "window/panels/boat_list_panel.h"
 #include "window/panels/replay_buttons.h"
 #include "window/panels/small_map.h"
 #include "window/panels/time_bar_panel.h"
@@ -52,7 +52,7 @@ FrameControls TForm1::ReadFrameControls() const
     c.LaylinesChecked = chkLL->isChecked();
     c.CompLineChecked = ChkRefLine->isChecked();
     for (int b = 1; b <= MaxBoats; ++b) {
-        c.BoatChecked[b] = BoatCheckBox[b] != nullptr && BoatCheckBox[b]->isChecked() ? 1 : 0;
+        c.BoatChecked[b] = boatList_->BoatChecked(b) ? 1 : 0;
     }
     c.TimeBarHeight = timeBar_->BarHeight();
     c.LayoutHeight = layout.LayoutHeight;
@@ -98,7 +98,7 @@ void TForm1::ActOnFrame(const ChartFrame& drawn)
         Memo13->hide();
     }
     if (drawn.RefocusedAll) {
-        ShowEveryBoxChecked(FocusBoxesNow(), model.classes.ClassesOn > 0);
+        boatList_->ShowEveryBoxChecked(model.classes.ClassesOn > 0);
     }
 }
 

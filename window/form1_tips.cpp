@@ -10,6 +10,7 @@
 #include "racedata/attachments.h"
 #include "window/chart/colors.h"
 #include "window/language.h"
+#include "window/panels/boat_list_panel.h"
 #include "window/panels/tips.h"
 
 #include <QListWidget>
@@ -163,8 +164,8 @@ void TForm1::ShowControlTip(const std::string& tipName, QWidget* control)
     if (rules.BesideBigBoat) {
         g.Control.moveTop(PlaceInWindow(control, this).top());
     }
-    g.BoatList = PlaceInWindow(pnlBOATlist, this);
-    g.HeadingTop = Label1->y();
+    g.BoatList = PlaceInWindow(boatList_->panel, this);
+    g.HeadingTop = boatList_->heading->y();
     g.ChartWidth = model.view.ChartWidth;
     if (auto place = PlaceTip(rules.Anchor, g, shown.Width, shown.Height)) {
         ui.HintX = place->x();

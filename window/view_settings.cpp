@@ -3,6 +3,7 @@
 #include "platform/core/files.h"
 #include "window/form1.h"
 #include "window/input/view_controls.h"
+#include "window/panels/boat_list_panel.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -102,7 +103,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     case QEvent::Wheel:
-        return WheelOverBoatList(watched, event);
+        return boatList_->WheelOver(watched, event);
     default:
         return false;
     }

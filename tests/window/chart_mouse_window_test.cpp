@@ -4,6 +4,7 @@
 #include "racedata/race_math.h"
 #include "tests/case_print.h"
 #include "window/input/chart_mouse.h"
+#include "window/panels/boat_list_panel.h"
 #include "window/panels/course_edit_panel.h"
 #include "window/panels/time_bar_panel.h"
 #include "window_test_support.h"
@@ -308,7 +309,7 @@ TEST_F(EditModeWindow, TheLeaveHandlersPutTheStillChartBack)
     ASSERT_FALSE(f->Timer1.Enabled());
     ASSERT_TRUE(f->CourseEdit().panel->isVisible());
     const QRect mark(cx - 20, cy - 20, 40, 40);
-    for (QWidget* panel : std::initializer_list<QWidget*>{f->pnlBOATlist, f->TimeBar().column, f->pnlLOGO,
+    for (QWidget* panel : std::initializer_list<QWidget*>{f->BoatList().panel, f->TimeBar().column, f->pnlLOGO,
                                                           f->pnlCTRL, f->CourseEdit().panel}) {
         {
             Canvas window = f->surface.WindowCanvas();
