@@ -19,6 +19,7 @@
 #include "window/layout.h"
 #include "window/panels/compass.h"
 #include "window/panels/course_edit_panel.h"
+#include "window/panels/finish_panels.h"
 #include "window/panels/focus_lists.h"
 #include "window/panels/logo_panel.h"
 #include "window/panels/replay_buttons_panel.h"
@@ -515,11 +516,7 @@ void TForm1::ResetViewForLoad()
     clock.TimeStep = InitialTimeStep;
     Beep();
     ShowSidePanels();
-    // The finish panels wait at their corners.
-    pnlScore->move(timeBar_->column->x() - pnlScore->width() - 5, 5);
-    pnlScore->hide();
-    pnlScore2->move(2, 2);
-    pnlScore2->hide();
+    finish_->WaitAtCorners();
 }
 
 void TForm1::ShowRaceTitles(bool splashLines)
@@ -586,7 +583,7 @@ void TForm1::SetsMap(const ReplaySunTimes& sun)
 
 void TForm1::ShowRaceResults()
 {
-    DrawResultList();
+    finish_->DrawResultList();
     replayButtons_->Arrange();
     replayButtons_->ShowChoice(ReplayChoice::Forward);
     ApplyLanguage();
