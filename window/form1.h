@@ -81,6 +81,7 @@ struct ReplayAfterFrame;
 struct OneSecondResult;
 struct ReplayButtonImages;
 class TimeBarPanel;
+class ChartArea;
 class ScreenSizePanel;
 class SplashPanel;
 class CourseEditPanel;
@@ -213,11 +214,9 @@ public:
     void DrawResultList();                // panels: the finish lists
     void ArrangeReplayButtons();          // panels: the replay buttons
     void ResetReplayButtons();            // panels: the replay buttons
-    void DrawWindGraph();                 // panels/wind_graph
     void DrawGraphPage();                 // pages/graph_page
     void DrawAnalysisPage();              // pages/analysis_page
     void HighlightAnalysisBoat();         // pages/analysis_page
-    void DrawCompass(double turnDegrees); // panels/compass
     void DrawFixedChart();                // chart/fixed_chart (form1_fixed_chart.cpp)
     // The hovered boat's whole track over the fixed chart (chart/fixed_chart).
     void HighlightBoatTrack();
@@ -294,7 +293,6 @@ public:
     void RadioButton3Click(); // "Anlss": the Analysis page
     void Timer1Timer();       // the replay tick (chart/replay_step; form1_replay.cpp)
     void Timer2Timer();       // the one-second tick
-    void Timer3Timer();       // the lights' blink (chart/lights); a forwarder
 
     // ---- The replay (form1_replay.cpp) ----
     void PlayGunSound();
@@ -309,7 +307,6 @@ public:
     void dn_tClick();
     void plusClick(); // one second forward
     void minusClick();
-    void btnStopWatchClick();
 
     // ---- RaceWindowLink ----
     void SetCorrectedTimeButton(bool correctedTime) override;
@@ -391,15 +388,7 @@ public:
     Table<QCheckBox*, MaxClasses> ClassCheckBox{};
     Table<ShapeBox*, MaxBoats> BoatDot{};
     // On the chart
-    Panel* pnlFLAG;
-    ImageBox* blue_p;
-    ImageBox* vlmlogo;
-    Panel* Panel1; // compass
-    ImageBox* compasst;
-    TextBox* Memo3;
-    ImageBox* compasss; // hidden source of the compass rose
-    Panel* PnlWindGr;
-    ImageBox* Image10; // wind graph
+    ChartArea& Chart() { return *chartArea_; }
     Panel* pnlScore;
     ImageBox* Image5; // finish list
     ImageBox* Image6; // full-window results
@@ -408,20 +397,12 @@ public:
     Panel* pnlCT;
     QRadioButton* RadioButton10; // "ET mode"
     QRadioButton* RadioButton11; // "CT mode"
-    QPushButton* btnStopWatch;
     QPushButton* btnExcell;
-    TextBox* Memo6;  // ruler and mark readout
-    TextBox* Memo8;  // stopwatch
     TextBox* Memo10; // corrected-time banner
-    TextBox* Memo11; // small-screen title
-    TextBox* Memo12; // small-screen "CT mode"
-    TextBox* Memo13; // small-screen speed
     TextBox* hintbox;
-    ImageBox* UraMap; // the 2010 edition's fixed-chart picture
     // Timers
     Timer Timer1; // replay, 50 ms
     Timer Timer2; // one second
-    Timer Timer3; // lights
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -442,8 +423,6 @@ private:
     void ShowPageControls(int page);
     // The controls, one panel at a time (form1_controls.cpp).
     void CreateControls();
-    void CreateCompassAndWindGraph();
-    void CreateFlagPanel();
     void CreateFinishPanels();
     void CreateCorrectedTimePanel();
     void CreateScreenSizePanel();
@@ -476,7 +455,6 @@ private:
     void PlaceControlPanelControls();
     void FitControlPanelCaptions(); // after a change of language too
     void PlaceCorrectedTimeBanner();
-    void PlaceChartCornerControls();
     void PlaceBoatList();
     void ScrollBoatList();
     bool WheelOverBoatList(QObject* watched, QEvent* event);
@@ -517,6 +495,7 @@ private:
     std::unique_ptr<DesktopShell> ownShell_;
     std::unique_ptr<SplashPanel> splash_;
     std::unique_ptr<TimeBarPanel> timeBar_;
+    std::unique_ptr<ChartArea> chartArea_;
     std::unique_ptr<ScreenSizePanel> screenSize_;
     std::unique_ptr<CourseEditPanel> courseEdit_;
     std::unique_ptr<WindMakingPanel> windMaking_;
