@@ -8,6 +8,7 @@
 #include "window/layout.h"
 #include "window/panels/course_edit_panel.h"
 #include "window/panels/design_pictures.h"
+#include "window/panels/finish_panels.h"
 #include "window/panels/focus_lists.h"
 #include "window/panels/time_bar_panel.h"
 #include "window/screen_size_panel.h"
@@ -42,8 +43,7 @@ TimeBarRoutes RoutesOfTimeBar(TForm1& f)
         [&f] { f.RestoreChartView(); },
         [&f](const TimeBarPressResult& r) {
             if (r.HideFinishPanels) {
-                f.pnlScore->hide();
-                f.pnlScore2->hide();
+                f.Finish().Hide();
             }
             if (r.Redraw == TimeBarRedraw::ChartFrame) {
                 f.DrawReplayFrame(false); // over the plain fixed chart: a jump shows no hover highlight
@@ -58,6 +58,22 @@ TimeBarRoutes RoutesOfTimeBar(TForm1& f)
     };
 }
 
+// What the finish panels ask of the rest of the window.
+FinishPanelsRoutes RoutesOfFinishPanels(TForm1& f)
+{
+    return FinishPanelsRoutes{
+        f.model,
+        f.settings,
+        f.ui,
+        f.layout,
+        [&f] { return f.TimeBar().column->x(); },
+        [&f] {
+            f.Timer1.SetEnabled(false);
+            f.Timer2.SetEnabled(false);
+        },
+    };
+}
+
 } // namespace
 
 void TForm1::CreateControls()
@@ -68,7 +84,7 @@ void TForm1::CreateControls()
     setMinimumWidth(SideColumnWidth + TimeBarColumnWidth + MinUserChartWidth);
     resize(1024, 740);
     // Chart-side controls first, so the side panels and the splash lie above them.
-    CreateFinishPanels();
+    finish_ = std::make_unique<FinishPanels>(this, RoutesOfFinishPanels(*this));
     CreateCorrectedTimePanel();
     CreateScreenSizePanel();
     CreateChartReadouts();
@@ -79,20 +95,6 @@ void TForm1::CreateControls()
     CreateControlPanel();
     // The tips box and the splash panel cover everything else.
     CreateSplashPanel();
-}
-
-void TForm1::CreateFinishPanels()
-{
-    MakeControls(this, {
-                           {&pnlScore, "pnlScore", nullptr, {400, 5, 200, 200}},
-                           {&pnlScore2, "pnlScore2", nullptr, {2, 2, 200, 150}},
-                       });
-    MakeControls(pnlScore, {
-                               {&Image5, "Image5", nullptr, {0, 0, 200, 200}},
-                               {&Image6, "Image6", nullptr, {0, 0, 200, 200}},
-                           });
-    MakeControls(pnlScore2, {{&Image4, "Image4", nullptr, {0, 0, 200, 150}}});
-    HideAll({Image6, pnlScore, pnlScore2});
 }
 
 void TForm1::CreateCorrectedTimePanel()
