@@ -23,6 +23,7 @@
 #include "window/panels/finish_panels.h"
 #include "window/panels/focus_lists.h"
 #include "window/panels/logo_panel.h"
+#include "window/panels/replay_buttons_panel.h"
 #include "window/panels/small_map.h"
 #include "window/panels/time_bar_panel.h"
 #include "window/panels/wind_graph.h"
@@ -198,7 +199,6 @@ void TForm1::ConnectHandlers()
     OnRadioClick(RadioButton3, [this] { RadioButton3Click(); });
     OnRadioClick(RadioButton2, [this] { RadioButton2Click(); });
 
-    ConnectReplayHandlers();
     Timer1.OnTimer([this] { Timer1Timer(); });
     Timer2.OnTimer([this] { Timer2Timer(); });
 }
@@ -583,9 +583,8 @@ void TForm1::SetsMap(const ReplaySunTimes& sun)
 void TForm1::ShowRaceResults()
 {
     finish_->DrawResultList();
-    ArrangeReplayButtons();
-    ResetReplayButtons();
-    up_t->show();
+    replayButtons_->Arrange();
+    replayButtons_->ShowChoice(ReplayChoice::Forward);
     ApplyLanguage();
     FillHullOutlineForRace();
     clock.ReplayTime = model.header.TimelineStart;

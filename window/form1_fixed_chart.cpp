@@ -5,6 +5,7 @@
 #include "window/chart_area.h"
 #include "window/form1.h"
 #include "window/panels/course_edit_panel.h"
+#include "window/panels/replay_buttons_panel.h"
 #include "window/panels/small_map.h"
 #include "window/panels/time_bar_panel.h"
 
@@ -55,8 +56,7 @@ void TForm1::ApplyAutoTrace()
     const AutoTraceChange c =
         SwitchAutoTrace(CheckBox1->isChecked(), ui, model.view, model.geometry, clock, model.edition);
     if (c.StartReplay || c.StopReplay) {
-        ResetReplayButtons();
-        (c.StartReplay ? up_t : stop_t)->show();
+        replayButtons_->ShowChoice(c.StartReplay ? ReplayChoice::Forward : ReplayChoice::Stop);
         Timer1.SetEnabled(c.StartReplay);
         Timer2.SetEnabled(c.StartReplay);
     }

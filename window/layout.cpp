@@ -10,6 +10,7 @@
 #include "window/chart_area.h"
 #include "window/form1.h"
 #include "window/panels/finish_panels.h"
+#include "window/panels/replay_buttons_panel.h"
 #include "window/panels/time_bar_panel.h"
 #include "window/screen_size_panel.h"
 #include "window/splash_panel.h"
@@ -224,7 +225,7 @@ void TForm1::PlaceControlPanelControls()
         {Button4, 183, 28, 73, 19},
         {GroupBox2, 12, 56, 65, 55},
         {GroupBox1, 83, 56, 71, 45},
-        {pnlDIR, 10, 116, 69, 72},
+        {replayButtons_->panel, 10, 116, 69, 72},
         {GroupBox4, 83, 109, 71, 78},
         {Label3, 11, 198, 32, 12},
         {ScrollBar2, 48, 197, 106, 16},

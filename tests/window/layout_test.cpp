@@ -7,6 +7,7 @@
 #include "window/layout.h"
 #include "window/panels/finish_panels.h"
 #include "window/panels/focus_lists.h"
+#include "window/panels/replay_buttons_panel.h"
 #include "window/panels/time_bar_panel.h"
 #include "window/screen_size_panel.h"
 #include "window/splash_panel.h"
@@ -255,7 +256,7 @@ TEST_F(WindowTest, ControlPanelControlsStandWhereTheLayoutPutsThem)
         {f.ChkRefLine, {169, 85, 86, 16}},  {f.CheckBox2, {169, 102, 86, 16}},
         {f.ChkBigBoat, {169, 119, 86, 16}}, {f.CheckBox4, {169, 136, 86, 16}},
         {f.Button3, {169, 153, 85, 16}},    {f.Button2, {169, 170, 85, 16}},
-        {f.pnlDIR, {10, 116, 69, 72}},      {f.GroupBox4, {83, 109, 71, 78}},
+        {f.ReplayButtons().panel, {10, 116, 69, 72}}, {f.GroupBox4, {83, 109, 71, 78}},
         {f.Label3, {11, 198, 32, 12}},      {f.ScrollBar2, {48, 197, 106, 16}},
         {f.usa, {165, 194, 34, 23}},        {f.jpn, {165, 194, 34, 23}},
         {f.Label2, {9, 226, 36, 12}},       {f.ScrollBar1, {48, 225, 106, 16}},

@@ -3,6 +3,7 @@
 #include "platform/core/files.h"
 #include "window/chart_area.h"
 #include "window/panels/finish_panels.h"
+#include "window/panels/replay_buttons_panel.h"
 #include "window/screen_size_panel.h"
 #include "window_test_support.h"
 
@@ -114,8 +115,8 @@ TEST_F(SmallScreenWindow, TheEndOfTheReplayShowsEveryFinisherOverTheChartThenSta
     EXPECT_TRUE(WaitUntil([&f] { return !f.Finish().finishList->isVisible(); }, ResultsEndWaitMs));
     EXPECT_DOUBLE_EQ(f.clock.ReplayTime, f.model.header.TimelineStart);
     EXPECT_FALSE(f.Timer1.Enabled());
-    EXPECT_FALSE(f.stop_t->isHidden());
-    EXPECT_TRUE(f.up_t->isHidden());
+    EXPECT_FALSE(f.ReplayButtons().stopPressed->isHidden());
+    EXPECT_TRUE(f.ReplayButtons().playForwardPressed->isHidden());
 }
 
 TEST_F(SmallScreenWindow, WithAutoNextTheNextRaceLoadsOnceTheResultsHaveStood)
