@@ -79,6 +79,7 @@ struct ReplayAfterFrame;
 struct OneSecondResult;
 class TimeBarPanel;
 class ReplayButtonsPanel;
+class TipsBox;
 class ScreenSizePanel;
 class SplashPanel;
 class CourseEditPanel;
@@ -219,8 +220,7 @@ public:
 
     // ---- Language, tips, help, attachments and Google Earth (form1_tips.cpp) ----
     void ConnectTipHandlers();
-    void ShowHintBox(const std::string& text, int width, int height);
-    void ShowControlTip(const std::string& tipName, QWidget* control);
+    TipsBox& Tips() { return *tips_; }
     void ShowSmallMapTip(int x, int y); // the mouse over the small map
     void pnlLOGOMouseMove();
     void ClearTipsLeftBehind(); // what the leave handlers share: tips box, ruler memo, caption
@@ -379,7 +379,6 @@ public:
     TextBox* Memo11; // small-screen title
     TextBox* Memo12; // small-screen "CT mode"
     TextBox* Memo13; // small-screen speed
-    TextBox* hintbox;
     ImageBox* UraMap; // the 2010 edition's fixed-chart picture
     // Timers
     Timer Timer1; // replay, 50 ms
@@ -475,6 +474,7 @@ private:
     std::unique_ptr<SplashPanel> splash_;
     std::unique_ptr<TimeBarPanel> timeBar_;
     std::unique_ptr<ReplayButtonsPanel> replayButtons_;
+    std::unique_ptr<TipsBox> tips_;
     std::unique_ptr<ScreenSizePanel> screenSize_;
     std::unique_ptr<CourseEditPanel> courseEdit_;
     std::unique_ptr<WindMakingPanel> windMaking_;
