@@ -9,6 +9,7 @@
 #include "platform/gui/system.h"
 #include "racedata/attachments.h"
 #include "window/chart/colors.h"
+#include "window/chart_area.h"
 #include "window/language.h"
 #include "window/tips_box.h"
 
@@ -28,7 +29,6 @@ void TForm1::ConnectTipHandlers()
         tips_->Show(AboutText(s.MakerNotice1, s.MakerNotice2, s.AboutWebAddress, s.Language), 160, 100);
     });
     OnMouseMove(Image1, [this](const MouseArgs& m) { ShowSmallMapTip(m.x, m.y); });
-    OnMouseMove(Memo6, [this](const MouseArgs&) { Memo6->hide(); });
     OnMouseMove(pnlLOGO, [this](const MouseArgs&) { pnlLOGOMouseMove(); });
     // The platform's own tooltips, beside the tips box, in English in both languages.
     Label12->setToolTip(QStringLiteral("HELP"));
@@ -93,7 +93,7 @@ void TForm1::pnlEDIT1MouseMove()
 void TForm1::ClearTipsLeftBehind()
 {
     tips_->Hide();
-    Memo6->hide();
+    chartArea_->rulerReadout->hide();
     ui.TimeBarHover = 0;
     setWindowTitle(WindowTitle(model.header.RaceTitle));
     if (!CheckBox2->isChecked()) {
