@@ -10,6 +10,7 @@
 #include "window/input/chart_mouse.h"
 #include "window/panels/course_edit_panel.h"
 #include "window/panels/time_bar.h"
+#include "window/tips_box.h"
 #include "window/wind_making_panel.h"
 
 namespace qarvel {
@@ -46,7 +47,7 @@ void TForm1::FormMouseMove(const MouseArgs& a)
     ShowSidePanels();
     setWindowTitle(WindowTitle(r.Caption));
     if (r.ShowTip) {
-        ShowHintBox(r.Tip.Text, r.Tip.Width, r.Tip.Height);
+        tips_->Show(r.Tip.Text, r.Tip.Width, r.Tip.Height);
     } else {
         HideHintBox();
     }
@@ -88,7 +89,7 @@ void TForm1::FormMouseDown(const MouseArgs& a)
         Beep();
     }
     if (r.ShowTip) {
-        ShowHintBox(r.Tip.Text, r.Tip.Width, r.Tip.Height);
+        tips_->Show(r.Tip.Text, r.Tip.Width, r.Tip.Height);
     }
     if (r.RedrawFixedChart) {
         DrawFixedChart();

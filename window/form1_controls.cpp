@@ -15,6 +15,7 @@
 #include "window/panels/time_bar_panel.h"
 #include "window/screen_size_panel.h"
 #include "window/splash_panel.h"
+#include "window/tips_box.h"
 #include "window/wind_making_panel.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ TimeBarRoutes RoutesOfTimeBar(TForm1& f)
             f.Memo1->SetText(r.ClockText);
             ShowSmallMapPreview(r, f.BoatDot);
             if (r.ShowTip) {
-                f.ShowHintBox(r.TipText, r.TipWidth, r.TipHeight);
+                f.Tips().Show(r.TipText, r.TipWidth, r.TipHeight);
             }
         },
         [&f] { f.RestoreChartView(); },
@@ -72,8 +73,8 @@ BoatListRoutes RoutesOfBoatList(TForm1& f)
         [&f] { f.HighlightGraphBoat(); },
         [&f] { f.HighlightAnalysisBoat(); },
         [&f] { f.HighlightBoatTrack(); },
-        [&f](const std::string& text, int width, int height) { f.ShowHintBox(text, width, height); },
-        [&f] { f.hintbox->hide(); },
+        [&f](const std::string& text, int width, int height) { f.Tips().Show(text, width, height); },
+        [&f] { f.Tips().Hide(); },
         [&f] { f.FitSidePanels(); },
         [&f] { f.DrawFixedChart(); },
         [&f] { f.RedrawShownPage(); },
@@ -113,6 +114,20 @@ FinishPanelsRoutes RoutesOfFinishPanels(TForm1& f)
         [&f] {
             f.Timer1.SetEnabled(false);
             f.Timer2.SetEnabled(false);
+        },
+    };
+}
+
+// What a tip asks of the rest of the window.
+TipsBoxRoutes RoutesOfTips(TForm1& f)
+{
+    return TipsBoxRoutes{
+        f.model,
+        f.settings,
+        f.ui,
+        [&f] { f.RestoreChartView(); },
+        [&f] {
+            f.surface.CopyFrom(f.bitmaps.PageBitmap, 0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight);
         },
     };
 }
@@ -273,11 +288,7 @@ void TForm1::CreateControlPanel()
 
 void TForm1::CreateSplashPanel()
 {
-    MakeControls(this, {
-                           {Centred{&hintbox}, "hintbox"},
-                       });
-    hintbox->SetColor(YellowColor);
-    hintbox->hide();
+    tips_ = std::make_unique<TipsBox>(this, RoutesOfTips(*this));
     splash_ = std::make_unique<SplashPanel>(this);
 }
 

@@ -15,6 +15,7 @@
 #include "window/panels/time_bar_panel.h"
 #include "window/screen_size_panel.h"
 #include "window/splash_panel.h"
+#include "window/tips_box.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
