@@ -7,6 +7,7 @@
 #include "window/chart/replay_frame.h"
 #include "window/chart/replay_step.h"
 #include "window/form1.h"
+#include "window/logo_panel.h"
 #include "window/panels/finish_panels.h"
 #include "window/panels/focus_lists.h"
 #include "window/panels/replay_buttons.h"
@@ -69,7 +70,8 @@ void TForm1::DrawReplayFrame(bool hoverHighlight)
     BeginFrame();
     {
         Canvas canvas(bitmaps.ChartBitmap);
-        const ChartInsets insets{Image1->Picture(), compasst->Picture(), Image10->Picture(), PnlWindGr->y()};
+        const ChartInsets insets{logo_->smallMap->Picture(), compasst->Picture(), Image10->Picture(),
+                                 PnlWindGr->y()};
         ChartScene scene{model, frame, clock, ui, settings, style, insets};
         const ChartFrame drawn =
             qarvel::DrawReplayFrame(canvas, scene, bitmaps, ReadFrameControls(), hoverHighlight);
@@ -88,7 +90,7 @@ void TForm1::ActOnFrame(const ChartFrame& drawn)
         Memo3->SetText(std::to_string(drawn.WindMemoValue));
     }
     if (drawn.ViewFrame) {
-        PlaceViewFrameShapes(*drawn.ViewFrame, {Shape1, Shape2, Shape3, Shape4});
+        logo_->PlaceViewFrame(*drawn.ViewFrame);
     }
     MoveSmallMapDots(drawn.Dots, BoatDot);
     if (drawn.ShowSpeedMemo) {
@@ -155,7 +157,7 @@ void TForm1::ActOnReplayTick(const ReplayAfterFrame& r)
         finish_->Hide();
     }
     if (r.WriteClock) {
-        Memo1->SetText(ReplayClockText(model.header, r.ClockSecond));
+        logo_->clock->SetText(ReplayClockText(model.header, r.ClockSecond));
     }
     if (r.SetSeaLevel) {
         ScrollBar3->setValue(r.SeaLevel); // its handler sets the sea and grid colours
@@ -316,7 +318,7 @@ void TForm1::StepReplay(int direction)
     } else {
         DrawReplayFrame(false);
     }
-    Memo1->SetText(ReplayClockText(model.header, static_cast<double>(Round(clock.ReplayTime))));
+    logo_->clock->SetText(ReplayClockText(model.header, static_cast<double>(Round(clock.ReplayTime))));
 }
 
 void TForm1::plusClick()

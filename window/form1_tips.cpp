@@ -1,4 +1,4 @@
-// The form's language, tips box, help page, logo, attachments and the Google Earth button.
+// The form's language, tips box, help label, attachments and the Google Earth button.
 
 #include "window/form1.h"
 
@@ -27,18 +27,6 @@ QRect PlaceInWindow(const QWidget* control, const QWidget* window)
     return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
 }
 
-// A tip's text and box in the language shown.
-struct ShownTip {
-    std::string Text;
-    int Width = 0;
-    int Height = 0;
-};
-ShownTip TipIn(const TipEntry& tip, int language)
-{
-    const bool english = language > 0;
-    return {english ? tip.English : tip.Japanese, english ? tip.WidthEnglish : tip.WidthJapanese, tip.Height};
-}
-
 } // namespace
 
 void TForm1::ConnectTipHandlers()
@@ -53,16 +41,8 @@ void TForm1::ConnectTipHandlers()
         }
     }
     OnMouseMove(RadioButton2, [this](const MouseArgs&) { ShowControlTip("RadioButton2", RadioButton2); });
-    OnMouseMove(btnHELP, [this](const MouseArgs&) { ShowControlTip("btnHELP", btnHELP); });
-    OnMouseMove(imgLOGO, [this](const MouseArgs&) {
-        ui.HoverBoat = 0;
-        const auto& s = settings;
-        ShowHintBox(AboutText(s.MakerNotice1, s.MakerNotice2, s.AboutWebAddress, s.Language), 160, 100);
-    });
-    OnMouseMove(Image1, [this](const MouseArgs& m) { ShowSmallMapTip(m.x, m.y); });
     OnMouseMove(hintbox, [this](const MouseArgs&) { hintbox->hide(); });
     OnMouseMove(Memo6, [this](const MouseArgs&) { Memo6->hide(); });
-    OnMouseMove(pnlLOGO, [this](const MouseArgs&) { pnlLOGOMouseMove(); });
     // The platform's own tooltips, beside the tips box, in English in both languages.
     Label12->setToolTip(QStringLiteral("HELP"));
     if (!Is2010()) {
@@ -73,7 +53,6 @@ void TForm1::ConnectTipHandlers()
     OnClick(jpn, [this] { jpnClick(); });
     OnClick(usa, [this] { usaClick(); });
     OnClick(Label12, [this] { Label12Click(); });
-    OnClick(imgLOGO, [this] { imgLOGOClick(); });
     OnButtonClick(Button2, [this] { button2Click(); });
     connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         RunHandler([this, item] { ListBox1Click(ListBox1->row(item)); });
@@ -85,36 +64,6 @@ void TForm1::ConnectTipHandlers()
         }
     });
     OnMouseDown(Button3, [this](const MouseArgs& m) { Button3MouseDown(m.button); });
-}
-
-void TForm1::ShowSmallMapTip(int x, int y)
-{
-    if (ui.SmallScreenMode > 0) {
-        const ShownTip tip = TipIn(*FindTip("Image1.small"), settings.Language);
-        ui.HintX = pnlLOGO->x();
-        ui.HintY = model.geometry.SmallMapHeight + 5;
-        ShowHintBox(tip.Text, tip.Width, tip.Height);
-    } else if (!Is2010() && FixedChartShown(ui)) {
-        const ShownTip tip = TipIn(*FindTip("Image1"), settings.Language);
-        ui.HintX = pnlLOGO->x() + x - tip.Width - 5;
-        ui.HintY = y + 5;
-        ShowHintBox(tip.Text, tip.Width, tip.Height);
-    }
-    if (!Is2010()) {
-        ui.HoverBoat = 0;
-    }
-}
-
-void TForm1::pnlLOGOMouseMove()
-{
-    ui.HoverBoat = 0;
-    if (!Is2010()) {
-        RestoreChartView();
-    }
-    ClearTipsLeftBehind();
-    if (ui.PageMode == GraphPage) {
-        surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
-    }
 }
 
 void TForm1::pnlEDIT1MouseMove()
@@ -214,20 +163,6 @@ void TForm1::Label12Click()
     if (FileExists(help)) {
         Beep();
         OpenInShell(help);
-    }
-}
-
-void TForm1::imgLOGOClick()
-{
-    if (!settings.LogoWebPage.empty()) {
-        OpenInShell(settings.LogoWebPage, ShellTarget::WebPage);
-        return;
-    }
-    // No web page of its own: the logo leads to the program's help, as its help control does.
-    if (Is2010()) {
-        btnHELPClick();
-    } else {
-        Label12Click();
     }
 }
 
