@@ -77,8 +77,9 @@ struct ReplayEndChoice;
 struct ReplayTickStart;
 struct ReplayAfterFrame;
 struct OneSecondResult;
-struct ReplayButtonImages;
 class TimeBarPanel;
+class ChartArea;
+class ReplayButtonsPanel;
 class ScreenSizePanel;
 class SplashPanel;
 class CourseEditPanel;
@@ -195,13 +196,9 @@ public:
     void SetupColors();                   // chart/colors
     void DrawSmallMap();                  // panels/small_map
     void PlaceSmallMapBoatDots();         // chart/chart_small_map: the 2010 edition's paused replay
-    void ArrangeReplayButtons();          // panels: the replay buttons
-    void ResetReplayButtons();            // panels: the replay buttons
-    void DrawWindGraph();                 // panels/wind_graph
     void DrawGraphPage();                 // pages/graph_page
     void DrawAnalysisPage();              // pages/analysis_page
     void HighlightAnalysisBoat();         // pages/analysis_page
-    void DrawCompass(double turnDegrees); // panels/compass
     void DrawFixedChart();                // chart/fixed_chart (form1_fixed_chart.cpp)
     // The hovered boat's whole track over the fixed chart (chart/fixed_chart).
     void HighlightBoatTrack();
@@ -273,7 +270,6 @@ public:
     void RadioButton3Click(); // "Anlss": the Analysis page
     void Timer1Timer();       // the replay tick (chart/replay_step; form1_replay.cpp)
     void Timer2Timer();       // the one-second tick
-    void Timer3Timer();       // the lights' blink (chart/lights); a forwarder
 
     // ---- The replay (form1_replay.cpp) ----
     void PlayGunSound();
@@ -281,14 +277,8 @@ public:
     // Auto Trace off, highlighted while a boat is hovered when hoverHighlight), copied to the
     // window, the time pointer, compass text and boat boxes following it.
     void DrawReplayFrame(bool hoverHighlight);
-    void up_fClick();   // play forward
-    void dn_fClick();   // play backward
-    void stop_fClick(); // stop
-    void up_tClick();   // pressed images
-    void dn_tClick();
-    void plusClick(); // one second forward
-    void minusClick();
-    void btnStopWatchClick();
+    // The replay buttons on the control panel (panels/replay_buttons_panel).
+    ReplayButtonsPanel& ReplayButtons() { return *replayButtons_; }
 
     // ---- RaceWindowLink ----
     void SetCorrectedTimeButton(bool correctedTime) override;
@@ -333,15 +323,6 @@ public:
     QPushButton* Button3; // "Google Earth"
     QPushButton* Button2; // "Attachment"
     QListWidget* ListBox1;
-    Panel* pnlDIR;
-    ImageBox* up_f;
-    ImageBox* stop_f;
-    ImageBox* dn_f;
-    ImageBox* up_t;
-    ImageBox* stop_t;
-    ImageBox* dn_t;
-    ImageBox* plus;
-    ImageBox* minus;
     QGroupBox* GroupBox4; // "Sea Color"
     QCheckBox* CheckBox3; // "AUTO"
     QScrollBar* ScrollBar3;
@@ -361,32 +342,16 @@ public:
     Table<QCheckBox*, MaxClasses> ClassCheckBox{};
     Table<ShapeBox*, MaxBoats> BoatDot{};
     // On the chart
-    Panel* pnlFLAG;
-    ImageBox* blue_p;
-    ImageBox* vlmlogo;
-    Panel* Panel1; // compass
-    ImageBox* compasst;
-    TextBox* Memo3;
-    ImageBox* compasss; // hidden source of the compass rose
-    Panel* PnlWindGr;
-    ImageBox* Image10; // wind graph
+    ChartArea& Chart() { return *chartArea_; }
     Panel* pnlCT;
     QRadioButton* RadioButton10; // "ET mode"
     QRadioButton* RadioButton11; // "CT mode"
-    QPushButton* btnStopWatch;
     QPushButton* btnExcell;
-    TextBox* Memo6;  // ruler and mark readout
-    TextBox* Memo8;  // stopwatch
     TextBox* Memo10; // corrected-time banner
-    TextBox* Memo11; // small-screen title
-    TextBox* Memo12; // small-screen "CT mode"
-    TextBox* Memo13; // small-screen speed
     TextBox* hintbox;
-    ImageBox* UraMap; // the 2010 edition's fixed-chart picture
     // Timers
     Timer Timer1; // replay, 50 ms
     Timer Timer2; // one second
-    Timer Timer3; // lights
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -407,19 +372,14 @@ private:
     void ShowPageControls(int page);
     // The controls, one panel at a time (form1_controls.cpp).
     void CreateControls();
-    void CreateCompassAndWindGraph();
-    void CreateFlagPanel();
     void CreateCorrectedTimePanel();
     void CreateScreenSizePanel();
     void CreateChartReadouts();
     void CreateEditPanels();
     void CreateBoatList();
     void CreateControlPanel();
-    void CreateReplayButtons();
     void CreateSplashPanel();
     void ConnectHandlers();
-    void ConnectReplayHandlers();
-    ReplayButtonImages ReplayButtons() const;
     FrameControls ReadFrameControls() const;
     void ActOnFrame(const ChartFrame& drawn);
     void ActOnReplayTick(const ReplayAfterFrame& r);
@@ -431,15 +391,12 @@ private:
     bool ReplayEnded(const ReplayEndChoice& end);
     void LoadNextRace();
     void EndFullWindowResults();
-    void PlayReplay(int direction);
-    void StepReplay(int direction);
     void ConnectLayoutHandlers();
     void ConnectChartMouseHandlers();
     void ConnectListHandlers();
     void PlaceControlPanelControls();
     void FitControlPanelCaptions(); // after a change of language too
     void PlaceCorrectedTimeBanner();
-    void PlaceChartCornerControls();
     void PlaceBoatList();
     void ScrollBoatList();
     bool WheelOverBoatList(QObject* watched, QEvent* event);
@@ -480,6 +437,8 @@ private:
     std::unique_ptr<DesktopShell> ownShell_;
     std::unique_ptr<SplashPanel> splash_;
     std::unique_ptr<TimeBarPanel> timeBar_;
+    std::unique_ptr<ChartArea> chartArea_;
+    std::unique_ptr<ReplayButtonsPanel> replayButtons_;
     std::unique_ptr<ScreenSizePanel> screenSize_;
     std::unique_ptr<CourseEditPanel> courseEdit_;
     std::unique_ptr<WindMakingPanel> windMaking_;

@@ -5,6 +5,7 @@
 #include "platform/core/rounding.h"
 #include "racedata/course_edit.h"
 #include "racedata/race_admin_file.h"
+#include "window/chart_area.h"
 #include "window/form1.h"
 #include "window/input/chart_mouse.h"
 #include "window/logo_panel.h"
@@ -50,7 +51,7 @@ void TForm1::FormMouseMove(const MouseArgs& a)
     } else {
         HideHintBox();
     }
-    ShowMemo(Memo6, r.Memo);
+    ShowMemo(chartArea_->rulerReadout, r.Memo);
     if (r.DrawRulerLine) {
         // One line from the base point: the chart is put back under the last one first.
         RestoreChartView();
@@ -103,13 +104,13 @@ void TForm1::FormMouseDown(const MouseArgs& a)
 
 void TForm1::compasstMouseMove(const MouseArgs& a)
 {
-    MoveOverCompass(ui, a.x, a.y, compasst->width());
+    MoveOverCompass(ui, a.x, a.y, chartArea_->compassPicture->width());
 }
 
 void TForm1::ApplicationDeactivated()
 {
     ForgetShiftAndRuler(ui);
-    Memo6->hide();
+    chartArea_->rulerReadout->hide();
 }
 
 void TForm1::ShowCourseEditLists()
@@ -129,7 +130,7 @@ void TForm1::ConnectChartMouseHandlers()
 {
     OnMouseMove(this, [this](const MouseArgs& a) { FormMouseMove(a); });
     OnMouseDown(this, [this](const MouseArgs& a) { FormMouseDown(a); });
-    OnMouseMove(compasst, [this](const MouseArgs& a) { compasstMouseMove(a); });
+    OnMouseMove(chartArea_->compassPicture, [this](const MouseArgs& a) { compasstMouseMove(a); });
 }
 
 } // namespace qarvel

@@ -9,6 +9,7 @@
 #include "platform/gui/system.h"
 #include "racedata/attachments.h"
 #include "window/chart/colors.h"
+#include "window/chart_area.h"
 #include "window/language.h"
 #include "window/panels/tips.h"
 
@@ -42,7 +43,6 @@ void TForm1::ConnectTipHandlers()
     }
     OnMouseMove(RadioButton2, [this](const MouseArgs&) { ShowControlTip("RadioButton2", RadioButton2); });
     OnMouseMove(hintbox, [this](const MouseArgs&) { hintbox->hide(); });
-    OnMouseMove(Memo6, [this](const MouseArgs&) { Memo6->hide(); });
     // The platform's own tooltips, beside the tips box, in English in both languages.
     Label12->setToolTip(QStringLiteral("HELP"));
     if (!Is2010()) {
@@ -125,7 +125,7 @@ void TForm1::ShowControlTip(const std::string& tipName, QWidget* control)
 void TForm1::ClearTipsLeftBehind()
 {
     hintbox->hide();
-    Memo6->hide();
+    chartArea_->rulerReadout->hide();
     ui.TimeBarHover = 0;
     setWindowTitle(WindowTitle(model.header.RaceTitle));
     if (!CheckBox2->isChecked()) {

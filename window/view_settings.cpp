@@ -1,4 +1,5 @@
 // The view settings of the chart: orientation buttons, zoom slider and the Shift key.
+#include "window/chart_area.h"
 #include "window/form1.h"
 #include "window/input/view_controls.h"
 
@@ -34,7 +35,7 @@ void TForm1::RedrawForOrientation(const OrientationChange& c)
         return;
     }
     DrawSmallMap();
-    DrawCompass(c.CompassTurn);
+    chartArea_->DrawCompass(c.CompassTurn);
     if (c.RedrawFixedChart) {
         DrawFixedChart();
     }
