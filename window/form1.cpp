@@ -29,6 +29,7 @@
 #include "window/panels/wind_graph.h"
 #include "window/screen_size_panel.h"
 #include "window/splash_panel.h"
+#include "window/tips_box.h"
 #include "window/wind_making_panel.h"
 
 #include <QApplication>
@@ -378,7 +379,7 @@ void TForm1::PrepareWindowForLoad()
     FitToWorkArea(workArea);
     // The splash panel covers the window while the race loads.
     splash_->panel->setGeometry(0, 0, ClientWidth(), ClientHeight());
-    hintbox->hide();
+    tips_->Hide();
     splash_->Show();
     courseEdit_->panel->move(120, 5);
     windMaking_->panel->move(5, 5);
@@ -979,7 +980,7 @@ void TForm1::AddRaceListItem(const std::string& name)
 
 void TForm1::HideHintBox()
 {
-    hintbox->hide();
+    tips_->Hide();
 }
 
 void TForm1::ShowSplashPanel()

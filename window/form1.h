@@ -80,6 +80,7 @@ struct OneSecondResult;
 class TimeBarPanel;
 class ChartArea;
 class ReplayButtonsPanel;
+class TipsBox;
 class ScreenSizePanel;
 class SplashPanel;
 class CourseEditPanel;
@@ -218,8 +219,7 @@ public:
 
     // ---- Language, tips, help, attachments and Google Earth (form1_tips.cpp) ----
     void ConnectTipHandlers();
-    void ShowHintBox(const std::string& text, int width, int height);
-    void ShowControlTip(const std::string& tipName, QWidget* control);
+    TipsBox& Tips() { return *tips_; }
     void ClearTipsLeftBehind(); // what the leave handlers share: tips box, ruler memo, caption
     void jpnClick();
     void usaClick();
@@ -348,7 +348,6 @@ public:
     QRadioButton* RadioButton11; // "CT mode"
     QPushButton* btnExcell;
     TextBox* Memo10; // corrected-time banner
-    TextBox* hintbox;
     // Timers
     Timer Timer1; // replay, 50 ms
     Timer Timer2; // one second
@@ -439,6 +438,7 @@ private:
     std::unique_ptr<TimeBarPanel> timeBar_;
     std::unique_ptr<ChartArea> chartArea_;
     std::unique_ptr<ReplayButtonsPanel> replayButtons_;
+    std::unique_ptr<TipsBox> tips_;
     std::unique_ptr<ScreenSizePanel> screenSize_;
     std::unique_ptr<CourseEditPanel> courseEdit_;
     std::unique_ptr<WindMakingPanel> windMaking_;

@@ -11,6 +11,7 @@
 #include "window/logo_panel.h"
 #include "window/panels/course_edit_panel.h"
 #include "window/panels/time_bar.h"
+#include "window/tips_box.h"
 #include "window/wind_making_panel.h"
 
 namespace qarvel {
@@ -47,7 +48,7 @@ void TForm1::FormMouseMove(const MouseArgs& a)
     ShowSidePanels();
     setWindowTitle(WindowTitle(r.Caption));
     if (r.ShowTip) {
-        ShowHintBox(r.Tip.Text, r.Tip.Width, r.Tip.Height);
+        tips_->Show(r.Tip.Text, r.Tip.Width, r.Tip.Height);
     } else {
         HideHintBox();
     }
@@ -89,7 +90,7 @@ void TForm1::FormMouseDown(const MouseArgs& a)
         Beep();
     }
     if (r.ShowTip) {
-        ShowHintBox(r.Tip.Text, r.Tip.Width, r.Tip.Height);
+        tips_->Show(r.Tip.Text, r.Tip.Width, r.Tip.Height);
     }
     if (r.RedrawFixedChart) {
         DrawFixedChart();

@@ -15,6 +15,7 @@
 #include "window/panels/time_bar_panel.h"
 #include "window/screen_size_panel.h"
 #include "window/splash_panel.h"
+#include "window/tips_box.h"
 #include "window/wind_making_panel.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ TimeBarRoutes RoutesOfTimeBar(TForm1& f)
             f.Logo().clock->SetText(r.ClockText);
             ShowSmallMapPreview(r, f.BoatDot);
             if (r.ShowTip) {
-                f.ShowHintBox(r.TipText, r.TipWidth, r.TipHeight);
+                f.Tips().Show(r.TipText, r.TipWidth, r.TipHeight);
             }
         },
         [&f] { f.RestoreChartView(); },
@@ -100,8 +101,7 @@ LogoPanelRoutes RoutesOfLogoPanel(TForm1& f)
         f.model,
         f.settings,
         f.ui,
-        [&f](const std::string& text, int width, int height) { f.ShowHintBox(text, width, height); },
-        [&f](const std::string& tipName, QWidget* control) { f.ShowControlTip(tipName, control); },
+        [&f](const std::string& text, int width, int height) { f.Tips().Show(text, width, height); },
         [&f] { f.RestoreChartView(); },
         [&f] { f.ClearTipsLeftBehind(); },
         [&f] {
@@ -112,6 +112,20 @@ LogoPanelRoutes RoutesOfLogoPanel(TForm1& f)
         [&f] { f.DrawReplayFrame(false); },
         [&f](const std::string& target, ShellTarget kind) { f.OpenInShell(target, kind); },
         [&f] { f.Label12Click(); },
+    };
+}
+
+// What a tip asks of the rest of the window.
+TipsBoxRoutes RoutesOfTips(TForm1& f)
+{
+    return TipsBoxRoutes{
+        f.model,
+        f.settings,
+        f.ui,
+        [&f] { f.RestoreChartView(); },
+        [&f] {
+            f.surface.CopyFrom(f.bitmaps.PageBitmap, 0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight);
+        },
     };
 }
 
@@ -257,11 +271,7 @@ void TForm1::CreateControlPanel()
 
 void TForm1::CreateSplashPanel()
 {
-    MakeControls(this, {
-                           {Centred{&hintbox}, "hintbox"},
-                       });
-    hintbox->SetColor(YellowColor);
-    hintbox->hide();
+    tips_ = std::make_unique<TipsBox>(this, RoutesOfTips(*this));
     splash_ = std::make_unique<SplashPanel>(this);
 }
 

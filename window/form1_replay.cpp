@@ -15,6 +15,7 @@
 #include "window/panels/time_bar_panel.h"
 #include "window/splash_panel.h"
 #include "window/state/replay_clock_rules.h"
+#include "window/tips_box.h"
 #include "window/wind_making_panel.h"
 
 #include <QTimer>
@@ -223,7 +224,7 @@ void TForm1::HoldSplashPanel()
     if (!splash_->panel->isVisible() && model.boats.HasHandicaps > 0) {
         pnlCT->show();
         pnlCT->raise();
-        hintbox->raise(); // a tip on view stays above the panel
+        tips_->box->raise(); // a tip on view stays above the panel
     }
 }
 

@@ -11,7 +11,7 @@
 #include "window/chart/colors.h"
 #include "window/chart_area.h"
 #include "window/language.h"
-#include "window/panels/tips.h"
+#include "window/tips_box.h"
 
 #include <QListWidget>
 
@@ -20,29 +20,9 @@
 
 namespace qarvel {
 
-namespace {
-
-// A control's place in the window's coordinates.
-QRect PlaceInWindow(const QWidget* control, const QWidget* window)
-{
-    return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
-}
-
-} // namespace
-
 void TForm1::ConnectTipHandlers()
 {
-    for (const TipEntry& tip : TipTable()) {
-        const std::string name = tip.Control;
-        if (!TipFollowsTable(name, model.edition)) {
-            continue;
-        }
-        if (QWidget* control = findChild<QWidget*>(tip.Control)) {
-            OnMouseMove(control, [this, name, control](const MouseArgs&) { ShowControlTip(name, control); });
-        }
-    }
-    OnMouseMove(RadioButton2, [this](const MouseArgs&) { ShowControlTip("RadioButton2", RadioButton2); });
-    OnMouseMove(hintbox, [this](const MouseArgs&) { hintbox->hide(); });
+    tips_->ConnectControlTips();
     // The platform's own tooltips, beside the tips box, in English in both languages.
     Label12->setToolTip(QStringLiteral("HELP"));
     if (!Is2010()) {
@@ -68,63 +48,13 @@ void TForm1::ConnectTipHandlers()
 
 void TForm1::pnlEDIT1MouseMove()
 {
-    hintbox->hide();
+    tips_->Hide();
     RestoreChartView();
-}
-
-void TForm1::ShowHintBox(const std::string& text, int width, int height)
-{
-    // CR LF in a tip is a line break.
-    QString lines = QString::fromStdString(text);
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    const QFont font = TipFontThatFits(hintbox->font(), lines, width, height);
-    // A text that does not fit even in the smallest font gets a larger box rather than lose a line.
-    const QSize box = TipBoxSize(font, lines, width, height);
-    hintbox->setFont(font);
-    hintbox->setText(lines);
-    // The place the handler asked for stays the last tip's place; only the box keeps inside the
-    // window (the boat list's wide tip at the right edge, the time bar's near its foot).
-    hintbox->setGeometry(TipBoxInWindow(ui.HintX, ui.HintY, box.width(), box.height(), size()));
-    hintbox->show();
-    hintbox->raise();
-    // On the still fixed chart the copy erases what the mouse handlers drew over the frame.
-    if (!Is2010()) {
-        RestoreChartView();
-    }
-}
-
-void TForm1::ShowControlTip(const std::string& tipName, QWidget* control)
-{
-    const TipEntry* tip = FindTip(tipName);
-    if (tip == nullptr) {
-        return;
-    }
-    const ShownTip shown = TipIn(*tip, settings.Language);
-    const ControlTipRules rules = ControlTipRulesFor(tipName, tip->Anchor, ui.PageMode, model.edition);
-    if (rules.ForgetHoverBoat) {
-        ui.HoverBoat = 0;
-    }
-    if (rules.RestorePage) {
-        surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
-    }
-    TipGeometry g;
-    g.Control = PlaceInWindow(rules.BesideBigBoat ? static_cast<QWidget*>(ChkBigBoat) : control, this);
-    if (rules.BesideBigBoat) {
-        g.Control.moveTop(PlaceInWindow(control, this).top());
-    }
-    g.BoatList = PlaceInWindow(pnlBOATlist, this);
-    g.HeadingTop = Label1->y();
-    g.ChartWidth = model.view.ChartWidth;
-    if (auto place = PlaceTip(rules.Anchor, g, shown.Width, shown.Height)) {
-        ui.HintX = place->x();
-        ui.HintY = place->y();
-    }
-    ShowHintBox(shown.Text, shown.Width, shown.Height);
 }
 
 void TForm1::ClearTipsLeftBehind()
 {
-    hintbox->hide();
+    tips_->Hide();
     chartArea_->rulerReadout->hide();
     ui.TimeBarHover = 0;
     setWindowTitle(WindowTitle(model.header.RaceTitle));

@@ -100,12 +100,6 @@ const TipEntry* FindTip(const std::string& control)
     return nullptr;
 }
 
-ShownTip TipIn(const TipEntry& tip, int language)
-{
-    const bool english = language > 0;
-    return {english ? tip.English : tip.Japanese, english ? tip.WidthEnglish : tip.WidthJapanese, tip.Height};
-}
-
 std::string AboutText(const std::string& makerNotice1, const std::string& makerNotice2,
                       const std::string& webAddress, int language)
 {

@@ -35,14 +35,6 @@ struct TipEntry {
 const std::vector<TipEntry>& TipTable();
 const TipEntry* FindTip(const std::string& control);
 
-// A tip's text and box in the language shown.
-struct ShownTip {
-    std::string Text;
-    int Width = 0;
-    int Height = 0;
-};
-ShownTip TipIn(const TipEntry& tip, int language);
-
 // The logo's about text: notice and address are settings.
 std::string AboutText(const std::string& makerNotice1, const std::string& makerNotice2,
                       const std::string& webAddress, int language);

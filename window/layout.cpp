@@ -15,6 +15,7 @@
 #include "window/panels/time_bar_panel.h"
 #include "window/screen_size_panel.h"
 #include "window/splash_panel.h"
+#include "window/tips_box.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -513,7 +514,7 @@ void TForm1::LayoutSmallScreen()
 void TForm1::pnlBOATlistMouseMove()
 {
     RestoreChartView();
-    hintbox->hide();
+    tips_->Hide();
     ui.TimeBarHover = 0;
     // Off the boat boxes the page shows again without a highlight, with the wind over it.
     if (ui.PageMode == GraphPage || ui.PageMode == AnalysisPage) {

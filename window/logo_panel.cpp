@@ -10,6 +10,7 @@
 #include "window/panels/design_pictures.h"
 #include "window/panels/logo_panel_places.h"
 #include "window/panels/small_map.h"
+#include "window/tips_box.h"
 
 #include <cassert>
 
@@ -27,9 +28,9 @@ constexpr int AboutTipHeight = 100;
 
 LogoPanel::LogoPanel(QWidget* window, LogoPanelRoutes routes) : window_(window), routes_(std::move(routes))
 {
-    assert(routes_.showTip && routes_.showControlTip && routes_.restoreChart && routes_.clearTipsLeftBehind &&
-           routes_.restorePage && routes_.drawFixedChart && routes_.replayRunning &&
-           routes_.drawReplayFrame && routes_.open && routes_.helpLabelClick);
+    assert(routes_.showTip && routes_.restoreChart && routes_.clearTipsLeftBehind && routes_.restorePage &&
+           routes_.drawFixedChart && routes_.replayRunning && routes_.drawReplayFrame && routes_.open &&
+           routes_.helpLabelClick);
     MakeControls(window, {{&panel, "pnlLOGO", nullptr, {759, 0, 265, 200}}});
     MakeControls(panel, {
                             {&smallMap, "Image1", nullptr, {3, 3, 170, 170}},
@@ -59,7 +60,6 @@ LogoPanel::LogoPanel(QWidget* window, LogoPanelRoutes routes) : window_(window),
     OnMouseMove(panel, [this](const MouseArgs&) { PanelMouseMove(); });
     OnMouseMove(logoPicture, [this](const MouseArgs&) { LogoMouseMove(); });
     OnClick(logoPicture, [this] { LogoClick(); });
-    OnMouseMove(helpButton, [this](const MouseArgs&) { routes_.showControlTip("btnHELP", helpButton); });
     OnButtonClick(helpButton, [this] { HelpButtonClick(); });
 }
 

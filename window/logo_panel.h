@@ -26,8 +26,6 @@ struct LogoPanelRoutes {
     TUiState& ui;
     // The tips box with this text and size at ui.HintX, ui.HintY.
     std::function<void(const std::string& text, int width, int height)> showTip;
-    // A control's tip as the tips table gives it.
-    std::function<void(const std::string& tipName, QWidget* control)> showControlTip;
     // The still chart put back over what a hover drew on the window.
     std::function<void()> restoreChart;
     // The tips box, the ruler memo and the caption's hover texts go.

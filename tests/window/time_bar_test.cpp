@@ -11,6 +11,7 @@
 #include "window/panels/finish_panels.h"
 #include "window/panels/time_bar_panel.h"
 #include "window/state/replay_clock_rules.h"
+#include "window/tips_box.h"
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>
@@ -950,11 +951,11 @@ TEST_F(TimeBarInWindow, HoverShowsTheTimeAndTheTip)
     SendMouse(f->TimeBar().bar, QEvent::MouseMove, Qt::NoButton, y);
     EXPECT_EQ(f->ui.TimeBarHover, 1);
     EXPECT_EQ(f->Logo().clock->Text(), ReplayClockText(f->model.header, Scale().TimeAtBarY(y)));
-    EXPECT_FALSE(f->hintbox->isHidden());
-    EXPECT_EQ(f->hintbox->geometry(), QRect(f->TimeBar().column->x() - 202, y, 200, 93));
-    EXPECT_TRUE(f->hintbox->text().startsWith("Left click to change the time.\n("));
+    EXPECT_FALSE(f->Tips().box->isHidden());
+    EXPECT_EQ(f->Tips().box->geometry(), QRect(f->TimeBar().column->x() - 202, y, 200, 93));
+    EXPECT_TRUE(f->Tips().box->text().startsWith("Left click to change the time.\n("));
     // The seven lines fit the box the tip asks for.
-    const QFontMetrics metrics(f->hintbox->font());
+    const QFontMetrics metrics(f->Tips().box->font());
     EXPECT_LE(metrics.lineSpacing() * 7, 93);
     EXPECT_LE(metrics.horizontalAdvance("Right drag to repeat selected"), 200);
 }
