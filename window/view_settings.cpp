@@ -4,6 +4,7 @@
 #include "window/chart_area.h"
 #include "window/form1.h"
 #include "window/input/view_controls.h"
+#include "window/shell_opener.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -66,9 +67,9 @@ void TForm1::btnHELPClick()
     const std::string& first = english ? paths.HelpFileEnglish : paths.HelpFileJapanese;
     const std::string& second = english ? paths.HelpFileJapanese : paths.HelpFileEnglish;
     if (!first.empty() && FileExists(first)) {
-        OpenInShell(first);
+        Opener().Open(first);
     } else if (!second.empty() && FileExists(second)) {
-        OpenInShell(second);
+        Opener().Open(second);
     }
 }
 

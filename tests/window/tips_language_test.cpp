@@ -2,6 +2,7 @@
 // through the window.
 #include "tests/case_print.h"
 #include "window/language.h"
+#include "window/race_exports.h"
 #include "window/tips_box.h"
 #include "window_test_support.h"
 
@@ -282,29 +283,29 @@ TEST(ShellOpenFailedText, NamesWhatCouldNotBeOpenedInTheUsersLanguage)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryCaller, ShellFailure,
-    ::testing::Values(ShellFailureCase{"HelpLabel", "", 1, [](TForm1& f) { f.Label12Click(); },
-                                       ShellTarget::File, "help/index.html"},
-                      ShellFailureCase{"HelpButtonInJapanese", "", 0, [](TForm1& f) { f.btnHELPClick(); },
-                                       ShellTarget::File, "help/index.html"},
-                      ShellFailureCase{"OneAttachment", "AT,notice.pdf\r\n", 1,
-                                       [](TForm1& f) { f.button2Click(); }, ShellTarget::File,
-                                       "attachment/notice.pdf"},
-                      ShellFailureCase{"AttachmentFromTheList", "AT,notice.pdf\r\nAT,rules.txt\r\n", 1,
-                                       [](TForm1& f) {
-                                           f.button2Click();
-                                           f.ListBox1Click(1);
-                                       },
-                                       ShellTarget::File, "attachment/rules.txt"},
-                      ShellFailureCase{"GoogleEarthWholeRace", "", 1, [](TForm1& f) { f.ExportKml(true); },
-                                       ShellTarget::File, "VLMMap5.kml"},
-                      ShellFailureCase{"GoogleEarthScene", "", 0, [](TForm1& f) { f.ExportKml(false); },
-                                       ShellTarget::File, "VLMMap4.kml"},
-                      ShellFailureCase{"PerformanceTable", "", 1, [](TForm1& f) { f.ExportCsvTable(); },
-                                       ShellTarget::File, "NoName.csv"},
-                      ShellFailureCase{"LogoWebPage", "", 1, [](TForm1& f) { f.imgLOGOClick(); },
-                                       ShellTarget::WebPage, "https://example.org/regatta"},
-                      ShellFailureCase{"LogoWebPageInJapanese", "", 0, [](TForm1& f) { f.imgLOGOClick(); },
-                                       ShellTarget::WebPage, "https://example.org/regatta"}),
+    ::testing::Values(
+        ShellFailureCase{"HelpLabel", "", 1, [](TForm1& f) { f.Label12Click(); }, ShellTarget::File,
+                         "help/index.html"},
+        ShellFailureCase{"HelpButtonInJapanese", "", 0, [](TForm1& f) { f.btnHELPClick(); },
+                         ShellTarget::File, "help/index.html"},
+        ShellFailureCase{"OneAttachment", "AT,notice.pdf\r\n", 1, [](TForm1& f) { f.button2Click(); },
+                         ShellTarget::File, "attachment/notice.pdf"},
+        ShellFailureCase{"AttachmentFromTheList", "AT,notice.pdf\r\nAT,rules.txt\r\n", 1,
+                         [](TForm1& f) {
+                             f.button2Click();
+                             f.ListBox1Click(1);
+                         },
+                         ShellTarget::File, "attachment/rules.txt"},
+        ShellFailureCase{"GoogleEarthWholeRace", "", 1, [](TForm1& f) { f.Exports().ExportKml(true); },
+                         ShellTarget::File, "VLMMap5.kml"},
+        ShellFailureCase{"GoogleEarthScene", "", 0, [](TForm1& f) { f.Exports().ExportKml(false); },
+                         ShellTarget::File, "VLMMap4.kml"},
+        ShellFailureCase{"PerformanceTable", "", 1, [](TForm1& f) { f.Exports().ExportCsvTable(); },
+                         ShellTarget::File, "NoName.csv"},
+        ShellFailureCase{"LogoWebPage", "", 1, [](TForm1& f) { f.imgLOGOClick(); }, ShellTarget::WebPage,
+                         "https://example.org/regatta"},
+        ShellFailureCase{"LogoWebPageInJapanese", "", 0, [](TForm1& f) { f.imgLOGOClick(); },
+                         ShellTarget::WebPage, "https://example.org/regatta"}),
     [](const ::testing::TestParamInfo<ShellFailureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, GoogleEarthButtonAsksAboutUnfocusedBoatsAndWritesTheDocuments)
@@ -346,8 +347,8 @@ TEST_F(WindowTest, TheWholeRaceKmlShowsTheWaitCursorUntilItIsHandedOn)
     static CursorNotingShell shell;
     shell.cursors.clear();
     auto w = StartWindow(folder, Edition::Current, [](FormOptions& o) { o.shell = &shell; });
-    w->form->ExportKml(true);
-    w->form->ExportKml(false); // the present scene is a few boats: no wait
+    w->form->Exports().ExportKml(true);
+    w->form->Exports().ExportKml(false); // the present scene is a few boats: no wait
     ASSERT_EQ(shell.cursors.size(), 2u);
     EXPECT_EQ(shell.cursors[0], Qt::WaitCursor);
     EXPECT_EQ(shell.cursors[1], Qt::ArrowCursor);
@@ -359,7 +360,7 @@ TEST_F(WindowTest, AMissingDocumentsFolderIsMadeForTheExport)
     AddRace(folder, "cup.txt");
     auto w = StartWindow(folder, Edition::Current,
                          [](FormOptions& o) { o.documentsDir = o.programFolder + "no/such/Documents"; });
-    w->form->ExportKml(true);
+    w->form->Exports().ExportKml(true);
     EXPECT_TRUE(folder.Exists("no/such/Documents/VLMMap5.kml"));
 }
 
