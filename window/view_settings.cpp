@@ -3,6 +3,7 @@
 #include "window/form1.h"
 #include "window/input/view_controls.h"
 #include "window/panels/boat_list_panel.h"
+#include "window/shell_opener.h"
 
 #include <QApplication>
 #include <QKeyEvent>

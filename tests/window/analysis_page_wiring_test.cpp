@@ -2,6 +2,7 @@
 // window with the bundled sample race.
 #include "window/chart_area.h"
 #include "window/panels/boat_list_panel.h"
+#include "window/race_exports.h"
 #include "window_test_support.h"
 
 #include <QImage>
@@ -51,10 +52,10 @@ protected:
 TEST_F(AnalysisPageWindow, AnlssButtonShowsThePageAndTheExcellButton)
 {
     TForm1& f = Form();
-    ASSERT_TRUE(f.btnExcell->isHidden());
+    ASSERT_TRUE(f.Exports().performanceTableButton->isHidden());
     f.RadioButton3->setChecked(true);
     EXPECT_EQ(f.ui.PageMode, AnalysisPage);
-    EXPECT_FALSE(f.btnExcell->isHidden());
+    EXPECT_FALSE(f.Exports().performanceTableButton->isHidden());
     EXPECT_TRUE(f.Chart().stopWatchButton->isHidden());
     EXPECT_FALSE(f.ComboBox1->isEnabled());
     EXPECT_FALSE(f.Button4->isEnabled());
