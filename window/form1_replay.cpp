@@ -66,6 +66,7 @@ void TForm1::DrawReplayFrame(bool hoverHighlight)
         return;
     }
     BeginFrame();
+    surface.LetGo(bitmaps.ChartBitmap); // copied again below: drawn without a copy first
     {
         Canvas canvas(bitmaps.ChartBitmap);
         const ChartInsets insets{Image1->Picture(), compasst->Picture(), Image10->Picture(), PnlWindGr->y()};
