@@ -16,16 +16,20 @@
 #include "window/chart/chart_boats.h"
 #include "window/chart/colors.h"
 #include "window/chart/lights.h"
+#include "window/chart_area.h"
 #include "window/layout.h"
 #include "window/panels/compass.h"
 #include "window/panels/course_edit_panel.h"
+#include "window/panels/finish_panels.h"
 #include "window/panels/focus_lists.h"
 #include "window/panels/logo_panel.h"
+#include "window/panels/replay_buttons_panel.h"
 #include "window/panels/small_map.h"
 #include "window/panels/time_bar_panel.h"
 #include "window/panels/wind_graph.h"
 #include "window/screen_size_panel.h"
 #include "window/splash_panel.h"
+#include "window/tips_box.h"
 #include "window/wind_making_panel.h"
 
 #include <QApplication>
@@ -90,7 +94,7 @@ std::string UntimedCourseMessage(int courseCount)
 
 TForm1::TForm1(const FormOptions& options, QWidget* parent)
     : QWidget(parent), surface(*this), Timer1(this, 0, true), Timer2(this, 1000, true),
-      Timer3(this, 1000, true), options_(options)
+      options_(options)
 {
     model.edition = options.edition;
     model.link = this;
@@ -196,10 +200,8 @@ void TForm1::ConnectHandlers()
     OnRadioClick(RadioButton3, [this] { RadioButton3Click(); });
     OnRadioClick(RadioButton2, [this] { RadioButton2Click(); });
 
-    ConnectReplayHandlers();
     Timer1.OnTimer([this] { Timer1Timer(); });
     Timer2.OnTimer([this] { Timer2Timer(); });
-    Timer3.OnTimer([this] { Timer3Timer(); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -378,7 +380,7 @@ void TForm1::PrepareWindowForLoad()
     FitToWorkArea(workArea);
     // The splash panel covers the window while the race loads.
     splash_->panel->setGeometry(0, 0, ClientWidth(), ClientHeight());
-    hintbox->hide();
+    tips_->Hide();
     splash_->Show();
     courseEdit_->panel->move(120, 5);
     windMaking_->panel->move(5, 5);
@@ -486,8 +488,7 @@ void TForm1::MakeChartBitmaps()
         ResizeBitmap(bitmaps.StaticChartBitmap, view.ChartWidth, view.ChartHeight);
         ResizeBitmap(bitmaps.HighlightBitmap, view.ChartWidth, view.ChartHeight);
     } else {
-        UraMap->resize(std::max(0, view.ChartWidth), std::max(0, view.ChartHeight));
-        UraMap->FitPicture();
+        chartArea_->FitStillOverview();
     }
     ResizeBitmap(bitmaps.PageBitmap, view.ChartWidth, view.ChartHeight);
 }
@@ -496,12 +497,13 @@ void TForm1::ResetViewForLoad()
 {
     auto& view = model.view;
     // The start flags at the chart's top right corner.
-    pnlFLAG->resize(blue_p->size());
-    blue_p->move(0, 0);
-    vlmlogo->move(0, 0);
-    pnlFLAG->move(view.ChartWidth - pnlFLAG->width() - 5, 5);
-    pnlFLAG->hide();
-    Memo13->hide();
+    ChartArea& chart = *chartArea_;
+    chart.startFlags->resize(chart.pFlag->size());
+    chart.pFlag->move(0, 0);
+    chart.flagLogo->move(0, 0);
+    chart.PlaceStartFlags();
+    chart.startFlags->hide();
+    chart.speedReadout->hide();
     // The Track page at zoom 1, names shown, replaying forwards.
     view.TraceZoom = 1.0;
     ui.PageMode = TrackPage;
@@ -514,11 +516,7 @@ void TForm1::ResetViewForLoad()
     clock.TimeStep = InitialTimeStep;
     Beep();
     ShowSidePanels();
-    // The finish panels wait at their corners.
-    pnlScore->move(timeBar_->column->x() - pnlScore->width() - 5, 5);
-    pnlScore->hide();
-    pnlScore2->move(2, 2);
-    pnlScore2->hide();
+    finish_->WaitAtCorners();
 }
 
 void TForm1::ShowRaceTitles(bool splashLines)
@@ -585,10 +583,9 @@ void TForm1::SetsMap(const ReplaySunTimes& sun)
 
 void TForm1::ShowRaceResults()
 {
-    DrawResultList();
-    ArrangeReplayButtons();
-    ResetReplayButtons();
-    up_t->show();
+    finish_->DrawResultList();
+    replayButtons_->Arrange();
+    replayButtons_->ShowChoice(ReplayChoice::Forward);
     ApplyLanguage();
     FillHullOutlineForRace();
     clock.ReplayTime = model.header.TimelineStart;
@@ -600,7 +597,7 @@ void TForm1::StartReplayOfRace()
     const bool is2010 = Is2010();
     SetReplaySpeedSlider();
     if (!model.wind.WindFileName.empty()) {
-        DrawWindGraph();
+        chartArea_->DrawWindGraph();
     }
     ArrangeLayout();
     DrawGraphPage();
@@ -608,7 +605,7 @@ void TForm1::StartReplayOfRace()
     clock.ReplayTime = model.header.TimelineStart;
     Timer2.SetInterval(1000);
     Timer2.SetEnabled(true);
-    btnStopWatch->show();
+    chartArea_->stopWatchButton->show();
     model.load.RaceShown = 1;
     if (!is2010) {
         SetNorthUpButton(model.view.NorthUp > 0);
@@ -797,7 +794,7 @@ void TForm1::closeEvent(QCloseEvent* event)
         // No tick runs into a closed window (the gun sound is freed below).
         Timer1.SetEnabled(false);
         Timer2.SetEnabled(false);
-        Timer3.SetEnabled(false);
+        chartArea_->lightsTimer.SetEnabled(false);
         splashTimer_.stop();
         fullWindowResultsTimer_.stop();
         RunHandler([this] { FormClose(); });
@@ -842,7 +839,7 @@ void TForm1::SetupColors()
 void TForm1::DrawSmallMap()
 {
     DrawSmallMapPicture(Image1, model);
-    DrawCompass(SmallMapCompassAngle(model.view, model.header.MagVariation, model.wind.MeanWindDirTrue));
+    chartArea_->DrawCompass(SmallMapCompassAngle(model.view, model.header.MagVariation, model.wind.MeanWindDirTrue));
 }
 
 void TForm1::PlaceSmallMapBoatDots()
@@ -851,10 +848,6 @@ void TForm1::PlaceSmallMapBoatDots()
     MoveSmallMapDots(qarvel::PlaceSmallMapBoatDots(chart, SmallMapProjectionOf(model), model.boats, frame,
                                                    model.results, ui, model.view.ChartWidth),
                      BoatDot);
-}
-void TForm1::DrawWindGraph()
-{
-    DrawWindGraphPicture(PnlWindGr, Panel1, Image10, model.header, model.wind, model.edition);
 }
 void TForm1::DrawGraphPage()
 {
@@ -898,16 +891,6 @@ void TForm1::HighlightAnalysisBoat()
                                   PageInputs{model, settings, ui, ClientHeight()});
     surface.Changed();
 }
-void TForm1::DrawCompass(double turnDegrees)
-{
-    DrawCompassPicture(Panel1, compasst, Memo3, compasss->Picture(), turnDegrees, settings.AboutWebAddress);
-}
-
-void TForm1::Timer3Timer()
-{
-    // The chart's next frame draws the lights as they now stand.
-    StepLightBlink(model.lights);
-}
 
 // ---------------------------------------------------------------------------------------------
 // Small handlers
@@ -932,8 +915,8 @@ void TForm1::ShowPageControls(int page)
     CheckBox4->setEnabled(track);
     // The stopwatch and the compass go with the chart; the Auto Trace switch may hide the
     // stopwatch again.
-    btnStopWatch->setVisible(track);
-    Panel1->setVisible(track);
+    chartArea_->stopWatchButton->setVisible(track);
+    chartArea_->compassPanel->setVisible(track);
     Memo10->setVisible(track && model.header.CTMode > 0 && ui.SmallScreenMode == 0);
     if (track) {
         btnExcell->hide(); // the Analysis page shows it
@@ -1010,7 +993,7 @@ void TForm1::AddRaceListItem(const std::string& name)
 
 void TForm1::HideHintBox()
 {
-    hintbox->hide();
+    tips_->Hide();
 }
 
 void TForm1::ShowSplashPanel()

@@ -15,8 +15,6 @@
 #include "racedata/race_model.h"
 #include "racedata/window_link.h"
 #include "window/input/view_controls.h"
-#include "window/panels/finish_lists.h"
-#include "window/panels/finish_panels.h"
 #include "window/panels/focus_lists.h"
 #include "window/state/draw_style.h"
 #include "window/state/export_state.h"
@@ -79,12 +77,15 @@ struct ReplayEndChoice;
 struct ReplayTickStart;
 struct ReplayAfterFrame;
 struct OneSecondResult;
-struct ReplayButtonImages;
 class TimeBarPanel;
+class ChartArea;
+class ReplayButtonsPanel;
+class TipsBox;
 class ScreenSizePanel;
 class SplashPanel;
 class CourseEditPanel;
 class WindMakingPanel;
+class FinishPanels;
 
 class TForm1 : public QWidget, public RaceWindowLink {
 public:
@@ -151,12 +152,8 @@ public:
     void ApplyScreenPreset();
     void LayoutSmallScreen();
     ScreenSizePanel& ScreenSize() { return *screenSize_; }
-    // The finish panels move out of the mouse's way.
-    void pnlScoreMouseMove();
-    void Image5MouseMove();
-    void pnlScore2MouseMove();
-    void Image4MouseMove();
-    void MoveFinishPanels(FinishPanelPlaces (*givesWay)(const FinishPanelPlaces&, const FinishPanelFrame&));
+    // The finish list and the class finish lists over the chart (panels/finish_panels).
+    FinishPanels& Finish() { return *finish_; }
     // Top of the boat list as the layout places it, before the list is scrolled.
     int BoatListTop() const { return boatListTop_; }
 
@@ -193,16 +190,6 @@ public:
     void FocusChanged();
     FocusListBoxes FocusBoxesNow();
 
-    // ---- Finish lists (panels/finish_lists; the wiring in form1_lists.cpp) ----
-    // The replay tick calls RevealResultRows after it announced finishes (FinisherCount rows
-    // shown), and DrawClassResults when it shows the class lists.
-    void RevealResultRows();
-    void DrawClassResults();
-    // The end of a small-screen replay: both replay timers off, the results over the chart (the
-    // replay tick keeps them 10 s before AutoNext); false for a race without a line.
-    bool DrawFullScreenResults();
-    FinishListInputs FinishListsNow() const;
-
     // ---- Steps whose bodies live in the window's parts ----
     // Each is a one-line forwarder (form1.cpp, "Forwarders"); those still empty wait for the
     // part named beside them.
@@ -210,14 +197,9 @@ public:
     void SetupColors();                   // chart/colors
     void DrawSmallMap();                  // panels/small_map
     void PlaceSmallMapBoatDots();         // chart/chart_small_map: the 2010 edition's paused replay
-    void DrawResultList();                // panels: the finish lists
-    void ArrangeReplayButtons();          // panels: the replay buttons
-    void ResetReplayButtons();            // panels: the replay buttons
-    void DrawWindGraph();                 // panels/wind_graph
     void DrawGraphPage();                 // pages/graph_page
     void DrawAnalysisPage();              // pages/analysis_page
     void HighlightAnalysisBoat();         // pages/analysis_page
-    void DrawCompass(double turnDegrees); // panels/compass
     void DrawFixedChart();                // chart/fixed_chart (form1_fixed_chart.cpp)
     // The hovered boat's whole track over the fixed chart (chart/fixed_chart).
     void HighlightBoatTrack();
@@ -237,8 +219,7 @@ public:
 
     // ---- Language, tips, help, attachments and Google Earth (form1_tips.cpp) ----
     void ConnectTipHandlers();
-    void ShowHintBox(const std::string& text, int width, int height);
-    void ShowControlTip(const std::string& tipName, QWidget* control);
+    TipsBox& Tips() { return *tips_; }
     void ShowSmallMapTip(int x, int y); // the mouse over the small map
     void pnlLOGOMouseMove();
     void ClearTipsLeftBehind(); // what the leave handlers share: tips box, ruler memo, caption
@@ -294,7 +275,6 @@ public:
     void RadioButton3Click(); // "Anlss": the Analysis page
     void Timer1Timer();       // the replay tick (chart/replay_step; form1_replay.cpp)
     void Timer2Timer();       // the one-second tick
-    void Timer3Timer();       // the lights' blink (chart/lights); a forwarder
 
     // ---- The replay (form1_replay.cpp) ----
     void PlayGunSound();
@@ -302,14 +282,8 @@ public:
     // Auto Trace off, highlighted while a boat is hovered when hoverHighlight), copied to the
     // window, the time pointer, compass text and boat boxes following it.
     void DrawReplayFrame(bool hoverHighlight);
-    void up_fClick();   // play forward
-    void dn_fClick();   // play backward
-    void stop_fClick(); // stop
-    void up_tClick();   // pressed images
-    void dn_tClick();
-    void plusClick(); // one second forward
-    void minusClick();
-    void btnStopWatchClick();
+    // The replay buttons on the control panel (panels/replay_buttons_panel).
+    ReplayButtonsPanel& ReplayButtons() { return *replayButtons_; }
 
     // ---- RaceWindowLink ----
     void SetCorrectedTimeButton(bool correctedTime) override;
@@ -363,15 +337,6 @@ public:
     QPushButton* Button3; // "Google Earth"
     QPushButton* Button2; // "Attachment"
     QListWidget* ListBox1;
-    Panel* pnlDIR;
-    ImageBox* up_f;
-    ImageBox* stop_f;
-    ImageBox* dn_f;
-    ImageBox* up_t;
-    ImageBox* stop_t;
-    ImageBox* dn_t;
-    ImageBox* plus;
-    ImageBox* minus;
     QGroupBox* GroupBox4; // "Sea Color"
     QCheckBox* CheckBox3; // "AUTO"
     QScrollBar* ScrollBar3;
@@ -391,37 +356,15 @@ public:
     Table<QCheckBox*, MaxClasses> ClassCheckBox{};
     Table<ShapeBox*, MaxBoats> BoatDot{};
     // On the chart
-    Panel* pnlFLAG;
-    ImageBox* blue_p;
-    ImageBox* vlmlogo;
-    Panel* Panel1; // compass
-    ImageBox* compasst;
-    TextBox* Memo3;
-    ImageBox* compasss; // hidden source of the compass rose
-    Panel* PnlWindGr;
-    ImageBox* Image10; // wind graph
-    Panel* pnlScore;
-    ImageBox* Image5; // finish list
-    ImageBox* Image6; // full-window results
-    Panel* pnlScore2;
-    ImageBox* Image4; // class finish lists
+    ChartArea& Chart() { return *chartArea_; }
     Panel* pnlCT;
     QRadioButton* RadioButton10; // "ET mode"
     QRadioButton* RadioButton11; // "CT mode"
-    QPushButton* btnStopWatch;
     QPushButton* btnExcell;
-    TextBox* Memo6;  // ruler and mark readout
-    TextBox* Memo8;  // stopwatch
     TextBox* Memo10; // corrected-time banner
-    TextBox* Memo11; // small-screen title
-    TextBox* Memo12; // small-screen "CT mode"
-    TextBox* Memo13; // small-screen speed
-    TextBox* hintbox;
-    ImageBox* UraMap; // the 2010 edition's fixed-chart picture
     // Timers
     Timer Timer1; // replay, 50 ms
     Timer Timer2; // one second
-    Timer Timer3; // lights
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -442,9 +385,6 @@ private:
     void ShowPageControls(int page);
     // The controls, one panel at a time (form1_controls.cpp).
     void CreateControls();
-    void CreateCompassAndWindGraph();
-    void CreateFlagPanel();
-    void CreateFinishPanels();
     void CreateCorrectedTimePanel();
     void CreateScreenSizePanel();
     void CreateChartReadouts();
@@ -452,11 +392,8 @@ private:
     void CreateBoatList();
     void CreateLogoPanel();
     void CreateControlPanel();
-    void CreateReplayButtons();
     void CreateSplashPanel();
     void ConnectHandlers();
-    void ConnectReplayHandlers();
-    ReplayButtonImages ReplayButtons() const;
     FrameControls ReadFrameControls() const;
     void ActOnFrame(const ChartFrame& drawn);
     void ActOnReplayTick(const ReplayAfterFrame& r);
@@ -468,15 +405,12 @@ private:
     bool ReplayEnded(const ReplayEndChoice& end);
     void LoadNextRace();
     void EndFullWindowResults();
-    void PlayReplay(int direction);
-    void StepReplay(int direction);
     void ConnectLayoutHandlers();
     void ConnectChartMouseHandlers();
     void ConnectListHandlers();
     void PlaceControlPanelControls();
     void FitControlPanelCaptions(); // after a change of language too
     void PlaceCorrectedTimeBanner();
-    void PlaceChartCornerControls();
     void PlaceBoatList();
     void ScrollBoatList();
     bool WheelOverBoatList(QObject* watched, QEvent* event);
@@ -517,9 +451,13 @@ private:
     std::unique_ptr<DesktopShell> ownShell_;
     std::unique_ptr<SplashPanel> splash_;
     std::unique_ptr<TimeBarPanel> timeBar_;
+    std::unique_ptr<ChartArea> chartArea_;
+    std::unique_ptr<ReplayButtonsPanel> replayButtons_;
+    std::unique_ptr<TipsBox> tips_;
     std::unique_ptr<ScreenSizePanel> screenSize_;
     std::unique_ptr<CourseEditPanel> courseEdit_;
     std::unique_ptr<WindMakingPanel> windMaking_;
+    std::unique_ptr<FinishPanels> finish_;
     MessageBoxes* boxes_;
     Shell* shell_;
     int loadDepth_ = 0;

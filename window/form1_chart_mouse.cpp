@@ -5,10 +5,12 @@
 #include "platform/core/rounding.h"
 #include "racedata/course_edit.h"
 #include "racedata/race_admin_file.h"
+#include "window/chart_area.h"
 #include "window/form1.h"
 #include "window/input/chart_mouse.h"
 #include "window/panels/course_edit_panel.h"
 #include "window/panels/time_bar.h"
+#include "window/tips_box.h"
 #include "window/wind_making_panel.h"
 
 namespace qarvel {
@@ -45,11 +47,11 @@ void TForm1::FormMouseMove(const MouseArgs& a)
     ShowSidePanels();
     setWindowTitle(WindowTitle(r.Caption));
     if (r.ShowTip) {
-        ShowHintBox(r.Tip.Text, r.Tip.Width, r.Tip.Height);
+        tips_->Show(r.Tip.Text, r.Tip.Width, r.Tip.Height);
     } else {
         HideHintBox();
     }
-    ShowMemo(Memo6, r.Memo);
+    ShowMemo(chartArea_->rulerReadout, r.Memo);
     if (r.DrawRulerLine) {
         // One line from the base point: the chart is put back under the last one first.
         RestoreChartView();
@@ -87,7 +89,7 @@ void TForm1::FormMouseDown(const MouseArgs& a)
         Beep();
     }
     if (r.ShowTip) {
-        ShowHintBox(r.Tip.Text, r.Tip.Width, r.Tip.Height);
+        tips_->Show(r.Tip.Text, r.Tip.Width, r.Tip.Height);
     }
     if (r.RedrawFixedChart) {
         DrawFixedChart();
@@ -117,13 +119,13 @@ void TForm1::Image1Click()
 
 void TForm1::compasstMouseMove(const MouseArgs& a)
 {
-    MoveOverCompass(ui, a.x, a.y, compasst->width());
+    MoveOverCompass(ui, a.x, a.y, chartArea_->compassPicture->width());
 }
 
 void TForm1::ApplicationDeactivated()
 {
     ForgetShiftAndRuler(ui);
-    Memo6->hide();
+    chartArea_->rulerReadout->hide();
 }
 
 void TForm1::ShowCourseEditLists()
@@ -145,7 +147,7 @@ void TForm1::ConnectChartMouseHandlers()
     OnMouseDown(this, [this](const MouseArgs& a) { FormMouseDown(a); });
     OnMouseDown(Image1, [this](const MouseArgs& a) { Image1MouseDown(a); });
     OnClick(Image1, [this] { Image1Click(); });
-    OnMouseMove(compasst, [this](const MouseArgs& a) { compasstMouseMove(a); });
+    OnMouseMove(chartArea_->compassPicture, [this](const MouseArgs& a) { compasstMouseMove(a); });
 }
 
 } // namespace qarvel

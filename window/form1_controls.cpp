@@ -3,14 +3,18 @@
 // that a table row does not say.
 #include "platform/gui/control_table.h"
 #include "platform/gui/fonts.h"
+#include "window/chart_area.h"
 #include "window/form1.h"
 #include "window/layout.h"
 #include "window/panels/course_edit_panel.h"
 #include "window/panels/design_pictures.h"
+#include "window/panels/finish_panels.h"
 #include "window/panels/focus_lists.h"
+#include "window/panels/replay_buttons_panel.h"
 #include "window/panels/time_bar_panel.h"
 #include "window/screen_size_panel.h"
 #include "window/splash_panel.h"
+#include "window/tips_box.h"
 #include "window/wind_making_panel.h"
 
 #include <algorithm>
@@ -31,18 +35,17 @@ TimeBarRoutes RoutesOfTimeBar(TForm1& f)
         f.exports,
         [&f] { return f.CheckBox2->isChecked(); },
         [&f](const TimeBarHoverResult& r) {
-            f.Memo6->hide();
+            f.Chart().rulerReadout->hide();
             f.Memo1->SetText(r.ClockText);
             ShowSmallMapPreview(r, f.BoatDot);
             if (r.ShowTip) {
-                f.ShowHintBox(r.TipText, r.TipWidth, r.TipHeight);
+                f.Tips().Show(r.TipText, r.TipWidth, r.TipHeight);
             }
         },
         [&f] { f.RestoreChartView(); },
         [&f](const TimeBarPressResult& r) {
             if (r.HideFinishPanels) {
-                f.pnlScore->hide();
-                f.pnlScore2->hide();
+                f.Finish().Hide();
             }
             if (r.Redraw == TimeBarRedraw::ChartFrame) {
                 f.DrawReplayFrame(false); // over the plain fixed chart: a jump shows no hover highlight
@@ -57,6 +60,53 @@ TimeBarRoutes RoutesOfTimeBar(TForm1& f)
     };
 }
 
+// What a click on the replay buttons asks of the rest of the window.
+ReplayButtonsRoutes RoutesOfReplayButtons(TForm1& f)
+{
+    return ReplayButtonsRoutes{
+        f.model,
+        f.clock,
+        f.ui,
+        f.Timer1,
+        f.Timer2,
+        [&f] { return f.Loading(); },
+        [&f] { f.CheckBox1->setChecked(true); },
+        [&f] { f.DrawReplayFrame(false); },
+        [&f] { f.DrawFixedChart(); },
+        [&f](const std::string& text) { f.Memo1->SetText(text); },
+    };
+}
+
+// What the finish panels ask of the rest of the window.
+FinishPanelsRoutes RoutesOfFinishPanels(TForm1& f)
+{
+    return FinishPanelsRoutes{
+        f.model,
+        f.settings,
+        f.ui,
+        f.layout,
+        [&f] { return f.TimeBar().column->x(); },
+        [&f] {
+            f.Timer1.SetEnabled(false);
+            f.Timer2.SetEnabled(false);
+        },
+    };
+}
+
+// What a tip asks of the rest of the window.
+TipsBoxRoutes RoutesOfTips(TForm1& f)
+{
+    return TipsBoxRoutes{
+        f.model,
+        f.settings,
+        f.ui,
+        [&f] { f.RestoreChartView(); },
+        [&f] {
+            f.surface.CopyFrom(f.bitmaps.PageBitmap, 0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight);
+        },
+    };
+}
+
 } // namespace
 
 void TForm1::CreateControls()
@@ -67,9 +117,7 @@ void TForm1::CreateControls()
     setMinimumWidth(SideColumnWidth + TimeBarColumnWidth + MinUserChartWidth);
     resize(1024, 740);
     // Chart-side controls first, so the side panels and the splash lie above them.
-    CreateCompassAndWindGraph();
-    CreateFlagPanel();
-    CreateFinishPanels();
+    finish_ = std::make_unique<FinishPanels>(this, RoutesOfFinishPanels(*this));
     CreateCorrectedTimePanel();
     CreateScreenSizePanel();
     CreateChartReadouts();
@@ -80,51 +128,6 @@ void TForm1::CreateControls()
     CreateControlPanel();
     // The tips box and the splash panel cover everything else.
     CreateSplashPanel();
-}
-
-void TForm1::CreateCompassAndWindGraph()
-{
-    MakeControls(this, {
-                           {&Panel1, "Panel1", nullptr, {5, 5, 100, 120}},
-                           {&compasss, "compasss"},
-                           {&PnlWindGr, "PnlWindGr", nullptr, {5, 130, 100, 100}},
-                       });
-    MakeControls(Panel1, {
-                             {&compasst, "compasst", nullptr, {0, 0, 100, 120}},
-                             {Centred{&Memo3}, "Memo3", nullptr, {30, 50, 40, 18}},
-                         });
-    MakeControls(PnlWindGr, {{&Image10, "Image10", nullptr, {0, 0, 100, 120}}});
-    compasst->FitPicture();
-    // The wind box in the middle of the rose is part of the compass for the mouse: a move over
-    // it is a move over the compass picture.
-    Memo3->setAttribute(Qt::WA_TransparentForMouseEvents);
-    compasss->SetPicture(DesignCompassRose(), true);
-    Image10->FitPicture();
-    HideAll({compasss, PnlWindGr});
-}
-
-void TForm1::CreateFlagPanel()
-{
-    MakeControls(this, {{&pnlFLAG, "pnlFLAG"}});
-    MakeControls(pnlFLAG, {{&blue_p, "blue_p"}, {&vlmlogo, "vlmlogo"}});
-    blue_p->SetPicture(DesignPFlag(), true);
-    vlmlogo->SetPicture(DesignFlagLogo(), true);
-    pnlFLAG->resize(blue_p->size());
-    pnlFLAG->hide();
-}
-
-void TForm1::CreateFinishPanels()
-{
-    MakeControls(this, {
-                           {&pnlScore, "pnlScore", nullptr, {400, 5, 200, 200}},
-                           {&pnlScore2, "pnlScore2", nullptr, {2, 2, 200, 150}},
-                       });
-    MakeControls(pnlScore, {
-                               {&Image5, "Image5", nullptr, {0, 0, 200, 200}},
-                               {&Image6, "Image6", nullptr, {0, 0, 200, 200}},
-                           });
-    MakeControls(pnlScore2, {{&Image4, "Image4", nullptr, {0, 0, 200, 150}}});
-    HideAll({Image6, pnlScore, pnlScore2});
 }
 
 void TForm1::CreateCorrectedTimePanel()
@@ -145,17 +148,13 @@ void TForm1::CreateScreenSizePanel()
 void TForm1::CreateChartReadouts()
 {
     MakeControls(this, {
-                           {&btnStopWatch, "btnStopWatch", "TIMER/ON", {600, 560, 73, 20}},
-                           {Centred{&Memo8}, "Memo8", nullptr, {600, 538, 73, 20}},
                            {&btnExcell, "btnExcell", "Excell Table", {5, 5, 100, 22}},
-                           {&Memo6, "Memo6", nullptr, {0, 0, 200, 18}},
                            {&Memo10, "Memo10"},
-                           {&Memo11, "Memo11"},
-                           {&Memo12, "Memo12"},
-                           {&Memo13, "Memo13", nullptr, {5, 5, 140, 18}},
-                           {&UraMap, "UraMap"},
                        });
-    HideAll({btnStopWatch, Memo8, btnExcell, Memo6, Memo10, Memo11, Memo12, Memo13, UraMap});
+    HideAll({btnExcell, Memo10});
+    // The chart area's compass, wind graph and flags go under the panels made so far, its
+    // readouts over them.
+    chartArea_ = std::make_unique<ChartArea>(this, ChartAreaRoutes{model, settings, clock});
 }
 
 void TForm1::CreateEditPanels()
@@ -176,7 +175,7 @@ void TForm1::CreateEditPanels()
     windMaking_ = std::make_unique<WindMakingPanel>(
         this,
         WindMakingRoutes{model, settings, ui, bitmaps, surface, Boxes(), [this] { return PageInputsNow(); },
-                         [this] { DrawGraphPage(); }, [this] { DrawWindGraph(); }});
+                         [this] { DrawGraphPage(); }, [this] { chartArea_->DrawWindGraph(); }});
 }
 
 void TForm1::CreateBoatList()
@@ -253,7 +252,7 @@ void TForm1::CreateControlPanel()
                             });
     // Auto Trace starts on, as the race state does; the 2010 edition's loads never tick it.
     CheckBox1->setChecked(true);
-    CreateReplayButtons();
+    replayButtons_ = std::make_unique<ReplayButtonsPanel>(pnlCTRL, RoutesOfReplayButtons(*this));
     MakeControls(pnlCTRL, {
                               {&GroupBox4, "GroupBox4", "Sea Color"},
                               {&Label3, "Label3", "ZOOM"},
@@ -274,38 +273,9 @@ void TForm1::CreateControlPanel()
     PlaceControlPanelControls();
 }
 
-void TForm1::CreateReplayButtons()
-{
-    MakeControls(pnlCTRL, {{&pnlDIR, "pnlDIR"}});
-    MakeControls(pnlDIR, {
-                             {&up_f, "up_f"},
-                             {&stop_f, "stop_f"},
-                             {&dn_f, "dn_f"},
-                             {&up_t, "up_t"},
-                             {&stop_t, "stop_t"},
-                             {&dn_t, "dn_t"},
-                             {&plus, "plus"},
-                             {&minus, "minus"},
-                         });
-    // The "_t" pictures are the pressed buttons, shown in place of the "_f" ones.
-    up_f->SetPicture(DesignReplayButton(ReplayButtonKind::Forward, false), true);
-    up_t->SetPicture(DesignReplayButton(ReplayButtonKind::Forward, true), true);
-    stop_f->SetPicture(DesignReplayButton(ReplayButtonKind::Stop, false), true);
-    stop_t->SetPicture(DesignReplayButton(ReplayButtonKind::Stop, true), true);
-    dn_f->SetPicture(DesignReplayButton(ReplayButtonKind::Backward, false), true);
-    dn_t->SetPicture(DesignReplayButton(ReplayButtonKind::Backward, true), true);
-    plus->SetPicture(DesignReplayButton(ReplayButtonKind::StepForward, false), true);
-    minus->SetPicture(DesignReplayButton(ReplayButtonKind::StepBackward, false), true);
-    HideAll({up_t, stop_t, dn_t});
-}
-
 void TForm1::CreateSplashPanel()
 {
-    MakeControls(this, {
-                           {Centred{&hintbox}, "hintbox"},
-                       });
-    hintbox->SetColor(YellowColor);
-    hintbox->hide();
+    tips_ = std::make_unique<TipsBox>(this, RoutesOfTips(*this));
     splash_ = std::make_unique<SplashPanel>(this);
 }
 

@@ -1,38 +1,25 @@
-// The replay on the Track page: the two replay ticks, the replay buttons, the stopwatch, the
-// "Track" page button and the gun. The steps themselves are chart/replay_step; here the window
-// acts on what they return.
+// The replay on the Track page: the two replay ticks, the stopwatch, the "Track" page button and
+// the gun. The steps themselves are chart/replay_step; here the window acts on what they return.
 
 #include "platform/core/files.h"
 #include "window/chart/draw_chart.h"
 #include "window/chart/replay_frame.h"
 #include "window/chart/replay_step.h"
+#include "window/chart_area.h"
 #include "window/form1.h"
+#include "window/panels/finish_panels.h"
 #include "window/panels/focus_lists.h"
-#include "window/panels/replay_buttons.h"
+#include "window/panels/replay_buttons_panel.h"
 #include "window/panels/small_map.h"
 #include "window/panels/time_bar_panel.h"
 #include "window/splash_panel.h"
 #include "window/state/replay_clock_rules.h"
+#include "window/tips_box.h"
 #include "window/wind_making_panel.h"
 
 #include <QTimer>
 
 namespace qarvel {
-
-ReplayButtonImages TForm1::ReplayButtons() const
-{
-    return {up_f, stop_f, dn_f, up_t, stop_t, dn_t, plus, minus};
-}
-
-void TForm1::ArrangeReplayButtons()
-{
-    qarvel::ArrangeReplayButtons(ReplayButtons());
-}
-
-void TForm1::ResetReplayButtons()
-{
-    qarvel::ResetReplayButtons(ReplayButtons());
-}
 
 void TForm1::PlayGunSound()
 {
@@ -69,7 +56,8 @@ void TForm1::DrawReplayFrame(bool hoverHighlight)
     surface.LetGo(bitmaps.ChartBitmap); // copied again below: drawn without a copy first
     {
         Canvas canvas(bitmaps.ChartBitmap);
-        const ChartInsets insets{Image1->Picture(), compasst->Picture(), Image10->Picture(), PnlWindGr->y()};
+        const ChartInsets insets{Image1->Picture(), chartArea_->compassPicture->Picture(),
+                                 chartArea_->windGraphPicture->Picture(), chartArea_->windGraphPanel->y()};
         ChartScene scene{model, frame, clock, ui, settings, style, insets};
         const ChartFrame drawn =
             qarvel::DrawReplayFrame(canvas, scene, bitmaps, ReadFrameControls(), hoverHighlight);
@@ -85,18 +73,19 @@ void TForm1::ActOnFrame(const ChartFrame& drawn)
 {
     timeBar_->MovePointer(drawn.TimePointerTop);
     if (drawn.WriteWindMemo) {
-        Memo3->SetText(std::to_string(drawn.WindMemoValue));
+        chartArea_->windBox->SetText(std::to_string(drawn.WindMemoValue));
     }
     if (drawn.ViewFrame) {
         PlaceViewFrameShapes(*drawn.ViewFrame, {Shape1, Shape2, Shape3, Shape4});
     }
     MoveSmallMapDots(drawn.Dots, BoatDot);
+    TextBox* speed = chartArea_->speedReadout;
     if (drawn.ShowSpeedMemo) {
-        Memo13->SetText(drawn.SpeedMemoText);
-        Memo13->show();
-        Memo13->raise();
+        speed->SetText(drawn.SpeedMemoText);
+        speed->show();
+        speed->raise();
     } else {
-        Memo13->hide();
+        speed->hide();
     }
     if (drawn.RefocusedAll) {
         ShowEveryBoxChecked(FocusBoxesNow(), model.classes.ClassesOn > 0);
@@ -127,7 +116,7 @@ bool TForm1::ActOnReplayStart(const ReplayTickStart& r)
         Beep();
     }
     if (r.Advance.WriteStopWatch) {
-        Memo8->SetText(r.Advance.StopWatchText);
+        chartArea_->stopWatchDisplay->SetText(r.Advance.StopWatchText);
     }
     const bool resultsStand = r.Advance.Ended && ReplayEnded(r.End);
     if (r.RepeatWrapped) {
@@ -145,15 +134,14 @@ void TForm1::ActOnReplayTick(const ReplayAfterFrame& r)
         }
     }
     if (r.ShowFinishList) {
-        RevealResultRows(); // sizes the panel from FinisherCount and draws the announced rows
+        finish_->RevealResultRows(); // sizes the panel from FinisherCount and draws the announced rows
     }
     if (r.ShowClassResults) {
-        DrawClassResults();
-        pnlScore2->show();
+        finish_->DrawClassResults();
+        finish_->ShowClassLists();
     }
     if (r.HideFinishPanels) {
-        pnlScore->hide();
-        pnlScore2->hide();
+        finish_->Hide();
     }
     if (r.WriteClock) {
         Memo1->SetText(ReplayClockText(model.header, r.ClockSecond));
@@ -171,7 +159,7 @@ bool TForm1::ReplayEnded(const ReplayEndChoice& end)
     // In small-screen mode the full-window results stand for 10 s with both timers off first;
     // the wait is a timer, not a loop inside this tick, and the tick's frame and finish panels
     // wait with it.
-    if (end.ShowResults && DrawFullScreenResults()) {
+    if (end.ShowResults && finish_->DrawFullScreenResults()) {
         loadNextAfterResults_ = end.LoadNext;
         fullWindowResultsTimer_.start(options_.fullWindowResultsMs);
         return true;
@@ -203,7 +191,7 @@ void TForm1::EndFullWindowResults()
     }
     // The rest of the ending tick: the replay stands stopped at the start of the timeline, and its
     // frame there takes the results away.
-    ShowReplayChoice(ReplayButtons(), ReplayChoice::Stop);
+    replayButtons_->ShowChoice(ReplayChoice::Stop);
     DrawReplayFrame(true);
     ActOnReplayTick(AfterReplayFrame(clock, model, ReplayWindowFlagsOf(ui, settings, layout)));
 }
@@ -236,7 +224,7 @@ void TForm1::HoldSplashPanel()
     if (!splash_->panel->isVisible() && model.boats.HasHandicaps > 0) {
         pnlCT->show();
         pnlCT->raise();
-        hintbox->raise(); // a tip on view stays above the panel
+        tips_->box->raise(); // a tip on view stays above the panel
     }
 }
 
@@ -248,112 +236,12 @@ void TForm1::ActOnOneSecond(const OneSecondResult& r)
         }
     }
     if (!r.FinishesCleared.empty()) {
-        pnlScore->hide();
-        pnlScore2->hide();
+        finish_->Hide();
     }
     for (int i = 0; i < r.Beeps; ++i) {
         Beep();
     }
-    pnlFLAG->setVisible(r.FlagPanelVisible);
-    blue_p->setVisible(r.PFlagVisible);
-    vlmlogo->setVisible(!r.PFlagVisible);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Replay buttons
-
-void TForm1::PlayReplay(int direction)
-{
-    up_tClick(); // the 2010 edition replays with Auto Trace only
-    ShowReplayChoice(ReplayButtons(), direction > 0 ? ReplayChoice::Forward : ReplayChoice::Backward);
-    clock.PlayDirection = direction > 0 ? 1 : -1;
-    Timer1.SetInterval(clock.TickInterval);
-    Timer1.SetEnabled(true);
-    Timer2.SetEnabled(true);
-}
-
-void TForm1::up_fClick()
-{
-    PlayReplay(1);
-}
-
-void TForm1::dn_fClick()
-{
-    PlayReplay(-1);
-}
-
-void TForm1::stop_fClick()
-{
-    up_tClick();
-    ShowReplayChoice(ReplayButtons(), ReplayChoice::Stop);
-    Timer2.SetEnabled(false);
-    Timer1.SetEnabled(false);
-}
-
-void TForm1::up_tClick()
-{
-    // Nothing in the current edition; the 2010 edition switches Auto Trace on.
-    if (Is2010()) {
-        ui.AutoTrace = 1;
-        CheckBox1->setChecked(true);
-    }
-}
-
-void TForm1::dn_tClick()
-{
-    up_tClick();
-}
-
-void TForm1::StepReplay(int direction)
-{
-    if (Loading()) {
-        return;
-    }
-    ShowReplayChoice(ReplayButtons(), ReplayChoice::Stop);
-    Timer1.SetEnabled(false);
-    Timer2.SetEnabled(false);
-    StepReplaySecond(clock, model.header, direction);
-    if (Is2010() && ui.AutoTrace <= 0) {
-        DrawFixedChart(); // that edition's fixed chart is the still overview at the replay time
-    } else {
-        DrawReplayFrame(false);
-    }
-    Memo1->SetText(ReplayClockText(model.header, static_cast<double>(Round(clock.ReplayTime))));
-}
-
-void TForm1::plusClick()
-{
-    if (!Is2010()) {
-        ui.HoverBoat = 0;
-    }
-    StepReplay(1);
-}
-
-void TForm1::minusClick()
-{
-    StepReplay(-1);
-}
-
-void TForm1::btnStopWatchClick()
-{
-    const StopWatchShow s = PressStopWatch(clock);
-    btnStopWatch->setText(s.Caption);
-    Memo8->setVisible(s.MemoVisible);
-    if (s.MemoVisible) {
-        Memo8->raise();
-    }
-}
-
-void TForm1::ConnectReplayHandlers()
-{
-    OnClick(up_f, [this] { up_fClick(); });
-    OnClick(dn_f, [this] { dn_fClick(); });
-    OnClick(stop_f, [this] { stop_fClick(); });
-    OnClick(up_t, [this] { up_tClick(); });
-    OnClick(dn_t, [this] { dn_tClick(); });
-    OnClick(plus, [this] { plusClick(); });
-    OnClick(minus, [this] { minusClick(); });
-    OnButtonClick(btnStopWatch, [this] { btnStopWatchClick(); });
+    chartArea_->ShowStartFlags(r.FlagPanelVisible, r.PFlagVisible);
 }
 
 } // namespace qarvel

@@ -5,6 +5,8 @@
 
 #include "pages/graph_page.h"
 #include "platform/core/rounding.h"
+#include "window/panels/finish_panels.h"
+#include "window/tips_box.h"
 #include "window_test_support.h"
 
 #include <QCheckBox>
@@ -300,12 +302,13 @@ TEST_F(FocusGestures, HoveringABoxShowsItsTipBesideTheListOnTheTrackPage)
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(f.BoatCheckBox[4], &move);
     EXPECT_EQ(f.ui.HoverBoat, 4);
-    ASSERT_TRUE(f.hintbox->isVisibleTo(&f));
-    EXPECT_NE(f.hintbox->Text().find("R-Click to focus only B4"), std::string::npos) << f.hintbox->Text();
+    ASSERT_TRUE(f.Tips().box->isVisibleTo(&f));
+    EXPECT_NE(f.Tips().box->Text().find("R-Click to focus only B4"), std::string::npos)
+        << f.Tips().box->Text();
     // Asked for at the list's left edge; the 280-pixel box keeps inside the window.
     EXPECT_EQ(QPoint(f.ui.HintX, f.ui.HintY),
               QPoint(f.pnlBOATlist->x(), f.pnlBOATlist->y() + f.BoatCheckBox[4]->y() + 30));
-    EXPECT_EQ(f.hintbox->geometry(), QRect(f.width() - 280, f.ui.HintY, 280, 56));
+    EXPECT_EQ(f.Tips().box->geometry(), QRect(f.width() - 280, f.ui.HintY, 280, 56));
 }
 
 // What the mouse over a boat box asks the window to draw, by page, Auto Trace, tips and edition:
@@ -394,19 +397,19 @@ TEST_F(WindowTest, RevealedFinishRowsSizeTheScorePanelFromTheRight)
         m.results.FinishRank[b] = b;
     }
     m.results.FirstPassTime[2] = 1001.0;
-    f.pnlScore->move(600, 5);
-    const int right = f.pnlScore->x() + f.pnlScore->width();
+    f.Finish().finishList->move(600, 5);
+    const int right = f.Finish().finishList->x() + f.Finish().finishList->width();
     m.results.FinisherCount = 2;
-    f.RevealResultRows();
-    EXPECT_TRUE(f.pnlScore->isVisibleTo(&f));
-    EXPECT_EQ(f.pnlScore->size(), QSize(185, 36));
-    EXPECT_EQ(f.pnlScore->x() + f.pnlScore->width(), right);
+    f.Finish().RevealResultRows();
+    EXPECT_TRUE(f.Finish().finishList->isVisibleTo(&f));
+    EXPECT_EQ(f.Finish().finishList->size(), QSize(185, 36));
+    EXPECT_EQ(f.Finish().finishList->x() + f.Finish().finishList->width(), right);
     m.results.FinisherCount = 4;
-    f.RevealResultRows();
-    EXPECT_EQ(f.pnlScore->size(), QSize(370, 51));
-    EXPECT_EQ(f.pnlScore->x() + f.pnlScore->width(), right);
+    f.Finish().RevealResultRows();
+    EXPECT_EQ(f.Finish().finishList->size(), QSize(370, 51));
+    EXPECT_EQ(f.Finish().finishList->x() + f.Finish().finishList->width(), right);
     // Row 4 stands at the top of the second column; rows 5 and 6 are not drawn yet.
-    const QImage& list = f.Image5->Picture();
+    const QImage& list = f.Finish().finishListPicture->Picture();
     EXPECT_EQ(FromQColor(QColor(list.pixel(185 + 170, 6))), m.boats.BoatColor[4]);
     EXPECT_EQ(FromQColor(QColor(list.pixel(185 + 170, 21))), RGB(0, 0, 0));
 }

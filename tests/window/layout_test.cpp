@@ -3,8 +3,11 @@
 #include "../case_names.h"
 #include "tests/case_print.h"
 #include "tests/pages/page_pixels.h"
+#include "window/chart_area.h"
 #include "window/layout.h"
+#include "window/panels/finish_panels.h"
 #include "window/panels/focus_lists.h"
+#include "window/panels/replay_buttons_panel.h"
 #include "window/panels/time_bar_panel.h"
 #include "window/screen_size_panel.h"
 #include "window/splash_panel.h"
@@ -177,10 +180,10 @@ TEST_P(LayoutAtSize, PanelsStandInTheClientAreaAsTheLayoutPlacesThem)
     // Four boats leave the list short: it fills the room between the logo and control panels.
     EXPECT_EQ(f.pnlBOATlist->geometry(), QRect(W - 265, 200, 265, H - 455));
     EXPECT_FALSE(f.BoatListScroll->isVisible());
-    EXPECT_EQ(f.btnStopWatch->geometry(), QRect(W - 315 - 78, H - 140, 73, 20));
-    EXPECT_EQ(f.Memo8->geometry(), QRect(W - 315 - 78, H - 162, 73, 20));
+    EXPECT_EQ(f.Chart().stopWatchButton->geometry(), QRect(W - 315 - 78, H - 140, 73, 20));
+    EXPECT_EQ(f.Chart().stopWatchDisplay->geometry(), QRect(W - 315 - 78, H - 162, 73, 20));
     EXPECT_EQ(f.pnlCT->pos(), QPoint(W - 315 - 260, H - 30));
-    EXPECT_EQ(f.pnlFLAG->pos(), QPoint(W - 315 - f.pnlFLAG->width() - 5, 5));
+    EXPECT_EQ(f.Chart().startFlags->pos(), QPoint(W - 315 - f.Chart().startFlags->width() - 5, 5));
     // The readout gives the window's outer size.
     const QRect outer = f.frameGeometry();
     EXPECT_EQ(f.Memo14->Text(), std::to_string(outer.width()) + "x" + std::to_string(outer.height()));
@@ -198,8 +201,8 @@ TEST_P(LayoutAtSize, PanelsStandInTheClientAreaAsTheLayoutPlacesThem)
             EXPECT_TRUE(client.contains(InWindow(f, c))) << c->objectName().toStdString();
         }
     }
-    for (QWidget* c : {static_cast<QWidget*>(f.btnStopWatch), static_cast<QWidget*>(f.pnlCT),
-                       static_cast<QWidget*>(f.pnlFLAG)}) {
+    for (QWidget* c : {static_cast<QWidget*>(f.Chart().stopWatchButton), static_cast<QWidget*>(f.pnlCT),
+                       static_cast<QWidget*>(f.Chart().startFlags)}) {
         EXPECT_TRUE(client.contains(c->geometry())) << c->objectName().toStdString();
         EXPECT_LE(c->x() + c->width(), v.ChartWidth) << c->objectName().toStdString();
     }
@@ -253,7 +256,7 @@ TEST_F(WindowTest, ControlPanelControlsStandWhereTheLayoutPutsThem)
         {f.ChkRefLine, {169, 85, 86, 16}},  {f.CheckBox2, {169, 102, 86, 16}},
         {f.ChkBigBoat, {169, 119, 86, 16}}, {f.CheckBox4, {169, 136, 86, 16}},
         {f.Button3, {169, 153, 85, 16}},    {f.Button2, {169, 170, 85, 16}},
-        {f.pnlDIR, {10, 116, 69, 72}},      {f.GroupBox4, {83, 109, 71, 78}},
+        {f.ReplayButtons().panel, {10, 116, 69, 72}}, {f.GroupBox4, {83, 109, 71, 78}},
         {f.Label3, {11, 198, 32, 12}},      {f.ScrollBar2, {48, 197, 106, 16}},
         {f.usa, {165, 194, 34, 23}},        {f.jpn, {165, 194, 34, 23}},
         {f.Label2, {9, 226, 36, 12}},       {f.ScrollBar1, {48, 225, 106, 16}},
@@ -359,9 +362,9 @@ TEST_F(WindowTest, ResizingTheWindowLaysItOutAgainAndTheFlagFollowsOneLayoutLate
     EXPECT_EQ(f.model.view.ChartHeight, 700); // the client height
     EXPECT_EQ(f.pnlCTRL->geometry(), QRect(1100 - 265, 700 - 255, 265, 255));
     // The start flags go by the chart of the layout before; the next layout puts them right.
-    EXPECT_EQ(f.pnlFLAG->x(), oldChartWidth - f.pnlFLAG->width() - 5);
+    EXPECT_EQ(f.Chart().startFlags->x(), oldChartWidth - f.Chart().startFlags->width() - 5);
     f.ArrangeLayout();
-    EXPECT_EQ(f.pnlFLAG->x(), 1100 - 315 - f.pnlFLAG->width() - 5);
+    EXPECT_EQ(f.Chart().startFlags->x(), 1100 - 315 - f.Chart().startFlags->width() - 5);
 }
 
 TEST_F(WindowTest, BeforeAnyBoatTheLayoutLeavesTheChartAlone)
@@ -370,11 +373,11 @@ TEST_F(WindowTest, BeforeAnyBoatTheLayoutLeavesTheChartAlone)
     auto w = StartOnWorkArea(folder, 1024, 600);
     TForm1& f = *w->form;
     f.model.boats.BoatCount = 0;
-    const QRect stopWatch = f.btnStopWatch->geometry();
+    const QRect stopWatch = f.Chart().stopWatchButton->geometry();
     f.resize(900, 560);
     QCoreApplication::processEvents();
     EXPECT_EQ(f.model.view.ChartWidth, 1024 - 315);
-    EXPECT_EQ(f.btnStopWatch->geometry(), stopWatch);
+    EXPECT_EQ(f.Chart().stopWatchButton->geometry(), stopWatch);
     EXPECT_EQ(f.pnlLOGO->x(), 900 - 265);
 }
 
@@ -433,7 +436,7 @@ TEST_P(CorrectedTimeBanner, ShowsOnlyOnTheTrackPageInCorrectedTimeModeAndTheNorm
     EXPECT_EQ(f.Memo10->isVisibleTo(&f), c.shown);
     if (c.shown) {
         EXPECT_EQ(f.Memo10->Text(), "CT(Corrected Time) Mode");
-        EXPECT_EQ(f.Memo10->geometry(), QRect(f.Panel1->x() + f.Panel1->width() + 10, 5, 329, 33));
+        EXPECT_EQ(f.Memo10->geometry(), QRect(f.Chart().compassPanel->x() + f.Chart().compassPanel->width() + 10, 5, 329, 33));
     }
 }
 
@@ -486,16 +489,16 @@ TEST_F(WindowTest, HoveringTheFinishListTwiceMovesItToTheLeftEdgeAndBack)
     AddClassRace(folder, "cup.txt", 2, 0);
     auto w = StartOnWorkArea(folder, 1024, 600);
     TForm1& f = *w->form;
-    const int rightEdge = f.TimeBar().column->x() - f.pnlScore->width() - 5;
-    ASSERT_EQ(f.pnlScore->x(), rightEdge);
-    ASSERT_LT(f.pnlScore2->y(), 50);
-    MoveMouseOver(f.Image5);
-    EXPECT_EQ(f.pnlScore->x(), 5);
+    const int rightEdge = f.TimeBar().column->x() - f.Finish().finishList->width() - 5;
+    ASSERT_EQ(f.Finish().finishList->x(), rightEdge);
+    ASSERT_LT(f.Finish().classLists->y(), 50);
+    MoveMouseOver(f.Finish().finishListPicture);
+    EXPECT_EQ(f.Finish().finishList->x(), 5);
     // The class lists make room at the bottom.
-    EXPECT_EQ(f.pnlScore2->y(), f.layout.FullChartHeight - f.pnlScore2->height() - 5);
-    MoveMouseOver(f.pnlScore);
-    EXPECT_EQ(f.pnlScore->x(), rightEdge);
-    EXPECT_EQ(f.pnlScore2->y(), f.layout.FullChartHeight - f.pnlScore2->height() - 5);
+    EXPECT_EQ(f.Finish().classLists->y(), f.layout.FullChartHeight - f.Finish().classLists->height() - 5);
+    MoveMouseOver(f.Finish().finishList);
+    EXPECT_EQ(f.Finish().finishList->x(), rightEdge);
+    EXPECT_EQ(f.Finish().classLists->y(), f.layout.FullChartHeight - f.Finish().classLists->height() - 5);
 }
 
 TEST_F(WindowTest, HoveringTheClassListsFlipsThemBetweenBottomAndTopAndSendsTheFinishListRight)
@@ -503,14 +506,14 @@ TEST_F(WindowTest, HoveringTheClassListsFlipsThemBetweenBottomAndTopAndSendsTheF
     AddClassRace(folder, "cup.txt", 2, 0);
     auto w = StartOnWorkArea(folder, 1024, 600);
     TForm1& f = *w->form;
-    const int rightEdge = f.TimeBar().column->x() - f.pnlScore->width() - 5;
-    f.pnlScore->move(5, f.pnlScore->y());
-    MoveMouseOver(f.Image4);
-    EXPECT_EQ(f.pnlScore2->y(), f.layout.FullChartHeight - f.pnlScore2->height() - 5);
-    EXPECT_EQ(f.pnlScore->x(), rightEdge);
-    MoveMouseOver(f.pnlScore2);
-    EXPECT_EQ(f.pnlScore2->y(), 5);
-    EXPECT_EQ(f.pnlScore->x(), rightEdge);
+    const int rightEdge = f.TimeBar().column->x() - f.Finish().finishList->width() - 5;
+    f.Finish().finishList->move(5, f.Finish().finishList->y());
+    MoveMouseOver(f.Finish().classListsPicture);
+    EXPECT_EQ(f.Finish().classLists->y(), f.layout.FullChartHeight - f.Finish().classLists->height() - 5);
+    EXPECT_EQ(f.Finish().finishList->x(), rightEdge);
+    MoveMouseOver(f.Finish().classLists);
+    EXPECT_EQ(f.Finish().classLists->y(), 5);
+    EXPECT_EQ(f.Finish().finishList->x(), rightEdge);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -538,18 +541,18 @@ TEST_F(WindowTest, SmallScreenStartsAt800x480WithTheSizeBoxesFilled)
     EXPECT_EQ(f.ScreenSize().userHeightBox->itemText(20).toStdString(), "640");
     EXPECT_TRUE(f.ScreenSize().panel->isVisibleTo(&f));
     EXPECT_EQ(f.ScreenSize().panel->pos(), QPoint((800 - f.ScreenSize().panel->width()) / 2, 480 + 35));
-    EXPECT_FALSE(f.btnStopWatch->isVisibleTo(&f));
+    EXPECT_FALSE(f.Chart().stopWatchButton->isVisibleTo(&f));
     EXPECT_FALSE(f.RadioButton2->isEnabled());
     EXPECT_FALSE(f.RadioButton3->isEnabled());
     EXPECT_FALSE(f.Memo10->isVisibleTo(&f));
-    EXPECT_TRUE(f.Memo11->isVisibleTo(&f));
-    EXPECT_EQ(f.Memo11->Text(), f.model.header.RaceTitle);
-    EXPECT_EQ(f.Memo11->pos(), QPoint(112, 2));
-    EXPECT_GE(f.Memo11->width(), 6 * static_cast<int>(f.model.header.RaceTitle.size()) + 15);
-    EXPECT_TRUE(f.Memo12->isVisibleTo(&f));
-    EXPECT_EQ(f.Memo12->Text(), "CT mode");
-    EXPECT_EQ(f.Memo12->pos(), QPoint(f.Memo11->x() + f.Memo11->width() + 2, 2));
-    EXPECT_EQ(f.pnlFLAG->x(), 800 - f.pnlFLAG->width() - 5);
+    EXPECT_TRUE(f.Chart().smallTitle->isVisibleTo(&f));
+    EXPECT_EQ(f.Chart().smallTitle->Text(), f.model.header.RaceTitle);
+    EXPECT_EQ(f.Chart().smallTitle->pos(), QPoint(112, 2));
+    EXPECT_GE(f.Chart().smallTitle->width(), 6 * static_cast<int>(f.model.header.RaceTitle.size()) + 15);
+    EXPECT_TRUE(f.Chart().smallCtMode->isVisibleTo(&f));
+    EXPECT_EQ(f.Chart().smallCtMode->Text(), "CT mode");
+    EXPECT_EQ(f.Chart().smallCtMode->pos(), QPoint(f.Chart().smallTitle->x() + f.Chart().smallTitle->width() + 2, 2));
+    EXPECT_EQ(f.Chart().startFlags->x(), 800 - f.Chart().startFlags->width() - 5);
 }
 
 TEST_F(WindowTest, SwitchingSmallScreenOffRestoresTheFullChartAndThePages)
@@ -567,12 +570,12 @@ TEST_F(WindowTest, SwitchingSmallScreenOffRestoresTheFullChartAndThePages)
     EXPECT_EQ(f.model.view.ChartHeight, 600);
     EXPECT_EQ(f.bitmaps.ChartBitmap.size(), QSize(1024 - 315, 600));
     EXPECT_FALSE(f.ScreenSize().panel->isVisibleTo(&f));
-    EXPECT_TRUE(f.btnStopWatch->isVisibleTo(&f));
+    EXPECT_TRUE(f.Chart().stopWatchButton->isVisibleTo(&f));
     EXPECT_TRUE(f.RadioButton2->isEnabled());
     EXPECT_TRUE(f.RadioButton3->isEnabled());
-    EXPECT_FALSE(f.Memo11->isVisibleTo(&f));
-    EXPECT_FALSE(f.Memo12->isVisibleTo(&f));
-    EXPECT_EQ(f.pnlFLAG->x(), 1024 - 315 - f.pnlFLAG->width() - 5);
+    EXPECT_FALSE(f.Chart().smallTitle->isVisibleTo(&f));
+    EXPECT_FALSE(f.Chart().smallCtMode->isVisibleTo(&f));
+    EXPECT_EQ(f.Chart().startFlags->x(), 1024 - 315 - f.Chart().startFlags->width() - 5);
     // A second switch-on starts at 800 x 480 again and lists every size once.
     f.CheckBox4->setChecked(true);
     EXPECT_EQ(f.model.view.ChartWidth, 800);
@@ -592,7 +595,7 @@ TEST_F(WindowTest, ResizingInSmallScreenModeKeepsTheChartSize)
     EXPECT_EQ(f.model.view.ChartWidth, 800);
     EXPECT_EQ(f.model.view.ChartHeight, 480);
     EXPECT_EQ(f.pnlLOGO->x(), 1600 - 265);
-    EXPECT_FALSE(f.Memo11->isVisibleTo(&f));
+    EXPECT_FALSE(f.Chart().smallTitle->isVisibleTo(&f));
 }
 
 struct PresetCase {

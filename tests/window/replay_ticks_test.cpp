@@ -6,6 +6,8 @@
 #include "platform/core/rounding.h"
 #include "tests/case_print.h"
 #include "window/chart/replay_step.h"
+#include "window/chart_area.h"
+#include "window/panels/replay_buttons_panel.h"
 #include "window/panels/time_bar.h"
 #include "window/splash_panel.h"
 #include "window_test_support.h"
@@ -99,7 +101,7 @@ TEST_F(ReplayTicks, TheGunSoundsOnceWhenTheReplayCrossesTheStart)
     EXPECT_EQ(w_->guns, 1);
     // The flag panel goes after the gun.
     f.Timer2.Fire();
-    EXPECT_TRUE(f.pnlFLAG->isHidden());
+    EXPECT_TRUE(f.Chart().startFlags->isHidden());
 }
 
 TEST_F(ReplayTicks, TheStartSequenceShowsThePFlagAndBeepsTheCountdown)
@@ -109,18 +111,18 @@ TEST_F(ReplayTicks, TheStartSequenceShowsThePFlagAndBeepsTheCountdown)
     f.clock.LastBeepMinute = -1;
     int beeps = w_->beeps;
     f.Timer2.Fire();
-    EXPECT_FALSE(f.pnlFLAG->isHidden());
+    EXPECT_FALSE(f.Chart().startFlags->isHidden());
     // At the chart's top right, above the chart.
-    EXPECT_GT(f.pnlFLAG->width(), 0);
+    EXPECT_GT(f.Chart().startFlags->width(), 0);
     EXPECT_TRUE(
-        QRect(0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight).contains(f.pnlFLAG->geometry()));
-    EXPECT_FALSE(f.blue_p->isHidden());
-    EXPECT_TRUE(f.vlmlogo->isHidden());
+        QRect(0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight).contains(f.Chart().startFlags->geometry()));
+    EXPECT_FALSE(f.Chart().pFlag->isHidden());
+    EXPECT_TRUE(f.Chart().flagLogo->isHidden());
     EXPECT_EQ(w_->beeps, beeps);
     f.clock.ReplayTime = -20;
     f.Timer2.Fire();
-    EXPECT_TRUE(f.blue_p->isHidden());
-    EXPECT_FALSE(f.vlmlogo->isHidden());
+    EXPECT_TRUE(f.Chart().pFlag->isHidden());
+    EXPECT_FALSE(f.Chart().flagLogo->isHidden());
     EXPECT_EQ(w_->beeps, beeps + 2); // the countdown's and the new minute's
 }
 
@@ -188,24 +190,24 @@ TEST_F(ReplayTicks, ReplayButtonsChooseDirectionAndStopBothTimers)
 {
     TForm1& f = Start();
     f.Timer2.Fire();
-    ClickOn(f.stop_f);
+    ClickOn(f.ReplayButtons().stopButton);
     EXPECT_FALSE(f.Timer1.Enabled());
     EXPECT_FALSE(f.Timer2.Enabled());
-    EXPECT_FALSE(f.stop_t->isHidden());
-    EXPECT_TRUE(f.up_t->isHidden());
-    ClickOn(f.dn_f);
+    EXPECT_FALSE(f.ReplayButtons().stopPressed->isHidden());
+    EXPECT_TRUE(f.ReplayButtons().playForwardPressed->isHidden());
+    ClickOn(f.ReplayButtons().playBackwardButton);
     EXPECT_EQ(f.clock.PlayDirection, -1);
     EXPECT_TRUE(f.Timer1.Running());
     EXPECT_TRUE(f.Timer2.Running());
-    EXPECT_FALSE(f.dn_t->isHidden());
-    EXPECT_TRUE(f.stop_t->isHidden());
+    EXPECT_FALSE(f.ReplayButtons().playBackwardPressed->isHidden());
+    EXPECT_TRUE(f.ReplayButtons().stopPressed->isHidden());
     const double t = f.clock.ReplayTime = 300;
     f.DrawReplayFrame(false);
     f.Timer1.Fire();
     EXPECT_LT(f.clock.ReplayTime, t);
-    ClickOn(f.up_f);
+    ClickOn(f.ReplayButtons().playForwardButton);
     EXPECT_EQ(f.clock.PlayDirection, 1);
-    EXPECT_FALSE(f.up_t->isHidden());
+    EXPECT_FALSE(f.ReplayButtons().playForwardPressed->isHidden());
 }
 
 TEST_F(ReplayTicks, OneSecondStepsStopTheReplayOnAWholeSecond)
@@ -213,14 +215,14 @@ TEST_F(ReplayTicks, OneSecondStepsStopTheReplayOnAWholeSecond)
     TForm1& f = Start();
     f.Timer2.Fire();
     f.clock.ReplayTime = 12.3;
-    ClickOn(f.plus);
+    ClickOn(f.ReplayButtons().stepForwardButton);
     EXPECT_DOUBLE_EQ(f.clock.ReplayTime, 13);
     EXPECT_FALSE(f.Timer1.Enabled());
     EXPECT_FALSE(f.Timer2.Enabled());
-    EXPECT_FALSE(f.stop_t->isHidden());
+    EXPECT_FALSE(f.ReplayButtons().stopPressed->isHidden());
     EXPECT_EQ(f.Memo1->Text(), ReplayClockText(f.model.header, 13));
     f.clock.ReplayTime = f.model.header.TimelineStart;
-    ClickOn(f.minus);
+    ClickOn(f.ReplayButtons().stepBackwardButton);
     EXPECT_DOUBLE_EQ(f.clock.ReplayTime, f.model.header.TimelineEnd);
 }
 
@@ -229,21 +231,21 @@ TEST_F(ReplayTicks, TheStopWatchRunsWithTheReplayAndFreezes)
     TForm1& f = Start();
     f.Timer2.Fire();
     f.clock.ReplayTime = 100;
-    f.btnStopWatch->click();
-    EXPECT_EQ(f.btnStopWatch->text().toStdString(), "STOP");
-    EXPECT_FALSE(f.Memo8->isHidden());
+    f.Chart().stopWatchButton->click();
+    EXPECT_EQ(f.Chart().stopWatchButton->text().toStdString(), "STOP");
+    EXPECT_FALSE(f.Chart().stopWatchDisplay->isHidden());
     f.clock.ReplayTime = 100 + 75;
     f.DrawReplayFrame(false); // as a time-bar jump draws it: the boats have data here
     f.Timer1.Fire();
-    EXPECT_EQ(f.Memo8->Text(), StopWatchText(f.clock.ReplayTime - 100));
-    f.btnStopWatch->click();
-    EXPECT_EQ(f.btnStopWatch->text().toStdString(), "TIMER/OFF");
-    const std::string frozen = f.Memo8->Text();
+    EXPECT_EQ(f.Chart().stopWatchDisplay->Text(), StopWatchText(f.clock.ReplayTime - 100));
+    f.Chart().stopWatchButton->click();
+    EXPECT_EQ(f.Chart().stopWatchButton->text().toStdString(), "TIMER/OFF");
+    const std::string frozen = f.Chart().stopWatchDisplay->Text();
     f.Timer1.Fire();
-    EXPECT_EQ(f.Memo8->Text(), frozen);
-    f.btnStopWatch->click();
-    EXPECT_EQ(f.btnStopWatch->text().toStdString(), "TIMER/ON");
-    EXPECT_TRUE(f.Memo8->isHidden());
+    EXPECT_EQ(f.Chart().stopWatchDisplay->Text(), frozen);
+    f.Chart().stopWatchButton->click();
+    EXPECT_EQ(f.Chart().stopWatchButton->text().toStdString(), "TIMER/ON");
+    EXPECT_TRUE(f.Chart().stopWatchDisplay->isHidden());
 }
 
 TEST_F(ReplayTicks, TheEtCtPanelShowsOnceTheSplashIsGoneForARaceWithHandicaps)
@@ -287,7 +289,7 @@ TEST_F(ReplayTicks, TheTrackPageButtonRestartsTheReplayTimer)
     f.RadioButton1->setChecked(true);
     EXPECT_EQ(f.ui.PageMode, TrackPage);
     EXPECT_TRUE(f.Timer1.Running());
-    EXPECT_FALSE(f.btnStopWatch->isHidden());
+    EXPECT_FALSE(f.Chart().stopWatchButton->isHidden());
     EXPECT_TRUE(f.CheckBox1->isChecked());
 }
 
@@ -307,7 +309,8 @@ TEST_P(ReplayButtonsByEdition, PlayAndStopSwitchAutoTraceOnOnlyIn2010)
     auto w = StartWindow(folder, GetParam());
     TForm1& f = *w->form;
     const bool is2010 = GetParam() == Edition::Edition2010;
-    for (ImageBox* button : {f.up_f, f.stop_f, f.dn_f}) {
+    for (ImageBox* button : {f.ReplayButtons().playForwardButton, f.ReplayButtons().stopButton,
+                             f.ReplayButtons().playBackwardButton}) {
         f.CheckBox1->setChecked(false);
         f.ui.AutoTrace = 0;
         ClickOn(button);
@@ -337,7 +340,7 @@ TEST_F(WindowTest, ThePaintShowsTheSurfaceInEveryRectangleAskedFor)
     folder.Write("raceadmin/racefile.st", "r.txt\r\n");
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
-    f.stop_fClick();
+    f.ReplayButtons().stop_fClick();
     f.DrawReplayFrame(false);
     QImage& surface = f.surface.Image();
     ASSERT_GE(surface.width(), 300);

@@ -7,8 +7,10 @@
 #include "tests/case_print.h"
 #include "window/chart/frame_state.h"
 #include "window/chart/replay_step.h"
+#include "window/panels/finish_panels.h"
 #include "window/panels/time_bar_panel.h"
 #include "window/state/replay_clock_rules.h"
+#include "window/tips_box.h"
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>
@@ -948,11 +950,11 @@ TEST_F(TimeBarInWindow, HoverShowsTheTimeAndTheTip)
     SendMouse(f->TimeBar().bar, QEvent::MouseMove, Qt::NoButton, y);
     EXPECT_EQ(f->ui.TimeBarHover, 1);
     EXPECT_EQ(f->Memo1->Text(), ReplayClockText(f->model.header, Scale().TimeAtBarY(y)));
-    EXPECT_FALSE(f->hintbox->isHidden());
-    EXPECT_EQ(f->hintbox->geometry(), QRect(f->TimeBar().column->x() - 202, y, 200, 93));
-    EXPECT_TRUE(f->hintbox->text().startsWith("Left click to change the time.\n("));
+    EXPECT_FALSE(f->Tips().box->isHidden());
+    EXPECT_EQ(f->Tips().box->geometry(), QRect(f->TimeBar().column->x() - 202, y, 200, 93));
+    EXPECT_TRUE(f->Tips().box->text().startsWith("Left click to change the time.\n("));
     // The seven lines fit the box the tip asks for.
-    const QFontMetrics metrics(f->hintbox->font());
+    const QFontMetrics metrics(f->Tips().box->font());
     EXPECT_LE(metrics.lineSpacing() * 7, 93);
     EXPECT_LE(metrics.horizontalAdvance("Right drag to repeat selected"), 200);
 }
@@ -961,7 +963,7 @@ TEST_F(TimeBarInWindow, LeftClickJumpsTheReplay)
 {
     f->model.results.FinishShown[1] = 1;
     f->model.results.FinisherCount = 1;
-    f->pnlScore->show();
+    f->Finish().finishList->show();
     const int y = RowOf(300);
     SendMouse(f->TimeBar().bar, QEvent::MouseButtonPress, Qt::LeftButton, y);
     SendMouse(f->TimeBar().bar, QEvent::MouseButtonRelease, Qt::LeftButton, y);
@@ -970,7 +972,7 @@ TEST_F(TimeBarInWindow, LeftClickJumpsTheReplay)
     EXPECT_EQ(f->Memo1->Text(), ReplayClockText(f->model.header, f->clock.ReplayTime));
     EXPECT_EQ(f->model.results.FinishShown[1], 0);
     EXPECT_EQ(f->model.results.FinisherCount, 0);
-    EXPECT_TRUE(f->pnlScore->isHidden());
+    EXPECT_TRUE(f->Finish().finishList->isHidden());
     EXPECT_EQ(f->clock.RepeatSpanOn, 0);
     // The chart frame at the new time was drawn: its pointer stands beside the clicked row.
     EXPECT_EQ(f->TimeBar().pointer->y(),
