@@ -6,6 +6,7 @@
 #include "window/chart_area.h"
 #include "window/form1.h"
 #include "window/layout.h"
+#include "window/logo_panel.h"
 #include "window/panels/course_edit_panel.h"
 #include "window/panels/design_pictures.h"
 #include "window/panels/finish_panels.h"
@@ -36,7 +37,7 @@ TimeBarRoutes RoutesOfTimeBar(TForm1& f)
         [&f] { return f.CheckBox2->isChecked(); },
         [&f](const TimeBarHoverResult& r) {
             f.Chart().rulerReadout->hide();
-            f.Memo1->SetText(r.ClockText);
+            f.Logo().clock->SetText(r.ClockText);
             ShowSmallMapPreview(r, f.BoatDot);
             if (r.ShowTip) {
                 f.Tips().Show(r.TipText, r.TipWidth, r.TipHeight);
@@ -53,7 +54,7 @@ TimeBarRoutes RoutesOfTimeBar(TForm1& f)
                 f.DrawFixedChart(); // the 2010 edition's fixed chart is the still overview at ReplayTime
             }
             if (r.Jumped) {
-                f.Memo1->SetText(r.ClockText);
+                f.Logo().clock->SetText(r.ClockText);
             }
         },
         [&f] { f.pnlTimeBarMouseMove(); },
@@ -73,7 +74,7 @@ ReplayButtonsRoutes RoutesOfReplayButtons(TForm1& f)
         [&f] { f.CheckBox1->setChecked(true); },
         [&f] { f.DrawReplayFrame(false); },
         [&f] { f.DrawFixedChart(); },
-        [&f](const std::string& text) { f.Memo1->SetText(text); },
+        [&f](const std::string& text) { f.Logo().clock->SetText(text); },
     };
 }
 
@@ -90,6 +91,27 @@ FinishPanelsRoutes RoutesOfFinishPanels(TForm1& f)
             f.Timer1.SetEnabled(false);
             f.Timer2.SetEnabled(false);
         },
+    };
+}
+
+// What the logo panel's mouse asks of the rest of the window.
+LogoPanelRoutes RoutesOfLogoPanel(TForm1& f)
+{
+    return LogoPanelRoutes{
+        f.model,
+        f.settings,
+        f.ui,
+        [&f](const std::string& text, int width, int height) { f.Tips().Show(text, width, height); },
+        [&f] { f.RestoreChartView(); },
+        [&f] { f.ClearTipsLeftBehind(); },
+        [&f] {
+            f.surface.CopyFrom(f.bitmaps.PageBitmap, 0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight);
+        },
+        [&f] { f.DrawFixedChart(); },
+        [&f] { return f.Timer1.Enabled(); },
+        [&f] { f.DrawReplayFrame(false); },
+        [&f](const std::string& target, ShellTarget kind) { f.OpenInShell(target, kind); },
+        [&f] { f.Label12Click(); },
     };
 }
 
@@ -124,7 +146,7 @@ void TForm1::CreateControls()
     CreateEditPanels();
     timeBar_ = std::make_unique<TimeBarPanel>(this, RoutesOfTimeBar(*this));
     CreateBoatList();
-    CreateLogoPanel();
+    logo_ = std::make_unique<LogoPanel>(this, RoutesOfLogoPanel(*this));
     CreateControlPanel();
     // The tips box and the splash panel cover everything else.
     CreateSplashPanel();
@@ -188,32 +210,6 @@ void TForm1::CreateBoatList()
     BoatListScroll->setFocusPolicy(Qt::NoFocus);
     BoatListScroll->setRange(0, 0);
     BoatListScroll->hide();
-}
-
-void TForm1::CreateLogoPanel()
-{
-    MakeControls(this, {{&pnlLOGO, "pnlLOGO", nullptr, {759, 0, 265, 200}}});
-    MakeControls(pnlLOGO, {
-                              {&Image1, "Image1", nullptr, {3, 3, 170, 170}},
-                              {&Memo1, "Memo1", nullptr, {3, 176, 170, 20}},
-                              {&imgLOGO, "imgLOGO"},
-                              {&Memo14, "Memo14"},
-                          });
-    Image1->FitPicture();
-    imgLOGO->SetPicture(DesignLogo(), true);
-    imgLOGO->move(180, 3);
-    Memo14->setGeometry(180, imgLOGO->height() + 11, 80, 18);
-    MakeControls(pnlLOGO, {
-                              {&Shape1, "Shape1", nullptr, {0, 0, 1, 1}},
-                              {&Shape2, "Shape2", nullptr, {0, 0, 1, 1}},
-                              {&Shape3, "Shape3", nullptr, {0, 0, 1, 1}},
-                              {&Shape4, "Shape4", nullptr, {0, 0, 1, 1}},
-                              {&btnHELP, "btnHELP", "?"},
-                          });
-    for (ShapeBox* edge : {Shape1, Shape2, Shape3, Shape4}) {
-        edge->SetColors(RedColor, RedColor); // the frame of the chart's view
-    }
-    HideAll({Shape1, Shape2, Shape3, Shape4, btnHELP});
 }
 
 void TForm1::CreateControlPanel()
@@ -293,7 +289,7 @@ void TForm1::CreateFocusLists()
     BoatListScroll->setValue(0);
     // The small map moves the dots to the boats.
     for (int b = boatCount; b >= 1; --b) {
-        BoatDot[b] = MakeBoatDot(pnlLOGO, b, boats.BoatColor[b]);
+        BoatDot[b] = MakeBoatDot(logo_->panel, b, boats.BoatColor[b]);
         BoatDot[b]->show();
     }
     for (int c = 1; c <= classCount; ++c) {

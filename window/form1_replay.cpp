@@ -7,6 +7,7 @@
 #include "window/chart/replay_step.h"
 #include "window/chart_area.h"
 #include "window/form1.h"
+#include "window/logo_panel.h"
 #include "window/panels/finish_panels.h"
 #include "window/panels/focus_lists.h"
 #include "window/panels/replay_buttons_panel.h"
@@ -56,7 +57,7 @@ void TForm1::DrawReplayFrame(bool hoverHighlight)
     surface.LetGo(bitmaps.ChartBitmap); // copied again below: drawn without a copy first
     {
         Canvas canvas(bitmaps.ChartBitmap);
-        const ChartInsets insets{Image1->Picture(), chartArea_->compassPicture->Picture(),
+        const ChartInsets insets{logo_->smallMap->Picture(), chartArea_->compassPicture->Picture(),
                                  chartArea_->windGraphPicture->Picture(), chartArea_->windGraphPanel->y()};
         ChartScene scene{model, frame, clock, ui, settings, style, insets};
         const ChartFrame drawn =
@@ -76,7 +77,7 @@ void TForm1::ActOnFrame(const ChartFrame& drawn)
         chartArea_->windBox->SetText(std::to_string(drawn.WindMemoValue));
     }
     if (drawn.ViewFrame) {
-        PlaceViewFrameShapes(*drawn.ViewFrame, {Shape1, Shape2, Shape3, Shape4});
+        logo_->PlaceViewFrame(*drawn.ViewFrame);
     }
     MoveSmallMapDots(drawn.Dots, BoatDot);
     TextBox* speed = chartArea_->speedReadout;
@@ -144,7 +145,7 @@ void TForm1::ActOnReplayTick(const ReplayAfterFrame& r)
         finish_->Hide();
     }
     if (r.WriteClock) {
-        Memo1->SetText(ReplayClockText(model.header, r.ClockSecond));
+        logo_->clock->SetText(ReplayClockText(model.header, r.ClockSecond));
     }
     if (r.SetSeaLevel) {
         ScrollBar3->setValue(r.SeaLevel); // its handler sets the sea and grid colours

@@ -1,4 +1,4 @@
-// The form's language, tips box, help page, logo, attachments and the Google Earth button.
+// The form's language, tips box, help label, attachments and the Google Earth button.
 
 #include "window/form1.h"
 
@@ -23,13 +23,6 @@ namespace qarvel {
 void TForm1::ConnectTipHandlers()
 {
     tips_->ConnectControlTips();
-    OnMouseMove(imgLOGO, [this](const MouseArgs&) {
-        ui.HoverBoat = 0;
-        const auto& s = settings;
-        tips_->Show(AboutText(s.MakerNotice1, s.MakerNotice2, s.AboutWebAddress, s.Language), 160, 100);
-    });
-    OnMouseMove(Image1, [this](const MouseArgs& m) { ShowSmallMapTip(m.x, m.y); });
-    OnMouseMove(pnlLOGO, [this](const MouseArgs&) { pnlLOGOMouseMove(); });
     // The platform's own tooltips, beside the tips box, in English in both languages.
     Label12->setToolTip(QStringLiteral("HELP"));
     if (!Is2010()) {
@@ -40,7 +33,6 @@ void TForm1::ConnectTipHandlers()
     OnClick(jpn, [this] { jpnClick(); });
     OnClick(usa, [this] { usaClick(); });
     OnClick(Label12, [this] { Label12Click(); });
-    OnClick(imgLOGO, [this] { imgLOGOClick(); });
     OnButtonClick(Button2, [this] { button2Click(); });
     connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         RunHandler([this, item] { ListBox1Click(ListBox1->row(item)); });
@@ -52,36 +44,6 @@ void TForm1::ConnectTipHandlers()
         }
     });
     OnMouseDown(Button3, [this](const MouseArgs& m) { Button3MouseDown(m.button); });
-}
-
-void TForm1::ShowSmallMapTip(int x, int y)
-{
-    if (ui.SmallScreenMode > 0) {
-        const ShownTip tip = TipIn(*FindTip("Image1.small"), settings.Language);
-        ui.HintX = pnlLOGO->x();
-        ui.HintY = model.geometry.SmallMapHeight + 5;
-        tips_->Show(tip.Text, tip.Width, tip.Height);
-    } else if (!Is2010() && FixedChartShown(ui)) {
-        const ShownTip tip = TipIn(*FindTip("Image1"), settings.Language);
-        ui.HintX = pnlLOGO->x() + x - tip.Width - 5;
-        ui.HintY = y + 5;
-        tips_->Show(tip.Text, tip.Width, tip.Height);
-    }
-    if (!Is2010()) {
-        ui.HoverBoat = 0;
-    }
-}
-
-void TForm1::pnlLOGOMouseMove()
-{
-    ui.HoverBoat = 0;
-    if (!Is2010()) {
-        RestoreChartView();
-    }
-    ClearTipsLeftBehind();
-    if (ui.PageMode == GraphPage) {
-        surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
-    }
 }
 
 void TForm1::pnlEDIT1MouseMove()
@@ -131,20 +93,6 @@ void TForm1::Label12Click()
     if (FileExists(help)) {
         Beep();
         OpenInShell(help);
-    }
-}
-
-void TForm1::imgLOGOClick()
-{
-    if (!settings.LogoWebPage.empty()) {
-        OpenInShell(settings.LogoWebPage, ShellTarget::WebPage);
-        return;
-    }
-    // No web page of its own: the logo leads to the program's help, as its help control does.
-    if (Is2010()) {
-        btnHELPClick();
-    } else {
-        Label12Click();
     }
 }
 

@@ -2,6 +2,7 @@
 // the shown window at a point, and whatever control lies there gets them (or lets them through).
 #include "platform/core/color.h"
 #include "window/chart_area.h"
+#include "window/logo_panel.h"
 #include "window/panels/compass.h"
 #include "window/panels/time_bar_panel.h"
 #include "window/splash_panel.h"
@@ -135,7 +136,7 @@ TEST_F(ShownWindowTest, TheCompassInventsNoAddressAndTheLogoOpensTheHelpPage)
         // No address is set: the band under the rose stays black.
         const QImage& compass = f.Chart().compassPicture->Picture();
         EXPECT_EQ(CountOf(compass, QRect(0, 101, CompassWidth, CompassHeight - 101), WhiteColor), 0);
-        QTest::mouseClick(f.imgLOGO, Qt::LeftButton);
+        QTest::mouseClick(f.Logo().logoPicture, Qt::LeftButton);
         const std::string help = edition == Edition::Current ? "help/index.html" : "help-e/index.html";
         EXPECT_EQ(w->shell.opened, std::vector<std::string>{folder.Path(help)});
         EXPECT_TRUE(w->shell.webPages.empty());

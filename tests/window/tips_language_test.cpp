@@ -2,6 +2,7 @@
 // through the window.
 #include "tests/case_print.h"
 #include "window/language.h"
+#include "window/logo_panel.h"
 #include "window/tips_box.h"
 #include "window_test_support.h"
 
@@ -162,7 +163,7 @@ TEST_F(WindowTest, TheAboutTipShowsItsLinkLineWholeInBothLanguages)
     f.settings.AboutWebAddress = "https://qarvel.example.org/regatta";
     for (int pass = 0; pass < 3; ++pass) {
         SCOPED_TRACE(f.settings.Language > 0 ? "English" : "Japanese");
-        MoveOver(f.imgLOGO);
+        MoveOver(f.Logo().logoPicture);
         ASSERT_FALSE(f.Tips().box->isHidden());
         const QString text = f.Tips().box->text();
         ASSERT_TRUE(text.endsWith(QString::fromStdString(f.settings.AboutWebAddress) +
@@ -282,29 +283,29 @@ TEST(ShellOpenFailedText, NamesWhatCouldNotBeOpenedInTheUsersLanguage)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryCaller, ShellFailure,
-    ::testing::Values(ShellFailureCase{"HelpLabel", "", 1, [](TForm1& f) { f.Label12Click(); },
-                                       ShellTarget::File, "help/index.html"},
-                      ShellFailureCase{"HelpButtonInJapanese", "", 0, [](TForm1& f) { f.btnHELPClick(); },
-                                       ShellTarget::File, "help/index.html"},
-                      ShellFailureCase{"OneAttachment", "AT,notice.pdf\r\n", 1,
-                                       [](TForm1& f) { f.button2Click(); }, ShellTarget::File,
-                                       "attachment/notice.pdf"},
-                      ShellFailureCase{"AttachmentFromTheList", "AT,notice.pdf\r\nAT,rules.txt\r\n", 1,
-                                       [](TForm1& f) {
-                                           f.button2Click();
-                                           f.ListBox1Click(1);
-                                       },
-                                       ShellTarget::File, "attachment/rules.txt"},
-                      ShellFailureCase{"GoogleEarthWholeRace", "", 1, [](TForm1& f) { f.ExportKml(true); },
-                                       ShellTarget::File, "VLMMap5.kml"},
-                      ShellFailureCase{"GoogleEarthScene", "", 0, [](TForm1& f) { f.ExportKml(false); },
-                                       ShellTarget::File, "VLMMap4.kml"},
-                      ShellFailureCase{"PerformanceTable", "", 1, [](TForm1& f) { f.ExportCsvTable(); },
-                                       ShellTarget::File, "NoName.csv"},
-                      ShellFailureCase{"LogoWebPage", "", 1, [](TForm1& f) { f.imgLOGOClick(); },
-                                       ShellTarget::WebPage, "https://example.org/regatta"},
-                      ShellFailureCase{"LogoWebPageInJapanese", "", 0, [](TForm1& f) { f.imgLOGOClick(); },
-                                       ShellTarget::WebPage, "https://example.org/regatta"}),
+    ::testing::Values(
+        ShellFailureCase{"HelpLabel", "", 1, [](TForm1& f) { f.Label12Click(); }, ShellTarget::File,
+                         "help/index.html"},
+        ShellFailureCase{"HelpButtonInJapanese", "", 0, [](TForm1& f) { f.Logo().HelpButtonClick(); },
+                         ShellTarget::File, "help/index.html"},
+        ShellFailureCase{"OneAttachment", "AT,notice.pdf\r\n", 1, [](TForm1& f) { f.button2Click(); },
+                         ShellTarget::File, "attachment/notice.pdf"},
+        ShellFailureCase{"AttachmentFromTheList", "AT,notice.pdf\r\nAT,rules.txt\r\n", 1,
+                         [](TForm1& f) {
+                             f.button2Click();
+                             f.ListBox1Click(1);
+                         },
+                         ShellTarget::File, "attachment/rules.txt"},
+        ShellFailureCase{"GoogleEarthWholeRace", "", 1, [](TForm1& f) { f.ExportKml(true); },
+                         ShellTarget::File, "VLMMap5.kml"},
+        ShellFailureCase{"GoogleEarthScene", "", 0, [](TForm1& f) { f.ExportKml(false); }, ShellTarget::File,
+                         "VLMMap4.kml"},
+        ShellFailureCase{"PerformanceTable", "", 1, [](TForm1& f) { f.ExportCsvTable(); }, ShellTarget::File,
+                         "NoName.csv"},
+        ShellFailureCase{"LogoWebPage", "", 1, [](TForm1& f) { f.Logo().LogoClick(); }, ShellTarget::WebPage,
+                         "https://example.org/regatta"},
+        ShellFailureCase{"LogoWebPageInJapanese", "", 0, [](TForm1& f) { f.Logo().LogoClick(); },
+                         ShellTarget::WebPage, "https://example.org/regatta"}),
     [](const ::testing::TestParamInfo<ShellFailureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, GoogleEarthButtonAsksAboutUnfocusedBoatsAndWritesTheDocuments)
