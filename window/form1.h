@@ -311,8 +311,6 @@ public:
     QLabel* Label2; // "SPEED"
     QScrollBar* ScrollBar1;
     TextBox* Memo2;
-    // The small map's boat dots
-    Table<ShapeBox*, MaxBoats> BoatDot{};
     // On the chart
     ChartArea& Chart() { return *chartArea_; }
     Panel* pnlCT;

@@ -41,7 +41,7 @@ TimeBarRoutes RoutesOfTimeBar(TForm1& f)
         [&f](const TimeBarHoverResult& r) {
             f.Chart().rulerReadout->hide();
             f.Logo().clock->SetText(r.ClockText);
-            ShowSmallMapPreview(r, f.BoatDot);
+            ShowSmallMapPreview(r, *f.Logo().boatDots);
             if (r.ShowTip) {
                 f.Tips().Show(r.TipText, r.TipWidth, r.TipHeight);
             }
@@ -309,12 +309,8 @@ void TForm1::CreateSplashPanel()
 
 void TForm1::CreateFocusLists()
 {
-    const TBoatTable& boats = model.boats;
     // The small map moves the dots to the boats.
-    for (int b = boats.HeldCount(); b >= 1; --b) {
-        BoatDot[b] = MakeBoatDot(logo_->panel, b, boats.BoatColor[b]);
-        BoatDot[b]->show();
-    }
+    logo_->boatDots->Reset(model.boats);
     boatList_->CreateLists();
 }
 

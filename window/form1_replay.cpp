@@ -79,7 +79,7 @@ void TForm1::ActOnFrame(const ChartFrame& drawn)
     if (drawn.ViewFrame) {
         logo_->PlaceViewFrame(*drawn.ViewFrame);
     }
-    MoveSmallMapDots(drawn.Dots, BoatDot);
+    logo_->boatDots->Place(drawn.Dots);
     TextBox* speed = chartArea_->speedReadout;
     if (drawn.ShowSpeedMemo) {
         speed->SetText(drawn.SpeedMemoText);
@@ -130,9 +130,7 @@ void TForm1::ActOnReplayTick(const ReplayAfterFrame& r)
 {
     for (int b : r.Finished) {
         PlayGunSound();
-        if (BoatDot[b] != nullptr) {
-            BoatDot[b]->hide();
-        }
+        logo_->boatDots->SetShown(b, false);
     }
     if (r.ShowFinishList) {
         finish_->RevealResultRows(); // sizes the panel from FinisherCount and draws the announced rows
@@ -232,9 +230,7 @@ void TForm1::HoldSplashPanel()
 void TForm1::ActOnOneSecond(const OneSecondResult& r)
 {
     for (int b : r.FinishesCleared) {
-        if (BoatDot[b] != nullptr) {
-            BoatDot[b]->show();
-        }
+        logo_->boatDots->SetShown(b, true);
     }
     if (!r.FinishesCleared.empty()) {
         finish_->Hide();
