@@ -19,7 +19,9 @@
 #include "window/chart_area.h"
 #include "window/layout.h"
 #include "window/logo_panel.h"
+#include "window/panels/boat_list_panel.h"
 #include "window/panels/compass.h"
+#include "window/panels/corrected_time_panel.h"
 #include "window/panels/course_edit_panel.h"
 #include "window/panels/finish_panels.h"
 #include "window/panels/focus_lists.h"
@@ -27,7 +29,9 @@
 #include "window/panels/small_map.h"
 #include "window/panels/time_bar_panel.h"
 #include "window/panels/wind_graph.h"
+#include "window/race_exports.h"
 #include "window/screen_size_panel.h"
+#include "window/shell_opener.h"
 #include "window/splash_panel.h"
 #include "window/tips_box.h"
 #include "window/wind_making_panel.h"
@@ -157,18 +161,6 @@ void TForm1::ConnectHandlers()
     });
     connect(ComboBox1, &QComboBox::activated, this,
             [this](int) { RunHandler([this] { ComboBox1Change(); }); });
-    // Only a click that asks for a reload waits for a running load; the reader's own setting of
-    // the buttons asks for none and must not take the place of the user's request.
-    OnRadioClick(RadioButton10, [this] {
-        if (model.header.CTMode > 0) {
-            RunOrDefer([this] { RadioButton10Click(); });
-        }
-    });
-    OnRadioClick(RadioButton11, [this] {
-        if (model.header.CTMode == 0) {
-            RunOrDefer([this] { RadioButton11Click(); });
-        }
-    });
     // "EXIT" during a load would rewrite the race file from a model half made of the race
     // before (the file's path is already the new race's); it waits, and no load follows it.
     OnButtonClick(Button1, [this] {
@@ -189,11 +181,9 @@ void TForm1::ConnectHandlers()
     OnCheckBoxClick(CheckBox4, [this] { CheckBox4Click(); });
     OnRadioClick(RadioN, [this] { RadioNClick(); });
     OnRadioClick(RadioW, [this] { RadioWClick(); });
-    OnButtonClick(btnExcell, [this] { btnExcellClick(); });
     ConnectLayoutHandlers();
     ConnectTipHandlers();
     ConnectChartMouseHandlers();
-    ConnectListHandlers();
     windMaking_->UseMarkers({logo_->viewFrameTop, logo_->viewFrameLeft, logo_->viewFrameBottom});
     OnRadioClick(RadioButton1, [this] { RadioButton1Click(); });
     OnRadioClick(RadioButton3, [this] { RadioButton3Click(); });
@@ -346,7 +336,7 @@ void TForm1::LoadRaceSteps()
     RaceDataLoadOptions options;
     // Corrected time: the file decides at the first load, the ET/CT buttons afterwards.
     if (model.load.RaceShown > 0) {
-        options.CorrectedTime = RadioButton11->isChecked() ? 1 : 0;
+        options.CorrectedTime = correctedTime_->CorrectedTimeChosen() ? 1 : 0;
     }
     RaceLoadHooks hooks;
     hooks.AfterRaceFile = [this] { ShowRaceFile(); };
@@ -402,7 +392,7 @@ void TForm1::PrepareWindowForLoad()
     const int screenWidth = options_.workArea.isEmpty() ? (screen() ? screen()->geometry().width() : width())
                                                         : options_.workArea.width();
     splash_->Place(lowWorkArea, Is2010(), screenWidth);
-    btnExcell->move(5, 5);
+    raceExports_->performanceTableButton->move(5, 5);
     splash_->progressLine->SetText("");
     splash_->panel->repaint();
     MakeChartBitmaps();
@@ -534,7 +524,7 @@ void TForm1::ShowRaceFile()
         ShowRaceTitles(true);
     }
     if (model.boats.HasHandicaps < 1) {
-        pnlCT->hide();
+        correctedTime_->Hide();
     }
     // The layout during the load already gives the boat list the room its lists will take.
     ui.BoatListHeight = LayOutFocusLists(model.boats, model.classes).ListHeight;
@@ -626,30 +616,11 @@ void TForm1::FreeRaceObjects()
     // Frees what the previous load made, whatever step it reached; a load that ended by an error
     // may have read its boat count without creating the boats' controls.
     for (int b = 1; b <= MaxBoats; ++b) {
-        RetireRaceControl(BoatDot[b]);
+        RetireControl(BoatDot[b]);
         BoatDot[b] = nullptr;
-        RetireRaceControl(BoatCheckBox[b]);
-        BoatCheckBox[b] = nullptr;
     }
+    boatList_->FreeLists();
     bitmaps = TPageBitmaps{};
-    for (int c = 1; c <= MaxClasses; ++c) {
-        RetireRaceControl(ClassCheckBox[c]);
-        ClassCheckBox[c] = nullptr;
-    }
-}
-
-void TForm1::RetireRaceControl(QWidget* control)
-{
-    if (control == nullptr) {
-        return;
-    }
-    // A load can start inside a handler of this very control (a nested message loop of its
-    // handler lets "SHOW" through); deleting it now would pull it from under that handler. It
-    // goes out of sight and silent at once and is deleted once the message loop has it back.
-    control->hide();
-    control->blockSignals(true);
-    control->setEnabled(false);
-    control->deleteLater();
 }
 
 void TForm1::ResetRaceState()
@@ -720,22 +691,6 @@ void TForm1::ShowRace(const std::string& text, int selectedRaceIndex)
 void TForm1::ComboBox1Change()
 {
     model.paths.SelectedRaceIndex = ComboBox1->currentIndex() + 1;
-}
-
-void TForm1::RadioButton11Click()
-{
-    if (RadioButton11->isChecked() && model.header.CTMode == 0) {
-        Beep();
-        LoadRace();
-    }
-}
-
-void TForm1::RadioButton10Click()
-{
-    if (RadioButton10->isChecked() && model.header.CTMode > 0) {
-        Beep();
-        LoadRace();
-    }
 }
 
 void TForm1::Button1Click()
@@ -838,7 +793,7 @@ void TForm1::PlaceSmallMapBoatDots()
 }
 void TForm1::DrawGraphPage()
 {
-    btnExcell->hide(); // the Analysis page shows it
+    raceExports_->performanceTableButton->hide(); // the Analysis page shows it
     Canvas page(bitmaps.PageBitmap);
     model.graphScale = qarvel::DrawGraphPage(page, PageInputsNow());
 }
@@ -856,7 +811,7 @@ void TForm1::HighlightGraphBoat()
 }
 void TForm1::DrawAnalysisPage()
 {
-    btnExcell->show();
+    raceExports_->performanceTableButton->show();
     Canvas page(bitmaps.PageBitmap);
     ui.AnalysisDots = qarvel::DrawAnalysisPage(page, PageInputs{model, settings, ui, ClientHeight()});
 }
@@ -904,9 +859,9 @@ void TForm1::ShowPageControls(int page)
     // stopwatch again.
     chartArea_->stopWatchButton->setVisible(track);
     chartArea_->compassPanel->setVisible(track);
-    Memo10->setVisible(track && model.header.CTMode > 0 && ui.SmallScreenMode == 0);
+    correctedTime_->ShowBannerOnPage(track);
     if (track) {
-        btnExcell->hide(); // the Analysis page shows it
+        raceExports_->performanceTableButton->hide(); // the Analysis page shows it
         windMaking_->panel->hide();
     } else if (page == GraphPage) {
         courseEdit_->panel->hide();
@@ -947,11 +902,7 @@ void TForm1::RadioButton3Click()
 
 void TForm1::SetCorrectedTimeButton(bool correctedTime)
 {
-    if (correctedTime) {
-        RadioButton11->setChecked(true);
-    } else {
-        RadioButton10->setChecked(true);
-    }
+    correctedTime_->SetCorrectedTimeButton(correctedTime);
 }
 
 void TForm1::SetNorthUpButton(bool northUp)
@@ -978,6 +929,11 @@ void TForm1::AddRaceListItem(const std::string& name)
     ComboBox1->addItem(QString::fromStdString(name));
 }
 
+ShellOpener TForm1::Opener() const
+{
+    return ShellOpener{*shell_, *boxes_, settings};
+}
+
 void TForm1::HideHintBox()
 {
     tips_->Hide();
@@ -990,7 +946,7 @@ void TForm1::ShowSplashPanel()
 
 void TForm1::HideCorrectedTimePanel()
 {
-    pnlCT->hide();
+    correctedTime_->Hide();
 }
 
 void TForm1::ShowSplashTitle(const std::string& title)
@@ -1028,18 +984,13 @@ void TForm1::Beep()
 void TForm1::paintEvent(QPaintEvent* event)
 {
     // Only the part asked for, and white only where the surface does not reach: a replay frame
-    // asks for the whole chart twenty times a second. Rectangle by rectangle, each its own clip:
-    // under a clip of many rectangles (the controls over the chart cut holes in it) the painter
-    // copies pixel spans through worker threads rather than whole rows.
+    // asks for the whole chart twenty times a second.
     QPainter painter(this);
-    const QRect shown = surface.Image().rect();
-    for (const QRect& r : event->region() - QRegion(shown)) {
+    const QRegion shown(surface.Rect());
+    for (const QRect& r : event->region() - shown) {
         painter.fillRect(r, Qt::white);
     }
-    for (const QRect& r : event->region() & QRegion(shown)) {
-        painter.setClipRect(r);
-        painter.drawImage(r.topLeft(), surface.Image(), r);
-    }
+    surface.Paint(painter, event->region() & shown);
 }
 
 void TForm1::resizeEvent(QResizeEvent* /*event*/)

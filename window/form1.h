@@ -15,7 +15,6 @@
 #include "racedata/race_model.h"
 #include "racedata/window_link.h"
 #include "window/input/view_controls.h"
-#include "window/panels/focus_lists.h"
 #include "window/state/draw_style.h"
 #include "window/state/export_state.h"
 #include "window/state/page_bitmaps.h"
@@ -78,9 +77,13 @@ struct ReplayTickStart;
 struct ReplayAfterFrame;
 struct OneSecondResult;
 class TimeBarPanel;
+class BoatListPanel;
+class CorrectedTimePanel;
 class ChartArea;
 class ReplayButtonsPanel;
 class TipsBox;
+class RaceExports;
+struct ShellOpener;
 class ScreenSizePanel;
 class SplashPanel;
 class CourseEditPanel;
@@ -108,7 +111,8 @@ public:
 
     bool Is2010() const { return model.Is2010(); }
     MessageBoxes& Boxes() { return *boxes_; }
-    Shell& ShellOpen() { return *shell_; }
+    // The desktop's "open"; a failure is told to the user.
+    ShellOpener Opener() const;
 
     // ---- Start-up and the race loader ----
     void FormCreate();
@@ -136,8 +140,6 @@ public:
     void ShowRace(const std::string& comboText, int selectedRaceIndex);
     void ComboBox1Change(); // race combo box
     void ComboBox1DropDown() {}
-    void RadioButton10Click(); // "ET mode"
-    void RadioButton11Click(); // "CT mode"
     void Button1Click();       // "EXIT"
     void FormClose();
     void FormResize();
@@ -155,8 +157,6 @@ public:
     ScreenSizePanel& ScreenSize() { return *screenSize_; }
     // The finish list and the class finish lists over the chart (panels/finish_panels).
     FinishPanels& Finish() { return *finish_; }
-    // Top of the boat list as the layout places it, before the list is scrolled.
-    int BoatListTop() const { return boatListTop_; }
 
     // ---- The view: orientation, zoom and the Shift key ----
     void RadioNClick();
@@ -166,29 +166,16 @@ public:
     void FormKeyDown(int virtualKey);
     void FormKeyUp(int virtualKey);
 
-    // ---- The performance table ("Excell Table" on the Analysis page) ----
-    void btnExcellClick();
-    // Writes Documents/NoName.csv, beeps and has the shell open it; a failed write is told with
-    // its reason and path, and a table no program could open is told where it was saved.
-    void ExportCsvTable();
+    // ---- Google Earth and the performance table (race_exports) ----
+    RaceExports& Exports() { return *raceExports_; }
 
-    // ---- Boat and class lists ----
+    // ---- Boat and class lists (panels/boat_list_panel) ----
+    BoatListPanel& BoatList() { return *boatList_; }
+    const BoatListPanel& BoatList() const { return *boatList_; }
+    // ---- Elapsed or corrected time: the ET/CT buttons and the banner (panels/corrected_time_panel) ----
+    CorrectedTimePanel& CorrectedTime() { return *correctedTime_; }
     // The list half of the map set-up: small-map dots, class and boat check boxes, list height.
     void CreateFocusLists();
-    // x, y: the mouse in the boat list panel.
-    void sboatMouseMove(int boat, int x, int y);
-    void clsMouseMove(int boatClass);
-    // A press on boat box b; true when the box keeps its state on this click (Shift + left).
-    bool sBoatMouseDown(int boat, MouseButton button);
-    void BoatBoxClick(int boat, bool checked); // the user's click, with the box's new state
-    void clsMouseup(int boatClass, MouseButton button);
-    void ClassBoxClick();   // a class box clicked: the boats follow the class boxes
-    void Label1MouseDown(); // the list heading: every boat in focus
-    void Label1MouseUp();
-    void groupbox2move();
-    // After a focus change: the unfocused count, and the fixed chart or the shown page anew.
-    void FocusChanged();
-    FocusListBoxes FocusBoxesNow();
 
     // ---- Steps whose bodies live in the window's parts ----
     // Each is a one-line forwarder (form1.cpp, "Forwarders"); those still empty wait for the
@@ -217,23 +204,14 @@ public:
     void HighlightGraphBoat();
     PageInputs PageInputsNow() const { return PageInputs{model, settings, ui, ClientHeight()}; }
 
-    // ---- Language, tips, help, attachments and Google Earth (form1_tips.cpp) ----
+    // ---- Language, tips, the help label and attachments (form1_tips.cpp) ----
     void ConnectTipHandlers();
     TipsBox& Tips() { return *tips_; }
-    void ClearTipsLeftBehind(); // what the leave handlers share: tips box, ruler memo, caption
     void jpnClick();
     void usaClick();
     void Label12Click();
     void button2Click();
     void ListBox1Click(int row);
-    void Button3MouseDown(MouseButton button);
-    void ExportKml(bool wholeRace);
-    // True, after telling the user, when the race shown did not load whole (its load ended in an
-    // error): an export would write a race half made of the one before.
-    bool ExportRefused();
-    // Shell "open" of a local file or the program's web page; when nothing could open it, tells
-    // the user what it was and where. Every shell open of the window goes through here.
-    void OpenInShell(const std::string& target, ShellTarget kind = ShellTarget::File);
     // ---- The chart mouse and the course-edit panel (form1_chart_mouse.cpp) ----
     void FormMouseMove(const MouseArgs& a);
     void FormMouseDown(const MouseArgs& a);
@@ -247,10 +225,11 @@ public:
     WindMakingPanel& WindMaking() { return *windMaking_; }
 
     // ---- Leave handlers: each puts the still chart back over what the mouse drew on it ----
-    void pnlBOATlistMouseMove();
+    void groupbox2move();
     void pnlTimeBarMouseMove();
     void pnlCTRLMouseMove();
     void pnlEDIT1MouseMove(); // not in the 2010 edition
+    void ClearTipsLeftBehind(); // what the leave handlers share: tips box, ruler memo, caption
 
     // ---- Time bar (panels/time_bar_panel) ----
     TimeBarPanel& TimeBar() { return *timeBar_; }
@@ -333,21 +312,10 @@ public:
     QLabel* Label2; // "SPEED"
     QScrollBar* ScrollBar1;
     TextBox* Memo2;
-    // Boat list
-    Panel* pnlBOATlist;
-    // Scrolls a boat list taller than the window; it stands at the list's right edge.
-    QScrollBar* BoatListScroll;
-    QLabel* Label1;
-    Table<QCheckBox*, MaxBoats> BoatCheckBox{};
-    Table<QCheckBox*, MaxClasses> ClassCheckBox{};
+    // The small map's boat dots
     Table<ShapeBox*, MaxBoats> BoatDot{};
     // On the chart
     ChartArea& Chart() { return *chartArea_; }
-    Panel* pnlCT;
-    QRadioButton* RadioButton10; // "ET mode"
-    QRadioButton* RadioButton11; // "CT mode"
-    QPushButton* btnExcell;
-    TextBox* Memo10; // corrected-time banner
     // Timers
     Timer Timer1; // replay, 50 ms
     Timer Timer2; // one second
@@ -371,11 +339,9 @@ private:
     void ShowPageControls(int page);
     // The controls, one panel at a time (form1_controls.cpp).
     void CreateControls();
-    void CreateCorrectedTimePanel();
     void CreateScreenSizePanel();
     void CreateChartReadouts();
     void CreateEditPanels();
-    void CreateBoatList();
     void CreateControlPanel();
     void CreateSplashPanel();
     void ConnectHandlers();
@@ -392,18 +358,9 @@ private:
     void EndFullWindowResults();
     void ConnectLayoutHandlers();
     void ConnectChartMouseHandlers();
-    void ConnectListHandlers();
     void PlaceControlPanelControls();
     void FitControlPanelCaptions(); // after a change of language too
-    void PlaceCorrectedTimeBanner();
-    void PlaceBoatList();
-    void ScrollBoatList();
-    bool WheelOverBoatList(QObject* watched, QEvent* event);
-    void WatchFocusListBoxes();
-    void ShowListTip(const ListTip& tip, const QWidget* box);
     void ResizeChartBitmaps();
-    // Takes a control of the race shown out of use; it is deleted once no handler can be on it.
-    void RetireRaceControl(QWidget* control);
     void PaintFullChartAreaWhite();
     // The load: the window's steps before the race data, the race data with the window's hooks,
     // and the start of the replay.
@@ -436,9 +393,12 @@ private:
     std::unique_ptr<DesktopShell> ownShell_;
     std::unique_ptr<SplashPanel> splash_;
     std::unique_ptr<TimeBarPanel> timeBar_;
+    std::unique_ptr<BoatListPanel> boatList_;
+    std::unique_ptr<CorrectedTimePanel> correctedTime_;
     std::unique_ptr<ChartArea> chartArea_;
     std::unique_ptr<ReplayButtonsPanel> replayButtons_;
     std::unique_ptr<TipsBox> tips_;
+    std::unique_ptr<RaceExports> raceExports_;
     std::unique_ptr<ScreenSizePanel> screenSize_;
     std::unique_ptr<CourseEditPanel> courseEdit_;
     std::unique_ptr<WindMakingPanel> windMaking_;
@@ -455,7 +415,6 @@ private:
     bool closeRequested_ = false; // the window closed during a load
     bool rewriteAnswered_ = false; // "EXIT" in edit mode asked "Rewrite File?" already
     bool splashWaitStarted_ = false;
-    int boatListTop_ = 0;
     QTimer splashTimer_; // single shot: hides the splash panel 6 s after the tracks began to load
     // Single shot: the small screen's results at the end of the replay have stood their time.
     QTimer fullWindowResultsTimer_;

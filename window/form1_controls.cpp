@@ -7,13 +7,17 @@
 #include "window/form1.h"
 #include "window/layout.h"
 #include "window/logo_panel.h"
+#include "window/panels/boat_list_panel.h"
+#include "window/panels/corrected_time_panel.h"
 #include "window/panels/course_edit_panel.h"
 #include "window/panels/design_pictures.h"
 #include "window/panels/finish_panels.h"
 #include "window/panels/focus_lists.h"
 #include "window/panels/replay_buttons_panel.h"
 #include "window/panels/time_bar_panel.h"
+#include "window/race_exports.h"
 #include "window/screen_size_panel.h"
+#include "window/shell_opener.h"
 #include "window/splash_panel.h"
 #include "window/tips_box.h"
 #include "window/wind_making_panel.h"
@@ -58,6 +62,30 @@ TimeBarRoutes RoutesOfTimeBar(TForm1& f)
             }
         },
         [&f] { f.pnlTimeBarMouseMove(); },
+    };
+}
+
+// What the mouse on the boat list asks of the rest of the window.
+BoatListRoutes RoutesOfBoatList(TForm1& f)
+{
+    return BoatListRoutes{
+        f.model,
+        f.settings,
+        f.ui,
+        f.exports,
+        f.layout,
+        [&f] { f.HighlightGraphBoat(); },
+        [&f] { f.HighlightAnalysisBoat(); },
+        [&f] { f.HighlightBoatTrack(); },
+        [&f](const std::string& text, int width, int height) { f.Tips().Show(text, width, height); },
+        [&f] { f.Tips().Hide(); },
+        [&f] { f.FitSidePanels(); },
+        [&f] { f.DrawFixedChart(); },
+        [&f] { f.RedrawShownPage(); },
+        [&f] { f.Beep(); },
+        [&f] { f.RestoreChartView(); },
+        [&f] { f.surface.CopyFrom(f.bitmaps.PageBitmap, 0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight); },
+        [&f] { f.OverlayWindOnGraphPage(); },
     };
 }
 
@@ -110,7 +138,7 @@ LogoPanelRoutes RoutesOfLogoPanel(TForm1& f)
         [&f] { f.DrawFixedChart(); },
         [&f] { return f.Timer1.Enabled(); },
         [&f] { f.DrawReplayFrame(false); },
-        [&f](const std::string& target, ShellTarget kind) { f.OpenInShell(target, kind); },
+        [&f](const std::string& target, ShellTarget kind) { f.Opener().Open(target, kind); },
         [&f] { f.Label12Click(); },
     };
 }
@@ -129,6 +157,22 @@ TipsBoxRoutes RoutesOfTips(TForm1& f)
     };
 }
 
+// What an export asks of the rest of the window.
+RaceExportsRoutes RoutesOfRaceExports(TForm1& f)
+{
+    return RaceExportsRoutes{
+        f.model,
+        f.frame,
+        f.clock,
+        f.settings,
+        f.exports,
+        f.Boxes(),
+        f.Opener(),
+        [&f] { return f.LoadFailed(); },
+        [&f] { f.Beep(); },
+    };
+}
+
 } // namespace
 
 void TForm1::CreateControls()
@@ -140,26 +184,18 @@ void TForm1::CreateControls()
     resize(1024, 740);
     // Chart-side controls first, so the side panels and the splash lie above them.
     finish_ = std::make_unique<FinishPanels>(this, RoutesOfFinishPanels(*this));
-    CreateCorrectedTimePanel();
+    correctedTime_ = std::make_unique<CorrectedTimePanel>(
+        this, CorrectedTimeRoutes{model, ui, [this](std::function<void()> request) { RunOrDefer(std::move(request)); },
+                                  [this] { Beep(); }, [this] { LoadRace(); }});
     CreateScreenSizePanel();
     CreateChartReadouts();
     CreateEditPanels();
     timeBar_ = std::make_unique<TimeBarPanel>(this, RoutesOfTimeBar(*this));
-    CreateBoatList();
+    boatList_ = std::make_unique<BoatListPanel>(this, RoutesOfBoatList(*this));
     logo_ = std::make_unique<LogoPanel>(this, RoutesOfLogoPanel(*this));
     CreateControlPanel();
     // The tips box and the splash panel cover everything else.
     CreateSplashPanel();
-}
-
-void TForm1::CreateCorrectedTimePanel()
-{
-    MakeControls(this, {{&pnlCT, "pnlCT", nullptr, {400, 700, 180, 24}}});
-    MakeControls(pnlCT, {
-                            {&RadioButton10, "RadioButton10", "ET mode", {4, 3, 80, 18}},
-                            {&RadioButton11, "RadioButton11", "CT mode", {92, 3, 80, 18}},
-                        });
-    RadioButton10->setChecked(true);
 }
 
 void TForm1::CreateScreenSizePanel()
@@ -169,11 +205,7 @@ void TForm1::CreateScreenSizePanel()
 
 void TForm1::CreateChartReadouts()
 {
-    MakeControls(this, {
-                           {&btnExcell, "btnExcell", "Excell Table", {5, 5, 100, 22}},
-                           {&Memo10, "Memo10"},
-                       });
-    HideAll({btnExcell, Memo10});
+    raceExports_ = std::make_unique<RaceExports>(this, RoutesOfRaceExports(*this));
     // The chart area's compass, wind graph and flags go under the panels made so far, its
     // readouts over them.
     chartArea_ = std::make_unique<ChartArea>(this, ChartAreaRoutes{model, settings, clock});
@@ -198,18 +230,6 @@ void TForm1::CreateEditPanels()
         this,
         WindMakingRoutes{model, settings, ui, bitmaps, surface, Boxes(), [this] { return PageInputsNow(); },
                          [this] { DrawGraphPage(); }, [this] { chartArea_->DrawWindGraph(); }});
-}
-
-void TForm1::CreateBoatList()
-{
-    MakeControls(this, {{&pnlBOATlist, "pnlBOATlist", nullptr, {759, 200, 265, 285}}});
-    MakeControls(pnlBOATlist,
-                 {{&Label1, "Label1", "     Boat Name                      Boat Name", {5, 2, 247, 14}}});
-    BoatListScroll = Named(new QScrollBar(Qt::Vertical, this), "BoatListScroll");
-    BoatListScroll->setSingleStep(ListRowPitch);
-    BoatListScroll->setFocusPolicy(Qt::NoFocus);
-    BoatListScroll->setRange(0, 0);
-    BoatListScroll->hide();
 }
 
 void TForm1::CreateControlPanel()
@@ -281,77 +301,12 @@ void TForm1::CreateSplashPanel()
 void TForm1::CreateFocusLists()
 {
     const TBoatTable& boats = model.boats;
-    const TClassTable& classes = model.classes;
-    const int boatCount = boats.HeldCount();
-    const int classCount = std::clamp(classes.ClassCount, 0, MaxClasses);
-    const FocusListLayout layout = LayOutFocusLists(boats, classes);
-    // A new list starts at its top.
-    BoatListScroll->setValue(0);
     // The small map moves the dots to the boats.
-    for (int b = boatCount; b >= 1; --b) {
+    for (int b = boats.HeldCount(); b >= 1; --b) {
         BoatDot[b] = MakeBoatDot(logo_->panel, b, boats.BoatColor[b]);
         BoatDot[b]->show();
     }
-    for (int c = 1; c <= classCount; ++c) {
-        QCheckBox* box = MakeListBox(pnlBOATlist, classes.ClassName[c] + " class", WhiteColor, RedColor);
-        box->setGeometry(layout.ClassBox[c]);
-        box->setChecked(true);
-        box->setProperty("tag", c);
-        // A box of a race no longer shown says nothing: its class may not exist any more.
-        OnMouseMove(box, [this, c, box](const MouseArgs&) {
-            if (ClassCheckBox[c] == box) {
-                clsMouseMove(c);
-            }
-        });
-        box->show();
-        ClassCheckBox[c] = box;
-    }
-    Label1->move(layout.Regrouped ? RegroupedHeadingLeft : Label1->x(), layout.HeadingTop);
-    for (int b = 1; b <= boatCount; ++b) {
-        QCheckBox* box = MakeListBox(pnlBOATlist, boats.BoatName[b], boats.BoatColor[b], WhiteColor);
-        box->setChecked(boats.BoatFocused[b] >= 1);
-        box->setProperty("tag", b);
-        box->setGeometry(layout.BoatBox[b]);
-        OnMouseMove(box, [this, b, box](const MouseArgs& m) {
-            if (BoatCheckBox[b] == box) {
-                sboatMouseMove(b, box->x() + m.x, box->y() + m.y);
-            }
-        });
-        box->show();
-        BoatCheckBox[b] = box;
-    }
-    ui.BoatListHeight = layout.ListHeight;
-    WatchFocusListBoxes();
-}
-
-void TForm1::sboatMouseMove(int boat, int x, int y)
-{
-    const BoatBoxHover h = HoverBoatBox(ui, boat, x, y, settings.TipsOn, model.edition);
-    if (h.HighlightGraph) {
-        HighlightGraphBoat();
-    }
-    if (h.HighlightAnalysis) {
-        HighlightAnalysisBoat();
-    }
-    if (h.HighlightTrackBefore) {
-        HighlightBoatTrack();
-    }
-    if (h.ShowTip && BoatCheckBox[boat] != nullptr) {
-        ShowListTip(BoatFocusTip(model.boats.BoatName[boat], settings.Language), BoatCheckBox[boat]);
-    }
-    if (h.HighlightTrackAfter) {
-        HighlightBoatTrack();
-    }
-    FitSidePanels();
-}
-
-void TForm1::clsMouseMove(int boatClass)
-{
-    if (ListTipShows(ui, settings.TipsOn, model.edition) && ClassCheckBox[boatClass] != nullptr) {
-        ShowListTip(ClassFocusTip(model.classes.ClassName[boatClass], settings.Language),
-                    ClassCheckBox[boatClass]);
-    }
-    FitSidePanels();
+    boatList_->CreateLists();
 }
 
 } // namespace qarvel

@@ -8,8 +8,9 @@
 #include "window/chart_area.h"
 #include "window/form1.h"
 #include "window/logo_panel.h"
+#include "window/panels/boat_list_panel.h"
+#include "window/panels/corrected_time_panel.h"
 #include "window/panels/finish_panels.h"
-#include "window/panels/focus_lists.h"
 #include "window/panels/replay_buttons_panel.h"
 #include "window/panels/small_map.h"
 #include "window/panels/time_bar_panel.h"
@@ -40,7 +41,7 @@ FrameControls TForm1::ReadFrameControls() const
     c.LaylinesChecked = chkLL->isChecked();
     c.CompLineChecked = ChkRefLine->isChecked();
     for (int b = 1; b <= MaxBoats; ++b) {
-        c.BoatChecked[b] = BoatCheckBox[b] != nullptr && BoatCheckBox[b]->isChecked() ? 1 : 0;
+        c.BoatChecked[b] = boatList_->BoatChecked(b) ? 1 : 0;
     }
     c.TimeBarHeight = timeBar_->BarHeight();
     c.LayoutHeight = layout.LayoutHeight;
@@ -54,6 +55,7 @@ void TForm1::DrawReplayFrame(bool hoverHighlight)
         return;
     }
     BeginFrame();
+    surface.LetGo(bitmaps.ChartBitmap); // copied again below: drawn without a copy first
     {
         Canvas canvas(bitmaps.ChartBitmap);
         const ChartInsets insets{logo_->smallMap->Picture(), chartArea_->compassPicture->Picture(),
@@ -88,7 +90,7 @@ void TForm1::ActOnFrame(const ChartFrame& drawn)
         speed->hide();
     }
     if (drawn.RefocusedAll) {
-        ShowEveryBoxChecked(FocusBoxesNow(), model.classes.ClassesOn > 0);
+        boatList_->ShowEveryBoxChecked(model.classes.ClassesOn > 0);
     }
 }
 
@@ -202,7 +204,7 @@ void TForm1::Timer2Timer()
         return;
     }
     if (ui.PageMode != TrackPage) {
-        pnlCT->hide();
+        correctedTime_->Hide();
         return;
     }
     Timer1.SetInterval(clock.TickInterval);
@@ -222,8 +224,7 @@ void TForm1::HoldSplashPanel()
     // Once the splash is gone a race with handicaps can be switched between elapsed and
     // corrected time.
     if (!splash_->panel->isVisible() && model.boats.HasHandicaps > 0) {
-        pnlCT->show();
-        pnlCT->raise();
+        correctedTime_->Show();
         tips_->box->raise(); // a tip on view stays above the panel
     }
 }

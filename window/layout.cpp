@@ -6,10 +6,11 @@
 #include "platform/core/regional.h"
 #include "platform/core/rounding.h"
 #include "platform/core/text_file.h"
-#include "platform/gui/fonts.h"
 #include "window/chart_area.h"
 #include "window/form1.h"
 #include "window/logo_panel.h"
+#include "window/panels/boat_list_panel.h"
+#include "window/panels/corrected_time_panel.h"
 #include "window/panels/finish_panels.h"
 #include "window/panels/replay_buttons_panel.h"
 #include "window/panels/time_bar_panel.h"
@@ -21,7 +22,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QStyle>
-#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -42,18 +42,6 @@ struct ControlPlaceInPanel {
 constexpr int RightColumnLeft = 169;
 constexpr int RightColumnTop = 51;
 constexpr int RightColumnPitch = 17;
-
-// The corrected-time banner over the chart.
-constexpr int BannerWidth = 329;
-constexpr int BannerHeight = 33;
-constexpr int BannerFontSize = 20;
-constexpr int BannerGap = 10;
-constexpr int BannerTop = 5;
-constexpr const char* BannerText = "CT(Corrected Time) Mode";
-
-// The ET/CT buttons at the chart's bottom edge.
-constexpr int CtPanelRight = 260;
-constexpr int CtPanelUp = 30;
 
 // Small-screen mode: the title memo.
 constexpr int SmallTitleTop = 2;
@@ -283,12 +271,12 @@ void TForm1::ArrangeLayout()
     // Where no panel lies in the side column (under the boat list while the control panel is
     // hidden) the window shows the panels' ground, not white.
     surface.FillRect(QRect(sideLeft, 0, SideColumnWidth, ClientHeight()),
-                     FromQColor(pnlBOATlist->palette().color(QPalette::Window)));
+                     FromQColor(boatList_->panel->palette().color(QPalette::Window)));
     logo_->panel->setGeometry(sideLeft, 0, SideColumnWidth, LogoPanelHeight);
     pnlCTRL->setGeometry(sideLeft, layout.LayoutHeight - ControlPanelHeight, SideColumnWidth,
                          ControlPanelHeight);
     PlaceControlPanelControls();
-    PlaceCorrectedTimeBanner();
+    correctedTime_->PlaceBanner(chartArea_->compassPanel);
     // The help label, checked anew at every layout.
     model.paths.HelpPath = model.paths.AppDir + "help/index.html";
     Label12->setVisible(FileExists(model.paths.HelpPath));
@@ -298,7 +286,7 @@ void TForm1::ArrangeLayout()
     chart.smallCtMode->hide();
     // The start flags go by the chart width of the previous layout.
     chart.PlaceStartFlags();
-    PlaceBoatList();
+    boatList_->Place(logo_->panel, pnlCTRL);
     timeBar_->column->setGeometry(logo_->panel->x() - TimeBarColumnWidth, 0, TimeBarColumnWidth,
                                   layout.LayoutHeight);
     // The chart takes what is left of the time bar, once a race has boats.
@@ -309,28 +297,11 @@ void TForm1::ArrangeLayout()
         // The stopwatch at the chart's bottom right, the ET/CT buttons left of it.
         chart.PlaceStopWatch();
         if (model.boats.HasHandicaps > 0) {
-            pnlCT->move(view.ChartWidth - CtPanelRight, view.ChartHeight - CtPanelUp);
+            correctedTime_->PlaceButtons(view.ChartWidth, view.ChartHeight);
         }
     }
     // A page shown is drawn anew for the new size.
     RedrawShownPage();
-}
-
-void TForm1::PlaceCorrectedTimeBanner()
-{
-    if (model.header.CTMode > 0 && ui.SmallScreenMode == NormalLayout && ui.PageMode == TrackPage) {
-        const QWidget* compass = chartArea_->compassPanel;
-        Memo10->setGeometry(compass->x() + compass->width() + BannerGap, BannerTop, BannerWidth, BannerHeight);
-        // A face whose line fits the banner's height at this size.
-        QFont banner = Memo10->font();
-        banner.setFamilies(FontFamiliesFor(FontUse::Banner));
-        Memo10->setFont(banner);
-        Memo10->SetFontSize(BannerFontSize);
-        Memo10->SetText(BannerText);
-        Memo10->show();
-    } else {
-        Memo10->hide();
-    }
 }
 
 void TForm1::ResizeChartBitmaps()
@@ -349,54 +320,6 @@ void TForm1::ResizeChartBitmaps()
     }
 }
 
-void TForm1::PlaceBoatList()
-{
-    const int listHeight = ui.BoatListHeight;
-    const int free = layout.LayoutHeight - LogoPanelHeight - ControlPanelHeight;
-    // A list longer than the free space keeps its height; one that reaches the window's height
-    // less the logo panel starts at the top and lies over the logo panel.
-    const int height = listHeight >= free ? listHeight : free;
-    boatListTop_ = listHeight >= layout.LayoutHeight - LogoPanelHeight ? 0 : LogoPanelHeight;
-    pnlBOATlist->setGeometry(layout.LayoutWidth - SideColumnWidth, boatListTop_, SideColumnWidth, height);
-    // A list taller than the window scrolls, so that every boat can be reached. The bar lies
-    // under the side panels like the list and comes out with it.
-    const int overflow = boatListTop_ + listHeight - ClientHeight();
-    if (boatListTop_ + listHeight > layout.LayoutHeight) {
-        const int room = ClientHeight() - boatListTop_;
-        BoatListScroll->setRange(0, overflow);
-        BoatListScroll->setPageStep(std::max(1, room));
-        BoatListScroll->setGeometry(layout.LayoutWidth - BoatListScrollWidth, boatListTop_, BoatListScrollWidth,
-                                    room);
-        BoatListScroll->stackUnder(logo_->panel);
-        BoatListScroll->show();
-    } else {
-        BoatListScroll->hide();
-        BoatListScroll->setRange(0, 0);
-    }
-    ScrollBoatList();
-}
-
-void TForm1::ScrollBoatList()
-{
-    const int offset = BoatListScroll->isVisibleTo(this) ? BoatListScroll->value() : 0;
-    pnlBOATlist->move(pnlBOATlist->x(), boatListTop_ - offset);
-}
-
-bool TForm1::WheelOverBoatList(QObject* watched, QEvent* event)
-{
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (w == nullptr || w->window() != this || !BoatListScroll->isVisibleTo(this)) {
-        return false;
-    }
-    if (w != pnlBOATlist && !pnlBOATlist->isAncestorOf(w) && w != BoatListScroll) {
-        return false;
-    }
-    const int steps = static_cast<QWheelEvent*>(event)->angleDelta().y() / 120;
-    BoatListScroll->setValue(BoatListScroll->value() -
-                             steps * BoatListWheelRows * BoatListScroll->singleStep());
-    return true;
-}
-
 void TForm1::ShowSidePanels()
 {
     logo_->panel->show();
@@ -405,7 +328,7 @@ void TForm1::ShowSidePanels()
 
 void TForm1::FitSidePanels()
 {
-    if (boatListTop_ == 0) {
+    if (boatList_->Top() == 0) {
         logo_->panel->hide();
     }
     if (ClientHeight() - logo_->panel->height() - pnlCTRL->height() < ui.BoatListHeight) {
@@ -435,7 +358,7 @@ void TForm1::CheckBox4Click()
         screenSize_->size800x480->setChecked(true);
         SetChartSize(SmallScreenStartWidth, SmallScreenStartHeight);
         ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
-        Memo10->hide();
+        correctedTime_->banner->hide();
         chart.smallTitle->show();
         chart.smallCtMode->show();
         LayoutSmallScreen();
@@ -496,7 +419,7 @@ void TForm1::LayoutSmallScreen()
     chart.speedReadout->move(SmallTitleLeft, SmallTitleTop + chart.smallTitle->height() + 2);
     // The finish list and the ET/CT buttons stand on the chart, which is what is recorded.
     finish_->PlaceListAtRight(view.ChartWidth);
-    pnlCT->move(view.ChartWidth - CtPanelRight, view.ChartHeight - CtPanelUp);
+    correctedTime_->PlaceButtons(view.ChartWidth, view.ChartHeight);
     // "CT mode" right of the title.
     if (model.header.CTMode > 0) {
         chart.smallCtMode->SetText("CT mode");
@@ -511,29 +434,19 @@ void TForm1::LayoutSmallScreen()
 // Leave handlers: the mouse coming back to the chart, the time bar or the control panel brings
 // the side panels back; over the boat list they give way to it.
 
-void TForm1::pnlBOATlistMouseMove()
-{
-    RestoreChartView();
-    tips_->Hide();
-    ui.TimeBarHover = 0;
-    // Off the boat boxes the page shows again without a highlight, with the wind over it.
-    if (ui.PageMode == GraphPage || ui.PageMode == AnalysisPage) {
-        surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
-        if (ui.PageMode == GraphPage && !model.wind.WindFileName.empty() && !Is2010()) {
-            OverlayWindOnGraphPage();
-        }
-    } else if (model.boats.BoatCount > 0) {
-        ui.HoverBoat = 0;
-    }
-    FitSidePanels();
-}
-
 void TForm1::pnlTimeBarMouseMove()
 {
     RestoreChartView();
     ClearTipsLeftBehind();
     ShowSidePanels();
     ui.HoverBoat = 0;
+}
+
+void TForm1::groupbox2move()
+{
+    if (ui.PageMode == GraphPage || ui.PageMode == AnalysisPage) {
+        surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
+    }
 }
 
 void TForm1::pnlCTRLMouseMove()
@@ -547,14 +460,29 @@ void TForm1::pnlCTRLMouseMove()
     }
 }
 
+void TForm1::pnlEDIT1MouseMove()
+{
+    tips_->Hide();
+    RestoreChartView();
+}
+
+void TForm1::ClearTipsLeftBehind()
+{
+    tips_->Hide();
+    chartArea_->rulerReadout->hide();
+    ui.TimeBarHover = 0;
+    setWindowTitle(WindowTitle(model.header.RaceTitle));
+    if (!CheckBox2->isChecked()) {
+        ui.NameLevel = 0;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 
 void TForm1::ConnectLayoutHandlers()
 {
-    OnMouseMove(pnlBOATlist, [this](const MouseArgs&) { pnlBOATlistMouseMove(); });
-    OnMouseMove(BoatListScroll, [this](const MouseArgs&) { pnlBOATlistMouseMove(); });
     OnMouseMove(pnlCTRL, [this](const MouseArgs&) { pnlCTRLMouseMove(); });
-    OnScrollChange(BoatListScroll, [this] { ScrollBoatList(); });
+    OnMouseMove(GroupBox2, [this](const MouseArgs&) { groupbox2move(); });
 }
 
 } // namespace qarvel

@@ -1,6 +1,9 @@
 // The "Anlss" page button, "Show Name" and the boat list's hover on the Analysis page, in the real
 // window with the bundled sample race.
 #include "window/chart_area.h"
+#include "window/panels/boat_list_panel.h"
+#include "window/panels/corrected_time_panel.h"
+#include "window/race_exports.h"
 #include "window_test_support.h"
 
 #include <QImage>
@@ -50,15 +53,15 @@ protected:
 TEST_F(AnalysisPageWindow, AnlssButtonShowsThePageAndTheExcellButton)
 {
     TForm1& f = Form();
-    ASSERT_TRUE(f.btnExcell->isHidden());
+    ASSERT_TRUE(f.Exports().performanceTableButton->isHidden());
     f.RadioButton3->setChecked(true);
     EXPECT_EQ(f.ui.PageMode, AnalysisPage);
-    EXPECT_FALSE(f.btnExcell->isHidden());
+    EXPECT_FALSE(f.Exports().performanceTableButton->isHidden());
     EXPECT_TRUE(f.Chart().stopWatchButton->isHidden());
     EXPECT_FALSE(f.ComboBox1->isEnabled());
     EXPECT_FALSE(f.Button4->isEnabled());
     EXPECT_TRUE(f.Chart().compassPanel->isHidden());
-    EXPECT_TRUE(f.Memo10->isHidden());
+    EXPECT_TRUE(f.CorrectedTime().banner->isHidden());
     EXPECT_FALSE(f.CheckBox4->isEnabled());
     // The page is drawn and shown on the window, with the dots' places kept.
     ASSERT_GT(BoatWithDot(), 0);
@@ -87,7 +90,7 @@ TEST_F(AnalysisPageWindow, HoveringABoatBoxHighlightsItsDotsOnTheWindowOnly)
     const int b = BoatWithDot();
     ASSERT_GT(b, 0);
     const QImage page = PageBitmap();
-    f.sboatMouseMove(b, 2, 2);
+    f.BoatList().sboatMouseMove(b, 2, 2);
     EXPECT_EQ(f.ui.HoverBoat, b);
     const int x = f.ui.AnalysisDots.PlotX[b][1];
     const int y = f.ui.AnalysisDots.PlotY[b][1];
@@ -98,7 +101,7 @@ TEST_F(AnalysisPageWindow, HoveringABoatBoxHighlightsItsDotsOnTheWindowOnly)
     // Another boat's hover starts from a fresh copy of the page.
     const int other = b == 1 ? 2 : 1;
     f.ui.AnalysisDots.PlotY[other] = {};
-    f.sboatMouseMove(other, 2, 2);
+    f.BoatList().sboatMouseMove(other, 2, 2);
     EXPECT_EQ(ShownPage(), page);
 }
 

@@ -3,7 +3,9 @@
 #include "platform/core/color.h"
 #include "window/chart_area.h"
 #include "window/logo_panel.h"
+#include "window/panels/boat_list_panel.h"
 #include "window/panels/compass.h"
+#include "window/panels/corrected_time_panel.h"
 #include "window/panels/time_bar_panel.h"
 #include "window/splash_panel.h"
 #include "window/tips_box.h"
@@ -83,7 +85,7 @@ TEST_F(ShownWindowTest, TheWholeCompassTurnsTheWindVanesOnAndItsMiddleHidesTheNa
 TEST_F(ShownWindowTest, AClickOnABoatBoxsBarBesideItsShortNameTogglesTheFocus)
 {
     TForm1& f = Start();
-    QCheckBox* box = f.BoatCheckBox[1];
+    QCheckBox* box = f.BoatList().BoatBox(1);
     ASSERT_TRUE(box->isChecked());
     ASSERT_EQ(box->size(), QSize(120, 12));
     // Far right on the bar, well clear of the mark and of the name "BoatA".
@@ -117,8 +119,8 @@ TEST_F(ShownWindowTest, HelpAndTheTimeModeButtonsCarryThePlatformsTooltips)
         TForm1& f = Start(edition);
         EXPECT_EQ(ToolTipShownFor(f.Label12), "HELP");
         const bool current = edition == Edition::Current;
-        EXPECT_EQ(ToolTipShownFor(f.RadioButton10), current ? "Elapse Time Mode" : "");
-        EXPECT_EQ(ToolTipShownFor(f.RadioButton11), current ? "Corrected Time Mode" : "");
+        EXPECT_EQ(ToolTipShownFor(f.CorrectedTime().elapsedTimeButton), current ? "Elapse Time Mode" : "");
+        EXPECT_EQ(ToolTipShownFor(f.CorrectedTime().correctedTimeButton), current ? "Corrected Time Mode" : "");
         QToolTip::hideText();
         w.reset();
     }
@@ -154,7 +156,7 @@ TEST_F(ShownWindowTest, EveryTipBoxStaysInsideTheWindow)
         const QRect window = f.rect();
         // The boat list's tip, 280 pixels wide, from the boat list's left edge, 265 from the
         // window's right edge.
-        QTest::mouseMove(f.BoatCheckBox[2], QPoint(60, 6));
+        QTest::mouseMove(f.BoatList().BoatBox(2), QPoint(60, 6));
         ASSERT_TRUE(f.Tips().box->isVisibleTo(&f));
         EXPECT_EQ(f.Tips().box->width(), 280);
         EXPECT_TRUE(window.contains(f.Tips().box->geometry())) << f.Tips().box->geometry().right();
@@ -192,8 +194,8 @@ TEST_F(ShownWindowTest, TheOneSecondTickKeepsATipOnViewAboveTheTimeModePanel)
     QTest::mouseMove(f.TimeBar().bar, QPoint(f.TimeBar().bar->width() / 2, f.TimeBar().bar->height() / 2));
     ASSERT_TRUE(f.Tips().box->isVisibleTo(&f));
     f.Timer2Timer();
-    EXPECT_TRUE(f.pnlCT->isVisibleTo(&f));
-    EXPECT_TRUE(Above(f.Tips().box, f.pnlCT));
+    EXPECT_TRUE(f.CorrectedTime().panel->isVisibleTo(&f));
+    EXPECT_TRUE(Above(f.Tips().box, f.CorrectedTime().panel));
 }
 
 } // namespace
