@@ -14,6 +14,7 @@
 #include "racedata/race_data_load.h"
 #include "racedata/race_model.h"
 #include "racedata/window_link.h"
+#include "window/control_panel.h"
 #include "window/input/view_controls.h"
 #include "window/panels/finish_lists.h"
 #include "window/panels/finish_panels.h"
@@ -328,6 +329,8 @@ public:
 
     // ---- Controls of the form ----
     SplashPanel& Splash() { return *splash_; }
+    ControlPanel& Controls() { return *controls_; }
+    const ControlPanel& Controls() const { return *controls_; }
     // Logo panel
     Panel* pnlLOGO;
     ImageBox* Image1; // small map
@@ -339,30 +342,7 @@ public:
     ShapeBox* Shape3;
     ShapeBox* Shape4;
     QPushButton* btnHELP;
-    // Control panel
-    Panel* pnlCTRL;
-    QLabel* Label5;
-    QComboBox* ComboBox1;
-    QCheckBox* chkAutoNext;
-    QLabel* Label12;            // "?"
-    QPushButton* Button1;       // "EXIT"
-    QPushButton* Button4;       // "SHOW"
-    QGroupBox* GroupBox2;       // pages
-    QRadioButton* RadioButton1; // "Track"
-    QRadioButton* RadioButton2; // "Graph"
-    QRadioButton* RadioButton3; // "Anlss"
-    QGroupBox* GroupBox1;       // orientation
-    QRadioButton* RadioN;
-    QRadioButton* RadioW;
-    QCheckBox* CheckBox1; // "Auto Trace"
-    QCheckBox* chkLL;
-    QCheckBox* ChkRefLine;
-    QCheckBox* CheckBox2; // "Boat Name"
-    QCheckBox* ChkBigBoat;
-    QCheckBox* CheckBox4; // "Small Scr"
-    QPushButton* Button3; // "Google Earth"
-    QPushButton* Button2; // "Attachment"
-    QListWidget* ListBox1;
+    // The replay buttons on the control panel
     Panel* pnlDIR;
     ImageBox* up_f;
     ImageBox* stop_f;
@@ -372,16 +352,6 @@ public:
     ImageBox* dn_t;
     ImageBox* plus;
     ImageBox* minus;
-    QGroupBox* GroupBox4; // "Sea Color"
-    QCheckBox* CheckBox3; // "AUTO"
-    QScrollBar* ScrollBar3;
-    QLabel* Label3; // "ZOOM"
-    QScrollBar* ScrollBar2;
-    ImageBox* usa;
-    ImageBox* jpn;
-    QLabel* Label2; // "SPEED"
-    QScrollBar* ScrollBar1;
-    TextBox* Memo2;
     // Boat list
     Panel* pnlBOATlist;
     // Scrolls a boat list taller than the window; it stands at the list's right edge.
@@ -474,7 +444,6 @@ private:
     void ConnectChartMouseHandlers();
     void ConnectListHandlers();
     void PlaceControlPanelControls();
-    void FitControlPanelCaptions(); // after a change of language too
     void PlaceCorrectedTimeBanner();
     void PlaceChartCornerControls();
     void PlaceBoatList();
@@ -516,6 +485,7 @@ private:
     std::unique_ptr<QtMessageBoxes> ownBoxes_;
     std::unique_ptr<DesktopShell> ownShell_;
     std::unique_ptr<SplashPanel> splash_;
+    std::unique_ptr<ControlPanel> controls_;
     std::unique_ptr<TimeBarPanel> timeBar_;
     std::unique_ptr<ScreenSizePanel> screenSize_;
     std::unique_ptr<CourseEditPanel> courseEdit_;

@@ -31,7 +31,7 @@ void TForm1::ConnectListHandlers()
 {
     OnMouseDown(Label1, [this](const MouseArgs&) { Label1MouseDown(); });
     OnMouseUp(Label1, [this](const MouseArgs&) { Label1MouseUp(); });
-    OnMouseMove(GroupBox2, [this](const MouseArgs&) { groupbox2move(); });
+    OnMouseMove(controls_->pageGroup, [this](const MouseArgs&) { groupbox2move(); });
 }
 
 void TForm1::WatchFocusListBoxes()

@@ -46,11 +46,11 @@ void TForm1::PlayGunSound()
 FrameControls TForm1::ReadFrameControls() const
 {
     FrameControls c;
-    c.NorthUpChecked = RadioN->isChecked();
-    c.AutoTraceChecked = CheckBox1->isChecked();
-    c.BigBoatChecked = ChkBigBoat->isChecked();
-    c.LaylinesChecked = chkLL->isChecked();
-    c.CompLineChecked = ChkRefLine->isChecked();
+    c.NorthUpChecked = controls_->northUp->isChecked();
+    c.AutoTraceChecked = controls_->autoTraceBox->isChecked();
+    c.BigBoatChecked = controls_->bigBoatBox->isChecked();
+    c.LaylinesChecked = controls_->laylineBox->isChecked();
+    c.CompLineChecked = controls_->compLineBox->isChecked();
     for (int b = 1; b <= MaxBoats; ++b) {
         c.BoatChecked[b] = BoatCheckBox[b] != nullptr && BoatCheckBox[b]->isChecked() ? 1 : 0;
     }
@@ -109,7 +109,7 @@ void TForm1::Timer1Timer()
         return;
     }
     if (ui.PageMode == TrackPage) {
-        model.view.NorthUp = RadioN->isChecked() ? 1 : 0;
+        model.view.NorthUp = controls_->northUp->isChecked() ? 1 : 0;
         if (ActOnReplayStart(
                 StartReplayTick(clock, model, frame, {ui.SmallScreenMode, settings.AutoNext, FileExists}))) {
             return; // the frame at the start follows once the results have stood
@@ -158,7 +158,7 @@ void TForm1::ActOnReplayTick(const ReplayAfterFrame& r)
         Memo1->SetText(ReplayClockText(model.header, r.ClockSecond));
     }
     if (r.SetSeaLevel) {
-        ScrollBar3->setValue(r.SeaLevel); // its handler sets the sea and grid colours
+        controls_->seaColorBar->setValue(r.SeaLevel); // its handler sets the sea and grid colours
     }
     if (r.StartGun) {
         PlayGunSound();
@@ -294,7 +294,7 @@ void TForm1::up_tClick()
     // Nothing in the current edition; the 2010 edition switches Auto Trace on.
     if (Is2010()) {
         ui.AutoTrace = 1;
-        CheckBox1->setChecked(true);
+        controls_->autoTraceBox->setChecked(true);
     }
 }
 

@@ -52,7 +52,8 @@ void TForm1::ConnectTipHandlers()
             OnMouseMove(control, [this, name, control](const MouseArgs&) { ShowControlTip(name, control); });
         }
     }
-    OnMouseMove(RadioButton2, [this](const MouseArgs&) { ShowControlTip("RadioButton2", RadioButton2); });
+    OnMouseMove(controls_->pageGraph,
+                [this](const MouseArgs&) { ShowControlTip("RadioButton2", controls_->pageGraph); });
     OnMouseMove(btnHELP, [this](const MouseArgs&) { ShowControlTip("btnHELP", btnHELP); });
     OnMouseMove(imgLOGO, [this](const MouseArgs&) {
         ui.HoverBoat = 0;
@@ -64,27 +65,27 @@ void TForm1::ConnectTipHandlers()
     OnMouseMove(Memo6, [this](const MouseArgs&) { Memo6->hide(); });
     OnMouseMove(pnlLOGO, [this](const MouseArgs&) { pnlLOGOMouseMove(); });
     // The platform's own tooltips, beside the tips box, in English in both languages.
-    Label12->setToolTip(QStringLiteral("HELP"));
+    controls_->helpLabel->setToolTip(QStringLiteral("HELP"));
     if (!Is2010()) {
         RadioButton10->setToolTip(QStringLiteral("Elapse Time Mode"));
         RadioButton11->setToolTip(QStringLiteral("Corrected Time Mode"));
     }
 
-    OnClick(jpn, [this] { jpnClick(); });
-    OnClick(usa, [this] { usaClick(); });
-    OnClick(Label12, [this] { Label12Click(); });
+    OnClick(controls_->japaneseFlag, [this] { jpnClick(); });
+    OnClick(controls_->englishFlag, [this] { usaClick(); });
+    OnClick(controls_->helpLabel, [this] { Label12Click(); });
     OnClick(imgLOGO, [this] { imgLOGOClick(); });
-    OnButtonClick(Button2, [this] { button2Click(); });
-    connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        RunHandler([this, item] { ListBox1Click(ListBox1->row(item)); });
+    OnButtonClick(controls_->attachmentButton, [this] { button2Click(); });
+    connect(controls_->attachmentList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        RunHandler([this, item] { ListBox1Click(controls_->attachmentList->row(item)); });
     });
     // A click on the list's empty space below its names chooses nothing: it just hides the list.
-    OnMouseUp(ListBox1->viewport(), [this](const MouseArgs& m) {
-        if (m.button == MouseButton::Left && ListBox1->itemAt(m.x, m.y) == nullptr) {
+    OnMouseUp(controls_->attachmentList->viewport(), [this](const MouseArgs& m) {
+        if (m.button == MouseButton::Left && controls_->attachmentList->itemAt(m.x, m.y) == nullptr) {
             ListBox1Click(-1);
         }
     });
-    OnMouseDown(Button3, [this](const MouseArgs& m) { Button3MouseDown(m.button); });
+    OnMouseDown(controls_->googleEarthButton, [this](const MouseArgs& m) { Button3MouseDown(m.button); });
 }
 
 void TForm1::ShowSmallMapTip(int x, int y)
@@ -159,7 +160,8 @@ void TForm1::ShowControlTip(const std::string& tipName, QWidget* control)
         surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
     }
     TipGeometry g;
-    g.Control = PlaceInWindow(rules.BesideBigBoat ? static_cast<QWidget*>(ChkBigBoat) : control, this);
+    g.Control =
+        PlaceInWindow(rules.BesideBigBoat ? static_cast<QWidget*>(controls_->bigBoatBox) : control, this);
     if (rules.BesideBigBoat) {
         g.Control.moveTop(PlaceInWindow(control, this).top());
     }
@@ -179,7 +181,7 @@ void TForm1::ClearTipsLeftBehind()
     Memo6->hide();
     ui.TimeBarHover = 0;
     setWindowTitle(WindowTitle(model.header.RaceTitle));
-    if (!CheckBox2->isChecked()) {
+    if (!controls_->boatNameBox->isChecked()) {
         ui.NameLevel = 0;
     }
 }
@@ -189,22 +191,22 @@ void TForm1::ApplyLanguage()
     ApplyLanguageCaptions(*this, settings.Language);
     UseQtTranslations(settings.Language <= 0);
     // The other language's captions are wider or narrower: each fits its control again.
-    FitControlPanelCaptions();
+    controls_->FitCaptions();
 }
 
 void TForm1::jpnClick()
 {
     settings.Language = LanguageJapanese;
-    jpn->hide();
-    usa->show();
+    controls_->japaneseFlag->hide();
+    controls_->englishFlag->show();
     ApplyLanguage();
 }
 
 void TForm1::usaClick()
 {
     settings.Language = LanguageEnglishChosen;
-    jpn->show();
-    usa->hide();
+    controls_->japaneseFlag->show();
+    controls_->englishFlag->hide();
     ApplyLanguage();
 }
 
@@ -234,19 +236,19 @@ void TForm1::imgLOGOClick()
 void TForm1::button2Click()
 {
     Beep();
-    if (ListBox1->isVisible()) {
-        ListBox1->hide();
+    if (controls_->attachmentList->isVisible()) {
+        controls_->attachmentList->hide();
         return;
     }
     const auto& p = model.paths;
     const int count = std::clamp(p.AttachmentCount, 0, MaxAttachments);
     if (count > 1) {
-        ListBox1->clear();
+        controls_->attachmentList->clear();
         for (int i = 1; i <= count; ++i) {
-            ListBox1->addItem(QString::fromStdString(p.Attachment[i]));
+            controls_->attachmentList->addItem(QString::fromStdString(p.Attachment[i]));
         }
-        ListBox1->show();
-        ListBox1->raise();
+        controls_->attachmentList->show();
+        controls_->attachmentList->raise();
     } else if (count == 1) {
         const std::string path = OpenableAttachmentPath(p.AppDir, p.Attachment[1]);
         if (!path.empty()) {
@@ -267,7 +269,7 @@ void TForm1::ListBox1Click(int row)
             OpenInShell(path);
         }
     }
-    ListBox1->hide();
+    controls_->attachmentList->hide();
 }
 
 void TForm1::OpenInShell(const std::string& target, ShellTarget kind)

@@ -50,15 +50,15 @@ TEST_F(AnalysisPageWindow, AnlssButtonShowsThePageAndTheExcellButton)
 {
     TForm1& f = Form();
     ASSERT_TRUE(f.btnExcell->isHidden());
-    f.RadioButton3->setChecked(true);
+    f.Controls().pageAnalysis->setChecked(true);
     EXPECT_EQ(f.ui.PageMode, AnalysisPage);
     EXPECT_FALSE(f.btnExcell->isHidden());
     EXPECT_TRUE(f.btnStopWatch->isHidden());
-    EXPECT_FALSE(f.ComboBox1->isEnabled());
-    EXPECT_FALSE(f.Button4->isEnabled());
+    EXPECT_FALSE(f.Controls().raceBox->isEnabled());
+    EXPECT_FALSE(f.Controls().showButton->isEnabled());
     EXPECT_TRUE(f.Panel1->isHidden());
     EXPECT_TRUE(f.Memo10->isHidden());
-    EXPECT_FALSE(f.CheckBox4->isEnabled());
+    EXPECT_FALSE(f.Controls().smallScreenBox->isEnabled());
     // The page is drawn and shown on the window, with the dots' places kept.
     ASSERT_GT(BoatWithDot(), 0);
     EXPECT_EQ(ShownPage(), PageBitmap());
@@ -68,21 +68,21 @@ TEST_F(AnalysisPageWindow, AnlssButtonShowsThePageAndTheExcellButton)
 TEST_F(AnalysisPageWindow, ShowNameRedrawsThePageOnlyWhileItIsShown)
 {
     TForm1& f = Form();
-    f.CheckBox2->setChecked(true);
-    f.RadioButton3->setChecked(true);
+    f.Controls().boatNameBox->setChecked(true);
+    f.Controls().pageAnalysis->setChecked(true);
     const QImage named = ShownPage();
-    f.CheckBox2->setChecked(false);
+    f.Controls().boatNameBox->setChecked(false);
     EXPECT_EQ(f.ui.NameLevel, 0);
     EXPECT_NE(ShownPage(), named);
     EXPECT_EQ(ShownPage(), PageBitmap());
-    f.CheckBox2->setChecked(true);
+    f.Controls().boatNameBox->setChecked(true);
     EXPECT_EQ(ShownPage(), named);
 }
 
 TEST_F(AnalysisPageWindow, HoveringABoatBoxHighlightsItsDotsOnTheWindowOnly)
 {
     TForm1& f = Form();
-    f.RadioButton3->setChecked(true);
+    f.Controls().pageAnalysis->setChecked(true);
     const int b = BoatWithDot();
     ASSERT_GT(b, 0);
     const QImage page = PageBitmap();
@@ -104,7 +104,7 @@ TEST_F(AnalysisPageWindow, HoveringABoatBoxHighlightsItsDotsOnTheWindowOnly)
 TEST_F(AnalysisPageWindow, AResizedWindowDrawsThePageForTheNewChart)
 {
     TForm1& f = Form();
-    f.RadioButton3->setChecked(true);
+    f.Controls().pageAnalysis->setChecked(true);
     const int oldWidth = f.model.view.ChartWidth;
     f.resize(1100, 700);
     f.FormResize();

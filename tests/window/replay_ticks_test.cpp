@@ -155,7 +155,7 @@ TEST_F(ReplayTicks, WithoutAutoNextTheReplayStartsAgain)
 {
     AddRace(folder, "next.txt");
     TForm1& f = Start();
-    f.chkAutoNext->setChecked(false);
+    f.Controls().autoNextBox->setChecked(false);
     EXPECT_EQ(f.settings.AutoNext, 0);
     const int loads = f.LoadCount();
     f.Timer2.Fire();
@@ -265,7 +265,7 @@ TEST_F(ReplayTicks, TheEtCtPanelShowsOnceTheSplashIsGoneForARaceWithHandicaps)
     f.Timer2.Fire();
     EXPECT_FALSE(f.pnlCT->isHidden());
     // Off the Track page the one-second tick only hides it.
-    f.RadioButton2->setChecked(true);
+    f.Controls().pageGraph->setChecked(true);
     f.Timer2.Fire();
     EXPECT_TRUE(f.pnlCT->isHidden());
 }
@@ -282,13 +282,13 @@ TEST_F(ReplayTicks, TheTrackPageButtonRestartsTheReplayTimer)
 {
     TForm1& f = Start();
     f.Timer2.Fire();
-    f.RadioButton2->setChecked(true);
+    f.Controls().pageGraph->setChecked(true);
     f.Timer1.SetEnabled(false);
-    f.RadioButton1->setChecked(true);
+    f.Controls().pageTrack->setChecked(true);
     EXPECT_EQ(f.ui.PageMode, TrackPage);
     EXPECT_TRUE(f.Timer1.Running());
     EXPECT_FALSE(f.btnStopWatch->isHidden());
-    EXPECT_TRUE(f.CheckBox1->isChecked());
+    EXPECT_TRUE(f.Controls().autoTraceBox->isChecked());
 }
 
 } // namespace
@@ -308,10 +308,10 @@ TEST_P(ReplayButtonsByEdition, PlayAndStopSwitchAutoTraceOnOnlyIn2010)
     TForm1& f = *w->form;
     const bool is2010 = GetParam() == Edition::Edition2010;
     for (ImageBox* button : {f.up_f, f.stop_f, f.dn_f}) {
-        f.CheckBox1->setChecked(false);
+        f.Controls().autoTraceBox->setChecked(false);
         f.ui.AutoTrace = 0;
         ClickOn(button);
-        EXPECT_EQ(f.CheckBox1->isChecked(), is2010) << button->objectName().toStdString();
+        EXPECT_EQ(f.Controls().autoTraceBox->isChecked(), is2010) << button->objectName().toStdString();
         EXPECT_EQ(f.ui.AutoTrace, is2010 ? 1 : 0);
     }
 }

@@ -75,7 +75,7 @@ TEST_F(SmallScreenWindow, TheReplayTickShowsTheSpeedMemoOnTheChart)
     AddRace(folder, "cup.txt", RaceText().Speed("60"));
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
-    f.CheckBox4->setChecked(true);
+    f.Controls().smallScreenBox->setChecked(true);
     f.clock.ReplayTime = -50;
     f.Timer1Timer();
     EXPECT_TRUE(f.Memo13->isVisible());
@@ -83,7 +83,7 @@ TEST_F(SmallScreenWindow, TheReplayTickShowsTheSpeedMemoOnTheChart)
     const QRect chart(0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight);
     EXPECT_TRUE(chart.contains(f.Memo13->geometry())) << "inside the recorded chart";
     EXPECT_FALSE(f.Memo13->geometry().intersects(f.Panel1->geometry())) << "beside the compass";
-    f.CheckBox4->setChecked(false);
+    f.Controls().smallScreenBox->setChecked(false);
     EXPECT_FALSE(f.Memo13->isVisible());
     f.Timer1Timer();
     EXPECT_FALSE(f.Memo13->isVisible());
@@ -96,7 +96,7 @@ TEST_F(SmallScreenWindow, TheEndOfTheReplayShowsEveryFinisherOverTheChartThenSta
     TForm1& f = *w->form;
     ASSERT_EQ(f.model.course.LineCount, 1);
     f.Timer2.Fire();
-    f.CheckBox4->setChecked(true);
+    f.Controls().smallScreenBox->setChecked(true);
     TickPastTheEnd(f);
     // Both timers off, the results over the chart.
     EXPECT_FALSE(f.Timer1.Enabled());
@@ -128,7 +128,7 @@ TEST_F(SmallScreenWindow, WithAutoNextTheNextRaceLoadsOnceTheResultsHaveStood)
     const std::string first = ShownFile(f);
     const int loads = f.LoadCount();
     f.Timer2.Fire();
-    f.CheckBox4->setChecked(true);
+    f.Controls().smallScreenBox->setChecked(true);
     TickPastTheEnd(f);
     WaitMs(50);
     EXPECT_TRUE(f.pnlScore->isVisible());
@@ -144,7 +144,7 @@ TEST_F(SmallScreenWindow, FinishListAndEtCtPanelStandOnTheRecordedChart)
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
     ASSERT_EQ(f.model.boats.HasHandicaps, 1);
-    f.CheckBox4->setChecked(true);
+    f.Controls().smallScreenBox->setChecked(true);
     const QRect chart(0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight);
     EXPECT_TRUE(chart.contains(f.pnlScore->geometry())) << "finish list";
     EXPECT_EQ(f.pnlScore->geometry().right(), chart.right() - ScoreMargin) << "at the chart's right edge";
