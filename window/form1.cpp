@@ -19,6 +19,7 @@
 #include "window/layout.h"
 #include "window/panels/compass.h"
 #include "window/panels/course_edit_panel.h"
+#include "window/panels/finish_panels.h"
 #include "window/panels/focus_lists.h"
 #include "window/panels/logo_panel.h"
 #include "window/panels/small_map.h"
@@ -514,11 +515,7 @@ void TForm1::ResetViewForLoad()
     clock.TimeStep = InitialTimeStep;
     Beep();
     ShowSidePanels();
-    // The finish panels wait at their corners.
-    pnlScore->move(timeBar_->column->x() - pnlScore->width() - 5, 5);
-    pnlScore->hide();
-    pnlScore2->move(2, 2);
-    pnlScore2->hide();
+    finish_->WaitAtCorners();
 }
 
 void TForm1::ShowRaceTitles(bool splashLines)
@@ -585,7 +582,7 @@ void TForm1::SetsMap(const ReplaySunTimes& sun)
 
 void TForm1::ShowRaceResults()
 {
-    DrawResultList();
+    finish_->DrawResultList();
     ArrangeReplayButtons();
     ResetReplayButtons();
     up_t->show();

@@ -16,8 +16,6 @@
 #include "racedata/window_link.h"
 #include "window/control_panel.h"
 #include "window/input/view_controls.h"
-#include "window/panels/finish_lists.h"
-#include "window/panels/finish_panels.h"
 #include "window/panels/focus_lists.h"
 #include "window/state/draw_style.h"
 #include "window/state/export_state.h"
@@ -86,6 +84,7 @@ class ScreenSizePanel;
 class SplashPanel;
 class CourseEditPanel;
 class WindMakingPanel;
+class FinishPanels;
 
 class TForm1 : public QWidget, public RaceWindowLink {
 public:
@@ -152,12 +151,8 @@ public:
     void ApplyScreenPreset();
     void LayoutSmallScreen();
     ScreenSizePanel& ScreenSize() { return *screenSize_; }
-    // The finish panels move out of the mouse's way.
-    void pnlScoreMouseMove();
-    void Image5MouseMove();
-    void pnlScore2MouseMove();
-    void Image4MouseMove();
-    void MoveFinishPanels(FinishPanelPlaces (*givesWay)(const FinishPanelPlaces&, const FinishPanelFrame&));
+    // The finish list and the class finish lists over the chart (panels/finish_panels).
+    FinishPanels& Finish() { return *finish_; }
     // Top of the boat list as the layout places it, before the list is scrolled.
     int BoatListTop() const { return boatListTop_; }
 
@@ -194,16 +189,6 @@ public:
     void FocusChanged();
     FocusListBoxes FocusBoxesNow();
 
-    // ---- Finish lists (panels/finish_lists; the wiring in form1_lists.cpp) ----
-    // The replay tick calls RevealResultRows after it announced finishes (FinisherCount rows
-    // shown), and DrawClassResults when it shows the class lists.
-    void RevealResultRows();
-    void DrawClassResults();
-    // The end of a small-screen replay: both replay timers off, the results over the chart (the
-    // replay tick keeps them 10 s before AutoNext); false for a race without a line.
-    bool DrawFullScreenResults();
-    FinishListInputs FinishListsNow() const;
-
     // ---- Steps whose bodies live in the window's parts ----
     // Each is a one-line forwarder (form1.cpp, "Forwarders"); those still empty wait for the
     // part named beside them.
@@ -211,7 +196,6 @@ public:
     void SetupColors();                   // chart/colors
     void DrawSmallMap();                  // panels/small_map
     void PlaceSmallMapBoatDots();         // chart/chart_small_map: the 2010 edition's paused replay
-    void DrawResultList();                // panels: the finish lists
     void ArrangeReplayButtons();          // panels: the replay buttons
     void ResetReplayButtons();            // panels: the replay buttons
     void DrawWindGraph();                 // panels/wind_graph
@@ -370,11 +354,6 @@ public:
     ImageBox* compasss; // hidden source of the compass rose
     Panel* PnlWindGr;
     ImageBox* Image10; // wind graph
-    Panel* pnlScore;
-    ImageBox* Image5; // finish list
-    ImageBox* Image6; // full-window results
-    Panel* pnlScore2;
-    ImageBox* Image4; // class finish lists
     Panel* pnlCT;
     QRadioButton* RadioButton10; // "ET mode"
     QRadioButton* RadioButton11; // "CT mode"
@@ -414,7 +393,6 @@ private:
     void CreateControls();
     void CreateCompassAndWindGraph();
     void CreateFlagPanel();
-    void CreateFinishPanels();
     void CreateCorrectedTimePanel();
     void CreateScreenSizePanel();
     void CreateChartReadouts();
@@ -490,6 +468,7 @@ private:
     std::unique_ptr<ScreenSizePanel> screenSize_;
     std::unique_ptr<CourseEditPanel> courseEdit_;
     std::unique_ptr<WindMakingPanel> windMaking_;
+    std::unique_ptr<FinishPanels> finish_;
     MessageBoxes* boxes_;
     Shell* shell_;
     int loadDepth_ = 0;

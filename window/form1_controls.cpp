@@ -8,6 +8,7 @@
 #include "window/layout.h"
 #include "window/panels/course_edit_panel.h"
 #include "window/panels/design_pictures.h"
+#include "window/panels/finish_panels.h"
 #include "window/panels/focus_lists.h"
 #include "window/panels/time_bar_panel.h"
 #include "window/screen_size_panel.h"
@@ -42,8 +43,7 @@ TimeBarRoutes RoutesOfTimeBar(TForm1& f)
         [&f] { f.RestoreChartView(); },
         [&f](const TimeBarPressResult& r) {
             if (r.HideFinishPanels) {
-                f.pnlScore->hide();
-                f.pnlScore2->hide();
+                f.Finish().Hide();
             }
             if (r.Redraw == TimeBarRedraw::ChartFrame) {
                 f.DrawReplayFrame(false); // over the plain fixed chart: a jump shows no hover highlight
@@ -55,6 +55,22 @@ TimeBarRoutes RoutesOfTimeBar(TForm1& f)
             }
         },
         [&f] { f.pnlTimeBarMouseMove(); },
+    };
+}
+
+// What the finish panels ask of the rest of the window.
+FinishPanelsRoutes RoutesOfFinishPanels(TForm1& f)
+{
+    return FinishPanelsRoutes{
+        f.model,
+        f.settings,
+        f.ui,
+        f.layout,
+        [&f] { return f.TimeBar().column->x(); },
+        [&f] {
+            f.Timer1.SetEnabled(false);
+            f.Timer2.SetEnabled(false);
+        },
     };
 }
 
@@ -70,7 +86,7 @@ void TForm1::CreateControls()
     // Chart-side controls first, so the side panels and the splash lie above them.
     CreateCompassAndWindGraph();
     CreateFlagPanel();
-    CreateFinishPanels();
+    finish_ = std::make_unique<FinishPanels>(this, RoutesOfFinishPanels(*this));
     CreateCorrectedTimePanel();
     CreateScreenSizePanel();
     CreateChartReadouts();
@@ -112,20 +128,6 @@ void TForm1::CreateFlagPanel()
     vlmlogo->SetPicture(DesignFlagLogo(), true);
     pnlFLAG->resize(blue_p->size());
     pnlFLAG->hide();
-}
-
-void TForm1::CreateFinishPanels()
-{
-    MakeControls(this, {
-                           {&pnlScore, "pnlScore", nullptr, {400, 5, 200, 200}},
-                           {&pnlScore2, "pnlScore2", nullptr, {2, 2, 200, 150}},
-                       });
-    MakeControls(pnlScore, {
-                               {&Image5, "Image5", nullptr, {0, 0, 200, 200}},
-                               {&Image6, "Image6", nullptr, {0, 0, 200, 200}},
-                           });
-    MakeControls(pnlScore2, {{&Image4, "Image4", nullptr, {0, 0, 200, 150}}});
-    HideAll({Image6, pnlScore, pnlScore2});
 }
 
 void TForm1::CreateCorrectedTimePanel()

@@ -7,6 +7,7 @@
 #include "window/chart/replay_frame.h"
 #include "window/chart/replay_step.h"
 #include "window/form1.h"
+#include "window/panels/finish_panels.h"
 #include "window/panels/focus_lists.h"
 #include "window/panels/replay_buttons.h"
 #include "window/panels/small_map.h"
@@ -144,15 +145,14 @@ void TForm1::ActOnReplayTick(const ReplayAfterFrame& r)
         }
     }
     if (r.ShowFinishList) {
-        RevealResultRows(); // sizes the panel from FinisherCount and draws the announced rows
+        finish_->RevealResultRows(); // sizes the panel from FinisherCount and draws the announced rows
     }
     if (r.ShowClassResults) {
-        DrawClassResults();
-        pnlScore2->show();
+        finish_->DrawClassResults();
+        finish_->ShowClassLists();
     }
     if (r.HideFinishPanels) {
-        pnlScore->hide();
-        pnlScore2->hide();
+        finish_->Hide();
     }
     if (r.WriteClock) {
         Memo1->SetText(ReplayClockText(model.header, r.ClockSecond));
@@ -170,7 +170,7 @@ bool TForm1::ReplayEnded(const ReplayEndChoice& end)
     // In small-screen mode the full-window results stand for 10 s with both timers off first;
     // the wait is a timer, not a loop inside this tick, and the tick's frame and finish panels
     // wait with it.
-    if (end.ShowResults && DrawFullScreenResults()) {
+    if (end.ShowResults && finish_->DrawFullScreenResults()) {
         loadNextAfterResults_ = end.LoadNext;
         fullWindowResultsTimer_.start(options_.fullWindowResultsMs);
         return true;
@@ -247,8 +247,7 @@ void TForm1::ActOnOneSecond(const OneSecondResult& r)
         }
     }
     if (!r.FinishesCleared.empty()) {
-        pnlScore->hide();
-        pnlScore2->hide();
+        finish_->Hide();
     }
     for (int i = 0; i < r.Beeps; ++i) {
         Beep();

@@ -1,5 +1,5 @@
-// Placement of the window's panels at every change of size, the "Small Scr" mode with its size
-// presets, and the finish panels that move out of the mouse's way.
+// Placement of the window's panels at every change of size, and the "Small Scr" mode with its size
+// presets.
 #include "window/layout.h"
 
 #include "platform/core/files.h"
@@ -319,7 +319,7 @@ void TForm1::CheckBox4Click()
         Memo12->hide();
         Memo13->hide(); // the speed memo is the small screen's; a stopped replay draws no frame to hide it
         ArrangeLayout();
-        pnlScore->move(timeBar_->column->x() - pnlScore->width() - ScoreMargin, ScoreMargin);
+        finish_->PlaceListAtRight(timeBar_->column->x());
     }
     // The start flags follow the chart's right edge.
     pnlFLAG->move(view.ChartWidth - pnlFLAG->width() - FlagMargin, pnlFLAG->y());
@@ -361,7 +361,7 @@ void TForm1::LayoutSmallScreen()
     // The replay speed under the title, beside the compass.
     Memo13->move(SmallTitleLeft, SmallTitleTop + Memo11->height() + 2);
     // The finish list and the ET/CT buttons stand on the chart, which is what is recorded.
-    pnlScore->move(view.ChartWidth - pnlScore->width() - ScoreMargin, ScoreMargin);
+    finish_->PlaceListAtRight(view.ChartWidth);
     pnlCT->move(view.ChartWidth - CtPanelRight, view.ChartHeight - CtPanelUp);
     // "CT mode" right of the title.
     if (model.header.CTMode > 0) {
@@ -371,43 +371,6 @@ void TForm1::LayoutSmallScreen()
     } else {
         Memo12->hide();
     }
-}
-
-// ---------------------------------------------------------------------------------------------
-// Finish panels that move out of the mouse's way
-
-void TForm1::MoveFinishPanels(FinishPanelPlaces (*givesWay)(const FinishPanelPlaces&,
-                                                            const FinishPanelFrame&))
-{
-    // On the small screen they stay on its chart.
-    const auto& view = model.view;
-    const bool small = ui.SmallScreenMode > 0;
-    const FinishPanelPlaces p =
-        givesWay({pnlScore->pos(), pnlScore2->pos()},
-                 {pnlScore->size(), pnlScore2->size(), small ? view.ChartWidth : timeBar_->column->x(),
-                  small ? view.ChartHeight : layout.FullChartHeight});
-    pnlScore->move(p.Score);
-    pnlScore2->move(p.Score2);
-}
-
-void TForm1::pnlScoreMouseMove()
-{
-    MoveFinishPanels(ScorePanelGivesWay);
-}
-
-void TForm1::Image5MouseMove()
-{
-    pnlScoreMouseMove();
-}
-
-void TForm1::pnlScore2MouseMove()
-{
-    MoveFinishPanels(ClassScorePanelGivesWay);
-}
-
-void TForm1::Image4MouseMove()
-{
-    pnlScore2MouseMove();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -454,10 +417,6 @@ void TForm1::pnlCTRLMouseMove()
 
 void TForm1::ConnectLayoutHandlers()
 {
-    OnMouseMove(pnlScore, [this](const MouseArgs&) { pnlScoreMouseMove(); });
-    OnMouseMove(Image5, [this](const MouseArgs&) { Image5MouseMove(); });
-    OnMouseMove(pnlScore2, [this](const MouseArgs&) { pnlScore2MouseMove(); });
-    OnMouseMove(Image4, [this](const MouseArgs&) { Image4MouseMove(); });
     OnMouseMove(pnlBOATlist, [this](const MouseArgs&) { pnlBOATlistMouseMove(); });
     OnMouseMove(BoatListScroll, [this](const MouseArgs&) { pnlBOATlistMouseMove(); });
     OnMouseMove(controls_->panel, [this](const MouseArgs&) { pnlCTRLMouseMove(); });

@@ -2,6 +2,7 @@
 // cleanly, with the black gap between rows kept.
 #include "platform/core/color.h"
 #include "window/panels/finish_lists.h"
+#include "window/panels/finish_panels.h"
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>
@@ -69,8 +70,8 @@ TEST_F(WindowTest, TheFinishListsRowsReadCleanlyInTheirBars)
     }
     m.results.FirstPassTime[2] = 1001.0;
     m.results.FinisherCount = 2;
-    f.RevealResultRows();
-    const QImage& list = f.Image5->Picture();
+    f.Finish().RevealResultRows();
+    const QImage& list = f.Finish().finishListPicture->Picture();
     // Rank 1's bar spans rows 5 to 17: " 1  iii  (+0sec)".
     const std::vector<std::vector<Column>> glyphs =
         GlyphsOf(list, ResultBarLeft, ResultBarRight, 5, WhiteColor);

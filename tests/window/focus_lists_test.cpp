@@ -5,6 +5,7 @@
 
 #include "pages/graph_page.h"
 #include "platform/core/rounding.h"
+#include "window/panels/finish_panels.h"
 #include "window_test_support.h"
 
 #include <QCheckBox>
@@ -394,19 +395,19 @@ TEST_F(WindowTest, RevealedFinishRowsSizeTheScorePanelFromTheRight)
         m.results.FinishRank[b] = b;
     }
     m.results.FirstPassTime[2] = 1001.0;
-    f.pnlScore->move(600, 5);
-    const int right = f.pnlScore->x() + f.pnlScore->width();
+    f.Finish().finishList->move(600, 5);
+    const int right = f.Finish().finishList->x() + f.Finish().finishList->width();
     m.results.FinisherCount = 2;
-    f.RevealResultRows();
-    EXPECT_TRUE(f.pnlScore->isVisibleTo(&f));
-    EXPECT_EQ(f.pnlScore->size(), QSize(185, 36));
-    EXPECT_EQ(f.pnlScore->x() + f.pnlScore->width(), right);
+    f.Finish().RevealResultRows();
+    EXPECT_TRUE(f.Finish().finishList->isVisibleTo(&f));
+    EXPECT_EQ(f.Finish().finishList->size(), QSize(185, 36));
+    EXPECT_EQ(f.Finish().finishList->x() + f.Finish().finishList->width(), right);
     m.results.FinisherCount = 4;
-    f.RevealResultRows();
-    EXPECT_EQ(f.pnlScore->size(), QSize(370, 51));
-    EXPECT_EQ(f.pnlScore->x() + f.pnlScore->width(), right);
+    f.Finish().RevealResultRows();
+    EXPECT_EQ(f.Finish().finishList->size(), QSize(370, 51));
+    EXPECT_EQ(f.Finish().finishList->x() + f.Finish().finishList->width(), right);
     // Row 4 stands at the top of the second column; rows 5 and 6 are not drawn yet.
-    const QImage& list = f.Image5->Picture();
+    const QImage& list = f.Finish().finishListPicture->Picture();
     EXPECT_EQ(FromQColor(QColor(list.pixel(185 + 170, 6))), m.boats.BoatColor[4]);
     EXPECT_EQ(FromQColor(QColor(list.pixel(185 + 170, 21))), RGB(0, 0, 0));
 }

@@ -4,6 +4,7 @@
 #include "tests/case_print.h"
 #include "tests/pages/page_pixels.h"
 #include "window/layout.h"
+#include "window/panels/finish_panels.h"
 #include "window/panels/focus_lists.h"
 #include "window/panels/time_bar_panel.h"
 #include "window/screen_size_panel.h"
@@ -499,16 +500,16 @@ TEST_F(WindowTest, HoveringTheFinishListTwiceMovesItToTheLeftEdgeAndBack)
     AddClassRace(folder, "cup.txt", 2, 0);
     auto w = StartOnWorkArea(folder, 1024, 600);
     TForm1& f = *w->form;
-    const int rightEdge = f.TimeBar().column->x() - f.pnlScore->width() - 5;
-    ASSERT_EQ(f.pnlScore->x(), rightEdge);
-    ASSERT_LT(f.pnlScore2->y(), 50);
-    MoveMouseOver(f.Image5);
-    EXPECT_EQ(f.pnlScore->x(), 5);
+    const int rightEdge = f.TimeBar().column->x() - f.Finish().finishList->width() - 5;
+    ASSERT_EQ(f.Finish().finishList->x(), rightEdge);
+    ASSERT_LT(f.Finish().classLists->y(), 50);
+    MoveMouseOver(f.Finish().finishListPicture);
+    EXPECT_EQ(f.Finish().finishList->x(), 5);
     // The class lists make room at the bottom.
-    EXPECT_EQ(f.pnlScore2->y(), f.layout.FullChartHeight - f.pnlScore2->height() - 5);
-    MoveMouseOver(f.pnlScore);
-    EXPECT_EQ(f.pnlScore->x(), rightEdge);
-    EXPECT_EQ(f.pnlScore2->y(), f.layout.FullChartHeight - f.pnlScore2->height() - 5);
+    EXPECT_EQ(f.Finish().classLists->y(), f.layout.FullChartHeight - f.Finish().classLists->height() - 5);
+    MoveMouseOver(f.Finish().finishList);
+    EXPECT_EQ(f.Finish().finishList->x(), rightEdge);
+    EXPECT_EQ(f.Finish().classLists->y(), f.layout.FullChartHeight - f.Finish().classLists->height() - 5);
 }
 
 TEST_F(WindowTest, HoveringTheClassListsFlipsThemBetweenBottomAndTopAndSendsTheFinishListRight)
@@ -516,14 +517,14 @@ TEST_F(WindowTest, HoveringTheClassListsFlipsThemBetweenBottomAndTopAndSendsTheF
     AddClassRace(folder, "cup.txt", 2, 0);
     auto w = StartOnWorkArea(folder, 1024, 600);
     TForm1& f = *w->form;
-    const int rightEdge = f.TimeBar().column->x() - f.pnlScore->width() - 5;
-    f.pnlScore->move(5, f.pnlScore->y());
-    MoveMouseOver(f.Image4);
-    EXPECT_EQ(f.pnlScore2->y(), f.layout.FullChartHeight - f.pnlScore2->height() - 5);
-    EXPECT_EQ(f.pnlScore->x(), rightEdge);
-    MoveMouseOver(f.pnlScore2);
-    EXPECT_EQ(f.pnlScore2->y(), 5);
-    EXPECT_EQ(f.pnlScore->x(), rightEdge);
+    const int rightEdge = f.TimeBar().column->x() - f.Finish().finishList->width() - 5;
+    f.Finish().finishList->move(5, f.Finish().finishList->y());
+    MoveMouseOver(f.Finish().classListsPicture);
+    EXPECT_EQ(f.Finish().classLists->y(), f.layout.FullChartHeight - f.Finish().classLists->height() - 5);
+    EXPECT_EQ(f.Finish().finishList->x(), rightEdge);
+    MoveMouseOver(f.Finish().classLists);
+    EXPECT_EQ(f.Finish().classLists->y(), 5);
+    EXPECT_EQ(f.Finish().finishList->x(), rightEdge);
 }
 
 // ---------------------------------------------------------------------------------------------

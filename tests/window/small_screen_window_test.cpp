@@ -101,16 +101,16 @@ TEST_F(SmallScreenWindow, TheEndOfTheReplayShowsEveryFinisherOverTheChartThenSta
     // Both timers off, the results over the chart.
     EXPECT_FALSE(f.Timer1.Enabled());
     EXPECT_FALSE(f.Timer2.Enabled());
-    EXPECT_TRUE(f.pnlScore->isVisible());
-    EXPECT_TRUE(f.Image6->isVisible());
-    EXPECT_EQ(f.pnlScore->geometry(), QRect(0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight));
-    const std::set<TColor> colours = ColoursOf(f.Image6->Picture());
+    EXPECT_TRUE(f.Finish().finishList->isVisible());
+    EXPECT_TRUE(f.Finish().fullResultsPicture->isVisible());
+    EXPECT_EQ(f.Finish().finishList->geometry(), QRect(0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight));
+    const std::set<TColor> colours = ColoursOf(f.Finish().fullResultsPicture->Picture());
     EXPECT_TRUE(colours.count(f.model.boats.BoatColor[1])) << "boat 1's bar";
     EXPECT_TRUE(colours.count(f.model.boats.BoatColor[2])) << "boat 2's bar";
     WaitMs(50);
-    EXPECT_TRUE(f.pnlScore->isVisible()) << "the results stand their time";
+    EXPECT_TRUE(f.Finish().finishList->isVisible()) << "the results stand their time";
     // Then the replay stands at the start, stopped, and the results are gone.
-    EXPECT_TRUE(WaitUntil([&f] { return !f.pnlScore->isVisible(); }, ResultsEndWaitMs));
+    EXPECT_TRUE(WaitUntil([&f] { return !f.Finish().finishList->isVisible(); }, ResultsEndWaitMs));
     EXPECT_DOUBLE_EQ(f.clock.ReplayTime, f.model.header.TimelineStart);
     EXPECT_FALSE(f.Timer1.Enabled());
     EXPECT_FALSE(f.stop_t->isHidden());
@@ -131,8 +131,8 @@ TEST_F(SmallScreenWindow, WithAutoNextTheNextRaceLoadsOnceTheResultsHaveStood)
     f.Controls().smallScreenBox->setChecked(true);
     TickPastTheEnd(f);
     WaitMs(50);
-    EXPECT_TRUE(f.pnlScore->isVisible());
-    EXPECT_TRUE(f.Image6->isVisible());
+    EXPECT_TRUE(f.Finish().finishList->isVisible());
+    EXPECT_TRUE(f.Finish().fullResultsPicture->isVisible());
     EXPECT_EQ(f.LoadCount(), loads);
     EXPECT_TRUE(WaitUntil([&f, loads] { return f.LoadCount() == loads + 1; }, ResultsEndWaitMs));
     EXPECT_NE(ShownFile(f), first);
@@ -146,22 +146,22 @@ TEST_F(SmallScreenWindow, FinishListAndEtCtPanelStandOnTheRecordedChart)
     ASSERT_EQ(f.model.boats.HasHandicaps, 1);
     f.Controls().smallScreenBox->setChecked(true);
     const QRect chart(0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight);
-    EXPECT_TRUE(chart.contains(f.pnlScore->geometry())) << "finish list";
-    EXPECT_EQ(f.pnlScore->geometry().right(), chart.right() - ScoreMargin) << "at the chart's right edge";
+    EXPECT_TRUE(chart.contains(f.Finish().finishList->geometry())) << "finish list";
+    EXPECT_EQ(f.Finish().finishList->geometry().right(), chart.right() - ScoreMargin) << "at the chart's right edge";
     EXPECT_TRUE(chart.contains(f.pnlCT->geometry())) << "ET/CT buttons";
     // Giving way to the mouse, the finish list goes to the left and back to the chart's right edge.
     for (int jump = 0; jump < 2; ++jump) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), f.pnlScore->mapToGlobal(QPointF(3, 3)),
+        QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), f.Finish().finishList->mapToGlobal(QPointF(3, 3)),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(f.pnlScore, &move);
-        EXPECT_TRUE(chart.contains(f.pnlScore->geometry())) << "jump " << jump;
+        QCoreApplication::sendEvent(f.Finish().finishList, &move);
+        EXPECT_TRUE(chart.contains(f.Finish().finishList->geometry())) << "jump " << jump;
     }
     // The smallest preset keeps its bar of presets inside the window.
     f.ScreenSize().size480x320->setChecked(true);
     ASSERT_EQ(f.model.view.ChartWidth, 480);
     EXPECT_GE(f.ScreenSize().panel->x(), 0);
     EXPECT_LE(f.ScreenSize().panel->geometry().right(), f.width() - 1);
-    EXPECT_TRUE(QRect(0, 0, 480, 320).contains(f.pnlScore->geometry()));
+    EXPECT_TRUE(QRect(0, 0, 480, 320).contains(f.Finish().finishList->geometry()));
     EXPECT_TRUE(QRect(0, 0, 480, 320).contains(f.pnlCT->geometry()));
 }
 

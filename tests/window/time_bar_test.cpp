@@ -7,6 +7,7 @@
 #include "tests/case_print.h"
 #include "window/chart/frame_state.h"
 #include "window/chart/replay_step.h"
+#include "window/panels/finish_panels.h"
 #include "window/panels/time_bar_panel.h"
 #include "window/state/replay_clock_rules.h"
 #include "window_test_support.h"
@@ -961,7 +962,7 @@ TEST_F(TimeBarInWindow, LeftClickJumpsTheReplay)
 {
     f->model.results.FinishShown[1] = 1;
     f->model.results.FinisherCount = 1;
-    f->pnlScore->show();
+    f->Finish().finishList->show();
     const int y = RowOf(300);
     SendMouse(f->TimeBar().bar, QEvent::MouseButtonPress, Qt::LeftButton, y);
     SendMouse(f->TimeBar().bar, QEvent::MouseButtonRelease, Qt::LeftButton, y);
@@ -970,7 +971,7 @@ TEST_F(TimeBarInWindow, LeftClickJumpsTheReplay)
     EXPECT_EQ(f->Memo1->Text(), ReplayClockText(f->model.header, f->clock.ReplayTime));
     EXPECT_EQ(f->model.results.FinishShown[1], 0);
     EXPECT_EQ(f->model.results.FinisherCount, 0);
-    EXPECT_TRUE(f->pnlScore->isHidden());
+    EXPECT_TRUE(f->Finish().finishList->isHidden());
     EXPECT_EQ(f->clock.RepeatSpanOn, 0);
     // The chart frame at the new time was drawn: its pointer stands beside the clicked row.
     EXPECT_EQ(f->TimeBar().pointer->y(),
