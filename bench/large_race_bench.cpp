@@ -7,6 +7,7 @@
 #include "platform/core/files.h"
 #include "platform/gui/dialogs.h"
 #include "window/form1.h"
+#include "window/panels/replay_buttons_panel.h"
 #include "window/panels/time_bar_panel.h"
 
 #include <QCheckBox>
@@ -87,7 +88,7 @@ struct LargeRaceWindow {
         o.beep = [] {};
         o.playGunSound = [] {};
         form = std::make_unique<TForm1>(o);
-        form->stop_fClick();
+        form->ReplayButtons().stop_fClick();
     }
     ~LargeRaceWindow()
     {

@@ -22,6 +22,7 @@
 #include "window/panels/finish_panels.h"
 #include "window/panels/focus_lists.h"
 #include "window/panels/logo_panel.h"
+#include "window/panels/replay_buttons_panel.h"
 #include "window/panels/small_map.h"
 #include "window/panels/time_bar_panel.h"
 #include "window/panels/wind_graph.h"
@@ -197,7 +198,7 @@ void TForm1::ConnectHandlers()
     OnRadioClick(controls_->pageAnalysis, [this] { RadioButton3Click(); });
     OnRadioClick(controls_->pageGraph, [this] { RadioButton2Click(); });
 
-    ConnectReplayHandlers();
+    OnButtonClick(btnStopWatch, [this] { btnStopWatchClick(); });
     Timer1.OnTimer([this] { Timer1Timer(); });
     Timer2.OnTimer([this] { Timer2Timer(); });
     Timer3.OnTimer([this] { Timer3Timer(); });
@@ -583,9 +584,8 @@ void TForm1::SetsMap(const ReplaySunTimes& sun)
 void TForm1::ShowRaceResults()
 {
     finish_->DrawResultList();
-    ArrangeReplayButtons();
-    ResetReplayButtons();
-    up_t->show();
+    replayButtons_->Arrange();
+    replayButtons_->ShowChoice(ReplayChoice::Forward);
     ApplyLanguage();
     FillHullOutlineForRace();
     clock.ReplayTime = model.header.TimelineStart;

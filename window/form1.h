@@ -78,8 +78,8 @@ struct ReplayEndChoice;
 struct ReplayTickStart;
 struct ReplayAfterFrame;
 struct OneSecondResult;
-struct ReplayButtonImages;
 class TimeBarPanel;
+class ReplayButtonsPanel;
 class ScreenSizePanel;
 class SplashPanel;
 class CourseEditPanel;
@@ -196,8 +196,6 @@ public:
     void SetupColors();                   // chart/colors
     void DrawSmallMap();                  // panels/small_map
     void PlaceSmallMapBoatDots();         // chart/chart_small_map: the 2010 edition's paused replay
-    void ArrangeReplayButtons();          // panels: the replay buttons
-    void ResetReplayButtons();            // panels: the replay buttons
     void DrawWindGraph();                 // panels/wind_graph
     void DrawGraphPage();                 // pages/graph_page
     void DrawAnalysisPage();              // pages/analysis_page
@@ -287,14 +285,9 @@ public:
     // Auto Trace off, highlighted while a boat is hovered when hoverHighlight), copied to the
     // window, the time pointer, compass text and boat boxes following it.
     void DrawReplayFrame(bool hoverHighlight);
-    void up_fClick();   // play forward
-    void dn_fClick();   // play backward
-    void stop_fClick(); // stop
-    void up_tClick();   // pressed images
-    void dn_tClick();
-    void plusClick(); // one second forward
-    void minusClick();
     void btnStopWatchClick();
+    // The replay buttons on the control panel (panels/replay_buttons_panel).
+    ReplayButtonsPanel& ReplayButtons() { return *replayButtons_; }
 
     // ---- RaceWindowLink ----
     void SetCorrectedTimeButton(bool correctedTime) override;
@@ -326,16 +319,6 @@ public:
     ShapeBox* Shape3;
     ShapeBox* Shape4;
     QPushButton* btnHELP;
-    // The replay buttons on the control panel
-    Panel* pnlDIR;
-    ImageBox* up_f;
-    ImageBox* stop_f;
-    ImageBox* dn_f;
-    ImageBox* up_t;
-    ImageBox* stop_t;
-    ImageBox* dn_t;
-    ImageBox* plus;
-    ImageBox* minus;
     // Boat list
     Panel* pnlBOATlist;
     // Scrolls a boat list taller than the window; it stands at the list's right edge.
@@ -400,11 +383,8 @@ private:
     void CreateBoatList();
     void CreateLogoPanel();
     void CreateControlPanel();
-    void CreateReplayButtons();
     void CreateSplashPanel();
     void ConnectHandlers();
-    void ConnectReplayHandlers();
-    ReplayButtonImages ReplayButtons() const;
     FrameControls ReadFrameControls() const;
     void ActOnFrame(const ChartFrame& drawn);
     void ActOnReplayTick(const ReplayAfterFrame& r);
@@ -416,8 +396,6 @@ private:
     bool ReplayEnded(const ReplayEndChoice& end);
     void LoadNextRace();
     void EndFullWindowResults();
-    void PlayReplay(int direction);
-    void StepReplay(int direction);
     void ConnectLayoutHandlers();
     void ConnectChartMouseHandlers();
     void ConnectListHandlers();
@@ -465,6 +443,7 @@ private:
     std::unique_ptr<SplashPanel> splash_;
     std::unique_ptr<ControlPanel> controls_;
     std::unique_ptr<TimeBarPanel> timeBar_;
+    std::unique_ptr<ReplayButtonsPanel> replayButtons_;
     std::unique_ptr<ScreenSizePanel> screenSize_;
     std::unique_ptr<CourseEditPanel> courseEdit_;
     std::unique_ptr<WindMakingPanel> windMaking_;

@@ -10,6 +10,7 @@
 #include "window/panels/design_pictures.h"
 #include "window/panels/finish_panels.h"
 #include "window/panels/focus_lists.h"
+#include "window/panels/replay_buttons_panel.h"
 #include "window/panels/time_bar_panel.h"
 #include "window/screen_size_panel.h"
 #include "window/splash_panel.h"
@@ -55,6 +56,23 @@ TimeBarRoutes RoutesOfTimeBar(TForm1& f)
             }
         },
         [&f] { f.pnlTimeBarMouseMove(); },
+    };
+}
+
+// What a click on the replay buttons asks of the rest of the window.
+ReplayButtonsRoutes RoutesOfReplayButtons(TForm1& f)
+{
+    return ReplayButtonsRoutes{
+        f.model,
+        f.clock,
+        f.ui,
+        f.Timer1,
+        f.Timer2,
+        [&f] { return f.Loading(); },
+        [&f] { f.Controls().autoTraceBox->setChecked(true); },
+        [&f] { f.DrawReplayFrame(false); },
+        [&f] { f.DrawFixedChart(); },
+        [&f](const std::string& text) { f.Memo1->SetText(text); },
     };
 }
 
@@ -224,33 +242,8 @@ void TForm1::CreateLogoPanel()
 void TForm1::CreateControlPanel()
 {
     controls_ = std::make_unique<ControlPanel>(this, model.edition);
-    CreateReplayButtons();
+    replayButtons_ = std::make_unique<ReplayButtonsPanel>(controls_->panel, RoutesOfReplayButtons(*this));
     PlaceControlPanelControls();
-}
-
-void TForm1::CreateReplayButtons()
-{
-    MakeControls(controls_->panel, {{&pnlDIR, "pnlDIR"}});
-    MakeControls(pnlDIR, {
-                             {&up_f, "up_f"},
-                             {&stop_f, "stop_f"},
-                             {&dn_f, "dn_f"},
-                             {&up_t, "up_t"},
-                             {&stop_t, "stop_t"},
-                             {&dn_t, "dn_t"},
-                             {&plus, "plus"},
-                             {&minus, "minus"},
-                         });
-    // The "_t" pictures are the pressed buttons, shown in place of the "_f" ones.
-    up_f->SetPicture(DesignReplayButton(ReplayButtonKind::Forward, false), true);
-    up_t->SetPicture(DesignReplayButton(ReplayButtonKind::Forward, true), true);
-    stop_f->SetPicture(DesignReplayButton(ReplayButtonKind::Stop, false), true);
-    stop_t->SetPicture(DesignReplayButton(ReplayButtonKind::Stop, true), true);
-    dn_f->SetPicture(DesignReplayButton(ReplayButtonKind::Backward, false), true);
-    dn_t->SetPicture(DesignReplayButton(ReplayButtonKind::Backward, true), true);
-    plus->SetPicture(DesignReplayButton(ReplayButtonKind::StepForward, false), true);
-    minus->SetPicture(DesignReplayButton(ReplayButtonKind::StepBackward, false), true);
-    HideAll({up_t, stop_t, dn_t});
 }
 
 void TForm1::CreateSplashPanel()

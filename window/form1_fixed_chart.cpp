@@ -4,6 +4,7 @@
 #include "window/chart/fixed_chart.h"
 #include "window/form1.h"
 #include "window/panels/course_edit_panel.h"
+#include "window/panels/replay_buttons_panel.h"
 #include "window/panels/small_map.h"
 #include "window/panels/time_bar_panel.h"
 
@@ -54,8 +55,7 @@ void TForm1::ApplyAutoTrace()
     const AutoTraceChange c = SwitchAutoTrace(controls_->autoTraceBox->isChecked(), ui, model.view,
                                               model.geometry, clock, model.edition);
     if (c.StartReplay || c.StopReplay) {
-        ResetReplayButtons();
-        (c.StartReplay ? up_t : stop_t)->show();
+        replayButtons_->ShowChoice(c.StartReplay ? ReplayChoice::Forward : ReplayChoice::Stop);
         Timer1.SetEnabled(c.StartReplay);
         Timer2.SetEnabled(c.StartReplay);
     }

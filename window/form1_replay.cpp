@@ -1,6 +1,5 @@
-// The replay on the Track page: the two replay ticks, the replay buttons, the stopwatch, the
-// "Track" page button and the gun. The steps themselves are chart/replay_step; here the window
-// acts on what they return.
+// The replay on the Track page: the two replay ticks, the stopwatch, the "Track" page button and
+// the gun. The steps themselves are chart/replay_step; here the window acts on what they return.
 
 #include "platform/core/files.h"
 #include "window/chart/draw_chart.h"
@@ -9,7 +8,7 @@
 #include "window/form1.h"
 #include "window/panels/finish_panels.h"
 #include "window/panels/focus_lists.h"
-#include "window/panels/replay_buttons.h"
+#include "window/panels/replay_buttons_panel.h"
 #include "window/panels/small_map.h"
 #include "window/panels/time_bar_panel.h"
 #include "window/splash_panel.h"
@@ -19,21 +18,6 @@
 #include <QTimer>
 
 namespace qarvel {
-
-ReplayButtonImages TForm1::ReplayButtons() const
-{
-    return {up_f, stop_f, dn_f, up_t, stop_t, dn_t, plus, minus};
-}
-
-void TForm1::ArrangeReplayButtons()
-{
-    qarvel::ArrangeReplayButtons(ReplayButtons());
-}
-
-void TForm1::ResetReplayButtons()
-{
-    qarvel::ResetReplayButtons(ReplayButtons());
-}
 
 void TForm1::PlayGunSound()
 {
@@ -202,7 +186,7 @@ void TForm1::EndFullWindowResults()
     }
     // The rest of the ending tick: the replay stands stopped at the start of the timeline, and its
     // frame there takes the results away.
-    ShowReplayChoice(ReplayButtons(), ReplayChoice::Stop);
+    replayButtons_->ShowChoice(ReplayChoice::Stop);
     DrawReplayFrame(true);
     ActOnReplayTick(AfterReplayFrame(clock, model, ReplayWindowFlagsOf(ui, settings, layout)));
 }
@@ -257,81 +241,6 @@ void TForm1::ActOnOneSecond(const OneSecondResult& r)
     vlmlogo->setVisible(!r.PFlagVisible);
 }
 
-// ---------------------------------------------------------------------------------------------
-// Replay buttons
-
-void TForm1::PlayReplay(int direction)
-{
-    up_tClick(); // the 2010 edition replays with Auto Trace only
-    ShowReplayChoice(ReplayButtons(), direction > 0 ? ReplayChoice::Forward : ReplayChoice::Backward);
-    clock.PlayDirection = direction > 0 ? 1 : -1;
-    Timer1.SetInterval(clock.TickInterval);
-    Timer1.SetEnabled(true);
-    Timer2.SetEnabled(true);
-}
-
-void TForm1::up_fClick()
-{
-    PlayReplay(1);
-}
-
-void TForm1::dn_fClick()
-{
-    PlayReplay(-1);
-}
-
-void TForm1::stop_fClick()
-{
-    up_tClick();
-    ShowReplayChoice(ReplayButtons(), ReplayChoice::Stop);
-    Timer2.SetEnabled(false);
-    Timer1.SetEnabled(false);
-}
-
-void TForm1::up_tClick()
-{
-    // Nothing in the current edition; the 2010 edition switches Auto Trace on.
-    if (Is2010()) {
-        ui.AutoTrace = 1;
-        controls_->autoTraceBox->setChecked(true);
-    }
-}
-
-void TForm1::dn_tClick()
-{
-    up_tClick();
-}
-
-void TForm1::StepReplay(int direction)
-{
-    if (Loading()) {
-        return;
-    }
-    ShowReplayChoice(ReplayButtons(), ReplayChoice::Stop);
-    Timer1.SetEnabled(false);
-    Timer2.SetEnabled(false);
-    StepReplaySecond(clock, model.header, direction);
-    if (Is2010() && ui.AutoTrace <= 0) {
-        DrawFixedChart(); // that edition's fixed chart is the still overview at the replay time
-    } else {
-        DrawReplayFrame(false);
-    }
-    Memo1->SetText(ReplayClockText(model.header, static_cast<double>(Round(clock.ReplayTime))));
-}
-
-void TForm1::plusClick()
-{
-    if (!Is2010()) {
-        ui.HoverBoat = 0;
-    }
-    StepReplay(1);
-}
-
-void TForm1::minusClick()
-{
-    StepReplay(-1);
-}
-
 void TForm1::btnStopWatchClick()
 {
     const StopWatchShow s = PressStopWatch(clock);
@@ -340,18 +249,6 @@ void TForm1::btnStopWatchClick()
     if (s.MemoVisible) {
         Memo8->raise();
     }
-}
-
-void TForm1::ConnectReplayHandlers()
-{
-    OnClick(up_f, [this] { up_fClick(); });
-    OnClick(dn_f, [this] { dn_fClick(); });
-    OnClick(stop_f, [this] { stop_fClick(); });
-    OnClick(up_t, [this] { up_tClick(); });
-    OnClick(dn_t, [this] { dn_tClick(); });
-    OnClick(plus, [this] { plusClick(); });
-    OnClick(minus, [this] { minusClick(); });
-    OnButtonClick(btnStopWatch, [this] { btnStopWatchClick(); });
 }
 
 } // namespace qarvel

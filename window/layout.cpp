@@ -9,6 +9,7 @@
 #include "platform/gui/fonts.h"
 #include "window/form1.h"
 #include "window/panels/finish_panels.h"
+#include "window/panels/replay_buttons_panel.h"
 #include "window/panels/time_bar_panel.h"
 #include "window/screen_size_panel.h"
 #include "window/splash_panel.h"
@@ -120,7 +121,7 @@ void TForm1::FormResize()
 void TForm1::PlaceControlPanelControls()
 {
     controls_->Place();
-    pnlDIR->setGeometry(ReplayButtonsRoom);
+    replayButtons_->panel->setGeometry(ReplayButtonsRoom);
 }
 
 void TForm1::ArrangeLayout()

@@ -4,6 +4,7 @@
 #include "tests/png_output.h"
 #include "window/chart/fixed_chart.h"
 #include "window/panels/course_edit_panel.h"
+#include "window/panels/replay_buttons_panel.h"
 #include "window/splash_panel.h"
 #include "window_test_support.h"
 
@@ -108,7 +109,7 @@ TEST_F(FixedChartWindowTest, UntickingAutoTraceShowsTheWholeRaceAtZoomOneAndTick
     EXPECT_EQ(f.clock.PlayDirection, 1);
     EXPECT_TRUE(f.Timer1.Enabled());
     EXPECT_TRUE(f.Timer2.Enabled());
-    EXPECT_FALSE(f.up_t->isHidden());
+    EXPECT_FALSE(f.ReplayButtons().playForwardPressed->isHidden());
     EXPECT_TRUE(f.CourseEdit().panel->isHidden());
 }
 
@@ -180,7 +181,7 @@ TEST_F(FixedChartWindowTest, The2010EditionStopsTheReplayAndShowsTheStillOvervie
     EXPECT_EQ(f.ui.AutoTrace, 0);
     EXPECT_FALSE(f.Timer1.Enabled());
     EXPECT_FALSE(f.Timer2.Enabled());
-    EXPECT_FALSE(f.stop_t->isHidden());
+    EXPECT_FALSE(f.ReplayButtons().stopPressed->isHidden());
     EXPECT_FALSE(f.Panel1->isHidden()) << "the compass";
     const QImage overview = ChartOnWindow(f);
     EXPECT_EQ(overview, ChartPart(f.bitmaps.ChartBitmap, f));

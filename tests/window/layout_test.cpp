@@ -6,6 +6,7 @@
 #include "window/layout.h"
 #include "window/panels/finish_panels.h"
 #include "window/panels/focus_lists.h"
+#include "window/panels/replay_buttons_panel.h"
 #include "window/panels/time_bar_panel.h"
 #include "window/screen_size_panel.h"
 #include "window/splash_panel.h"
@@ -262,7 +263,7 @@ TEST_F(WindowTest, ControlPanelControlsStandWhereTheLayoutPutsThem)
         {f.Controls().smallScreenBox, {169, 136, 86, 16}},
         {f.Controls().googleEarthButton, {169, 153, 85, 16}},
         {f.Controls().attachmentButton, {169, 170, 85, 16}},
-        {f.pnlDIR, {10, 116, 69, 72}},
+        {f.ReplayButtons().panel, {10, 116, 69, 72}},
         {f.Controls().seaColorGroup, {83, 109, 71, 78}},
         {f.Controls().zoomLabel, {11, 198, 32, 12}},
         {f.Controls().zoomBar, {48, 197, 106, 16}},

@@ -6,6 +6,7 @@
 #include "platform/core/rounding.h"
 #include "tests/case_print.h"
 #include "window/chart/replay_step.h"
+#include "window/panels/replay_buttons_panel.h"
 #include "window/panels/time_bar.h"
 #include "window/splash_panel.h"
 #include "window_test_support.h"
@@ -188,24 +189,24 @@ TEST_F(ReplayTicks, ReplayButtonsChooseDirectionAndStopBothTimers)
 {
     TForm1& f = Start();
     f.Timer2.Fire();
-    ClickOn(f.stop_f);
+    ClickOn(f.ReplayButtons().stopButton);
     EXPECT_FALSE(f.Timer1.Enabled());
     EXPECT_FALSE(f.Timer2.Enabled());
-    EXPECT_FALSE(f.stop_t->isHidden());
-    EXPECT_TRUE(f.up_t->isHidden());
-    ClickOn(f.dn_f);
+    EXPECT_FALSE(f.ReplayButtons().stopPressed->isHidden());
+    EXPECT_TRUE(f.ReplayButtons().playForwardPressed->isHidden());
+    ClickOn(f.ReplayButtons().playBackwardButton);
     EXPECT_EQ(f.clock.PlayDirection, -1);
     EXPECT_TRUE(f.Timer1.Running());
     EXPECT_TRUE(f.Timer2.Running());
-    EXPECT_FALSE(f.dn_t->isHidden());
-    EXPECT_TRUE(f.stop_t->isHidden());
+    EXPECT_FALSE(f.ReplayButtons().playBackwardPressed->isHidden());
+    EXPECT_TRUE(f.ReplayButtons().stopPressed->isHidden());
     const double t = f.clock.ReplayTime = 300;
     f.DrawReplayFrame(false);
     f.Timer1.Fire();
     EXPECT_LT(f.clock.ReplayTime, t);
-    ClickOn(f.up_f);
+    ClickOn(f.ReplayButtons().playForwardButton);
     EXPECT_EQ(f.clock.PlayDirection, 1);
-    EXPECT_FALSE(f.up_t->isHidden());
+    EXPECT_FALSE(f.ReplayButtons().playForwardPressed->isHidden());
 }
 
 TEST_F(ReplayTicks, OneSecondStepsStopTheReplayOnAWholeSecond)
@@ -213,14 +214,14 @@ TEST_F(ReplayTicks, OneSecondStepsStopTheReplayOnAWholeSecond)
     TForm1& f = Start();
     f.Timer2.Fire();
     f.clock.ReplayTime = 12.3;
-    ClickOn(f.plus);
+    ClickOn(f.ReplayButtons().stepForwardButton);
     EXPECT_DOUBLE_EQ(f.clock.ReplayTime, 13);
     EXPECT_FALSE(f.Timer1.Enabled());
     EXPECT_FALSE(f.Timer2.Enabled());
-    EXPECT_FALSE(f.stop_t->isHidden());
+    EXPECT_FALSE(f.ReplayButtons().stopPressed->isHidden());
     EXPECT_EQ(f.Memo1->Text(), ReplayClockText(f.model.header, 13));
     f.clock.ReplayTime = f.model.header.TimelineStart;
-    ClickOn(f.minus);
+    ClickOn(f.ReplayButtons().stepBackwardButton);
     EXPECT_DOUBLE_EQ(f.clock.ReplayTime, f.model.header.TimelineEnd);
 }
 
@@ -307,7 +308,8 @@ TEST_P(ReplayButtonsByEdition, PlayAndStopSwitchAutoTraceOnOnlyIn2010)
     auto w = StartWindow(folder, GetParam());
     TForm1& f = *w->form;
     const bool is2010 = GetParam() == Edition::Edition2010;
-    for (ImageBox* button : {f.up_f, f.stop_f, f.dn_f}) {
+    for (ImageBox* button : {f.ReplayButtons().playForwardButton, f.ReplayButtons().stopButton,
+                             f.ReplayButtons().playBackwardButton}) {
         f.Controls().autoTraceBox->setChecked(false);
         f.ui.AutoTrace = 0;
         ClickOn(button);
@@ -337,7 +339,7 @@ TEST_F(WindowTest, ThePaintShowsTheSurfaceInEveryRectangleAskedFor)
     folder.Write("raceadmin/racefile.st", "r.txt\r\n");
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
-    f.stop_fClick();
+    f.ReplayButtons().stop_fClick();
     f.DrawReplayFrame(false);
     QImage& surface = f.surface.Image();
     ASSERT_GE(surface.width(), 300);

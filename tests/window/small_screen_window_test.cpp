@@ -2,6 +2,7 @@
 // memo, the results at the end of the replay and the panels that stand on the recorded chart.
 #include "platform/core/files.h"
 #include "window/panels/finish_panels.h"
+#include "window/panels/replay_buttons_panel.h"
 #include "window/screen_size_panel.h"
 #include "window_test_support.h"
 
@@ -113,8 +114,8 @@ TEST_F(SmallScreenWindow, TheEndOfTheReplayShowsEveryFinisherOverTheChartThenSta
     EXPECT_TRUE(WaitUntil([&f] { return !f.Finish().finishList->isVisible(); }, ResultsEndWaitMs));
     EXPECT_DOUBLE_EQ(f.clock.ReplayTime, f.model.header.TimelineStart);
     EXPECT_FALSE(f.Timer1.Enabled());
-    EXPECT_FALSE(f.stop_t->isHidden());
-    EXPECT_TRUE(f.up_t->isHidden());
+    EXPECT_FALSE(f.ReplayButtons().stopPressed->isHidden());
+    EXPECT_TRUE(f.ReplayButtons().playForwardPressed->isHidden());
 }
 
 TEST_F(SmallScreenWindow, WithAutoNextTheNextRaceLoadsOnceTheResultsHaveStood)

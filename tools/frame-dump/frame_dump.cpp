@@ -5,6 +5,7 @@
 // two builds' folders compare file by file (cmp). The time each step took goes to stdout.
 #include "platform/gui/dialogs.h"
 #include "window/form1.h"
+#include "window/panels/replay_buttons_panel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -91,7 +92,7 @@ int main(int argc, char** argv)
     const double loadMs = Timed([&] { form = new TForm1(o); });
     Saver saver(*form, argv[2]);
     PrintStep("load", loadMs, "  (" + std::to_string(form->model.boats.BoatCount) + " boats)");
-    form->stop_fClick();
+    form->ReplayButtons().stop_fClick();
 
     const double end = form->model.header.TimelineEnd;
     const double times[] = {-60, 300, 0.25 * end, 0.5 * end, 0.9 * end};
