@@ -16,6 +16,7 @@
 #include "window/chart/chart_boats.h"
 #include "window/chart/colors.h"
 #include "window/chart/lights.h"
+#include "window/chart_area.h"
 #include "window/layout.h"
 #include "window/panels/compass.h"
 #include "window/panels/course_edit_panel.h"
@@ -91,8 +92,7 @@ std::string UntimedCourseMessage(int courseCount)
 // Construction
 
 TForm1::TForm1(const FormOptions& options, QWidget* parent)
-    : QWidget(parent), surface(*this), Timer1(this, 0, true), Timer2(this, 1000, true),
-      Timer3(this, 1000, true), options_(options)
+    : QWidget(parent), surface(*this), Timer1(this, 0, true), Timer2(this, 1000, true), options_(options)
 {
     model.edition = options.edition;
     model.link = this;
@@ -198,10 +198,8 @@ void TForm1::ConnectHandlers()
     OnRadioClick(controls_->pageAnalysis, [this] { RadioButton3Click(); });
     OnRadioClick(controls_->pageGraph, [this] { RadioButton2Click(); });
 
-    OnButtonClick(btnStopWatch, [this] { btnStopWatchClick(); });
     Timer1.OnTimer([this] { Timer1Timer(); });
     Timer2.OnTimer([this] { Timer2Timer(); });
-    Timer3.OnTimer([this] { Timer3Timer(); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -488,8 +486,7 @@ void TForm1::MakeChartBitmaps()
         ResizeBitmap(bitmaps.StaticChartBitmap, view.ChartWidth, view.ChartHeight);
         ResizeBitmap(bitmaps.HighlightBitmap, view.ChartWidth, view.ChartHeight);
     } else {
-        UraMap->resize(std::max(0, view.ChartWidth), std::max(0, view.ChartHeight));
-        UraMap->FitPicture();
+        chartArea_->FitStillOverview();
     }
     ResizeBitmap(bitmaps.PageBitmap, view.ChartWidth, view.ChartHeight);
 }
@@ -498,12 +495,13 @@ void TForm1::ResetViewForLoad()
 {
     auto& view = model.view;
     // The start flags at the chart's top right corner.
-    pnlFLAG->resize(blue_p->size());
-    blue_p->move(0, 0);
-    vlmlogo->move(0, 0);
-    pnlFLAG->move(view.ChartWidth - pnlFLAG->width() - 5, 5);
-    pnlFLAG->hide();
-    Memo13->hide();
+    ChartArea& chart = *chartArea_;
+    chart.startFlags->resize(chart.pFlag->size());
+    chart.pFlag->move(0, 0);
+    chart.flagLogo->move(0, 0);
+    chart.PlaceStartFlags();
+    chart.startFlags->hide();
+    chart.speedReadout->hide();
     // The Track page at zoom 1, names shown, replaying forwards.
     view.TraceZoom = 1.0;
     ui.PageMode = TrackPage;
@@ -597,7 +595,7 @@ void TForm1::StartReplayOfRace()
     const bool is2010 = Is2010();
     SetReplaySpeedSlider();
     if (!model.wind.WindFileName.empty()) {
-        DrawWindGraph();
+        chartArea_->DrawWindGraph();
     }
     ArrangeLayout();
     DrawGraphPage();
@@ -605,7 +603,7 @@ void TForm1::StartReplayOfRace()
     clock.ReplayTime = model.header.TimelineStart;
     Timer2.SetInterval(1000);
     Timer2.SetEnabled(true);
-    btnStopWatch->show();
+    chartArea_->stopWatchButton->show();
     model.load.RaceShown = 1;
     if (!is2010) {
         SetNorthUpButton(model.view.NorthUp > 0);
@@ -794,7 +792,7 @@ void TForm1::closeEvent(QCloseEvent* event)
         // No tick runs into a closed window (the gun sound is freed below).
         Timer1.SetEnabled(false);
         Timer2.SetEnabled(false);
-        Timer3.SetEnabled(false);
+        chartArea_->lightsTimer.SetEnabled(false);
         splashTimer_.stop();
         fullWindowResultsTimer_.stop();
         RunHandler([this] { FormClose(); });
@@ -839,7 +837,8 @@ void TForm1::SetupColors()
 void TForm1::DrawSmallMap()
 {
     DrawSmallMapPicture(Image1, model);
-    DrawCompass(SmallMapCompassAngle(model.view, model.header.MagVariation, model.wind.MeanWindDirTrue));
+    chartArea_->DrawCompass(
+        SmallMapCompassAngle(model.view, model.header.MagVariation, model.wind.MeanWindDirTrue));
 }
 
 void TForm1::PlaceSmallMapBoatDots()
@@ -848,10 +847,6 @@ void TForm1::PlaceSmallMapBoatDots()
     MoveSmallMapDots(qarvel::PlaceSmallMapBoatDots(chart, SmallMapProjectionOf(model), model.boats, frame,
                                                    model.results, ui, model.view.ChartWidth),
                      BoatDot);
-}
-void TForm1::DrawWindGraph()
-{
-    DrawWindGraphPicture(PnlWindGr, Panel1, Image10, model.header, model.wind, model.edition);
 }
 void TForm1::DrawGraphPage()
 {
@@ -895,16 +890,6 @@ void TForm1::HighlightAnalysisBoat()
                                   PageInputs{model, settings, ui, ClientHeight()});
     surface.Changed();
 }
-void TForm1::DrawCompass(double turnDegrees)
-{
-    DrawCompassPicture(Panel1, compasst, Memo3, compasss->Picture(), turnDegrees, settings.AboutWebAddress);
-}
-
-void TForm1::Timer3Timer()
-{
-    // The chart's next frame draws the lights as they now stand.
-    StepLightBlink(model.lights);
-}
 
 // ---------------------------------------------------------------------------------------------
 // Small handlers
@@ -929,8 +914,8 @@ void TForm1::ShowPageControls(int page)
     controls_->smallScreenBox->setEnabled(track);
     // The stopwatch and the compass go with the chart; the Auto Trace switch may hide the
     // stopwatch again.
-    btnStopWatch->setVisible(track);
-    Panel1->setVisible(track);
+    chartArea_->stopWatchButton->setVisible(track);
+    chartArea_->compassPanel->setVisible(track);
     Memo10->setVisible(track && model.header.CTMode > 0 && ui.SmallScreenMode == 0);
     if (track) {
         btnExcell->hide(); // the Analysis page shows it

@@ -79,6 +79,7 @@ struct ReplayTickStart;
 struct ReplayAfterFrame;
 struct OneSecondResult;
 class TimeBarPanel;
+class ChartArea;
 class ReplayButtonsPanel;
 class ScreenSizePanel;
 class SplashPanel;
@@ -196,11 +197,9 @@ public:
     void SetupColors();                   // chart/colors
     void DrawSmallMap();                  // panels/small_map
     void PlaceSmallMapBoatDots();         // chart/chart_small_map: the 2010 edition's paused replay
-    void DrawWindGraph();                 // panels/wind_graph
     void DrawGraphPage();                 // pages/graph_page
     void DrawAnalysisPage();              // pages/analysis_page
     void HighlightAnalysisBoat();         // pages/analysis_page
-    void DrawCompass(double turnDegrees); // panels/compass
     void DrawFixedChart();                // chart/fixed_chart (form1_fixed_chart.cpp)
     // The hovered boat's whole track over the fixed chart (chart/fixed_chart).
     void HighlightBoatTrack();
@@ -277,7 +276,6 @@ public:
     void RadioButton3Click(); // "Anlss": the Analysis page
     void Timer1Timer();       // the replay tick (chart/replay_step; form1_replay.cpp)
     void Timer2Timer();       // the one-second tick
-    void Timer3Timer();       // the lights' blink (chart/lights); a forwarder
 
     // ---- The replay (form1_replay.cpp) ----
     void PlayGunSound();
@@ -285,7 +283,6 @@ public:
     // Auto Trace off, highlighted while a boat is hovered when hoverHighlight), copied to the
     // window, the time pointer, compass text and boat boxes following it.
     void DrawReplayFrame(bool hoverHighlight);
-    void btnStopWatchClick();
     // The replay buttons on the control panel (panels/replay_buttons_panel).
     ReplayButtonsPanel& ReplayButtons() { return *replayButtons_; }
 
@@ -328,32 +325,16 @@ public:
     Table<QCheckBox*, MaxClasses> ClassCheckBox{};
     Table<ShapeBox*, MaxBoats> BoatDot{};
     // On the chart
-    Panel* pnlFLAG;
-    ImageBox* blue_p;
-    ImageBox* vlmlogo;
-    Panel* Panel1; // compass
-    ImageBox* compasst;
-    TextBox* Memo3;
-    ImageBox* compasss; // hidden source of the compass rose
-    Panel* PnlWindGr;
-    ImageBox* Image10; // wind graph
+    ChartArea& Chart() { return *chartArea_; }
     Panel* pnlCT;
     QRadioButton* RadioButton10; // "ET mode"
     QRadioButton* RadioButton11; // "CT mode"
-    QPushButton* btnStopWatch;
     QPushButton* btnExcell;
-    TextBox* Memo6;  // ruler and mark readout
-    TextBox* Memo8;  // stopwatch
     TextBox* Memo10; // corrected-time banner
-    TextBox* Memo11; // small-screen title
-    TextBox* Memo12; // small-screen "CT mode"
-    TextBox* Memo13; // small-screen speed
     TextBox* hintbox;
-    ImageBox* UraMap; // the 2010 edition's fixed-chart picture
     // Timers
     Timer Timer1; // replay, 50 ms
     Timer Timer2; // one second
-    Timer Timer3; // lights
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -374,8 +355,6 @@ private:
     void ShowPageControls(int page);
     // The controls, one panel at a time (form1_controls.cpp).
     void CreateControls();
-    void CreateCompassAndWindGraph();
-    void CreateFlagPanel();
     void CreateCorrectedTimePanel();
     void CreateScreenSizePanel();
     void CreateChartReadouts();
@@ -401,7 +380,6 @@ private:
     void ConnectListHandlers();
     void PlaceControlPanelControls();
     void PlaceCorrectedTimeBanner();
-    void PlaceChartCornerControls();
     void PlaceBoatList();
     void ScrollBoatList();
     bool WheelOverBoatList(QObject* watched, QEvent* event);
@@ -443,6 +421,7 @@ private:
     std::unique_ptr<SplashPanel> splash_;
     std::unique_ptr<ControlPanel> controls_;
     std::unique_ptr<TimeBarPanel> timeBar_;
+    std::unique_ptr<ChartArea> chartArea_;
     std::unique_ptr<ReplayButtonsPanel> replayButtons_;
     std::unique_ptr<ScreenSizePanel> screenSize_;
     std::unique_ptr<CourseEditPanel> courseEdit_;

@@ -5,6 +5,7 @@
 #include "platform/core/rounding.h"
 #include "racedata/course_edit.h"
 #include "racedata/race_admin_file.h"
+#include "window/chart_area.h"
 #include "window/form1.h"
 #include "window/input/chart_mouse.h"
 #include "window/panels/course_edit_panel.h"
@@ -50,7 +51,7 @@ void TForm1::FormMouseMove(const MouseArgs& a)
     } else {
         HideHintBox();
     }
-    ShowMemo(Memo6, r.Memo);
+    ShowMemo(chartArea_->rulerReadout, r.Memo);
     if (r.DrawRulerLine) {
         // One line from the base point: the chart is put back under the last one first.
         RestoreChartView();
@@ -118,13 +119,13 @@ void TForm1::Image1Click()
 
 void TForm1::compasstMouseMove(const MouseArgs& a)
 {
-    MoveOverCompass(ui, a.x, a.y, compasst->width());
+    MoveOverCompass(ui, a.x, a.y, chartArea_->compassPicture->width());
 }
 
 void TForm1::ApplicationDeactivated()
 {
     ForgetShiftAndRuler(ui);
-    Memo6->hide();
+    chartArea_->rulerReadout->hide();
 }
 
 void TForm1::ShowCourseEditLists()
@@ -146,7 +147,7 @@ void TForm1::ConnectChartMouseHandlers()
     OnMouseDown(this, [this](const MouseArgs& a) { FormMouseDown(a); });
     OnMouseDown(Image1, [this](const MouseArgs& a) { Image1MouseDown(a); });
     OnClick(Image1, [this] { Image1Click(); });
-    OnMouseMove(compasst, [this](const MouseArgs& a) { compasstMouseMove(a); });
+    OnMouseMove(chartArea_->compassPicture, [this](const MouseArgs& a) { compasstMouseMove(a); });
 }
 
 } // namespace qarvel

@@ -3,7 +3,7 @@
 // that a table row does not say.
 #include "platform/gui/control_table.h"
 #include "platform/gui/fonts.h"
-#include "window/control_panel.h"
+#include "window/chart_area.h"
 #include "window/form1.h"
 #include "window/layout.h"
 #include "window/panels/course_edit_panel.h"
@@ -34,7 +34,7 @@ TimeBarRoutes RoutesOfTimeBar(TForm1& f)
         f.exports,
         [&f] { return f.Controls().boatNameBox->isChecked(); },
         [&f](const TimeBarHoverResult& r) {
-            f.Memo6->hide();
+            f.Chart().rulerReadout->hide();
             f.Memo1->SetText(r.ClockText);
             ShowSmallMapPreview(r, f.BoatDot);
             if (r.ShowTip) {
@@ -102,8 +102,6 @@ void TForm1::CreateControls()
     setMinimumWidth(SideColumnWidth + TimeBarColumnWidth + MinUserChartWidth);
     resize(1024, 740);
     // Chart-side controls first, so the side panels and the splash lie above them.
-    CreateCompassAndWindGraph();
-    CreateFlagPanel();
     finish_ = std::make_unique<FinishPanels>(this, RoutesOfFinishPanels(*this));
     CreateCorrectedTimePanel();
     CreateScreenSizePanel();
@@ -115,37 +113,6 @@ void TForm1::CreateControls()
     CreateControlPanel();
     // The tips box and the splash panel cover everything else.
     CreateSplashPanel();
-}
-
-void TForm1::CreateCompassAndWindGraph()
-{
-    MakeControls(this, {
-                           {&Panel1, "Panel1", nullptr, {5, 5, 100, 120}},
-                           {&compasss, "compasss"},
-                           {&PnlWindGr, "PnlWindGr", nullptr, {5, 130, 100, 100}},
-                       });
-    MakeControls(Panel1, {
-                             {&compasst, "compasst", nullptr, {0, 0, 100, 120}},
-                             {Centred{&Memo3}, "Memo3", nullptr, {30, 50, 40, 18}},
-                         });
-    MakeControls(PnlWindGr, {{&Image10, "Image10", nullptr, {0, 0, 100, 120}}});
-    compasst->FitPicture();
-    // The wind box in the middle of the rose is part of the compass for the mouse: a move over
-    // it is a move over the compass picture.
-    Memo3->setAttribute(Qt::WA_TransparentForMouseEvents);
-    compasss->SetPicture(DesignCompassRose(), true);
-    Image10->FitPicture();
-    HideAll({compasss, PnlWindGr});
-}
-
-void TForm1::CreateFlagPanel()
-{
-    MakeControls(this, {{&pnlFLAG, "pnlFLAG"}});
-    MakeControls(pnlFLAG, {{&blue_p, "blue_p"}, {&vlmlogo, "vlmlogo"}});
-    blue_p->SetPicture(DesignPFlag(), true);
-    vlmlogo->SetPicture(DesignFlagLogo(), true);
-    pnlFLAG->resize(blue_p->size());
-    pnlFLAG->hide();
 }
 
 void TForm1::CreateCorrectedTimePanel()
@@ -166,17 +133,13 @@ void TForm1::CreateScreenSizePanel()
 void TForm1::CreateChartReadouts()
 {
     MakeControls(this, {
-                           {&btnStopWatch, "btnStopWatch", "TIMER/ON", {600, 560, 73, 20}},
-                           {Centred{&Memo8}, "Memo8", nullptr, {600, 538, 73, 20}},
                            {&btnExcell, "btnExcell", "Excell Table", {5, 5, 100, 22}},
-                           {&Memo6, "Memo6", nullptr, {0, 0, 200, 18}},
                            {&Memo10, "Memo10"},
-                           {&Memo11, "Memo11"},
-                           {&Memo12, "Memo12"},
-                           {&Memo13, "Memo13", nullptr, {5, 5, 140, 18}},
-                           {&UraMap, "UraMap"},
                        });
-    HideAll({btnStopWatch, Memo8, btnExcell, Memo6, Memo10, Memo11, Memo12, Memo13, UraMap});
+    HideAll({btnExcell, Memo10});
+    // The chart area's compass, wind graph and flags go under the panels made so far, its
+    // readouts over them.
+    chartArea_ = std::make_unique<ChartArea>(this, ChartAreaRoutes{model, settings, clock});
 }
 
 void TForm1::CreateEditPanels()
@@ -198,7 +161,7 @@ void TForm1::CreateEditPanels()
     windMaking_ = std::make_unique<WindMakingPanel>(
         this,
         WindMakingRoutes{model, settings, ui, bitmaps, surface, Boxes(), [this] { return PageInputsNow(); },
-                         [this] { DrawGraphPage(); }, [this] { DrawWindGraph(); }});
+                         [this] { DrawGraphPage(); }, [this] { chartArea_->DrawWindGraph(); }});
 }
 
 void TForm1::CreateBoatList()

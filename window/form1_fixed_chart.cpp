@@ -2,6 +2,7 @@
 // the copy back of the chart; each asks chart/fixed_chart what to draw and hands it to the window.
 
 #include "window/chart/fixed_chart.h"
+#include "window/chart_area.h"
 #include "window/form1.h"
 #include "window/panels/course_edit_panel.h"
 #include "window/panels/replay_buttons_panel.h"
@@ -17,11 +18,12 @@ void TForm1::DrawFixedChart()
         if (!FixedChartShown(ui)) {
             return;
         }
-        Panel1->show();
+        chartArea_->compassPanel->show();
         timeBar_->MovePointer(TimePointerTop(model.header, clock.ReplayTime, timeBar_->BarHeight()));
         drawn = DrawStillOverview(bitmaps.ChartBitmap, model, frame, settings, ui, style, clock.ReplayTime,
                                   controls_->boatNameBox->isChecked());
-        DrawCompass(SmallMapCompassAngle(model.view, model.header.MagVariation, model.wind.MeanWindDirTrue));
+        chartArea_->DrawCompass(
+            SmallMapCompassAngle(model.view, model.header.MagVariation, model.wind.MeanWindDirTrue));
     } else {
         drawn = qarvel::DrawFixedChart(bitmaps, model, settings, ui);
     }
@@ -38,8 +40,9 @@ void TForm1::HighlightBoatTrack()
 {
     if (Is2010()) {
         // The still overview stands alone: the highlight over a copy of it goes straight to the window.
-        HighlightTrackOver(UraMap->Picture(), bitmaps.ChartBitmap, model, ui.HoverBoat);
-        surface.CopyFrom(UraMap->Picture(), 0, 0, model.view.ChartWidth, model.view.ChartHeight);
+        HighlightTrackOver(chartArea_->stillOverview->Picture(), bitmaps.ChartBitmap, model, ui.HoverBoat);
+        surface.CopyFrom(chartArea_->stillOverview->Picture(), 0, 0, model.view.ChartWidth,
+                         model.view.ChartHeight);
         surface.Changed();
         return;
     }
@@ -66,7 +69,7 @@ void TForm1::ApplyAutoTrace()
         courseEdit_->panel->show();
     }
     if (c.HideStopWatch) {
-        btnStopWatch->hide();
+        chartArea_->stopWatchButton->hide();
     }
     if (c.DrawFixedChart) {
         DrawFixedChart();

@@ -5,6 +5,7 @@
 #include "window/chart/draw_chart.h"
 #include "window/chart/replay_frame.h"
 #include "window/chart/replay_step.h"
+#include "window/chart_area.h"
 #include "window/form1.h"
 #include "window/panels/finish_panels.h"
 #include "window/panels/focus_lists.h"
@@ -53,7 +54,8 @@ void TForm1::DrawReplayFrame(bool hoverHighlight)
     BeginFrame();
     {
         Canvas canvas(bitmaps.ChartBitmap);
-        const ChartInsets insets{Image1->Picture(), compasst->Picture(), Image10->Picture(), PnlWindGr->y()};
+        const ChartInsets insets{Image1->Picture(), chartArea_->compassPicture->Picture(),
+                                 chartArea_->windGraphPicture->Picture(), chartArea_->windGraphPanel->y()};
         ChartScene scene{model, frame, clock, ui, settings, style, insets};
         const ChartFrame drawn =
             qarvel::DrawReplayFrame(canvas, scene, bitmaps, ReadFrameControls(), hoverHighlight);
@@ -69,18 +71,19 @@ void TForm1::ActOnFrame(const ChartFrame& drawn)
 {
     timeBar_->MovePointer(drawn.TimePointerTop);
     if (drawn.WriteWindMemo) {
-        Memo3->SetText(std::to_string(drawn.WindMemoValue));
+        chartArea_->windBox->SetText(std::to_string(drawn.WindMemoValue));
     }
     if (drawn.ViewFrame) {
         PlaceViewFrameShapes(*drawn.ViewFrame, {Shape1, Shape2, Shape3, Shape4});
     }
     MoveSmallMapDots(drawn.Dots, BoatDot);
+    TextBox* speed = chartArea_->speedReadout;
     if (drawn.ShowSpeedMemo) {
-        Memo13->SetText(drawn.SpeedMemoText);
-        Memo13->show();
-        Memo13->raise();
+        speed->SetText(drawn.SpeedMemoText);
+        speed->show();
+        speed->raise();
     } else {
-        Memo13->hide();
+        speed->hide();
     }
     if (drawn.RefocusedAll) {
         ShowEveryBoxChecked(FocusBoxesNow(), model.classes.ClassesOn > 0);
@@ -111,7 +114,7 @@ bool TForm1::ActOnReplayStart(const ReplayTickStart& r)
         Beep();
     }
     if (r.Advance.WriteStopWatch) {
-        Memo8->SetText(r.Advance.StopWatchText);
+        chartArea_->stopWatchDisplay->SetText(r.Advance.StopWatchText);
     }
     const bool resultsStand = r.Advance.Ended && ReplayEnded(r.End);
     if (r.RepeatWrapped) {
@@ -236,19 +239,7 @@ void TForm1::ActOnOneSecond(const OneSecondResult& r)
     for (int i = 0; i < r.Beeps; ++i) {
         Beep();
     }
-    pnlFLAG->setVisible(r.FlagPanelVisible);
-    blue_p->setVisible(r.PFlagVisible);
-    vlmlogo->setVisible(!r.PFlagVisible);
-}
-
-void TForm1::btnStopWatchClick()
-{
-    const StopWatchShow s = PressStopWatch(clock);
-    btnStopWatch->setText(s.Caption);
-    Memo8->setVisible(s.MemoVisible);
-    if (s.MemoVisible) {
-        Memo8->raise();
-    }
+    chartArea_->ShowStartFlags(r.FlagPanelVisible, r.PFlagVisible);
 }
 
 } // namespace qarvel

@@ -9,6 +9,7 @@
 #include "platform/gui/system.h"
 #include "racedata/attachments.h"
 #include "window/chart/colors.h"
+#include "window/chart_area.h"
 #include "window/language.h"
 #include "window/panels/tips.h"
 
@@ -62,7 +63,6 @@ void TForm1::ConnectTipHandlers()
     });
     OnMouseMove(Image1, [this](const MouseArgs& m) { ShowSmallMapTip(m.x, m.y); });
     OnMouseMove(hintbox, [this](const MouseArgs&) { hintbox->hide(); });
-    OnMouseMove(Memo6, [this](const MouseArgs&) { Memo6->hide(); });
     OnMouseMove(pnlLOGO, [this](const MouseArgs&) { pnlLOGOMouseMove(); });
     // The platform's own tooltips, beside the tips box, in English in both languages.
     controls_->helpLabel->setToolTip(QStringLiteral("HELP"));
@@ -178,7 +178,7 @@ void TForm1::ShowControlTip(const std::string& tipName, QWidget* control)
 void TForm1::ClearTipsLeftBehind()
 {
     hintbox->hide();
-    Memo6->hide();
+    chartArea_->rulerReadout->hide();
     ui.TimeBarHover = 0;
     setWindowTitle(WindowTitle(model.header.RaceTitle));
     if (!controls_->boatNameBox->isChecked()) {

@@ -7,6 +7,7 @@
 #include "platform/core/rounding.h"
 #include "platform/core/text_file.h"
 #include "platform/gui/fonts.h"
+#include "window/chart_area.h"
 #include "window/form1.h"
 #include "window/panels/finish_panels.h"
 #include "window/panels/replay_buttons_panel.h"
@@ -32,14 +33,7 @@ constexpr int BannerGap = 10;
 constexpr int BannerTop = 5;
 constexpr const char* BannerText = "CT(Corrected Time) Mode";
 
-// Start flags, stopwatch and ET/CT buttons at the chart's edges.
-constexpr int FlagMargin = 5;
-constexpr int StopWatchWidth = 73;
-constexpr int StopWatchHeight = 20;
-constexpr int StopWatchRight = 78;
-constexpr int StopWatchButtonUp = 140;
-constexpr int StopWatchDisplayUp = 162;
-constexpr int StopWatchFontSize = 12;
+// The ET/CT buttons at the chart's bottom edge.
 constexpr int CtPanelRight = 260;
 constexpr int CtPanelUp = 30;
 
@@ -154,10 +148,11 @@ void TForm1::ArrangeLayout()
     model.paths.HelpPath = model.paths.AppDir + "help/index.html";
     controls_->helpLabel->setVisible(FileExists(model.paths.HelpPath));
     // The small-screen title and "CT mode" belong to "Small Scr" only.
-    Memo11->hide();
-    Memo12->hide();
+    ChartArea& chart = *chartArea_;
+    chart.smallTitle->hide();
+    chart.smallCtMode->hide();
     // The start flags go by the chart width of the previous layout.
-    pnlFLAG->move(view.ChartWidth - pnlFLAG->width() - FlagMargin, FlagMargin);
+    chart.PlaceStartFlags();
     PlaceBoatList();
     timeBar_->column->setGeometry(pnlLOGO->x() - TimeBarColumnWidth, 0, TimeBarColumnWidth,
                                   layout.LayoutHeight);
@@ -166,7 +161,11 @@ void TForm1::ArrangeLayout()
         SetChartSize(timeBar_->column->x(), layout.LayoutHeight);
         ResizeChartBitmaps();
         timeBar_->Draw();
-        PlaceChartCornerControls();
+        // The stopwatch at the chart's bottom right, the ET/CT buttons left of it.
+        chart.PlaceStopWatch();
+        if (model.boats.HasHandicaps > 0) {
+            pnlCT->move(view.ChartWidth - CtPanelRight, view.ChartHeight - CtPanelUp);
+        }
     }
     // A page shown is drawn anew for the new size.
     RedrawShownPage();
@@ -175,7 +174,9 @@ void TForm1::ArrangeLayout()
 void TForm1::PlaceCorrectedTimeBanner()
 {
     if (model.header.CTMode > 0 && ui.SmallScreenMode == NormalLayout && ui.PageMode == TrackPage) {
-        Memo10->setGeometry(Panel1->x() + Panel1->width() + BannerGap, BannerTop, BannerWidth, BannerHeight);
+        const QWidget* compass = chartArea_->compassPanel;
+        Memo10->setGeometry(compass->x() + compass->width() + BannerGap, BannerTop, BannerWidth,
+                            BannerHeight);
         // A face whose line fits the banner's height at this size.
         QFont banner = Memo10->font();
         banner.setFamilies(FontFamiliesFor(FontUse::Banner));
@@ -185,20 +186,6 @@ void TForm1::PlaceCorrectedTimeBanner()
         Memo10->show();
     } else {
         Memo10->hide();
-    }
-}
-
-void TForm1::PlaceChartCornerControls()
-{
-    const auto& view = model.view;
-    // The stopwatch at the chart's bottom right, the ET/CT buttons left of it.
-    btnStopWatch->setGeometry(view.ChartWidth - StopWatchRight, view.ChartHeight - StopWatchButtonUp,
-                              StopWatchWidth, StopWatchHeight);
-    Memo8->SetFontSize(StopWatchFontSize);
-    Memo8->setGeometry(view.ChartWidth - StopWatchRight, view.ChartHeight - StopWatchDisplayUp,
-                       StopWatchWidth, StopWatchHeight);
-    if (model.boats.HasHandicaps > 0) {
-        pnlCT->move(view.ChartWidth - CtPanelRight, view.ChartHeight - CtPanelUp);
     }
 }
 
@@ -214,8 +201,7 @@ void TForm1::ResizeChartBitmaps()
         }
     }
     if (Is2010()) {
-        UraMap->resize(std::max(0, view.ChartWidth), std::max(0, view.ChartHeight));
-        UraMap->FitPicture();
+        chartArea_->FitStillOverview();
     }
 }
 
@@ -294,6 +280,7 @@ void TForm1::PaintFullChartAreaWhite()
 void TForm1::CheckBox4Click()
 {
     auto& view = model.view;
+    ChartArea& chart = *chartArea_;
     PaintFullChartAreaWhite();
     const bool on = controls_->smallScreenBox->isChecked();
     ui.SmallScreenMode = on ? Preset640x480 : NormalLayout;
@@ -305,25 +292,26 @@ void TForm1::CheckBox4Click()
         SetChartSize(SmallScreenStartWidth, SmallScreenStartHeight);
         ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
         Memo10->hide();
-        Memo11->show();
-        Memo12->show();
+        chart.smallTitle->show();
+        chart.smallCtMode->show();
         LayoutSmallScreen();
     } else {
         // Back to the full chart and both pages.
         SetChartSize(layout.LayoutWidth - pnlLOGO->width() - timeBar_->column->width(), layout.LayoutHeight);
         ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
         screenSize_->panel->hide();
-        btnStopWatch->show();
+        chart.stopWatchButton->show();
         controls_->pageGraph->setEnabled(true);
         controls_->pageAnalysis->setEnabled(true);
-        Memo11->hide();
-        Memo12->hide();
-        Memo13->hide(); // the speed memo is the small screen's; a stopped replay draws no frame to hide it
+        chart.smallTitle->hide();
+        chart.smallCtMode->hide();
+        chart.speedReadout
+            ->hide(); // the speed memo is the small screen's; a stopped replay draws no frame to hide it
         ArrangeLayout();
         finish_->PlaceListAtRight(timeBar_->column->x());
     }
     // The start flags follow the chart's right edge.
-    pnlFLAG->move(view.ChartWidth - pnlFLAG->width() - FlagMargin, pnlFLAG->y());
+    chart.PlaceStartFlags();
 }
 
 void TForm1::ApplyScreenPreset()
@@ -346,31 +334,32 @@ void TForm1::LayoutSmallScreen()
     // Small-screen mode shows the Track page only.
     screenSize_->panel->show();
     screenSize_->panel->raise();
-    btnStopWatch->hide();
+    ChartArea& chart = *chartArea_;
+    chart.stopWatchButton->hide();
     controls_->pageGraph->setEnabled(false);
     controls_->pageAnalysis->setEnabled(false);
     // The title, at least as wide as its text in the window's font.
     const std::string& title = model.header.RaceTitle;
     const int titleWidth =
         std::max(SmallTitlePxPerByte * ByteLengthInCodePage(title) + SmallTitleExtra,
-                 QFontMetrics(Memo11->font()).horizontalAdvance(QString::fromStdString(title)) + 8);
-    Memo11->SetText(title);
-    Memo11->setGeometry(SmallTitleLeft, SmallTitleTop, titleWidth, Memo11->height());
-    Memo11->show();
+                 QFontMetrics(chart.smallTitle->font()).horizontalAdvance(QString::fromStdString(title)) + 8);
+    chart.smallTitle->SetText(title);
+    chart.smallTitle->setGeometry(SmallTitleLeft, SmallTitleTop, titleWidth, chart.smallTitle->height());
+    chart.smallTitle->show();
     // The presets centred under the chart; kept inside the window when the chart leaves no room under it.
     screenSize_->PlaceUnderChart(view.ChartWidth, view.ChartHeight);
     // The replay speed under the title, beside the compass.
-    Memo13->move(SmallTitleLeft, SmallTitleTop + Memo11->height() + 2);
+    chart.speedReadout->move(SmallTitleLeft, SmallTitleTop + chart.smallTitle->height() + 2);
     // The finish list and the ET/CT buttons stand on the chart, which is what is recorded.
     finish_->PlaceListAtRight(view.ChartWidth);
     pnlCT->move(view.ChartWidth - CtPanelRight, view.ChartHeight - CtPanelUp);
     // "CT mode" right of the title.
     if (model.header.CTMode > 0) {
-        Memo12->SetText("CT mode");
-        Memo12->move(Memo11->x() + Memo11->width() + 2, SmallTitleTop);
-        Memo12->show();
+        chart.smallCtMode->SetText("CT mode");
+        chart.smallCtMode->move(chart.smallTitle->x() + chart.smallTitle->width() + 2, SmallTitleTop);
+        chart.smallCtMode->show();
     } else {
-        Memo12->hide();
+        chart.smallCtMode->hide();
     }
 }
 

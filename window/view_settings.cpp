@@ -1,6 +1,7 @@
 // The view settings of the chart: orientation buttons, zoom slider, the Shift key and the 2010
 // edition's help button.
 #include "platform/core/files.h"
+#include "window/chart_area.h"
 #include "window/form1.h"
 #include "window/input/view_controls.h"
 
@@ -36,7 +37,7 @@ void TForm1::RedrawForOrientation(const OrientationChange& c)
         return;
     }
     DrawSmallMap();
-    DrawCompass(c.CompassTurn);
+    chartArea_->DrawCompass(c.CompassTurn);
     if (c.RedrawFixedChart) {
         DrawFixedChart();
     }

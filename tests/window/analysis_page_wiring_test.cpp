@@ -1,5 +1,6 @@
 // The "Anlss" page button, "Show Name" and the boat list's hover on the Analysis page, in the real
 // window with the bundled sample race.
+#include "window/chart_area.h"
 #include "window_test_support.h"
 
 #include <QImage>
@@ -53,10 +54,10 @@ TEST_F(AnalysisPageWindow, AnlssButtonShowsThePageAndTheExcellButton)
     f.Controls().pageAnalysis->setChecked(true);
     EXPECT_EQ(f.ui.PageMode, AnalysisPage);
     EXPECT_FALSE(f.btnExcell->isHidden());
-    EXPECT_TRUE(f.btnStopWatch->isHidden());
+    EXPECT_TRUE(f.Chart().stopWatchButton->isHidden());
     EXPECT_FALSE(f.Controls().raceBox->isEnabled());
     EXPECT_FALSE(f.Controls().showButton->isEnabled());
-    EXPECT_TRUE(f.Panel1->isHidden());
+    EXPECT_TRUE(f.Chart().compassPanel->isHidden());
     EXPECT_TRUE(f.Memo10->isHidden());
     EXPECT_FALSE(f.Controls().smallScreenBox->isEnabled());
     // The page is drawn and shown on the window, with the dots' places kept.

@@ -3,6 +3,7 @@
 #include "../case_names.h"
 #include "racedata/race_math.h"
 #include "tests/case_print.h"
+#include "window/chart_area.h"
 #include "window/input/chart_mouse.h"
 #include "window/panels/course_edit_panel.h"
 #include "window/panels/time_bar_panel.h"
@@ -106,8 +107,8 @@ TEST_F(EditModeWindow, ShiftClicksPlaceMarksLinesAndTheCourseAndAShiftRightClick
     f->CourseEdit().buildCourseButton->setChecked(true);
     const QPoint mk2 = PixelOfMark(2);
     Click(f, mk2.x() + 10, mk2.y() + 10);
-    EXPECT_TRUE(f->Memo6->isVisibleTo(f));
-    EXPECT_EQ(f->Memo6->Text(), "MK2");
+    EXPECT_TRUE(f->Chart().rulerReadout->isVisibleTo(f));
+    EXPECT_EQ(f->Chart().rulerReadout->Text(), "MK2");
     Click(f, cx + 95, cy + 105);
     EXPECT_EQ(Text(f->CourseEdit().courseList), "MK1  MK2  L1  ");
 
@@ -286,7 +287,7 @@ TEST_F(WindowTest, TheRulerWorksOutsideEditModeAndTheCaptionReadsTheCursor)
 
     SendKey(&f, QEvent::KeyPress, Qt::Key_Shift);
     SendMouse(&f, QEvent::MouseMove, Qt::NoButton, cx, cy);
-    EXPECT_EQ(f.Memo6->Text(), "Click to set base point");
+    EXPECT_EQ(f.Chart().rulerReadout->Text(), "Click to set base point");
     Click(&f, cx, cy);
     EXPECT_DOUBLE_EQ(f.model.view.ViewZoom, 1); // the base point, no zoom
     const ChartPosition base = FixedChartPositionAt(f.model, cx, cy);
@@ -294,8 +295,9 @@ TEST_F(WindowTest, TheRulerWorksOutsideEditModeAndTheCaptionReadsTheCursor)
     // Due north on the chart: 7 degrees magnetic with a variation of -7.
     const RangeAndBearing rb = CalcDistanceAndBearing(
         base.Lat, base.Lon, base.Lat + 100 / f.model.geometry.RacePxPerMinLat, base.Lon, f.model.geometry, 0);
-    EXPECT_EQ(f.Memo6->Text(), "RNG= " + std::to_string(std::lround(rb.RbRange)) + "m / BRG= 7deg(M)");
-    EXPECT_EQ(f.Memo6->geometry(), QRect(cx + 10, cy - 120, 200, 17));
+    EXPECT_EQ(f.Chart().rulerReadout->Text(),
+              "RNG= " + std::to_string(std::lround(rb.RbRange)) + "m / BRG= 7deg(M)");
+    EXPECT_EQ(f.Chart().rulerReadout->geometry(), QRect(cx + 10, cy - 120, 200, 17));
     // The red line from the base point is on the window.
     EXPECT_EQ(f.surface.Image().pixelColor(cx, cy - 50), QColor(255, 0, 0));
 }

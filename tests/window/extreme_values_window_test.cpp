@@ -2,6 +2,7 @@
 // makes of them: the replay frame, the fixed chart, the Graph page with its hover marks and the
 // Analysis page. Nothing a file holds may overflow a drawing step; the sanitizer build stops at
 // the first that does.
+#include "window/chart_area.h"
 #include "window/splash_panel.h"
 #include "window_test_support.h"
 
@@ -77,7 +78,7 @@ TEST_P(ExtremeValues, EveryDrawingOfTheRaceStaysWithinItsNumbers)
             f.clock.ReplayTime = t;
             QTest::mouseMove(&f, QPoint(cw / 8, ch / 2));
             f.DrawReplayFrame(false);
-            QTest::mouseMove(f.Panel1, QPoint(50, 50)); // wind vanes
+            QTest::mouseMove(f.Chart().compassPanel, QPoint(50, 50)); // wind vanes
             f.DrawReplayFrame(false);
         }
         // The fixed chart, zoomed in on its middle and hovered with the boat list.

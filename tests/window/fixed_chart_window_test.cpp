@@ -3,6 +3,7 @@
 #include "tests/pages/page_pixels.h"
 #include "tests/png_output.h"
 #include "window/chart/fixed_chart.h"
+#include "window/chart_area.h"
 #include "window/panels/course_edit_panel.h"
 #include "window/panels/replay_buttons_panel.h"
 #include "window/splash_panel.h"
@@ -80,7 +81,7 @@ TEST_F(FixedChartWindowTest, UntickingAutoTraceShowsTheWholeRaceAtZoomOneAndTick
     EXPECT_EQ(f.model.view.ViewCenterLat, (f.model.geometry.RaceMaxLat + f.model.geometry.RaceMinLat) / 2);
     EXPECT_EQ(f.model.view.ViewCenterLon, (f.model.geometry.RaceMaxLon + f.model.geometry.RaceMinLon) / 2);
     EXPECT_EQ(f.Timer1.Enabled(), replayRan) << "the replay goes on over the fixed chart";
-    EXPECT_TRUE(f.btnStopWatch->isHidden());
+    EXPECT_TRUE(f.Chart().stopWatchButton->isHidden());
 
     const QImage chart = ChartOnWindow(f);
     EXPECT_EQ(chart, ChartPart(f.bitmaps.StaticChartBitmap, f)) << "the window shows the fixed chart";
@@ -182,7 +183,7 @@ TEST_F(FixedChartWindowTest, The2010EditionStopsTheReplayAndShowsTheStillOvervie
     EXPECT_FALSE(f.Timer1.Enabled());
     EXPECT_FALSE(f.Timer2.Enabled());
     EXPECT_FALSE(f.ReplayButtons().stopPressed->isHidden());
-    EXPECT_FALSE(f.Panel1->isHidden()) << "the compass";
+    EXPECT_FALSE(f.Chart().compassPanel->isHidden()) << "the compass";
     const QImage overview = ChartOnWindow(f);
     EXPECT_EQ(overview, ChartPart(f.bitmaps.ChartBitmap, f));
     EXPECT_TRUE(ColoursOf(overview, overview.rect()).count(f.model.boats.BoatColor[1])) << "hulls and tracks";
@@ -191,7 +192,7 @@ TEST_F(FixedChartWindowTest, The2010EditionStopsTheReplayAndShowsTheStillOvervie
     f.ui.HoverBoat = 1;
     f.HighlightBoatTrack();
     EXPECT_NE(ChartOnWindow(f), overview);
-    EXPECT_EQ(ChartOnWindow(f), ChartPart(f.UraMap->Picture(), f));
+    EXPECT_EQ(ChartOnWindow(f), ChartPart(f.Chart().stillOverview->Picture(), f));
     f.RestoreChartView();
     EXPECT_EQ(ChartOnWindow(f), overview);
 

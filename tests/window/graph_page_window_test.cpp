@@ -3,6 +3,7 @@
 #include "../case_names.h"
 #include "pages/graph_page.h"
 #include "tests/case_print.h"
+#include "window/chart_area.h"
 #include "window/panels/course_edit_panel.h"
 #include "window/wind_making_panel.h"
 #include "window_test_support.h"
@@ -92,8 +93,8 @@ TEST_P(GraphButton, ShowsThePageAndSetsTheControlsForIt)
     EXPECT_FALSE(f.WindMaking().panel->isVisibleTo(&f));
     EXPECT_FALSE(f.Controls().raceBox->isEnabled());
     EXPECT_FALSE(f.Controls().showButton->isEnabled());
-    EXPECT_FALSE(f.Panel1->isVisibleTo(&f));
-    EXPECT_FALSE(f.btnStopWatch->isVisibleTo(&f));
+    EXPECT_FALSE(f.Chart().compassPanel->isVisibleTo(&f));
+    EXPECT_FALSE(f.Chart().stopWatchButton->isVisibleTo(&f));
     EXPECT_FALSE(f.Memo10->isVisibleTo(&f));
     EXPECT_FALSE(f.Controls().smallScreenBox->isEnabled());
     EXPECT_FALSE(f.btnExcell->isVisibleTo(&f));

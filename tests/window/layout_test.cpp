@@ -3,6 +3,7 @@
 #include "../case_names.h"
 #include "tests/case_print.h"
 #include "tests/pages/page_pixels.h"
+#include "window/chart_area.h"
 #include "window/layout.h"
 #include "window/panels/finish_panels.h"
 #include "window/panels/focus_lists.h"
@@ -179,10 +180,10 @@ TEST_P(LayoutAtSize, PanelsStandInTheClientAreaAsTheLayoutPlacesThem)
     // Four boats leave the list short: it fills the room between the logo and control panels.
     EXPECT_EQ(f.pnlBOATlist->geometry(), QRect(W - 265, 200, 265, H - 455));
     EXPECT_FALSE(f.BoatListScroll->isVisible());
-    EXPECT_EQ(f.btnStopWatch->geometry(), QRect(W - 315 - 78, H - 140, 73, 20));
-    EXPECT_EQ(f.Memo8->geometry(), QRect(W - 315 - 78, H - 162, 73, 20));
+    EXPECT_EQ(f.Chart().stopWatchButton->geometry(), QRect(W - 315 - 78, H - 140, 73, 20));
+    EXPECT_EQ(f.Chart().stopWatchDisplay->geometry(), QRect(W - 315 - 78, H - 162, 73, 20));
     EXPECT_EQ(f.pnlCT->pos(), QPoint(W - 315 - 260, H - 30));
-    EXPECT_EQ(f.pnlFLAG->pos(), QPoint(W - 315 - f.pnlFLAG->width() - 5, 5));
+    EXPECT_EQ(f.Chart().startFlags->pos(), QPoint(W - 315 - f.Chart().startFlags->width() - 5, 5));
     // The readout gives the window's outer size.
     const QRect outer = f.frameGeometry();
     EXPECT_EQ(f.Memo14->Text(), std::to_string(outer.width()) + "x" + std::to_string(outer.height()));
@@ -200,8 +201,8 @@ TEST_P(LayoutAtSize, PanelsStandInTheClientAreaAsTheLayoutPlacesThem)
             EXPECT_TRUE(client.contains(InWindow(f, c))) << c->objectName().toStdString();
         }
     }
-    for (QWidget* c : {static_cast<QWidget*>(f.btnStopWatch), static_cast<QWidget*>(f.pnlCT),
-                       static_cast<QWidget*>(f.pnlFLAG)}) {
+    for (QWidget* c : {static_cast<QWidget*>(f.Chart().stopWatchButton), static_cast<QWidget*>(f.pnlCT),
+                       static_cast<QWidget*>(f.Chart().startFlags)}) {
         EXPECT_TRUE(client.contains(c->geometry())) << c->objectName().toStdString();
         EXPECT_LE(c->x() + c->width(), v.ChartWidth) << c->objectName().toStdString();
     }
@@ -374,9 +375,9 @@ TEST_F(WindowTest, ResizingTheWindowLaysItOutAgainAndTheFlagFollowsOneLayoutLate
     EXPECT_EQ(f.model.view.ChartHeight, 700); // the client height
     EXPECT_EQ(f.Controls().panel->geometry(), QRect(1100 - 265, 700 - 255, 265, 255));
     // The start flags go by the chart of the layout before; the next layout puts them right.
-    EXPECT_EQ(f.pnlFLAG->x(), oldChartWidth - f.pnlFLAG->width() - 5);
+    EXPECT_EQ(f.Chart().startFlags->x(), oldChartWidth - f.Chart().startFlags->width() - 5);
     f.ArrangeLayout();
-    EXPECT_EQ(f.pnlFLAG->x(), 1100 - 315 - f.pnlFLAG->width() - 5);
+    EXPECT_EQ(f.Chart().startFlags->x(), 1100 - 315 - f.Chart().startFlags->width() - 5);
 }
 
 TEST_F(WindowTest, BeforeAnyBoatTheLayoutLeavesTheChartAlone)
@@ -385,11 +386,11 @@ TEST_F(WindowTest, BeforeAnyBoatTheLayoutLeavesTheChartAlone)
     auto w = StartOnWorkArea(folder, 1024, 600);
     TForm1& f = *w->form;
     f.model.boats.BoatCount = 0;
-    const QRect stopWatch = f.btnStopWatch->geometry();
+    const QRect stopWatch = f.Chart().stopWatchButton->geometry();
     f.resize(900, 560);
     QCoreApplication::processEvents();
     EXPECT_EQ(f.model.view.ChartWidth, 1024 - 315);
-    EXPECT_EQ(f.btnStopWatch->geometry(), stopWatch);
+    EXPECT_EQ(f.Chart().stopWatchButton->geometry(), stopWatch);
     EXPECT_EQ(f.pnlLOGO->x(), 900 - 265);
 }
 
@@ -448,7 +449,8 @@ TEST_P(CorrectedTimeBanner, ShowsOnlyOnTheTrackPageInCorrectedTimeModeAndTheNorm
     EXPECT_EQ(f.Memo10->isVisibleTo(&f), c.shown);
     if (c.shown) {
         EXPECT_EQ(f.Memo10->Text(), "CT(Corrected Time) Mode");
-        EXPECT_EQ(f.Memo10->geometry(), QRect(f.Panel1->x() + f.Panel1->width() + 10, 5, 329, 33));
+        EXPECT_EQ(f.Memo10->geometry(),
+                  QRect(f.Chart().compassPanel->x() + f.Chart().compassPanel->width() + 10, 5, 329, 33));
     }
 }
 
@@ -553,18 +555,19 @@ TEST_F(WindowTest, SmallScreenStartsAt800x480WithTheSizeBoxesFilled)
     EXPECT_EQ(f.ScreenSize().userHeightBox->itemText(20).toStdString(), "640");
     EXPECT_TRUE(f.ScreenSize().panel->isVisibleTo(&f));
     EXPECT_EQ(f.ScreenSize().panel->pos(), QPoint((800 - f.ScreenSize().panel->width()) / 2, 480 + 35));
-    EXPECT_FALSE(f.btnStopWatch->isVisibleTo(&f));
+    EXPECT_FALSE(f.Chart().stopWatchButton->isVisibleTo(&f));
     EXPECT_FALSE(f.Controls().pageGraph->isEnabled());
     EXPECT_FALSE(f.Controls().pageAnalysis->isEnabled());
     EXPECT_FALSE(f.Memo10->isVisibleTo(&f));
-    EXPECT_TRUE(f.Memo11->isVisibleTo(&f));
-    EXPECT_EQ(f.Memo11->Text(), f.model.header.RaceTitle);
-    EXPECT_EQ(f.Memo11->pos(), QPoint(112, 2));
-    EXPECT_GE(f.Memo11->width(), 6 * static_cast<int>(f.model.header.RaceTitle.size()) + 15);
-    EXPECT_TRUE(f.Memo12->isVisibleTo(&f));
-    EXPECT_EQ(f.Memo12->Text(), "CT mode");
-    EXPECT_EQ(f.Memo12->pos(), QPoint(f.Memo11->x() + f.Memo11->width() + 2, 2));
-    EXPECT_EQ(f.pnlFLAG->x(), 800 - f.pnlFLAG->width() - 5);
+    EXPECT_TRUE(f.Chart().smallTitle->isVisibleTo(&f));
+    EXPECT_EQ(f.Chart().smallTitle->Text(), f.model.header.RaceTitle);
+    EXPECT_EQ(f.Chart().smallTitle->pos(), QPoint(112, 2));
+    EXPECT_GE(f.Chart().smallTitle->width(), 6 * static_cast<int>(f.model.header.RaceTitle.size()) + 15);
+    EXPECT_TRUE(f.Chart().smallCtMode->isVisibleTo(&f));
+    EXPECT_EQ(f.Chart().smallCtMode->Text(), "CT mode");
+    EXPECT_EQ(f.Chart().smallCtMode->pos(),
+              QPoint(f.Chart().smallTitle->x() + f.Chart().smallTitle->width() + 2, 2));
+    EXPECT_EQ(f.Chart().startFlags->x(), 800 - f.Chart().startFlags->width() - 5);
 }
 
 TEST_F(WindowTest, SwitchingSmallScreenOffRestoresTheFullChartAndThePages)
@@ -582,12 +585,12 @@ TEST_F(WindowTest, SwitchingSmallScreenOffRestoresTheFullChartAndThePages)
     EXPECT_EQ(f.model.view.ChartHeight, 600);
     EXPECT_EQ(f.bitmaps.ChartBitmap.size(), QSize(1024 - 315, 600));
     EXPECT_FALSE(f.ScreenSize().panel->isVisibleTo(&f));
-    EXPECT_TRUE(f.btnStopWatch->isVisibleTo(&f));
+    EXPECT_TRUE(f.Chart().stopWatchButton->isVisibleTo(&f));
     EXPECT_TRUE(f.Controls().pageGraph->isEnabled());
     EXPECT_TRUE(f.Controls().pageAnalysis->isEnabled());
-    EXPECT_FALSE(f.Memo11->isVisibleTo(&f));
-    EXPECT_FALSE(f.Memo12->isVisibleTo(&f));
-    EXPECT_EQ(f.pnlFLAG->x(), 1024 - 315 - f.pnlFLAG->width() - 5);
+    EXPECT_FALSE(f.Chart().smallTitle->isVisibleTo(&f));
+    EXPECT_FALSE(f.Chart().smallCtMode->isVisibleTo(&f));
+    EXPECT_EQ(f.Chart().startFlags->x(), 1024 - 315 - f.Chart().startFlags->width() - 5);
     // A second switch-on starts at 800 x 480 again and lists every size once.
     f.Controls().smallScreenBox->setChecked(true);
     EXPECT_EQ(f.model.view.ChartWidth, 800);
@@ -607,7 +610,7 @@ TEST_F(WindowTest, ResizingInSmallScreenModeKeepsTheChartSize)
     EXPECT_EQ(f.model.view.ChartWidth, 800);
     EXPECT_EQ(f.model.view.ChartHeight, 480);
     EXPECT_EQ(f.pnlLOGO->x(), 1600 - 265);
-    EXPECT_FALSE(f.Memo11->isVisibleTo(&f));
+    EXPECT_FALSE(f.Chart().smallTitle->isVisibleTo(&f));
 }
 
 struct PresetCase {

@@ -2,6 +2,7 @@
 // ends by a reader's error, "EXIT" and closing.
 #include "../case_names.h"
 #include "platform/core/text_file.h"
+#include "window/chart_area.h"
 #include "window/panels/course_edit_panel.h"
 #include "window/splash_panel.h"
 #include "window_test_support.h"
@@ -417,7 +418,7 @@ TEST_F(WindowTest, ClosingStopsEveryTimer)
     f.close();
     EXPECT_FALSE(f.Timer1.Running());
     EXPECT_FALSE(f.Timer2.Running());
-    EXPECT_FALSE(f.Timer3.Running());
+    EXPECT_FALSE(f.Chart().lightsTimer.Running());
 }
 
 TEST_F(WindowTest, AReloadFreesThePreviousRacesBitmapsAndMakesThemAnew)

@@ -1,6 +1,7 @@
 // The mouse on the window's small controls as the platform delivers it: moves and clicks go to
 // the shown window at a point, and whatever control lies there gets them (or lets them through).
 #include "platform/core/color.h"
+#include "window/chart_area.h"
 #include "window/panels/compass.h"
 #include "window/panels/time_bar_panel.h"
 #include "window/splash_panel.h"
@@ -57,7 +58,7 @@ TEST_F(ShownWindowTest, TheWholeCompassTurnsTheWindVanesOnAndItsMiddleHidesTheNa
 {
     TForm1& f = Start();
     f.Controls().boatNameBox->setChecked(true);
-    const QPoint compass = f.Panel1->pos();
+    const QPoint compass = f.Chart().compassPanel->pos();
     // The middle of the rose, where the wind box stands, and a point near its rim.
     f.clock.ReplayTime = 0; // both boats sail
     for (const QPoint at : {QPoint(50, 52), QPoint(50, 6)}) {
@@ -131,7 +132,7 @@ TEST_F(ShownWindowTest, TheCompassInventsNoAddressAndTheLogoOpensTheHelpPage)
         SCOPED_TRACE(edition == Edition::Current ? "current" : "2010");
         TForm1& f = Start(edition);
         // No address is set: the band under the rose stays black.
-        const QImage& compass = f.compasst->Picture();
+        const QImage& compass = f.Chart().compassPicture->Picture();
         EXPECT_EQ(CountOf(compass, QRect(0, 101, CompassWidth, CompassHeight - 101), WhiteColor), 0);
         QTest::mouseClick(f.imgLOGO, Qt::LeftButton);
         const std::string help = edition == Edition::Current ? "help/index.html" : "help-e/index.html";

@@ -6,6 +6,7 @@
 #include "platform/core/rounding.h"
 #include "tests/case_print.h"
 #include "window/chart/replay_step.h"
+#include "window/chart_area.h"
 #include "window/panels/replay_buttons_panel.h"
 #include "window/panels/time_bar.h"
 #include "window/splash_panel.h"
@@ -100,7 +101,7 @@ TEST_F(ReplayTicks, TheGunSoundsOnceWhenTheReplayCrossesTheStart)
     EXPECT_EQ(w_->guns, 1);
     // The flag panel goes after the gun.
     f.Timer2.Fire();
-    EXPECT_TRUE(f.pnlFLAG->isHidden());
+    EXPECT_TRUE(f.Chart().startFlags->isHidden());
 }
 
 TEST_F(ReplayTicks, TheStartSequenceShowsThePFlagAndBeepsTheCountdown)
@@ -110,18 +111,18 @@ TEST_F(ReplayTicks, TheStartSequenceShowsThePFlagAndBeepsTheCountdown)
     f.clock.LastBeepMinute = -1;
     int beeps = w_->beeps;
     f.Timer2.Fire();
-    EXPECT_FALSE(f.pnlFLAG->isHidden());
+    EXPECT_FALSE(f.Chart().startFlags->isHidden());
     // At the chart's top right, above the chart.
-    EXPECT_GT(f.pnlFLAG->width(), 0);
-    EXPECT_TRUE(
-        QRect(0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight).contains(f.pnlFLAG->geometry()));
-    EXPECT_FALSE(f.blue_p->isHidden());
-    EXPECT_TRUE(f.vlmlogo->isHidden());
+    EXPECT_GT(f.Chart().startFlags->width(), 0);
+    EXPECT_TRUE(QRect(0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight)
+                    .contains(f.Chart().startFlags->geometry()));
+    EXPECT_FALSE(f.Chart().pFlag->isHidden());
+    EXPECT_TRUE(f.Chart().flagLogo->isHidden());
     EXPECT_EQ(w_->beeps, beeps);
     f.clock.ReplayTime = -20;
     f.Timer2.Fire();
-    EXPECT_TRUE(f.blue_p->isHidden());
-    EXPECT_FALSE(f.vlmlogo->isHidden());
+    EXPECT_TRUE(f.Chart().pFlag->isHidden());
+    EXPECT_FALSE(f.Chart().flagLogo->isHidden());
     EXPECT_EQ(w_->beeps, beeps + 2); // the countdown's and the new minute's
 }
 
@@ -230,21 +231,21 @@ TEST_F(ReplayTicks, TheStopWatchRunsWithTheReplayAndFreezes)
     TForm1& f = Start();
     f.Timer2.Fire();
     f.clock.ReplayTime = 100;
-    f.btnStopWatch->click();
-    EXPECT_EQ(f.btnStopWatch->text().toStdString(), "STOP");
-    EXPECT_FALSE(f.Memo8->isHidden());
+    f.Chart().stopWatchButton->click();
+    EXPECT_EQ(f.Chart().stopWatchButton->text().toStdString(), "STOP");
+    EXPECT_FALSE(f.Chart().stopWatchDisplay->isHidden());
     f.clock.ReplayTime = 100 + 75;
     f.DrawReplayFrame(false); // as a time-bar jump draws it: the boats have data here
     f.Timer1.Fire();
-    EXPECT_EQ(f.Memo8->Text(), StopWatchText(f.clock.ReplayTime - 100));
-    f.btnStopWatch->click();
-    EXPECT_EQ(f.btnStopWatch->text().toStdString(), "TIMER/OFF");
-    const std::string frozen = f.Memo8->Text();
+    EXPECT_EQ(f.Chart().stopWatchDisplay->Text(), StopWatchText(f.clock.ReplayTime - 100));
+    f.Chart().stopWatchButton->click();
+    EXPECT_EQ(f.Chart().stopWatchButton->text().toStdString(), "TIMER/OFF");
+    const std::string frozen = f.Chart().stopWatchDisplay->Text();
     f.Timer1.Fire();
-    EXPECT_EQ(f.Memo8->Text(), frozen);
-    f.btnStopWatch->click();
-    EXPECT_EQ(f.btnStopWatch->text().toStdString(), "TIMER/ON");
-    EXPECT_TRUE(f.Memo8->isHidden());
+    EXPECT_EQ(f.Chart().stopWatchDisplay->Text(), frozen);
+    f.Chart().stopWatchButton->click();
+    EXPECT_EQ(f.Chart().stopWatchButton->text().toStdString(), "TIMER/ON");
+    EXPECT_TRUE(f.Chart().stopWatchDisplay->isHidden());
 }
 
 TEST_F(ReplayTicks, TheEtCtPanelShowsOnceTheSplashIsGoneForARaceWithHandicaps)
@@ -288,7 +289,7 @@ TEST_F(ReplayTicks, TheTrackPageButtonRestartsTheReplayTimer)
     f.Controls().pageTrack->setChecked(true);
     EXPECT_EQ(f.ui.PageMode, TrackPage);
     EXPECT_TRUE(f.Timer1.Running());
-    EXPECT_FALSE(f.btnStopWatch->isHidden());
+    EXPECT_FALSE(f.Chart().stopWatchButton->isHidden());
     EXPECT_TRUE(f.Controls().autoTraceBox->isChecked());
 }
 

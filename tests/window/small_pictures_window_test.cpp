@@ -2,6 +2,7 @@
 #include "platform/core/rounding.h"
 #include "window/chart/colors.h"
 #include "window/chart/lights.h"
+#include "window/chart_area.h"
 #include "window/panels/compass.h"
 #include "window/panels/small_map.h"
 #include "window/panels/wind_graph.h"
@@ -66,7 +67,7 @@ TEST_F(SmallPicturesWindowTest, CompassShowsTheTurnedRoseAndWindUpTurnsTheSmallM
     AddRace(folder, "cup.txt", RaceText().NorthUp(1));
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
-    const QImage& compass = f.compasst->Picture();
+    const QImage& compass = f.Chart().compassPicture->Picture();
     ASSERT_EQ(compass.size(), QSize(CompassWidth, CompassHeight));
     // MG -7: the rose is turned, so its square's corner is black and its middle is not.
     EXPECT_EQ(At(compass, 9, 9), 0x000000u);
@@ -77,7 +78,7 @@ TEST_F(SmallPicturesWindowTest, CompassShowsTheTurnedRoseAndWindUpTurnsTheSmallM
     f.Controls().windUp->click();
     EXPECT_EQ(f.model.view.NorthUp, 0);
     EXPECT_NE(f.Image1->Picture(), northUp);
-    EXPECT_NE(f.compasst->Picture(), compassNorthUp);
+    EXPECT_NE(f.Chart().compassPicture->Picture(), compassNorthUp);
 }
 
 TEST_F(SmallPicturesWindowTest, WindFileGivesTheWindGraphWhichEveryReplayFrameShowsOnTheChart)
@@ -90,14 +91,14 @@ TEST_F(SmallPicturesWindowTest, WindFileGivesTheWindGraphWhichEveryReplayFrameSh
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
     ASSERT_EQ(f.model.wind.WindCount, 3);
-    const QImage& graph = f.Image10->Picture();
+    const QImage& graph = f.Chart().windGraphPicture->Picture();
     ASSERT_EQ(graph.size(), QSize(WindGraphWidth, 120));
     EXPECT_EQ(At(graph, 2, 2), RGB(0, 128, 0));
     EXPECT_TRUE(ColoursOf(graph, QRect(6, 6, 88, 88)).count(RGB(0, 255, 225))) << "the trace";
     // The replay tick's frame copies it under the compass, with the present time across it.
     TickAt(f, 300);
     const QImage& chart = f.surface.Image();
-    const int top = f.PnlWindGr->y();
+    const int top = f.Chart().windGraphPanel->y();
     const QRect area(WindGraphPanelLeft + 6, top + 6, 88, 88);
     EXPECT_EQ(At(chart, WindGraphPanelLeft + 2, top + 2), RGB(0, 128, 0));
     EXPECT_TRUE(ColoursOf(chart, area).count(RGB(0, 255, 225))) << "the trace";
@@ -111,7 +112,7 @@ TEST_F(SmallPicturesWindowTest, WindGraphOfThe2010EditionIsSquare)
     AddRace(folder, "cup.txt", race);
     folder.Write("winddat/race_wind.csv", "DATE TIME, TWS,TWD\r\n2009/06/21 10:00:00,8,200\r\n");
     auto w = StartWindow(folder, Edition::Edition2010);
-    EXPECT_EQ(w->form->Image10->Picture().size(), QSize(WindGraphWidth, 100));
+    EXPECT_EQ(w->form->Chart().windGraphPicture->Picture().size(), QSize(WindGraphWidth, 100));
 }
 
 TEST_F(SmallPicturesWindowTest, LightTimerStepsTheLights)
@@ -131,8 +132,8 @@ TEST_F(SmallPicturesWindowTest, LightTimerStepsTheLights)
     l.LightColor = {0, 0};
     l.LightState = {0, 0};
     const int tick = l.LightTick;
-    f.Timer3Timer();
-    f.Timer3Timer();
+    f.Chart().lightsTimer.Fire();
+    f.Chart().lightsTimer.Fire();
     EXPECT_EQ(l.LightTick, tick + 2);
     EXPECT_EQ(l.LightColor[1], LightGreen);
 }

@@ -1,6 +1,7 @@
 // "Small Scr", the mode for recording a film of the replay, through the real window: the speed
 // memo, the results at the end of the replay and the panels that stand on the recorded chart.
 #include "platform/core/files.h"
+#include "window/chart_area.h"
 #include "window/panels/finish_panels.h"
 #include "window/panels/replay_buttons_panel.h"
 #include "window/screen_size_panel.h"
@@ -79,15 +80,16 @@ TEST_F(SmallScreenWindow, TheReplayTickShowsTheSpeedMemoOnTheChart)
     f.Controls().smallScreenBox->setChecked(true);
     f.clock.ReplayTime = -50;
     f.Timer1Timer();
-    EXPECT_TRUE(f.Memo13->isVisible());
-    EXPECT_EQ(f.Memo13->Text(), "Play SPD= 60x");
+    EXPECT_TRUE(f.Chart().speedReadout->isVisible());
+    EXPECT_EQ(f.Chart().speedReadout->Text(), "Play SPD= 60x");
     const QRect chart(0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight);
-    EXPECT_TRUE(chart.contains(f.Memo13->geometry())) << "inside the recorded chart";
-    EXPECT_FALSE(f.Memo13->geometry().intersects(f.Panel1->geometry())) << "beside the compass";
+    EXPECT_TRUE(chart.contains(f.Chart().speedReadout->geometry())) << "inside the recorded chart";
+    EXPECT_FALSE(f.Chart().speedReadout->geometry().intersects(f.Chart().compassPanel->geometry()))
+        << "beside the compass";
     f.Controls().smallScreenBox->setChecked(false);
-    EXPECT_FALSE(f.Memo13->isVisible());
+    EXPECT_FALSE(f.Chart().speedReadout->isVisible());
     f.Timer1Timer();
-    EXPECT_FALSE(f.Memo13->isVisible());
+    EXPECT_FALSE(f.Chart().speedReadout->isVisible());
 }
 
 TEST_F(SmallScreenWindow, TheEndOfTheReplayShowsEveryFinisherOverTheChartThenStandsStoppedAtTheStart)
