@@ -8,8 +8,10 @@
 #include "window/chart_area.h"
 #include "window/form1.h"
 #include "window/input/chart_mouse.h"
+#include "window/logo_panel.h"
 #include "window/panels/course_edit_panel.h"
 #include "window/panels/time_bar.h"
+#include "window/tips_box.h"
 #include "window/wind_making_panel.h"
 
 namespace qarvel {
@@ -47,7 +49,7 @@ void TForm1::FormMouseMove(const MouseArgs& a)
     ShowSidePanels();
     setWindowTitle(WindowTitle(r.Caption));
     if (r.ShowTip) {
-        ShowHintBox(r.Tip.Text, r.Tip.Width, r.Tip.Height);
+        tips_->Show(r.Tip.Text, r.Tip.Width, r.Tip.Height);
     } else {
         HideHintBox();
     }
@@ -72,7 +74,7 @@ void TForm1::MoveOverWindow2010()
     // overview back over what the mouse drew.
     if (ui.AutoTrace <= 0) {
         PlaceSmallMapBoatDots();
-        Memo1->SetText(ReplayClockText(model.header, static_cast<double>(Round(clock.ReplayTime))));
+        logo_->clock->SetText(ReplayClockText(model.header, static_cast<double>(Round(clock.ReplayTime))));
         if (ui.PageMode == TrackPage) {
             RestoreChartView();
         }
@@ -89,7 +91,7 @@ void TForm1::FormMouseDown(const MouseArgs& a)
         Beep();
     }
     if (r.ShowTip) {
-        ShowHintBox(r.Tip.Text, r.Tip.Width, r.Tip.Height);
+        tips_->Show(r.Tip.Text, r.Tip.Width, r.Tip.Height);
     }
     if (r.RedrawFixedChart) {
         DrawFixedChart();
@@ -100,21 +102,6 @@ void TForm1::FormMouseDown(const MouseArgs& a)
     if (r.RefreshEditLists) {
         ShowCourseEditLists();
     }
-}
-
-void TForm1::Image1MouseDown(const MouseArgs& a)
-{
-    if (PressOnSmallMap(ui, model, a.button, a.x, a.y)) {
-        DrawFixedChart();
-        if (!Is2010() && !Timer1.Enabled()) {
-            DrawReplayFrame(false);
-        }
-    }
-}
-
-void TForm1::Image1Click()
-{
-    ClickOnSmallMap(ui);
 }
 
 void TForm1::compasstMouseMove(const MouseArgs& a)
@@ -145,8 +132,6 @@ void TForm1::ConnectChartMouseHandlers()
 {
     OnMouseMove(this, [this](const MouseArgs& a) { FormMouseMove(a); });
     OnMouseDown(this, [this](const MouseArgs& a) { FormMouseDown(a); });
-    OnMouseDown(Image1, [this](const MouseArgs& a) { Image1MouseDown(a); });
-    OnClick(Image1, [this] { Image1Click(); });
     OnMouseMove(chartArea_->compassPicture, [this](const MouseArgs& a) { compasstMouseMove(a); });
 }
 

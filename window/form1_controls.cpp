@@ -6,6 +6,7 @@
 #include "window/chart_area.h"
 #include "window/form1.h"
 #include "window/layout.h"
+#include "window/logo_panel.h"
 #include "window/panels/course_edit_panel.h"
 #include "window/panels/design_pictures.h"
 #include "window/panels/finish_panels.h"
@@ -14,6 +15,7 @@
 #include "window/panels/time_bar_panel.h"
 #include "window/screen_size_panel.h"
 #include "window/splash_panel.h"
+#include "window/tips_box.h"
 #include "window/wind_making_panel.h"
 
 #include <algorithm>
@@ -35,10 +37,10 @@ TimeBarRoutes RoutesOfTimeBar(TForm1& f)
         [&f] { return f.Controls().boatNameBox->isChecked(); },
         [&f](const TimeBarHoverResult& r) {
             f.Chart().rulerReadout->hide();
-            f.Memo1->SetText(r.ClockText);
+            f.Logo().clock->SetText(r.ClockText);
             ShowSmallMapPreview(r, f.BoatDot);
             if (r.ShowTip) {
-                f.ShowHintBox(r.TipText, r.TipWidth, r.TipHeight);
+                f.Tips().Show(r.TipText, r.TipWidth, r.TipHeight);
             }
         },
         [&f] { f.RestoreChartView(); },
@@ -52,7 +54,7 @@ TimeBarRoutes RoutesOfTimeBar(TForm1& f)
                 f.DrawFixedChart(); // the 2010 edition's fixed chart is the still overview at ReplayTime
             }
             if (r.Jumped) {
-                f.Memo1->SetText(r.ClockText);
+                f.Logo().clock->SetText(r.ClockText);
             }
         },
         [&f] { f.pnlTimeBarMouseMove(); },
@@ -72,7 +74,7 @@ ReplayButtonsRoutes RoutesOfReplayButtons(TForm1& f)
         [&f] { f.Controls().autoTraceBox->setChecked(true); },
         [&f] { f.DrawReplayFrame(false); },
         [&f] { f.DrawFixedChart(); },
-        [&f](const std::string& text) { f.Memo1->SetText(text); },
+        [&f](const std::string& text) { f.Logo().clock->SetText(text); },
     };
 }
 
@@ -88,6 +90,41 @@ FinishPanelsRoutes RoutesOfFinishPanels(TForm1& f)
         [&f] {
             f.Timer1.SetEnabled(false);
             f.Timer2.SetEnabled(false);
+        },
+    };
+}
+
+// What the logo panel's mouse asks of the rest of the window.
+LogoPanelRoutes RoutesOfLogoPanel(TForm1& f)
+{
+    return LogoPanelRoutes{
+        f.model,
+        f.settings,
+        f.ui,
+        [&f](const std::string& text, int width, int height) { f.Tips().Show(text, width, height); },
+        [&f] { f.RestoreChartView(); },
+        [&f] { f.ClearTipsLeftBehind(); },
+        [&f] {
+            f.surface.CopyFrom(f.bitmaps.PageBitmap, 0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight);
+        },
+        [&f] { f.DrawFixedChart(); },
+        [&f] { return f.Timer1.Enabled(); },
+        [&f] { f.DrawReplayFrame(false); },
+        [&f](const std::string& target, ShellTarget kind) { f.OpenInShell(target, kind); },
+        [&f] { f.Label12Click(); },
+    };
+}
+
+// What a tip asks of the rest of the window.
+TipsBoxRoutes RoutesOfTips(TForm1& f)
+{
+    return TipsBoxRoutes{
+        f.model,
+        f.settings,
+        f.ui,
+        [&f] { f.RestoreChartView(); },
+        [&f] {
+            f.surface.CopyFrom(f.bitmaps.PageBitmap, 0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight);
         },
     };
 }
@@ -109,7 +146,7 @@ void TForm1::CreateControls()
     CreateEditPanels();
     timeBar_ = std::make_unique<TimeBarPanel>(this, RoutesOfTimeBar(*this));
     CreateBoatList();
-    CreateLogoPanel();
+    logo_ = std::make_unique<LogoPanel>(this, RoutesOfLogoPanel(*this));
     CreateControlPanel();
     // The tips box and the splash panel cover everything else.
     CreateSplashPanel();
@@ -176,32 +213,6 @@ void TForm1::CreateBoatList()
     BoatListScroll->hide();
 }
 
-void TForm1::CreateLogoPanel()
-{
-    MakeControls(this, {{&pnlLOGO, "pnlLOGO", nullptr, {759, 0, 265, 200}}});
-    MakeControls(pnlLOGO, {
-                              {&Image1, "Image1", nullptr, {3, 3, 170, 170}},
-                              {&Memo1, "Memo1", nullptr, {3, 176, 170, 20}},
-                              {&imgLOGO, "imgLOGO"},
-                              {&Memo14, "Memo14"},
-                          });
-    Image1->FitPicture();
-    imgLOGO->SetPicture(DesignLogo(), true);
-    imgLOGO->move(180, 3);
-    Memo14->setGeometry(180, imgLOGO->height() + 11, 80, 18);
-    MakeControls(pnlLOGO, {
-                              {&Shape1, "Shape1", nullptr, {0, 0, 1, 1}},
-                              {&Shape2, "Shape2", nullptr, {0, 0, 1, 1}},
-                              {&Shape3, "Shape3", nullptr, {0, 0, 1, 1}},
-                              {&Shape4, "Shape4", nullptr, {0, 0, 1, 1}},
-                              {&btnHELP, "btnHELP", "?"},
-                          });
-    for (ShapeBox* edge : {Shape1, Shape2, Shape3, Shape4}) {
-        edge->SetColors(RedColor, RedColor); // the frame of the chart's view
-    }
-    HideAll({Shape1, Shape2, Shape3, Shape4, btnHELP});
-}
-
 void TForm1::CreateControlPanel()
 {
     controls_ = std::make_unique<ControlPanel>(this, model.edition);
@@ -211,11 +222,7 @@ void TForm1::CreateControlPanel()
 
 void TForm1::CreateSplashPanel()
 {
-    MakeControls(this, {
-                           {Centred{&hintbox}, "hintbox"},
-                       });
-    hintbox->SetColor(YellowColor);
-    hintbox->hide();
+    tips_ = std::make_unique<TipsBox>(this, RoutesOfTips(*this));
     splash_ = std::make_unique<SplashPanel>(this);
 }
 
@@ -233,7 +240,7 @@ void TForm1::CreateFocusLists()
     BoatListScroll->setValue(0);
     // The small map moves the dots to the boats.
     for (int b = boatCount; b >= 1; --b) {
-        BoatDot[b] = MakeBoatDot(pnlLOGO, b, boats.BoatColor[b]);
+        BoatDot[b] = MakeBoatDot(logo_->panel, b, boats.BoatColor[b]);
         BoatDot[b]->show();
     }
     for (int c = 1; c <= classCount; ++c) {

@@ -7,6 +7,7 @@
 #include "window/chart/replay_step.h"
 #include "window/chart_area.h"
 #include "window/form1.h"
+#include "window/logo_panel.h"
 #include "window/panels/finish_panels.h"
 #include "window/panels/focus_lists.h"
 #include "window/panels/replay_buttons_panel.h"
@@ -14,6 +15,7 @@
 #include "window/panels/time_bar_panel.h"
 #include "window/splash_panel.h"
 #include "window/state/replay_clock_rules.h"
+#include "window/tips_box.h"
 #include "window/wind_making_panel.h"
 
 #include <QTimer>
@@ -54,7 +56,7 @@ void TForm1::DrawReplayFrame(bool hoverHighlight)
     BeginFrame();
     {
         Canvas canvas(bitmaps.ChartBitmap);
-        const ChartInsets insets{Image1->Picture(), chartArea_->compassPicture->Picture(),
+        const ChartInsets insets{logo_->smallMap->Picture(), chartArea_->compassPicture->Picture(),
                                  chartArea_->windGraphPicture->Picture(), chartArea_->windGraphPanel->y()};
         ChartScene scene{model, frame, clock, ui, settings, style, insets};
         const ChartFrame drawn =
@@ -74,7 +76,7 @@ void TForm1::ActOnFrame(const ChartFrame& drawn)
         chartArea_->windBox->SetText(std::to_string(drawn.WindMemoValue));
     }
     if (drawn.ViewFrame) {
-        PlaceViewFrameShapes(*drawn.ViewFrame, {Shape1, Shape2, Shape3, Shape4});
+        logo_->PlaceViewFrame(*drawn.ViewFrame);
     }
     MoveSmallMapDots(drawn.Dots, BoatDot);
     TextBox* speed = chartArea_->speedReadout;
@@ -142,7 +144,7 @@ void TForm1::ActOnReplayTick(const ReplayAfterFrame& r)
         finish_->Hide();
     }
     if (r.WriteClock) {
-        Memo1->SetText(ReplayClockText(model.header, r.ClockSecond));
+        logo_->clock->SetText(ReplayClockText(model.header, r.ClockSecond));
     }
     if (r.SetSeaLevel) {
         controls_->seaColorBar->setValue(r.SeaLevel); // its handler sets the sea and grid colours
@@ -222,7 +224,7 @@ void TForm1::HoldSplashPanel()
     if (!splash_->panel->isVisible() && model.boats.HasHandicaps > 0) {
         pnlCT->show();
         pnlCT->raise();
-        hintbox->raise(); // a tip on view stays above the panel
+        tips_->box->raise(); // a tip on view stays above the panel
     }
 }
 
