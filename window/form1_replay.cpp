@@ -54,6 +54,7 @@ void TForm1::DrawReplayFrame(bool hoverHighlight)
         return;
     }
     BeginFrame();
+    surface.LetGo(bitmaps.ChartBitmap); // copied again below: drawn without a copy first
     {
         Canvas canvas(bitmaps.ChartBitmap);
         const ChartInsets insets{logo_->smallMap->Picture(), chartArea_->compassPicture->Picture(),
