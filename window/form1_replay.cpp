@@ -8,8 +8,8 @@
 #include "window/chart_area.h"
 #include "window/form1.h"
 #include "window/logo_panel.h"
+#include "window/panels/boat_list_panel.h"
 #include "window/panels/finish_panels.h"
-#include "window/panels/focus_lists.h"
 #include "window/panels/replay_buttons_panel.h"
 #include "window/panels/small_map.h"
 #include "window/panels/time_bar_panel.h"
@@ -40,7 +40,7 @@ FrameControls TForm1::ReadFrameControls() const
     c.LaylinesChecked = controls_->laylineBox->isChecked();
     c.CompLineChecked = controls_->compLineBox->isChecked();
     for (int b = 1; b <= MaxBoats; ++b) {
-        c.BoatChecked[b] = BoatCheckBox[b] != nullptr && BoatCheckBox[b]->isChecked() ? 1 : 0;
+        c.BoatChecked[b] = boatList_->BoatChecked(b) ? 1 : 0;
     }
     c.TimeBarHeight = timeBar_->BarHeight();
     c.LayoutHeight = layout.LayoutHeight;
@@ -89,7 +89,7 @@ void TForm1::ActOnFrame(const ChartFrame& drawn)
         speed->hide();
     }
     if (drawn.RefocusedAll) {
-        ShowEveryBoxChecked(FocusBoxesNow(), model.classes.ClassesOn > 0);
+        boatList_->ShowEveryBoxChecked(model.classes.ClassesOn > 0);
     }
 }
 
