@@ -24,7 +24,6 @@
 #include "window/panels/corrected_time_panel.h"
 #include "window/panels/course_edit_panel.h"
 #include "window/panels/finish_panels.h"
-#include "window/panels/focus_lists.h"
 #include "window/panels/replay_buttons_panel.h"
 #include "window/panels/small_map.h"
 #include "window/panels/time_bar_panel.h"
@@ -525,8 +524,7 @@ void TForm1::ShowRaceFile()
     if (model.boats.HasHandicaps < 1) {
         correctedTime_->Hide();
     }
-    // The layout during the load already gives the boat list the room its lists will take.
-    ui.BoatListHeight = LayOutFocusLists(model.boats, model.classes).ListHeight;
+    boatList_->MakeRoomForLists();
     // On a real screen the window is maximized, so that under a window manager the frame and
     // the client together fit the work area (the frame's size is not known before the first show);
     // the resize handler then lays the window out for the client it really has.
