@@ -35,11 +35,11 @@ void TForm1::PlayGunSound()
 FrameControls TForm1::ReadFrameControls() const
 {
     FrameControls c;
-    c.NorthUpChecked = RadioN->isChecked();
-    c.AutoTraceChecked = CheckBox1->isChecked();
-    c.BigBoatChecked = ChkBigBoat->isChecked();
-    c.LaylinesChecked = chkLL->isChecked();
-    c.CompLineChecked = ChkRefLine->isChecked();
+    c.NorthUpChecked = controls_->northUp->isChecked();
+    c.AutoTraceChecked = controls_->autoTraceBox->isChecked();
+    c.BigBoatChecked = controls_->bigBoatBox->isChecked();
+    c.LaylinesChecked = controls_->laylineBox->isChecked();
+    c.CompLineChecked = controls_->compLineBox->isChecked();
     for (int b = 1; b <= MaxBoats; ++b) {
         c.BoatChecked[b] = boatList_->BoatChecked(b) ? 1 : 0;
     }
@@ -101,7 +101,7 @@ void TForm1::Timer1Timer()
         return;
     }
     if (ui.PageMode == TrackPage) {
-        model.view.NorthUp = RadioN->isChecked() ? 1 : 0;
+        model.view.NorthUp = controls_->northUp->isChecked() ? 1 : 0;
         if (ActOnReplayStart(
                 StartReplayTick(clock, model, frame, {ui.SmallScreenMode, settings.AutoNext, FileExists}))) {
             return; // the frame at the start follows once the results have stood
@@ -149,7 +149,7 @@ void TForm1::ActOnReplayTick(const ReplayAfterFrame& r)
         logo_->clock->SetText(ReplayClockText(model.header, r.ClockSecond));
     }
     if (r.SetSeaLevel) {
-        ScrollBar3->setValue(r.SeaLevel); // its handler sets the sea and grid colours
+        controls_->seaColorBar->setValue(r.SeaLevel); // its handler sets the sea and grid colours
     }
     if (r.StartGun) {
         PlayGunSound();
