@@ -21,9 +21,9 @@
 #include "window/logo_panel.h"
 #include "window/panels/boat_list_panel.h"
 #include "window/panels/compass.h"
+#include "window/panels/corrected_time_panel.h"
 #include "window/panels/course_edit_panel.h"
 #include "window/panels/finish_panels.h"
-#include "window/panels/focus_lists.h"
 #include "window/panels/replay_buttons_panel.h"
 #include "window/panels/small_map.h"
 #include "window/panels/time_bar_panel.h"
@@ -96,8 +96,7 @@ std::string UntimedCourseMessage(int courseCount)
 // Construction
 
 TForm1::TForm1(const FormOptions& options, QWidget* parent)
-    : QWidget(parent), surface(*this), Timer1(this, 0, true), Timer2(this, 1000, true),
-      options_(options)
+    : QWidget(parent), surface(*this), Timer1(this, 0, true), Timer2(this, 1000, true), options_(options)
 {
     model.edition = options.edition;
     model.link = this;
@@ -153,28 +152,16 @@ void TForm1::ConnectHandlers()
 {
     // Requests that start a load wait while a load or a frame runs.
     // "SHOW" takes the race chosen at the click, even when it has to wait for a running load.
-    OnButtonClick(Button4, [this] {
-        std::string text = ComboBox1->currentText().toStdString();
+    OnButtonClick(controls_->showButton, [this] {
+        std::string text = controls_->raceBox->currentText().toStdString();
         int selected = model.paths.SelectedRaceIndex;
         RunOrDefer([this, text, selected] { ShowRace(text, selected); });
     });
-    connect(ComboBox1, &QComboBox::activated, this,
+    connect(controls_->raceBox, &QComboBox::activated, this,
             [this](int) { RunHandler([this] { ComboBox1Change(); }); });
-    // Only a click that asks for a reload waits for a running load; the reader's own setting of
-    // the buttons asks for none and must not take the place of the user's request.
-    OnRadioClick(RadioButton10, [this] {
-        if (model.header.CTMode > 0) {
-            RunOrDefer([this] { RadioButton10Click(); });
-        }
-    });
-    OnRadioClick(RadioButton11, [this] {
-        if (model.header.CTMode == 0) {
-            RunOrDefer([this] { RadioButton11Click(); });
-        }
-    });
     // "EXIT" during a load would rewrite the race file from a model half made of the race
     // before (the file's path is already the new race's); it waits, and no load follows it.
-    OnButtonClick(Button1, [this] {
+    OnButtonClick(controls_->exitButton, [this] {
         if (Busy()) {
             exitRequested_ = true;
         } else {
@@ -182,23 +169,23 @@ void TForm1::ConnectHandlers()
         }
     });
 
-    OnScrollChange(ScrollBar1, [this] { ScrollBar1Change(); });
-    OnScrollChange(ScrollBar2, [this] { ScrollBar2Change(); });
-    OnScrollChange(ScrollBar3, [this] { ScrollBar3Change(); });
-    OnCheckBoxClick(chkAutoNext, [this] { chkAutoNextClick(); });
-    OnCheckBoxClick(CheckBox1, [this] { CheckBox1Click(); });
-    OnCheckBoxClick(CheckBox2, [this] { CheckBox2Click(); });
-    OnCheckBoxClick(CheckBox3, [this] { CheckBox3Click(); });
-    OnCheckBoxClick(CheckBox4, [this] { CheckBox4Click(); });
-    OnRadioClick(RadioN, [this] { RadioNClick(); });
-    OnRadioClick(RadioW, [this] { RadioWClick(); });
+    OnScrollChange(controls_->speedBar, [this] { ScrollBar1Change(); });
+    OnScrollChange(controls_->zoomBar, [this] { ScrollBar2Change(); });
+    OnScrollChange(controls_->seaColorBar, [this] { ScrollBar3Change(); });
+    OnCheckBoxClick(controls_->autoNextBox, [this] { chkAutoNextClick(); });
+    OnCheckBoxClick(controls_->autoTraceBox, [this] { CheckBox1Click(); });
+    OnCheckBoxClick(controls_->boatNameBox, [this] { CheckBox2Click(); });
+    OnCheckBoxClick(controls_->autoSeaColorBox, [this] { CheckBox3Click(); });
+    OnCheckBoxClick(controls_->smallScreenBox, [this] { CheckBox4Click(); });
+    OnRadioClick(controls_->northUp, [this] { RadioNClick(); });
+    OnRadioClick(controls_->windUp, [this] { RadioWClick(); });
     ConnectLayoutHandlers();
     ConnectTipHandlers();
     ConnectChartMouseHandlers();
     windMaking_->UseMarkers({logo_->viewFrameTop, logo_->viewFrameLeft, logo_->viewFrameBottom});
-    OnRadioClick(RadioButton1, [this] { RadioButton1Click(); });
-    OnRadioClick(RadioButton3, [this] { RadioButton3Click(); });
-    OnRadioClick(RadioButton2, [this] { RadioButton2Click(); });
+    OnRadioClick(controls_->pageTrack, [this] { RadioButton1Click(); });
+    OnRadioClick(controls_->pageAnalysis, [this] { RadioButton3Click(); });
+    OnRadioClick(controls_->pageGraph, [this] { RadioButton2Click(); });
 
     Timer1.OnTimer([this] { Timer1Timer(); });
     Timer2.OnTimer([this] { Timer2Timer(); });
@@ -223,9 +210,9 @@ void TForm1::FormCreate()
     paths.RaceAdminPath.clear();
     ChooseFirstRace();
     clock.TickInterval = ReplayTickMs;
-    ScrollBar3->setValue(100);
+    controls_->seaColorBar->setValue(100);
     settings.SeaColorAuto = 1;
-    CheckBox3->setChecked(true);
+    controls_->autoSeaColorBox->setChecked(true);
     LoadFirstRace();
 }
 
@@ -335,8 +322,8 @@ void TForm1::ReportLoadError(const std::string& message)
     // user so that another race can be chosen and shown.
     HideSplash();
     ShowSidePanels();
-    ComboBox1->setEnabled(true);
-    Button4->setEnabled(true);
+    controls_->raceBox->setEnabled(true);
+    controls_->showButton->setEnabled(true);
     setWindowTitle(WindowTitle(model.header.RaceTitle.empty() ? "qarvel" : model.header.RaceTitle));
     boxes_->ShowError(message);
 }
@@ -347,7 +334,7 @@ void TForm1::LoadRaceSteps()
     RaceDataLoadOptions options;
     // Corrected time: the file decides at the first load, the ET/CT buttons afterwards.
     if (model.load.RaceShown > 0) {
-        options.CorrectedTime = RadioButton11->isChecked() ? 1 : 0;
+        options.CorrectedTime = correctedTime_->CorrectedTimeChosen() ? 1 : 0;
     }
     RaceLoadHooks hooks;
     hooks.AfterRaceFile = [this] { ShowRaceFile(); };
@@ -440,12 +427,12 @@ void TForm1::ResetSettingsForLoad()
     // Editing a course: no AutoNext, and the chart wind up.
     if (ui.EditMode > 0) {
         settings.AutoNext = 0;
-        RadioW->setChecked(true);
+        controls_->windUp->setChecked(true);
         view.NorthUp = 0;
     } else {
         settings.AutoNext = 1;
     }
-    chkAutoNext->setChecked(settings.AutoNext > 0);
+    controls_->autoNextBox->setChecked(settings.AutoNext > 0);
     settings.TipsOn = 1;
     settings.CrLf = "\r\n";
     view.DrawPxPerMinLat = 1.0;
@@ -454,13 +441,13 @@ void TForm1::ResetSettingsForLoad()
     settings.LocaleId = options_.localeId != 0 ? options_.localeId : DefaultLocaleId();
     if (settings.LocaleId == JapaneseLocaleId) {
         settings.Language = LanguageJapanese;
-        jpn->hide();
-        usa->show();
-        usa->move(jpn->pos());
+        controls_->japaneseFlag->hide();
+        controls_->englishFlag->show();
+        controls_->englishFlag->move(controls_->japaneseFlag->pos());
     } else {
         settings.Language = LanguageEnglishLocale;
-        jpn->hide();
-        usa->hide();
+        controls_->japaneseFlag->hide();
+        controls_->englishFlag->hide();
     }
     // Qt's own buttons (Yes, No) speak the language from the start of the load.
     UseQtTranslations(settings.Language <= 0);
@@ -477,11 +464,11 @@ void TForm1::MakeChartBitmaps()
         bitmaps.HighlightBitmap = MakeBitmap(0, 0);
     }
     bitmaps.PageBitmap = MakeBitmap(0, 0);
-    CheckBox4->setChecked(false);
+    controls_->smallScreenBox->setChecked(false);
     // The chart takes the window less the side and time bar columns.
     layout.FullChartWidth = layout.LayoutWidth - logo_->panel->width() - timeBar_->column->width();
     layout.FullChartHeight = layout.LayoutHeight;
-    ui.SmallScreenMode = CheckBox4->isChecked() ? 1 : 0;
+    ui.SmallScreenMode = controls_->smallScreenBox->isChecked() ? 1 : 0;
     SetChartSize(layout.FullChartWidth, layout.FullChartHeight);
     ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
     if (!is2010) {
@@ -509,10 +496,10 @@ void TForm1::ResetViewForLoad()
     ui.PageMode = TrackPage;
     ui.AnalysisDots = {}; // the dots of the race shown before
     exports.UnfocusedCount = 0;
-    RadioButton1->setChecked(true);
-    CheckBox2->setChecked(true);
+    controls_->pageTrack->setChecked(true);
+    controls_->boatNameBox->setChecked(true);
     clock.PlayDirection = 1;
-    ScrollBar2->setValue(ScrollBar2->maximum());
+    controls_->zoomBar->setValue(controls_->zoomBar->maximum());
     clock.TimeStep = InitialTimeStep;
     Beep();
     ShowSidePanels();
@@ -521,7 +508,7 @@ void TForm1::ResetViewForLoad()
 
 void TForm1::ShowRaceTitles(bool splashLines)
 {
-    SetComboText(ComboBox1, QString::fromStdString(FileNameOf(model.paths.RaceAdminPath)));
+    SetComboText(controls_->raceBox, QString::fromStdString(FileNameOf(model.paths.RaceAdminPath)));
     setWindowTitle(WindowTitle(model.header.RaceTitle));
     if (splashLines) {
         splash_->title->SetText(model.header.RaceTitle);
@@ -535,10 +522,9 @@ void TForm1::ShowRaceFile()
         ShowRaceTitles(true);
     }
     if (model.boats.HasHandicaps < 1) {
-        pnlCT->hide();
+        correctedTime_->Hide();
     }
-    // The layout during the load already gives the boat list the room its lists will take.
-    ui.BoatListHeight = LayOutFocusLists(model.boats, model.classes).ListHeight;
+    boatList_->MakeRoomForLists();
     // On a real screen the window is maximized, so that under a window manager the frame and
     // the client together fit the work area (the frame's size is not known before the first show);
     // the resize handler then lays the window out for the client it really has.
@@ -598,13 +584,13 @@ void TForm1::StartReplayOfRace()
     if (!is2010) {
         SetNorthUpButton(model.view.NorthUp > 0);
         // A course being edited is seen on the fixed chart, without Auto Trace.
-        CheckBox1->setChecked(ui.EditMode < 1);
+        controls_->autoTraceBox->setChecked(ui.EditMode < 1);
         ui.AutoTrace = ui.EditMode > 0 ? 0 : 1;
     } else {
         // That edition's load leaves the box alone, but the race state it resets has Auto Trace on
         // and the replay it starts follows the boats: the box says so, without switching anything.
-        const QSignalBlocker quiet(CheckBox1);
-        CheckBox1->setChecked(ui.AutoTrace > 0);
+        const QSignalBlocker quiet(controls_->autoTraceBox);
+        controls_->autoTraceBox->setChecked(ui.AutoTrace > 0);
     }
     if (ui.EditMode > 0) {
         ShowCourseEditLists();
@@ -661,9 +647,9 @@ void TForm1::FillHullOutlineForRace()
 void TForm1::SetReplaySpeedSlider()
 {
     clock.ReplaySpeed = model.header.DefaultReplaySpeed;
-    int position =
-        std::clamp(SpeedSliderPosition(clock.ReplaySpeed), ScrollBar1->minimum(), ScrollBar1->maximum());
-    ScrollBar1->setValue(position); // the handler runs only when the position changes
+    int position = std::clamp(SpeedSliderPosition(clock.ReplaySpeed), controls_->speedBar->minimum(),
+                              controls_->speedBar->maximum());
+    controls_->speedBar->setValue(position); // the handler runs only when the position changes
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -671,7 +657,7 @@ void TForm1::SetReplaySpeedSlider()
 
 void TForm1::Button4Click()
 {
-    ShowRace(ComboBox1->currentText().toStdString(), model.paths.SelectedRaceIndex);
+    ShowRace(controls_->raceBox->currentText().toStdString(), model.paths.SelectedRaceIndex);
 }
 
 void TForm1::ShowRace(const std::string& text, int selectedRaceIndex)
@@ -687,7 +673,7 @@ void TForm1::ShowRace(const std::string& text, int selectedRaceIndex)
     const std::string problem = RaceFileProblem(path);
     if (!problem.empty()) {
         boxes_->ShowError(problem);
-        SetComboText(ComboBox1, QString::fromStdString(FileNameOf(paths.RaceAdminPath)));
+        SetComboText(controls_->raceBox, QString::fromStdString(FileNameOf(paths.RaceAdminPath)));
         return;
     }
     paths.RaceAdminPath = path;
@@ -698,23 +684,7 @@ void TForm1::ShowRace(const std::string& text, int selectedRaceIndex)
 
 void TForm1::ComboBox1Change()
 {
-    model.paths.SelectedRaceIndex = ComboBox1->currentIndex() + 1;
-}
-
-void TForm1::RadioButton11Click()
-{
-    if (RadioButton11->isChecked() && model.header.CTMode == 0) {
-        Beep();
-        LoadRace();
-    }
-}
-
-void TForm1::RadioButton10Click()
-{
-    if (RadioButton10->isChecked() && model.header.CTMode > 0) {
-        Beep();
-        LoadRace();
-    }
+    model.paths.SelectedRaceIndex = controls_->raceBox->currentIndex() + 1;
 }
 
 void TForm1::Button1Click()
@@ -805,7 +775,8 @@ void TForm1::SetupColors()
 void TForm1::DrawSmallMap()
 {
     logo_->DrawSmallMap();
-    chartArea_->DrawCompass(SmallMapCompassAngle(model.view, model.header.MagVariation, model.wind.MeanWindDirTrue));
+    chartArea_->DrawCompass(
+        SmallMapCompassAngle(model.view, model.header.MagVariation, model.wind.MeanWindDirTrue));
 }
 
 void TForm1::PlaceSmallMapBoatDots()
@@ -862,27 +833,27 @@ void TForm1::HighlightAnalysisBoat()
 
 void TForm1::ScrollBar1Change()
 {
-    clock.ReplaySpeed = ReplaySpeedOfSlider(ScrollBar1->value());
-    Memo2->SetText(std::to_string(Round(clock.ReplaySpeed)) + "X");
+    clock.ReplaySpeed = ReplaySpeedOfSlider(controls_->speedBar->value());
+    controls_->speedReadout->SetText(std::to_string(Round(clock.ReplaySpeed)) + "X");
 }
 
 void TForm1::chkAutoNextClick()
 {
-    settings.AutoNext = chkAutoNext->isChecked() ? 1 : 0;
+    settings.AutoNext = controls_->autoNextBox->isChecked() ? 1 : 0;
 }
 
 void TForm1::ShowPageControls(int page)
 {
     const bool track = page == TrackPage;
     // Another race and "Small Scr" are chosen on the Track page only.
-    ComboBox1->setEnabled(track);
-    Button4->setEnabled(track);
-    CheckBox4->setEnabled(track);
+    controls_->raceBox->setEnabled(track);
+    controls_->showButton->setEnabled(track);
+    controls_->smallScreenBox->setEnabled(track);
     // The stopwatch and the compass go with the chart; the Auto Trace switch may hide the
     // stopwatch again.
     chartArea_->stopWatchButton->setVisible(track);
     chartArea_->compassPanel->setVisible(track);
-    Memo10->setVisible(track && model.header.CTMode > 0 && ui.SmallScreenMode == 0);
+    correctedTime_->ShowBannerOnPage(track);
     if (track) {
         raceExports_->performanceTableButton->hide(); // the Analysis page shows it
         windMaking_->panel->hide();
@@ -896,7 +867,7 @@ void TForm1::RadioButton1Click()
 {
     ShowPageControls(TrackPage);
     ui.PageMode = TrackPage;
-    CheckBox1->setChecked(true);
+    controls_->autoTraceBox->setChecked(true);
     // The load checks this button too; its replay starts with the one-second tick, not here.
     if (!Loading()) {
         Timer1.SetInterval(clock.TickInterval);
@@ -925,25 +896,21 @@ void TForm1::RadioButton3Click()
 
 void TForm1::SetCorrectedTimeButton(bool correctedTime)
 {
-    if (correctedTime) {
-        RadioButton11->setChecked(true);
-    } else {
-        RadioButton10->setChecked(true);
-    }
+    correctedTime_->SetCorrectedTimeButton(correctedTime);
 }
 
 void TForm1::SetNorthUpButton(bool northUp)
 {
     if (northUp) {
-        RadioN->setChecked(true);
+        controls_->northUp->setChecked(true);
     } else {
-        RadioW->setChecked(true);
+        controls_->windUp->setChecked(true);
     }
 }
 
 void TForm1::EnableAttachmentButton(bool enabled)
 {
-    Button2->setEnabled(enabled);
+    controls_->attachmentButton->setEnabled(enabled);
 }
 
 void TForm1::ShowReadWarning(const std::string& message)
@@ -953,7 +920,7 @@ void TForm1::ShowReadWarning(const std::string& message)
 
 void TForm1::AddRaceListItem(const std::string& name)
 {
-    ComboBox1->addItem(QString::fromStdString(name));
+    controls_->raceBox->addItem(QString::fromStdString(name));
 }
 
 ShellOpener TForm1::Opener() const
@@ -973,7 +940,7 @@ void TForm1::ShowSplashPanel()
 
 void TForm1::HideCorrectedTimePanel()
 {
-    pnlCT->hide();
+    correctedTime_->Hide();
 }
 
 void TForm1::ShowSplashTitle(const std::string& title)

@@ -14,6 +14,7 @@
 #include "racedata/race_data_load.h"
 #include "racedata/race_model.h"
 #include "racedata/window_link.h"
+#include "window/control_panel.h"
 #include "window/input/view_controls.h"
 #include "window/state/draw_style.h"
 #include "window/state/export_state.h"
@@ -78,6 +79,7 @@ struct ReplayAfterFrame;
 struct OneSecondResult;
 class TimeBarPanel;
 class BoatListPanel;
+class CorrectedTimePanel;
 class ChartArea;
 class ReplayButtonsPanel;
 class TipsBox;
@@ -139,8 +141,6 @@ public:
     void ShowRace(const std::string& comboText, int selectedRaceIndex);
     void ComboBox1Change(); // race combo box
     void ComboBox1DropDown() {}
-    void RadioButton10Click(); // "ET mode"
-    void RadioButton11Click(); // "CT mode"
     void Button1Click();       // "EXIT"
     void FormClose();
     void FormResize();
@@ -173,6 +173,8 @@ public:
     // ---- Boat and class lists (panels/boat_list_panel) ----
     BoatListPanel& BoatList() { return *boatList_; }
     const BoatListPanel& BoatList() const { return *boatList_; }
+    // ---- Elapsed or corrected time: the ET/CT buttons and the banner (panels/corrected_time_panel) ----
+    CorrectedTimePanel& CorrectedTime() { return *correctedTime_; }
     // The list half of the map set-up: small-map dots, class and boat check boxes, list height.
     void CreateFocusLists();
 
@@ -275,48 +277,12 @@ public:
 
     // ---- Controls of the form ----
     SplashPanel& Splash() { return *splash_; }
+    ControlPanel& Controls() { return *controls_; }
+    const ControlPanel& Controls() const { return *controls_; }
     // The small map, the clock, the logo and the help button (window/logo_panel).
     LogoPanel& Logo() { return *logo_; }
-    // Control panel
-    Panel* pnlCTRL;
-    QLabel* Label5;
-    QComboBox* ComboBox1;
-    QCheckBox* chkAutoNext;
-    QLabel* Label12;            // "?"
-    QPushButton* Button1;       // "EXIT"
-    QPushButton* Button4;       // "SHOW"
-    QGroupBox* GroupBox2;       // pages
-    QRadioButton* RadioButton1; // "Track"
-    QRadioButton* RadioButton2; // "Graph"
-    QRadioButton* RadioButton3; // "Anlss"
-    QGroupBox* GroupBox1;       // orientation
-    QRadioButton* RadioN;
-    QRadioButton* RadioW;
-    QCheckBox* CheckBox1; // "Auto Trace"
-    QCheckBox* chkLL;
-    QCheckBox* ChkRefLine;
-    QCheckBox* CheckBox2; // "Boat Name"
-    QCheckBox* ChkBigBoat;
-    QCheckBox* CheckBox4; // "Small Scr"
-    QPushButton* Button3; // "Google Earth"
-    QPushButton* Button2; // "Attachment"
-    QListWidget* ListBox1;
-    QGroupBox* GroupBox4; // "Sea Color"
-    QCheckBox* CheckBox3; // "AUTO"
-    QScrollBar* ScrollBar3;
-    QLabel* Label3; // "ZOOM"
-    QScrollBar* ScrollBar2;
-    ImageBox* usa;
-    ImageBox* jpn;
-    QLabel* Label2; // "SPEED"
-    QScrollBar* ScrollBar1;
-    TextBox* Memo2;
     // On the chart
     ChartArea& Chart() { return *chartArea_; }
-    Panel* pnlCT;
-    QRadioButton* RadioButton10; // "ET mode"
-    QRadioButton* RadioButton11; // "CT mode"
-    TextBox* Memo10; // corrected-time banner
     // Timers
     Timer Timer1; // replay, 50 ms
     Timer Timer2; // one second
@@ -340,7 +306,6 @@ private:
     void ShowPageControls(int page);
     // The controls, one panel at a time (form1_controls.cpp).
     void CreateControls();
-    void CreateCorrectedTimePanel();
     void CreateScreenSizePanel();
     void CreateChartReadouts();
     void CreateEditPanels();
@@ -361,8 +326,6 @@ private:
     void ConnectLayoutHandlers();
     void ConnectChartMouseHandlers();
     void PlaceControlPanelControls();
-    void FitControlPanelCaptions(); // after a change of language too
-    void PlaceCorrectedTimeBanner();
     void ResizeChartBitmaps();
     void PaintFullChartAreaWhite();
     // The load: the window's steps before the race data, the race data with the window's hooks,
@@ -395,8 +358,10 @@ private:
     std::unique_ptr<QtMessageBoxes> ownBoxes_;
     std::unique_ptr<DesktopShell> ownShell_;
     std::unique_ptr<SplashPanel> splash_;
+    std::unique_ptr<ControlPanel> controls_;
     std::unique_ptr<TimeBarPanel> timeBar_;
     std::unique_ptr<BoatListPanel> boatList_;
+    std::unique_ptr<CorrectedTimePanel> correctedTime_;
     std::unique_ptr<ChartArea> chartArea_;
     std::unique_ptr<ReplayButtonsPanel> replayButtons_;
     std::unique_ptr<TipsBox> tips_;

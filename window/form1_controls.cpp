@@ -8,6 +8,7 @@
 #include "window/layout.h"
 #include "window/logo_panel.h"
 #include "window/panels/boat_list_panel.h"
+#include "window/panels/corrected_time_panel.h"
 #include "window/panels/course_edit_panel.h"
 #include "window/panels/design_pictures.h"
 #include "window/panels/finish_panels.h"
@@ -37,7 +38,7 @@ TimeBarRoutes RoutesOfTimeBar(TForm1& f)
         f.ui,
         f.frame,
         f.exports,
-        [&f] { return f.CheckBox2->isChecked(); },
+        [&f] { return f.Controls().boatNameBox->isChecked(); },
         [&f](const TimeBarHoverResult& r) {
             f.Chart().rulerReadout->hide();
             f.Logo().clock->SetText(r.ClockText);
@@ -83,7 +84,9 @@ BoatListRoutes RoutesOfBoatList(TForm1& f)
         [&f] { f.RedrawShownPage(); },
         [&f] { f.Beep(); },
         [&f] { f.RestoreChartView(); },
-        [&f] { f.surface.CopyFrom(f.bitmaps.PageBitmap, 0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight); },
+        [&f] {
+            f.surface.CopyFrom(f.bitmaps.PageBitmap, 0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight);
+        },
         [&f] { f.OverlayWindOnGraphPage(); },
     };
 }
@@ -98,7 +101,7 @@ ReplayButtonsRoutes RoutesOfReplayButtons(TForm1& f)
         f.Timer1,
         f.Timer2,
         [&f] { return f.Loading(); },
-        [&f] { f.CheckBox1->setChecked(true); },
+        [&f] { f.Controls().autoTraceBox->setChecked(true); },
         [&f] { f.DrawReplayFrame(false); },
         [&f] { f.DrawFixedChart(); },
         [&f](const std::string& text) { f.Logo().clock->SetText(text); },
@@ -183,7 +186,10 @@ void TForm1::CreateControls()
     resize(1024, 740);
     // Chart-side controls first, so the side panels and the splash lie above them.
     finish_ = std::make_unique<FinishPanels>(this, RoutesOfFinishPanels(*this));
-    CreateCorrectedTimePanel();
+    correctedTime_ = std::make_unique<CorrectedTimePanel>(
+        this, CorrectedTimeRoutes{model, ui,
+                                  [this](std::function<void()> request) { RunOrDefer(std::move(request)); },
+                                  [this] { Beep(); }, [this] { LoadRace(); }});
     CreateScreenSizePanel();
     CreateChartReadouts();
     CreateEditPanels();
@@ -195,16 +201,6 @@ void TForm1::CreateControls()
     CreateSplashPanel();
 }
 
-void TForm1::CreateCorrectedTimePanel()
-{
-    MakeControls(this, {{&pnlCT, "pnlCT", nullptr, {400, 700, 180, 24}}});
-    MakeControls(pnlCT, {
-                            {&RadioButton10, "RadioButton10", "ET mode", {4, 3, 80, 18}},
-                            {&RadioButton11, "RadioButton11", "CT mode", {92, 3, 80, 18}},
-                        });
-    RadioButton10->setChecked(true);
-}
-
 void TForm1::CreateScreenSizePanel()
 {
     screenSize_ = std::make_unique<ScreenSizePanel>(this, [this] { ApplyScreenPreset(); });
@@ -213,8 +209,6 @@ void TForm1::CreateScreenSizePanel()
 void TForm1::CreateChartReadouts()
 {
     raceExports_ = std::make_unique<RaceExports>(this, RoutesOfRaceExports(*this));
-    MakeControls(this, {{&Memo10, "Memo10"}});
-    Memo10->hide();
     // The chart area's compass, wind graph and flags go under the panels made so far, its
     // readouts over them.
     chartArea_ = std::make_unique<ChartArea>(this, ChartAreaRoutes{model, settings, clock});
@@ -223,17 +217,18 @@ void TForm1::CreateChartReadouts()
 void TForm1::CreateEditPanels()
 {
     // Edit mode only.
-    courseEdit_ = std::make_unique<CourseEditPanel>(this, CourseEditRoutes{model, ui, settings, Boxes(),
-                                                                           [this] {
-                                                                               ShowCourseEditLists();
-                                                                               DrawFixedChart();
-                                                                           },
-                                                                           [this] {
-                                                                               CheckBox1->setChecked(false);
-                                                                               ApplyAutoTrace();
-                                                                               DrawSmallMap();
-                                                                           },
-                                                                           [this] { pnlEDIT1MouseMove(); }});
+    courseEdit_ = std::make_unique<CourseEditPanel>(
+        this, CourseEditRoutes{model, ui, settings, Boxes(),
+                               [this] {
+                                   ShowCourseEditLists();
+                                   DrawFixedChart();
+                               },
+                               [this] {
+                                   controls_->autoTraceBox->setChecked(false);
+                                   ApplyAutoTrace();
+                                   DrawSmallMap();
+                               },
+                               [this] { pnlEDIT1MouseMove(); }});
 
     windMaking_ = std::make_unique<WindMakingPanel>(
         this,
@@ -243,58 +238,8 @@ void TForm1::CreateEditPanels()
 
 void TForm1::CreateControlPanel()
 {
-    // The controls stand where PlaceControlPanelControls puts them.
-    MakeControls(this, {{&pnlCTRL, "pnlCTRL", nullptr, {759, 485, 265, 255}}});
-    MakeControls(pnlCTRL, {
-                              {&Label5, "Label5", "Race File Name"},
-                              {&ComboBox1, "ComboBox1"},
-                              {&chkAutoNext, "chkAutoNext", "AutoNext"},
-                              {&Label12, "Label12", "?"},
-                              {&Button1, "Button1", "EXIT"},
-                              {&Button4, "Button4", "SHOW"},
-                              {&GroupBox2, "GroupBox2"},
-                              {&GroupBox1, "GroupBox1", "Orientation"},
-                              {&CheckBox1, "CheckBox1", "Auto Trace"},
-                              {&chkLL, "chkLL", "Layline"},
-                              {&ChkRefLine, "ChkRefLine", "Comp Ht"},
-                              {&CheckBox2, "CheckBox2", "Boat Name"},
-                              {&ChkBigBoat, "ChkBigBoat", "Boat Size"},
-                              {&CheckBox4, "CheckBox4", "Small Scr"},
-                              {&Button3, "Button3", "Google Earth"},
-                              {&Button2, "Button2", "Attachment"},
-                              {&ListBox1, "ListBox1", nullptr, {100, 170 - 73 - 3, 153, 73}},
-                          });
-    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    HideAll({Label12, ListBox1});
-    MakeControls(GroupBox2, {
-                                {&RadioButton1, "RadioButton1", "Track", {6, 4, 58, 16}},
-                                {&RadioButton2, "RadioButton2", "Graph", {6, 20, 58, 16}},
-                                {&RadioButton3, "RadioButton3", "Anlss", {6, 36, 58, 16}},
-                            });
-    MakeControls(GroupBox1, {
-                                {&RadioN, "RadioN", "NorthWd", {4, 15, 66, 14}},
-                                {&RadioW, "RadioW", "WindWd", {4, 30, 66, 14}},
-                            });
-    // Auto Trace starts on, as the race state does; the 2010 edition's loads never tick it.
-    CheckBox1->setChecked(true);
-    replayButtons_ = std::make_unique<ReplayButtonsPanel>(pnlCTRL, RoutesOfReplayButtons(*this));
-    MakeControls(pnlCTRL, {
-                              {&GroupBox4, "GroupBox4", "Sea Color"},
-                              {&Label3, "Label3", "ZOOM"},
-                              {&ScrollBar2, "ScrollBar2"},
-                              {&usa, "usa"},
-                              {&jpn, "jpn"},
-                              {&Label2, "Label2", "SPEED"},
-                              {&ScrollBar1, "ScrollBar1"},
-                              {&Memo2, "Memo2"},
-                          });
-    MakeControls(GroupBox4, {
-                                {&CheckBox3, "CheckBox3", "AUTO", {6, 18, 60, 16}},
-                                {&ScrollBar3, "ScrollBar3", nullptr, {6, 44, 60, 16}},
-                            });
-    usa->SetPicture(DesignFlag(false), false);
-    jpn->SetPicture(DesignFlag(true), false);
-    ScrollBar1->setRange(0, Is2010() ? 100 : 136);
+    controls_ = std::make_unique<ControlPanel>(this, model.edition);
+    replayButtons_ = std::make_unique<ReplayButtonsPanel>(controls_->panel, RoutesOfReplayButtons(*this));
     PlaceControlPanelControls();
 }
 

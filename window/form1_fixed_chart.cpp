@@ -21,8 +21,9 @@ void TForm1::DrawFixedChart()
         chartArea_->compassPanel->show();
         timeBar_->MovePointer(TimePointerTop(model.header, clock.ReplayTime, timeBar_->BarHeight()));
         drawn = DrawStillOverview(bitmaps.ChartBitmap, model, frame, settings, ui, style, clock.ReplayTime,
-                                  CheckBox2->isChecked());
-        chartArea_->DrawCompass(SmallMapCompassAngle(model.view, model.header.MagVariation, model.wind.MeanWindDirTrue));
+                                  controls_->boatNameBox->isChecked());
+        chartArea_->DrawCompass(
+            SmallMapCompassAngle(model.view, model.header.MagVariation, model.wind.MeanWindDirTrue));
     } else {
         drawn = qarvel::DrawFixedChart(bitmaps, model, settings, ui);
     }
@@ -40,7 +41,8 @@ void TForm1::HighlightBoatTrack()
     if (Is2010()) {
         // The still overview stands alone: the highlight over a copy of it goes straight to the window.
         HighlightTrackOver(chartArea_->stillOverview->Picture(), bitmaps.ChartBitmap, model, ui.HoverBoat);
-        surface.CopyFrom(chartArea_->stillOverview->Picture(), 0, 0, model.view.ChartWidth, model.view.ChartHeight);
+        surface.CopyFrom(chartArea_->stillOverview->Picture(), 0, 0, model.view.ChartWidth,
+                         model.view.ChartHeight);
         surface.Changed();
         return;
     }
@@ -53,8 +55,8 @@ void TForm1::HighlightBoatTrack()
 void TForm1::ApplyAutoTrace()
 {
     Beep();
-    const AutoTraceChange c =
-        SwitchAutoTrace(CheckBox1->isChecked(), ui, model.view, model.geometry, clock, model.edition);
+    const AutoTraceChange c = SwitchAutoTrace(controls_->autoTraceBox->isChecked(), ui, model.view,
+                                              model.geometry, clock, model.edition);
     if (c.StartReplay || c.StopReplay) {
         replayButtons_->ShowChoice(c.StartReplay ? ReplayChoice::Forward : ReplayChoice::Stop);
         Timer1.SetEnabled(c.StartReplay);
@@ -82,7 +84,7 @@ void TForm1::CheckBox1Click()
 
 void TForm1::CheckBox2Click()
 {
-    ui.NameLevel = CheckBox2->isChecked() ? 1 : 0;
+    ui.NameLevel = controls_->boatNameBox->isChecked() ? 1 : 0;
     if (ui.PageMode == AnalysisPage) {
         DrawAnalysisPage();
         surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
@@ -93,13 +95,13 @@ void TForm1::CheckBox2Click()
 
 void TForm1::CheckBox3Click()
 {
-    settings.SeaColorAuto = CheckBox3->isChecked() ? 1 : 0;
+    settings.SeaColorAuto = controls_->autoSeaColorBox->isChecked() ? 1 : 0;
 }
 
 void TForm1::ScrollBar3Change()
 {
-    settings.SeaLevel = ScrollBar3->value();
-    const SeaColors sea = SeaColorsAt(ScrollBar3->value());
+    settings.SeaLevel = controls_->seaColorBar->value();
+    const SeaColors sea = SeaColorsAt(controls_->seaColorBar->value());
     settings.SeaColor = sea.SeaColor;
     settings.GridColor = sea.GridColor;
     if (Is2010() || !FixedChartShown(ui)) {

@@ -9,6 +9,7 @@
 #include "window/form1.h"
 #include "window/logo_panel.h"
 #include "window/panels/boat_list_panel.h"
+#include "window/panels/corrected_time_panel.h"
 #include "window/panels/finish_panels.h"
 #include "window/panels/replay_buttons_panel.h"
 #include "window/panels/small_map.h"
@@ -34,11 +35,11 @@ void TForm1::PlayGunSound()
 FrameControls TForm1::ReadFrameControls() const
 {
     FrameControls c;
-    c.NorthUpChecked = RadioN->isChecked();
-    c.AutoTraceChecked = CheckBox1->isChecked();
-    c.BigBoatChecked = ChkBigBoat->isChecked();
-    c.LaylinesChecked = chkLL->isChecked();
-    c.CompLineChecked = ChkRefLine->isChecked();
+    c.NorthUpChecked = controls_->northUp->isChecked();
+    c.AutoTraceChecked = controls_->autoTraceBox->isChecked();
+    c.BigBoatChecked = controls_->bigBoatBox->isChecked();
+    c.LaylinesChecked = controls_->laylineBox->isChecked();
+    c.CompLineChecked = controls_->compLineBox->isChecked();
     for (int b = 1; b <= MaxBoats; ++b) {
         c.BoatChecked[b] = boatList_->BoatChecked(b) ? 1 : 0;
     }
@@ -100,7 +101,7 @@ void TForm1::Timer1Timer()
         return;
     }
     if (ui.PageMode == TrackPage) {
-        model.view.NorthUp = RadioN->isChecked() ? 1 : 0;
+        model.view.NorthUp = controls_->northUp->isChecked() ? 1 : 0;
         if (ActOnReplayStart(
                 StartReplayTick(clock, model, frame, {ui.SmallScreenMode, settings.AutoNext, FileExists}))) {
             return; // the frame at the start follows once the results have stood
@@ -146,7 +147,7 @@ void TForm1::ActOnReplayTick(const ReplayAfterFrame& r)
         logo_->clock->SetText(ReplayClockText(model.header, r.ClockSecond));
     }
     if (r.SetSeaLevel) {
-        ScrollBar3->setValue(r.SeaLevel); // its handler sets the sea and grid colours
+        controls_->seaColorBar->setValue(r.SeaLevel); // its handler sets the sea and grid colours
     }
     if (r.StartGun) {
         PlayGunSound();
@@ -201,7 +202,7 @@ void TForm1::Timer2Timer()
         return;
     }
     if (ui.PageMode != TrackPage) {
-        pnlCT->hide();
+        correctedTime_->Hide();
         return;
     }
     Timer1.SetInterval(clock.TickInterval);
@@ -221,8 +222,7 @@ void TForm1::HoldSplashPanel()
     // Once the splash is gone a race with handicaps can be switched between elapsed and
     // corrected time.
     if (!splash_->panel->isVisible() && model.boats.HasHandicaps > 0) {
-        pnlCT->show();
-        pnlCT->raise();
+        correctedTime_->Show();
         tips_->box->raise(); // a tip on view stays above the panel
     }
 }

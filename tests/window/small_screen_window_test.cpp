@@ -2,6 +2,7 @@
 // memo, the results at the end of the replay and the panels that stand on the recorded chart.
 #include "platform/core/files.h"
 #include "window/chart_area.h"
+#include "window/panels/corrected_time_panel.h"
 #include "window/panels/finish_panels.h"
 #include "window/panels/replay_buttons_panel.h"
 #include "window/screen_size_panel.h"
@@ -77,15 +78,16 @@ TEST_F(SmallScreenWindow, TheReplayTickShowsTheSpeedMemoOnTheChart)
     AddRace(folder, "cup.txt", RaceText().Speed("60"));
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
-    f.CheckBox4->setChecked(true);
+    f.Controls().smallScreenBox->setChecked(true);
     f.clock.ReplayTime = -50;
     f.Timer1Timer();
     EXPECT_TRUE(f.Chart().speedReadout->isVisible());
     EXPECT_EQ(f.Chart().speedReadout->Text(), "Play SPD= 60x");
     const QRect chart(0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight);
     EXPECT_TRUE(chart.contains(f.Chart().speedReadout->geometry())) << "inside the recorded chart";
-    EXPECT_FALSE(f.Chart().speedReadout->geometry().intersects(f.Chart().compassPanel->geometry())) << "beside the compass";
-    f.CheckBox4->setChecked(false);
+    EXPECT_FALSE(f.Chart().speedReadout->geometry().intersects(f.Chart().compassPanel->geometry()))
+        << "beside the compass";
+    f.Controls().smallScreenBox->setChecked(false);
     EXPECT_FALSE(f.Chart().speedReadout->isVisible());
     f.Timer1Timer();
     EXPECT_FALSE(f.Chart().speedReadout->isVisible());
@@ -98,7 +100,7 @@ TEST_F(SmallScreenWindow, TheEndOfTheReplayShowsEveryFinisherOverTheChartThenSta
     TForm1& f = *w->form;
     ASSERT_EQ(f.model.course.LineCount, 1);
     f.Timer2.Fire();
-    f.CheckBox4->setChecked(true);
+    f.Controls().smallScreenBox->setChecked(true);
     TickPastTheEnd(f);
     // Both timers off, the results over the chart.
     EXPECT_FALSE(f.Timer1.Enabled());
@@ -130,7 +132,7 @@ TEST_F(SmallScreenWindow, WithAutoNextTheNextRaceLoadsOnceTheResultsHaveStood)
     const std::string first = ShownFile(f);
     const int loads = f.LoadCount();
     f.Timer2.Fire();
-    f.CheckBox4->setChecked(true);
+    f.Controls().smallScreenBox->setChecked(true);
     TickPastTheEnd(f);
     WaitMs(50);
     EXPECT_TRUE(f.Finish().finishList->isVisible());
@@ -146,11 +148,11 @@ TEST_F(SmallScreenWindow, FinishListAndEtCtPanelStandOnTheRecordedChart)
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
     ASSERT_EQ(f.model.boats.HasHandicaps, 1);
-    f.CheckBox4->setChecked(true);
+    f.Controls().smallScreenBox->setChecked(true);
     const QRect chart(0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight);
     EXPECT_TRUE(chart.contains(f.Finish().finishList->geometry())) << "finish list";
     EXPECT_EQ(f.Finish().finishList->geometry().right(), chart.right() - ScoreMargin) << "at the chart's right edge";
-    EXPECT_TRUE(chart.contains(f.pnlCT->geometry())) << "ET/CT buttons";
+    EXPECT_TRUE(chart.contains(f.CorrectedTime().panel->geometry())) << "ET/CT buttons";
     // Giving way to the mouse, the finish list goes to the left and back to the chart's right edge.
     for (int jump = 0; jump < 2; ++jump) {
         QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), f.Finish().finishList->mapToGlobal(QPointF(3, 3)),
@@ -164,7 +166,7 @@ TEST_F(SmallScreenWindow, FinishListAndEtCtPanelStandOnTheRecordedChart)
     EXPECT_GE(f.ScreenSize().panel->x(), 0);
     EXPECT_LE(f.ScreenSize().panel->geometry().right(), f.width() - 1);
     EXPECT_TRUE(QRect(0, 0, 480, 320).contains(f.Finish().finishList->geometry()));
-    EXPECT_TRUE(QRect(0, 0, 480, 320).contains(f.pnlCT->geometry()));
+    EXPECT_TRUE(QRect(0, 0, 480, 320).contains(f.CorrectedTime().panel->geometry()));
 }
 
 } // namespace
