@@ -10,6 +10,23 @@
 
 namespace qarvel {
 
+namespace {
+
+// A dot in a colour: the disc with its white ring, on a clear ground. Its edge is all or
+// nothing, so a copy of it over the panel shows exactly the disc drawn there.
+QImage DotLook(TColor color)
+{
+    QImage look(BoatDotSize, BoatDotSize, QImage::Format_ARGB32_Premultiplied);
+    look.fill(Qt::transparent);
+    QPainter painter(&look);
+    painter.setPen(ToQColor(WhiteColor));
+    painter.setBrush(ToQColor(color));
+    painter.drawEllipse(look.rect().adjusted(0, 0, -1, -1));
+    return look;
+}
+
+} // namespace
+
 BoatDots::BoatDots(QWidget* panel) : QWidget(panel)
 {
     setObjectName("boatDots");
@@ -33,7 +50,7 @@ void BoatDots::Reset(const TBoatTable& boats)
     const int count = boats.HeldCount();
     dots_.assign(static_cast<size_t>(count) + 1, Dot{});
     for (int b = 1; b <= count; ++b) {
-        dots_[static_cast<size_t>(b)] = Dot{QPoint(BoatDotLeft, b * BoatDotPitch), boats.BoatColor[b], true};
+        dots_[static_cast<size_t>(b)] = Dot{QPoint(BoatDotLeft, b * BoatDotPitch), DotLook(boats.BoatColor[b]), true};
     }
     raise();
     update();
@@ -98,16 +115,13 @@ void BoatDots::Place(const SmallMapDots& places)
 void BoatDots::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.setPen(ToQColor(WhiteColor));
     const QRegion& asked = event->region();
     // Boat 1 last, so it lies on top.
     for (int b = Count(); b >= 1; --b) {
         const QRect box = Box(b);
-        if (!Shown(b) || !asked.intersects(box)) {
-            continue;
+        if (Shown(b) && asked.intersects(box)) {
+            painter.drawImage(box.topLeft(), dots_[static_cast<size_t>(b)].look);
         }
-        painter.setBrush(ToQColor(dots_[static_cast<size_t>(b)].color));
-        painter.drawEllipse(box.adjusted(0, 0, -1, -1));
     }
 }
 

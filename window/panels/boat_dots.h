@@ -10,6 +10,7 @@
 #include "racedata/boat_table.h"
 #include "window/chart/small_map_marks.h"
 
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
@@ -52,7 +53,7 @@ protected:
 private:
     struct Dot {
         QPoint topLeft;
-        TColor color = 0;
+        QImage look; // the dot drawn once, on a clear ground: a frame only copies it
         bool shown = false;
     };
     bool Has(int b) const { return b >= 1 && b <= Count(); }
