@@ -53,7 +53,7 @@ void TForm1::FormMouseMove(const MouseArgs& a)
     ShowMemo(chartArea_->rulerReadout, r.Memo);
     if (r.DrawRulerLine) {
         // One line from the base point: the chart is put back under the last one first.
-        RestoreChartView();
+        chartArea_->RestoreChartView();
         Canvas window = surface.WindowCanvas();
         DrawRulerLineTo(window, ui, a.x, a.y);
         surface.Changed();
@@ -73,7 +73,7 @@ void TForm1::MoveOverWindow2010()
         PlaceSmallMapBoatDots();
         Memo1->SetText(ReplayClockText(model.header, static_cast<double>(Round(clock.ReplayTime))));
         if (ui.PageMode == TrackPage) {
-            RestoreChartView();
+            chartArea_->RestoreChartView();
         }
     }
 }
@@ -91,10 +91,10 @@ void TForm1::FormMouseDown(const MouseArgs& a)
         ShowHintBox(r.Tip.Text, r.Tip.Width, r.Tip.Height);
     }
     if (r.RedrawFixedChart) {
-        DrawFixedChart();
+        chartArea_->DrawFixedChart();
     }
     if (r.DrawFrameIfStopped && !Timer1.Enabled()) {
-        DrawReplayFrame(false);
+        chartArea_->DrawReplayFrame(false);
     }
     if (r.RefreshEditLists) {
         ShowCourseEditLists();
@@ -104,9 +104,9 @@ void TForm1::FormMouseDown(const MouseArgs& a)
 void TForm1::Image1MouseDown(const MouseArgs& a)
 {
     if (PressOnSmallMap(ui, model, a.button, a.x, a.y)) {
-        DrawFixedChart();
+        chartArea_->DrawFixedChart();
         if (!Is2010() && !Timer1.Enabled()) {
-            DrawReplayFrame(false);
+            chartArea_->DrawReplayFrame(false);
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "window/panels/finish_panels.h"
 #include "window/panels/focus_lists.h"
 #include "window/panels/replay_buttons_panel.h"
+#include "window/panels/small_map.h"
 #include "window/panels/time_bar_panel.h"
 #include "window/screen_size_panel.h"
 #include "window/splash_panel.h"
@@ -41,15 +42,17 @@ TimeBarRoutes RoutesOfTimeBar(TForm1& f)
                 f.ShowHintBox(r.TipText, r.TipWidth, r.TipHeight);
             }
         },
-        [&f] { f.RestoreChartView(); },
+        [&f] { f.Chart().RestoreChartView(); },
         [&f](const TimeBarPressResult& r) {
             if (r.HideFinishPanels) {
                 f.Finish().Hide();
             }
             if (r.Redraw == TimeBarRedraw::ChartFrame) {
-                f.DrawReplayFrame(false); // over the plain fixed chart: a jump shows no hover highlight
+                // Over the plain fixed chart: a jump shows no hover highlight.
+                f.Chart().DrawReplayFrame(false);
             } else if (r.Redraw == TimeBarRedraw::StillOverview) {
-                f.DrawFixedChart(); // the 2010 edition's fixed chart is the still overview at ReplayTime
+                // The 2010 edition's fixed chart is the still overview at ReplayTime.
+                f.Chart().DrawFixedChart();
             }
             if (r.Jumped) {
                 f.Memo1->SetText(r.ClockText);
@@ -70,8 +73,8 @@ ReplayButtonsRoutes RoutesOfReplayButtons(TForm1& f)
         f.Timer2,
         [&f] { return f.Loading(); },
         [&f] { f.CheckBox1->setChecked(true); },
-        [&f] { f.DrawReplayFrame(false); },
-        [&f] { f.DrawFixedChart(); },
+        [&f] { f.Chart().DrawReplayFrame(false); },
+        [&f] { f.Chart().DrawFixedChart(); },
         [&f](const std::string& text) { f.Memo1->SetText(text); },
     };
 }
@@ -92,6 +95,52 @@ FinishPanelsRoutes RoutesOfFinishPanels(TForm1& f)
     };
 }
 
+// What the chart area reads of the other panels and asks of them.
+ChartAreaRoutes RoutesOfChartArea(TForm1& f)
+{
+    return ChartAreaRoutes{
+        f.model,
+        f.settings,
+        f.clock,
+        f.ui,
+        f.frame,
+        f.style,
+        f.bitmaps,
+        f.layout,
+        f.surface,
+        [&f]() -> const QImage& { return f.Image1->Picture(); },
+        [&f] { return f.RadioN->isChecked(); },
+        [&f] { return f.CheckBox1->isChecked(); },
+        [&f] { return f.CheckBox2->isChecked(); },
+        [&f] { return f.ChkBigBoat->isChecked(); },
+        [&f] { return f.chkLL->isChecked(); },
+        [&f] { return f.ChkRefLine->isChecked(); },
+        [&f](int b) { return f.BoatCheckBox[b] != nullptr && f.BoatCheckBox[b]->isChecked(); },
+        [&f] { return f.TimeBar().BarHeight(); },
+        [&f](int top) { f.TimeBar().MovePointer(top); },
+        [&f](const ChartFrame& drawn) {
+            if (drawn.ViewFrame) {
+                PlaceViewFrameShapes(*drawn.ViewFrame, {f.Shape1, f.Shape2, f.Shape3, f.Shape4});
+            }
+            MoveSmallMapDots(drawn.Dots, f.BoatDot);
+            if (drawn.RefocusedAll) {
+                ShowEveryBoxChecked(f.FocusBoxesNow(), f.model.classes.ClassesOn > 0);
+            }
+        },
+        [&f] { f.BeginFrame(); },
+        [&f] { f.EndFrame(); },
+        [&f] { f.Beep(); },
+        [&f] { return f.Timer1.Enabled(); },
+        [&f](bool run) {
+            f.ReplayButtons().ShowChoice(run ? ReplayChoice::Forward : ReplayChoice::Stop);
+            f.Timer1.SetEnabled(run);
+            f.Timer2.SetEnabled(run);
+        },
+        [&f](bool shown) { f.CourseEdit().panel->setVisible(shown); },
+        [&f] { f.CheckBox4->setChecked(false); },
+        [&f] { return f.pnlLOGO->width() + f.TimeBar().column->width(); },
+    };
+}
 } // namespace
 
 void TForm1::CreateControls()
@@ -139,7 +188,7 @@ void TForm1::CreateChartReadouts()
     HideAll({btnExcell, Memo10});
     // The chart area's compass, wind graph and flags go under the panels made so far, its
     // readouts over them.
-    chartArea_ = std::make_unique<ChartArea>(this, ChartAreaRoutes{model, settings, clock});
+    chartArea_ = std::make_unique<ChartArea>(this, RoutesOfChartArea(*this));
 }
 
 void TForm1::CreateEditPanels()
@@ -148,11 +197,11 @@ void TForm1::CreateEditPanels()
     courseEdit_ = std::make_unique<CourseEditPanel>(this, CourseEditRoutes{model, ui, settings, Boxes(),
                                                                            [this] {
                                                                                ShowCourseEditLists();
-                                                                               DrawFixedChart();
+                                                                               chartArea_->DrawFixedChart();
                                                                            },
                                                                            [this] {
                                                                                CheckBox1->setChecked(false);
-                                                                               ApplyAutoTrace();
+                                                                               chartArea_->ApplyAutoTrace();
                                                                                DrawSmallMap();
                                                                            },
                                                                            [this] { pnlEDIT1MouseMove(); }});
@@ -327,13 +376,13 @@ void TForm1::sboatMouseMove(int boat, int x, int y)
         HighlightAnalysisBoat();
     }
     if (h.HighlightTrackBefore) {
-        HighlightBoatTrack();
+        chartArea_->HighlightBoatTrack();
     }
     if (h.ShowTip && BoatCheckBox[boat] != nullptr) {
         ShowListTip(BoatFocusTip(model.boats.BoatName[boat], settings.Language), BoatCheckBox[boat]);
     }
     if (h.HighlightTrackAfter) {
-        HighlightBoatTrack();
+        chartArea_->HighlightBoatTrack();
     }
     FitSidePanels();
 }

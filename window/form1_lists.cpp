@@ -2,6 +2,7 @@
 // the controls.
 
 #include "exports/kml_document.h"
+#include "window/chart_area.h"
 #include "window/form1.h"
 #include "window/panels/focus_lists.h"
 
@@ -87,7 +88,7 @@ void TForm1::Label1MouseDown()
     FocusAllBoats(FocusBoxesNow(), model.boats);
     exports.UnfocusedCount = CountUnfocused(model.boats);
     if (FixedChartShown(ui)) {
-        DrawFixedChart();
+        chartArea_->DrawFixedChart();
     }
 }
 
@@ -108,7 +109,7 @@ void TForm1::FocusChanged()
     exports.UnfocusedCount = CountUnfocused(model.boats);
     if (ui.PageMode == TrackPage) {
         if (ui.AutoTrace == 0) {
-            DrawFixedChart();
+            chartArea_->DrawFixedChart();
         }
     } else {
         RedrawShownPage();

@@ -109,7 +109,7 @@ void TForm1::pnlLOGOMouseMove()
 {
     ui.HoverBoat = 0;
     if (!Is2010()) {
-        RestoreChartView();
+        chartArea_->RestoreChartView();
     }
     ClearTipsLeftBehind();
     if (ui.PageMode == GraphPage) {
@@ -120,7 +120,7 @@ void TForm1::pnlLOGOMouseMove()
 void TForm1::pnlEDIT1MouseMove()
 {
     hintbox->hide();
-    RestoreChartView();
+    chartArea_->RestoreChartView();
 }
 
 void TForm1::ShowHintBox(const std::string& text, int width, int height)
@@ -140,7 +140,7 @@ void TForm1::ShowHintBox(const std::string& text, int width, int height)
     hintbox->raise();
     // On the still fixed chart the copy erases what the mouse handlers drew over the frame.
     if (!Is2010()) {
-        RestoreChartView();
+        chartArea_->RestoreChartView();
     }
 }
 

@@ -301,8 +301,8 @@ void TForm1::ArrangeLayout()
                                   layout.LayoutHeight);
     // The chart takes what is left of the time bar, once a race has boats.
     if (model.boats.BoatCount > 0 && ui.SmallScreenMode == NormalLayout) {
-        SetChartSize(timeBar_->column->x(), layout.LayoutHeight);
-        ResizeChartBitmaps();
+        chartArea_->SetChartSize(timeBar_->column->x(), layout.LayoutHeight);
+        chartArea_->ResizeChartBitmaps();
         timeBar_->Draw();
         // The stopwatch at the chart's bottom right, the ET/CT buttons left of it.
         chart.PlaceStopWatch();
@@ -328,22 +328,6 @@ void TForm1::PlaceCorrectedTimeBanner()
         Memo10->show();
     } else {
         Memo10->hide();
-    }
-}
-
-void TForm1::ResizeChartBitmaps()
-{
-    const auto& view = model.view;
-    ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
-    // The still chart, its highlight copy and the page follow, so that a larger window shows
-    // none of them cut off; each is drawn anew before it is shown.
-    for (QImage* b : {&bitmaps.StaticChartBitmap, &bitmaps.HighlightBitmap, &bitmaps.PageBitmap}) {
-        if (!b->isNull()) {
-            ResizeBitmap(*b, view.ChartWidth, view.ChartHeight);
-        }
-    }
-    if (Is2010()) {
-        chartArea_->FitStillOverview();
     }
 }
 
@@ -414,16 +398,11 @@ void TForm1::FitSidePanels()
 // ---------------------------------------------------------------------------------------------
 // "Small Scr"
 
-void TForm1::PaintFullChartAreaWhite()
-{
-    surface.FillRect(QRect(0, 0, layout.FullChartWidth + 1, layout.FullChartHeight + 1), WhiteColor);
-}
-
 void TForm1::CheckBox4Click()
 {
     auto& view = model.view;
     ChartArea& chart = *chartArea_;
-    PaintFullChartAreaWhite();
+    chartArea_->PaintFullChartAreaWhite();
     const bool on = CheckBox4->isChecked();
     ui.SmallScreenMode = on ? Preset640x480 : NormalLayout;
     ui.SmallMapOn = on ? 1 : 0;
@@ -431,7 +410,7 @@ void TForm1::CheckBox4Click()
         // "Small Scr" starts at 800 x 480, with the title and the presets under the chart.
         screenSize_->FillUserSizeBoxes();
         screenSize_->size800x480->setChecked(true);
-        SetChartSize(SmallScreenStartWidth, SmallScreenStartHeight);
+        chartArea_->SetChartSize(SmallScreenStartWidth, SmallScreenStartHeight);
         ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
         Memo10->hide();
         chart.smallTitle->show();
@@ -439,7 +418,8 @@ void TForm1::CheckBox4Click()
         LayoutSmallScreen();
     } else {
         // Back to the full chart and both pages.
-        SetChartSize(layout.LayoutWidth - pnlLOGO->width() - timeBar_->column->width(), layout.LayoutHeight);
+        chartArea_->SetChartSize(layout.LayoutWidth - pnlLOGO->width() - timeBar_->column->width(),
+                                 layout.LayoutHeight);
         ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
         screenSize_->panel->hide();
         chart.stopWatchButton->show();
@@ -463,8 +443,8 @@ void TForm1::ApplyScreenPreset()
         return;
     }
     ui.SmallScreenMode = preset->Mode;
-    SetChartSize(preset->Width, preset->Height);
-    PaintFullChartAreaWhite();
+    chartArea_->SetChartSize(preset->Width, preset->Height);
+    chartArea_->PaintFullChartAreaWhite();
     ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
     LayoutSmallScreen();
 }
@@ -510,7 +490,7 @@ void TForm1::LayoutSmallScreen()
 
 void TForm1::pnlBOATlistMouseMove()
 {
-    RestoreChartView();
+    chartArea_->RestoreChartView();
     hintbox->hide();
     ui.TimeBarHover = 0;
     // Off the boat boxes the page shows again without a highlight, with the wind over it.
@@ -527,7 +507,7 @@ void TForm1::pnlBOATlistMouseMove()
 
 void TForm1::pnlTimeBarMouseMove()
 {
-    RestoreChartView();
+    chartArea_->RestoreChartView();
     ClearTipsLeftBehind();
     ShowSidePanels();
     ui.HoverBoat = 0;
@@ -535,7 +515,7 @@ void TForm1::pnlTimeBarMouseMove()
 
 void TForm1::pnlCTRLMouseMove()
 {
-    RestoreChartView();
+    chartArea_->RestoreChartView();
     ui.HoverBoat = 0;
     ClearTipsLeftBehind();
     ShowSidePanels();

@@ -4,6 +4,7 @@
 // level), the fixed chart, and the Graph and Analysis pages. Each file is named for what it holds;
 // two builds' folders compare file by file (cmp). The time each step took goes to stdout.
 #include "platform/gui/dialogs.h"
+#include "window/chart_area.h"
 #include "window/form1.h"
 #include "window/panels/replay_buttons_panel.h"
 
@@ -102,17 +103,17 @@ int main(int argc, char** argv)
             // A few frames before, so that the smoothed wind settles as in a replay.
             for (int k = 3; k >= 1; --k) {
                 form->clock.ReplayTime = t - 0.25 * k;
-                form->DrawReplayFrame(true);
+                form->Chart().DrawReplayFrame(true);
             }
             form->clock.ReplayTime = t;
-            const double ms = Timed([&] { form->DrawReplayFrame(true); });
+            const double ms = Timed([&] { form->Chart().DrawReplayFrame(true); });
             saver.Save("frame_level" + std::to_string(level) + "_t" + std::to_string(static_cast<int>(t)),
                        ms);
         }
     }
     form->clock.ReplayTime = 0.5 * end;
     saver.Save("fixed_chart", Timed([&] { form->CheckBox1->setChecked(false); }));
-    form->DrawReplayFrame(true);
+    form->Chart().DrawReplayFrame(true);
     saver.Save("fixed_chart_frame", 0);
     form->CheckBox1->setChecked(true);
     saver.Save("graph_page", Timed([&] { form->RadioButton2->setChecked(true); }));
