@@ -18,15 +18,16 @@
 #include "window/chart/fixed_chart.h"
 #include "window/chart_area.h"
 #include "window/layout.h"
+#include "window/logo_panel.h"
 #include "window/panels/course_edit_panel.h"
 #include "window/panels/finish_panels.h"
 #include "window/panels/focus_lists.h"
-#include "window/panels/logo_panel.h"
 #include "window/panels/replay_buttons_panel.h"
 #include "window/panels/small_map.h"
 #include "window/panels/time_bar_panel.h"
 #include "window/screen_size_panel.h"
 #include "window/splash_panel.h"
+#include "window/tips_box.h"
 #include "window/wind_making_panel.h"
 
 #include <QApplication>
@@ -186,13 +187,12 @@ void TForm1::ConnectHandlers()
     OnCheckBoxClick(CheckBox4, [this] { CheckBox4Click(); });
     OnRadioClick(RadioN, [this] { RadioNClick(); });
     OnRadioClick(RadioW, [this] { RadioWClick(); });
-    OnButtonClick(btnHELP, [this] { btnHELPClick(); });
     OnButtonClick(btnExcell, [this] { btnExcellClick(); });
     ConnectLayoutHandlers();
     ConnectTipHandlers();
     ConnectChartMouseHandlers();
     ConnectListHandlers();
-    windMaking_->UseMarkers({Shape1, Shape2, Shape3});
+    windMaking_->UseMarkers({logo_->viewFrameTop, logo_->viewFrameLeft, logo_->viewFrameBottom});
     OnRadioClick(RadioButton1, [this] { RadioButton1Click(); });
     OnRadioClick(RadioButton3, [this] { RadioButton3Click(); });
     OnRadioClick(RadioButton2, [this] { RadioButton2Click(); });
@@ -377,7 +377,7 @@ void TForm1::PrepareWindowForLoad()
     FitToWorkArea(workArea);
     // The splash panel covers the window while the race loads.
     splash_->panel->setGeometry(0, 0, ClientWidth(), ClientHeight());
-    hintbox->hide();
+    tips_->Hide();
     splash_->Show();
     courseEdit_->panel->move(120, 5);
     windMaking_->panel->move(5, 5);
@@ -531,21 +531,9 @@ void TForm1::ShowRaceFile()
 
 void TForm1::SetsMap(const ReplaySunTimes& sun)
 {
-    const LogoPanelPlacement places =
-        PlaceLogoPanel(imgLOGO->width(), imgLOGO->height(), Is2010(), SetHelpFilePaths(model.paths));
-    ApplyPlace(Image1, places.SmallMap);
-    ApplyPlace(Memo1, places.Notes);
-    ApplyPlace(imgLOGO, places.Logo);
-    ApplyPlace(Memo14, places.LogoNotes);
-    ApplyPlace(btnHELP, places.HelpButton);
-    btnHELP->setVisible(Is2010() && places.HelpButton.Visible);
-    if (btnHELP->isVisibleTo(this)) {
-        // The size readout would stand behind the help button; it goes under it.
-        Memo14->move(Memo14->x(), btnHELP->y() + btnHELP->height() + 3);
-    }
+    logo_->PlaceForRace();
     CreateFocusLists();
-    Image1->FitPicture();
-    ClearSmallMapPicture(Image1, model.geometry, settings.SeaColor);
+    logo_->ClearSmallMap();
     clock.Sunrise = sun.Sunrise;
     clock.Sunset = sun.Sunset;
     clock.StartTimeOfDay = sun.StartTimeOfDay;
@@ -800,7 +788,7 @@ void TForm1::SetupColors()
 }
 void TForm1::DrawSmallMap()
 {
-    DrawSmallMapPicture(Image1, model);
+    logo_->DrawSmallMap();
     chartArea_->DrawCompass(SmallMapCompassAngle(model.view, model.header.MagVariation, model.wind.MeanWindDirTrue));
 }
 
@@ -992,7 +980,7 @@ void TForm1::AddRaceListItem(const std::string& name)
 
 void TForm1::HideHintBox()
 {
-    hintbox->hide();
+    tips_->Hide();
 }
 
 void TForm1::ShowSplashPanel()

@@ -78,11 +78,13 @@ struct OneSecondResult;
 class TimeBarPanel;
 class ChartArea;
 class ReplayButtonsPanel;
+class TipsBox;
 class ScreenSizePanel;
 class SplashPanel;
 class CourseEditPanel;
 class WindMakingPanel;
 class FinishPanels;
+class LogoPanel;
 
 class TForm1 : public QWidget, public RaceWindowLink {
 public:
@@ -154,14 +156,13 @@ public:
     // Top of the boat list as the layout places it, before the list is scrolled.
     int BoatListTop() const { return boatListTop_; }
 
-    // ---- The view: orientation, zoom, the Shift key, the help button ----
+    // ---- The view: orientation, zoom and the Shift key ----
     void RadioNClick();
     void RadioWClick();
     void ScrollBar2Change(); // "ZOOM"
     // virtualKey: ShiftVirtualKey for Shift.
     void FormKeyDown(int virtualKey);
     void FormKeyUp(int virtualKey);
-    void btnHELPClick();
 
     // ---- The performance table ("Excell Table" on the Analysis page) ----
     void btnExcellClick();
@@ -210,15 +211,11 @@ public:
 
     // ---- Language, tips, help, attachments and Google Earth (form1_tips.cpp) ----
     void ConnectTipHandlers();
-    void ShowHintBox(const std::string& text, int width, int height);
-    void ShowControlTip(const std::string& tipName, QWidget* control);
-    void ShowSmallMapTip(int x, int y); // the mouse over the small map
-    void pnlLOGOMouseMove();
+    TipsBox& Tips() { return *tips_; }
     void ClearTipsLeftBehind(); // what the leave handlers share: tips box, ruler memo, caption
     void jpnClick();
     void usaClick();
     void Label12Click();
-    void imgLOGOClick();
     void button2Click();
     void ListBox1Click(int row);
     void Button3MouseDown(MouseButton button);
@@ -232,9 +229,7 @@ public:
     // ---- The chart mouse and the course-edit panel (form1_chart_mouse.cpp) ----
     void FormMouseMove(const MouseArgs& a);
     void FormMouseDown(const MouseArgs& a);
-    void MoveOverWindow2010();                // the 2010 edition's extra steps of a move
-    void Image1MouseDown(const MouseArgs& a); // small map
-    void Image1Click();
+    void MoveOverWindow2010(); // the 2010 edition's extra steps of a move
     void compasstMouseMove(const MouseArgs& a);
     // The application lost the focus: the Shift flag and the ruler's base point go.
     void ApplicationDeactivated();
@@ -287,17 +282,8 @@ public:
 
     // ---- Controls of the form ----
     SplashPanel& Splash() { return *splash_; }
-    // Logo panel
-    Panel* pnlLOGO;
-    ImageBox* Image1; // small map
-    ImageBox* imgLOGO;
-    TextBox* Memo1;  // clock
-    TextBox* Memo14; // window size readout
-    ShapeBox* Shape1;
-    ShapeBox* Shape2;
-    ShapeBox* Shape3;
-    ShapeBox* Shape4;
-    QPushButton* btnHELP;
+    // The small map, the clock, the logo and the help button (window/logo_panel).
+    LogoPanel& Logo() { return *logo_; }
     // Control panel
     Panel* pnlCTRL;
     QLabel* Label5;
@@ -347,7 +333,6 @@ public:
     QRadioButton* RadioButton11; // "CT mode"
     QPushButton* btnExcell;
     TextBox* Memo10; // corrected-time banner
-    TextBox* hintbox;
     // Timers
     Timer Timer1; // replay, 50 ms
     Timer Timer2; // one second
@@ -376,7 +361,6 @@ private:
     void CreateChartReadouts();
     void CreateEditPanels();
     void CreateBoatList();
-    void CreateLogoPanel();
     void CreateControlPanel();
     void CreateSplashPanel();
     void ConnectHandlers();
@@ -432,10 +416,12 @@ private:
     std::unique_ptr<TimeBarPanel> timeBar_;
     std::unique_ptr<ChartArea> chartArea_;
     std::unique_ptr<ReplayButtonsPanel> replayButtons_;
+    std::unique_ptr<TipsBox> tips_;
     std::unique_ptr<ScreenSizePanel> screenSize_;
     std::unique_ptr<CourseEditPanel> courseEdit_;
     std::unique_ptr<WindMakingPanel> windMaking_;
     std::unique_ptr<FinishPanels> finish_;
+    std::unique_ptr<LogoPanel> logo_;
     MessageBoxes* boxes_;
     Shell* shell_;
     int loadDepth_ = 0;

@@ -8,8 +8,10 @@
 #include "window/chart_area.h"
 #include "window/form1.h"
 #include "window/input/chart_mouse.h"
+#include "window/logo_panel.h"
 #include "window/panels/course_edit_panel.h"
 #include "window/panels/time_bar.h"
+#include "window/tips_box.h"
 #include "window/wind_making_panel.h"
 
 namespace qarvel {
@@ -46,7 +48,7 @@ void TForm1::FormMouseMove(const MouseArgs& a)
     ShowSidePanels();
     setWindowTitle(WindowTitle(r.Caption));
     if (r.ShowTip) {
-        ShowHintBox(r.Tip.Text, r.Tip.Width, r.Tip.Height);
+        tips_->Show(r.Tip.Text, r.Tip.Width, r.Tip.Height);
     } else {
         HideHintBox();
     }
@@ -71,7 +73,7 @@ void TForm1::MoveOverWindow2010()
     // overview back over what the mouse drew.
     if (ui.AutoTrace <= 0) {
         PlaceSmallMapBoatDots();
-        Memo1->SetText(ReplayClockText(model.header, static_cast<double>(Round(clock.ReplayTime))));
+        logo_->clock->SetText(ReplayClockText(model.header, static_cast<double>(Round(clock.ReplayTime))));
         if (ui.PageMode == TrackPage) {
             chartArea_->RestoreChartView();
         }
@@ -88,7 +90,7 @@ void TForm1::FormMouseDown(const MouseArgs& a)
         Beep();
     }
     if (r.ShowTip) {
-        ShowHintBox(r.Tip.Text, r.Tip.Width, r.Tip.Height);
+        tips_->Show(r.Tip.Text, r.Tip.Width, r.Tip.Height);
     }
     if (r.RedrawFixedChart) {
         chartArea_->DrawFixedChart();
@@ -99,21 +101,6 @@ void TForm1::FormMouseDown(const MouseArgs& a)
     if (r.RefreshEditLists) {
         ShowCourseEditLists();
     }
-}
-
-void TForm1::Image1MouseDown(const MouseArgs& a)
-{
-    if (PressOnSmallMap(ui, model, a.button, a.x, a.y)) {
-        chartArea_->DrawFixedChart();
-        if (!Is2010() && !Timer1.Enabled()) {
-            chartArea_->DrawReplayFrame(false);
-        }
-    }
-}
-
-void TForm1::Image1Click()
-{
-    ClickOnSmallMap(ui);
 }
 
 void TForm1::compasstMouseMove(const MouseArgs& a)
@@ -144,8 +131,6 @@ void TForm1::ConnectChartMouseHandlers()
 {
     OnMouseMove(this, [this](const MouseArgs& a) { FormMouseMove(a); });
     OnMouseDown(this, [this](const MouseArgs& a) { FormMouseDown(a); });
-    OnMouseDown(Image1, [this](const MouseArgs& a) { Image1MouseDown(a); });
-    OnClick(Image1, [this] { Image1Click(); });
     OnMouseMove(chartArea_->compassPicture, [this](const MouseArgs& a) { compasstMouseMove(a); });
 }
 

@@ -6,6 +6,7 @@
 #include "window/chart_area.h"
 #include "window/form1.h"
 #include "window/layout.h"
+#include "window/logo_panel.h"
 #include "window/panels/course_edit_panel.h"
 #include "window/panels/design_pictures.h"
 #include "window/panels/finish_panels.h"
@@ -15,6 +16,7 @@
 #include "window/panels/time_bar_panel.h"
 #include "window/screen_size_panel.h"
 #include "window/splash_panel.h"
+#include "window/tips_box.h"
 #include "window/wind_making_panel.h"
 
 #include <algorithm>
@@ -36,10 +38,10 @@ TimeBarRoutes RoutesOfTimeBar(TForm1& f)
         [&f] { return f.CheckBox2->isChecked(); },
         [&f](const TimeBarHoverResult& r) {
             f.Chart().rulerReadout->hide();
-            f.Memo1->SetText(r.ClockText);
+            f.Logo().clock->SetText(r.ClockText);
             ShowSmallMapPreview(r, f.BoatDot);
             if (r.ShowTip) {
-                f.ShowHintBox(r.TipText, r.TipWidth, r.TipHeight);
+                f.Tips().Show(r.TipText, r.TipWidth, r.TipHeight);
             }
         },
         [&f] { f.Chart().RestoreChartView(); },
@@ -55,7 +57,7 @@ TimeBarRoutes RoutesOfTimeBar(TForm1& f)
                 f.Chart().DrawFixedChart();
             }
             if (r.Jumped) {
-                f.Memo1->SetText(r.ClockText);
+                f.Logo().clock->SetText(r.ClockText);
             }
         },
         [&f] { f.pnlTimeBarMouseMove(); },
@@ -75,7 +77,7 @@ ReplayButtonsRoutes RoutesOfReplayButtons(TForm1& f)
         [&f] { f.CheckBox1->setChecked(true); },
         [&f] { f.Chart().DrawReplayFrame(false); },
         [&f] { f.Chart().DrawFixedChart(); },
-        [&f](const std::string& text) { f.Memo1->SetText(text); },
+        [&f](const std::string& text) { f.Logo().clock->SetText(text); },
     };
 }
 
@@ -108,7 +110,7 @@ ChartAreaRoutes RoutesOfChartArea(TForm1& f)
         f.bitmaps,
         f.layout,
         f.surface,
-        [&f]() -> const QImage& { return f.Image1->Picture(); },
+        [&f]() -> const QImage& { return f.Logo().smallMap->Picture(); },
         [&f] { return f.RadioN->isChecked(); },
         [&f] { return f.CheckBox1->isChecked(); },
         [&f] { return f.CheckBox2->isChecked(); },
@@ -120,7 +122,7 @@ ChartAreaRoutes RoutesOfChartArea(TForm1& f)
         [&f](int top) { f.TimeBar().MovePointer(top); },
         [&f](const ChartFrame& drawn) {
             if (drawn.ViewFrame) {
-                PlaceViewFrameShapes(*drawn.ViewFrame, {f.Shape1, f.Shape2, f.Shape3, f.Shape4});
+                f.Logo().PlaceViewFrame(*drawn.ViewFrame);
             }
             MoveSmallMapDots(drawn.Dots, f.BoatDot);
             if (drawn.RefocusedAll) {
@@ -138,9 +140,44 @@ ChartAreaRoutes RoutesOfChartArea(TForm1& f)
         },
         [&f](bool shown) { f.CourseEdit().panel->setVisible(shown); },
         [&f] { f.CheckBox4->setChecked(false); },
-        [&f] { return f.pnlLOGO->width() + f.TimeBar().column->width(); },
+        [&f] { return f.Logo().panel->width() + f.TimeBar().column->width(); },
     };
 }
+// What the logo panel's mouse asks of the rest of the window.
+LogoPanelRoutes RoutesOfLogoPanel(TForm1& f)
+{
+    return LogoPanelRoutes{
+        f.model,
+        f.settings,
+        f.ui,
+        [&f](const std::string& text, int width, int height) { f.Tips().Show(text, width, height); },
+        [&f] { f.Chart().RestoreChartView(); },
+        [&f] { f.ClearTipsLeftBehind(); },
+        [&f] {
+            f.surface.CopyFrom(f.bitmaps.PageBitmap, 0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight);
+        },
+        [&f] { f.Chart().DrawFixedChart(); },
+        [&f] { return f.Timer1.Enabled(); },
+        [&f] { f.Chart().DrawReplayFrame(false); },
+        [&f](const std::string& target, ShellTarget kind) { f.OpenInShell(target, kind); },
+        [&f] { f.Label12Click(); },
+    };
+}
+
+// What a tip asks of the rest of the window.
+TipsBoxRoutes RoutesOfTips(TForm1& f)
+{
+    return TipsBoxRoutes{
+        f.model,
+        f.settings,
+        f.ui,
+        [&f] { f.Chart().RestoreChartView(); },
+        [&f] {
+            f.surface.CopyFrom(f.bitmaps.PageBitmap, 0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight);
+        },
+    };
+}
+
 } // namespace
 
 void TForm1::CreateControls()
@@ -158,7 +195,7 @@ void TForm1::CreateControls()
     CreateEditPanels();
     timeBar_ = std::make_unique<TimeBarPanel>(this, RoutesOfTimeBar(*this));
     CreateBoatList();
-    CreateLogoPanel();
+    logo_ = std::make_unique<LogoPanel>(this, RoutesOfLogoPanel(*this));
     CreateControlPanel();
     // The tips box and the splash panel cover everything else.
     CreateSplashPanel();
@@ -224,32 +261,6 @@ void TForm1::CreateBoatList()
     BoatListScroll->hide();
 }
 
-void TForm1::CreateLogoPanel()
-{
-    MakeControls(this, {{&pnlLOGO, "pnlLOGO", nullptr, {759, 0, 265, 200}}});
-    MakeControls(pnlLOGO, {
-                              {&Image1, "Image1", nullptr, {3, 3, 170, 170}},
-                              {&Memo1, "Memo1", nullptr, {3, 176, 170, 20}},
-                              {&imgLOGO, "imgLOGO"},
-                              {&Memo14, "Memo14"},
-                          });
-    Image1->FitPicture();
-    imgLOGO->SetPicture(DesignLogo(), true);
-    imgLOGO->move(180, 3);
-    Memo14->setGeometry(180, imgLOGO->height() + 11, 80, 18);
-    MakeControls(pnlLOGO, {
-                              {&Shape1, "Shape1", nullptr, {0, 0, 1, 1}},
-                              {&Shape2, "Shape2", nullptr, {0, 0, 1, 1}},
-                              {&Shape3, "Shape3", nullptr, {0, 0, 1, 1}},
-                              {&Shape4, "Shape4", nullptr, {0, 0, 1, 1}},
-                              {&btnHELP, "btnHELP", "?"},
-                          });
-    for (ShapeBox* edge : {Shape1, Shape2, Shape3, Shape4}) {
-        edge->SetColors(RedColor, RedColor); // the frame of the chart's view
-    }
-    HideAll({Shape1, Shape2, Shape3, Shape4, btnHELP});
-}
-
 void TForm1::CreateControlPanel()
 {
     // The controls stand where PlaceControlPanelControls puts them.
@@ -309,11 +320,7 @@ void TForm1::CreateControlPanel()
 
 void TForm1::CreateSplashPanel()
 {
-    MakeControls(this, {
-                           {Centred{&hintbox}, "hintbox"},
-                       });
-    hintbox->SetColor(YellowColor);
-    hintbox->hide();
+    tips_ = std::make_unique<TipsBox>(this, RoutesOfTips(*this));
     splash_ = std::make_unique<SplashPanel>(this);
 }
 
@@ -331,7 +338,7 @@ void TForm1::CreateFocusLists()
     BoatListScroll->setValue(0);
     // The small map moves the dots to the boats.
     for (int b = boatCount; b >= 1; --b) {
-        BoatDot[b] = MakeBoatDot(pnlLOGO, b, boats.BoatColor[b]);
+        BoatDot[b] = MakeBoatDot(logo_->panel, b, boats.BoatColor[b]);
         BoatDot[b]->show();
     }
     for (int c = 1; c <= classCount; ++c) {

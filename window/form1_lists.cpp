@@ -5,6 +5,7 @@
 #include "window/chart_area.h"
 #include "window/form1.h"
 #include "window/panels/focus_lists.h"
+#include "window/tips_box.h"
 
 #include <algorithm>
 
@@ -120,7 +121,7 @@ void TForm1::ShowListTip(const ListTip& tip, const QWidget* box)
 {
     ui.HintX = pnlBOATlist->x();
     ui.HintY = pnlBOATlist->y() + box->y() + 30;
-    ShowHintBox(tip.Text, tip.Width, tip.Height);
+    tips_->Show(tip.Text, tip.Width, tip.Height);
 }
 
 } // namespace qarvel

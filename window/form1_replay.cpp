@@ -5,6 +5,7 @@
 #include "window/chart/replay_step.h"
 #include "window/chart_area.h"
 #include "window/form1.h"
+#include "window/logo_panel.h"
 #include "window/panels/finish_panels.h"
 #include "window/panels/focus_lists.h"
 #include "window/panels/replay_buttons_panel.h"
@@ -12,6 +13,7 @@
 #include "window/panels/time_bar_panel.h"
 #include "window/splash_panel.h"
 #include "window/state/replay_clock_rules.h"
+#include "window/tips_box.h"
 #include "window/wind_making_panel.h"
 
 #include <QTimer>
@@ -79,7 +81,7 @@ void TForm1::ActOnReplayTick(const ReplayAfterFrame& r)
         finish_->Hide();
     }
     if (r.WriteClock) {
-        Memo1->SetText(ReplayClockText(model.header, r.ClockSecond));
+        logo_->clock->SetText(ReplayClockText(model.header, r.ClockSecond));
     }
     if (r.SetSeaLevel) {
         ScrollBar3->setValue(r.SeaLevel); // its handler sets the sea and grid colours
@@ -159,7 +161,7 @@ void TForm1::HoldSplashPanel()
     if (!splash_->panel->isVisible() && model.boats.HasHandicaps > 0) {
         pnlCT->show();
         pnlCT->raise();
-        hintbox->raise(); // a tip on view stays above the panel
+        tips_->box->raise(); // a tip on view stays above the panel
     }
 }
 

@@ -1,4 +1,4 @@
-// The form's language, tips box, help page, logo, attachments and the Google Earth button.
+// The form's language, tips box, help label, attachments and the Google Earth button.
 
 #include "window/form1.h"
 
@@ -11,7 +11,7 @@
 #include "window/chart/colors.h"
 #include "window/chart_area.h"
 #include "window/language.h"
-#include "window/panels/tips.h"
+#include "window/tips_box.h"
 
 #include <QListWidget>
 
@@ -20,49 +20,9 @@
 
 namespace qarvel {
 
-namespace {
-
-// A control's place in the window's coordinates.
-QRect PlaceInWindow(const QWidget* control, const QWidget* window)
-{
-    return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
-}
-
-// A tip's text and box in the language shown.
-struct ShownTip {
-    std::string Text;
-    int Width = 0;
-    int Height = 0;
-};
-ShownTip TipIn(const TipEntry& tip, int language)
-{
-    const bool english = language > 0;
-    return {english ? tip.English : tip.Japanese, english ? tip.WidthEnglish : tip.WidthJapanese, tip.Height};
-}
-
-} // namespace
-
 void TForm1::ConnectTipHandlers()
 {
-    for (const TipEntry& tip : TipTable()) {
-        const std::string name = tip.Control;
-        if (!TipFollowsTable(name, model.edition)) {
-            continue;
-        }
-        if (QWidget* control = findChild<QWidget*>(tip.Control)) {
-            OnMouseMove(control, [this, name, control](const MouseArgs&) { ShowControlTip(name, control); });
-        }
-    }
-    OnMouseMove(RadioButton2, [this](const MouseArgs&) { ShowControlTip("RadioButton2", RadioButton2); });
-    OnMouseMove(btnHELP, [this](const MouseArgs&) { ShowControlTip("btnHELP", btnHELP); });
-    OnMouseMove(imgLOGO, [this](const MouseArgs&) {
-        ui.HoverBoat = 0;
-        const auto& s = settings;
-        ShowHintBox(AboutText(s.MakerNotice1, s.MakerNotice2, s.AboutWebAddress, s.Language), 160, 100);
-    });
-    OnMouseMove(Image1, [this](const MouseArgs& m) { ShowSmallMapTip(m.x, m.y); });
-    OnMouseMove(hintbox, [this](const MouseArgs&) { hintbox->hide(); });
-    OnMouseMove(pnlLOGO, [this](const MouseArgs&) { pnlLOGOMouseMove(); });
+    tips_->ConnectControlTips();
     // The platform's own tooltips, beside the tips box, in English in both languages.
     Label12->setToolTip(QStringLiteral("HELP"));
     if (!Is2010()) {
@@ -73,7 +33,6 @@ void TForm1::ConnectTipHandlers()
     OnClick(jpn, [this] { jpnClick(); });
     OnClick(usa, [this] { usaClick(); });
     OnClick(Label12, [this] { Label12Click(); });
-    OnClick(imgLOGO, [this] { imgLOGOClick(); });
     OnButtonClick(Button2, [this] { button2Click(); });
     connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         RunHandler([this, item] { ListBox1Click(ListBox1->row(item)); });
@@ -87,95 +46,15 @@ void TForm1::ConnectTipHandlers()
     OnMouseDown(Button3, [this](const MouseArgs& m) { Button3MouseDown(m.button); });
 }
 
-void TForm1::ShowSmallMapTip(int x, int y)
-{
-    if (ui.SmallScreenMode > 0) {
-        const ShownTip tip = TipIn(*FindTip("Image1.small"), settings.Language);
-        ui.HintX = pnlLOGO->x();
-        ui.HintY = model.geometry.SmallMapHeight + 5;
-        ShowHintBox(tip.Text, tip.Width, tip.Height);
-    } else if (!Is2010() && FixedChartShown(ui)) {
-        const ShownTip tip = TipIn(*FindTip("Image1"), settings.Language);
-        ui.HintX = pnlLOGO->x() + x - tip.Width - 5;
-        ui.HintY = y + 5;
-        ShowHintBox(tip.Text, tip.Width, tip.Height);
-    }
-    if (!Is2010()) {
-        ui.HoverBoat = 0;
-    }
-}
-
-void TForm1::pnlLOGOMouseMove()
-{
-    ui.HoverBoat = 0;
-    if (!Is2010()) {
-        chartArea_->RestoreChartView();
-    }
-    ClearTipsLeftBehind();
-    if (ui.PageMode == GraphPage) {
-        surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
-    }
-}
-
 void TForm1::pnlEDIT1MouseMove()
 {
-    hintbox->hide();
+    tips_->Hide();
     chartArea_->RestoreChartView();
-}
-
-void TForm1::ShowHintBox(const std::string& text, int width, int height)
-{
-    // CR LF in a tip is a line break.
-    QString lines = QString::fromStdString(text);
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    const QFont font = TipFontThatFits(hintbox->font(), lines, width, height);
-    // A text that does not fit even in the smallest font gets a larger box rather than lose a line.
-    const QSize box = TipBoxSize(font, lines, width, height);
-    hintbox->setFont(font);
-    hintbox->setText(lines);
-    // The place the handler asked for stays the last tip's place; only the box keeps inside the
-    // window (the boat list's wide tip at the right edge, the time bar's near its foot).
-    hintbox->setGeometry(TipBoxInWindow(ui.HintX, ui.HintY, box.width(), box.height(), size()));
-    hintbox->show();
-    hintbox->raise();
-    // On the still fixed chart the copy erases what the mouse handlers drew over the frame.
-    if (!Is2010()) {
-        chartArea_->RestoreChartView();
-    }
-}
-
-void TForm1::ShowControlTip(const std::string& tipName, QWidget* control)
-{
-    const TipEntry* tip = FindTip(tipName);
-    if (tip == nullptr) {
-        return;
-    }
-    const ShownTip shown = TipIn(*tip, settings.Language);
-    const ControlTipRules rules = ControlTipRulesFor(tipName, tip->Anchor, ui.PageMode, model.edition);
-    if (rules.ForgetHoverBoat) {
-        ui.HoverBoat = 0;
-    }
-    if (rules.RestorePage) {
-        surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
-    }
-    TipGeometry g;
-    g.Control = PlaceInWindow(rules.BesideBigBoat ? static_cast<QWidget*>(ChkBigBoat) : control, this);
-    if (rules.BesideBigBoat) {
-        g.Control.moveTop(PlaceInWindow(control, this).top());
-    }
-    g.BoatList = PlaceInWindow(pnlBOATlist, this);
-    g.HeadingTop = Label1->y();
-    g.ChartWidth = model.view.ChartWidth;
-    if (auto place = PlaceTip(rules.Anchor, g, shown.Width, shown.Height)) {
-        ui.HintX = place->x();
-        ui.HintY = place->y();
-    }
-    ShowHintBox(shown.Text, shown.Width, shown.Height);
 }
 
 void TForm1::ClearTipsLeftBehind()
 {
-    hintbox->hide();
+    tips_->Hide();
     chartArea_->rulerReadout->hide();
     ui.TimeBarHover = 0;
     setWindowTitle(WindowTitle(model.header.RaceTitle));
@@ -214,20 +93,6 @@ void TForm1::Label12Click()
     if (FileExists(help)) {
         Beep();
         OpenInShell(help);
-    }
-}
-
-void TForm1::imgLOGOClick()
-{
-    if (!settings.LogoWebPage.empty()) {
-        OpenInShell(settings.LogoWebPage, ShellTarget::WebPage);
-        return;
-    }
-    // No web page of its own: the logo leads to the program's help, as its help control does.
-    if (Is2010()) {
-        btnHELPClick();
-    } else {
-        Label12Click();
     }
 }
 

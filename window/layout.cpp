@@ -9,11 +9,13 @@
 #include "platform/gui/fonts.h"
 #include "window/chart_area.h"
 #include "window/form1.h"
+#include "window/logo_panel.h"
 #include "window/panels/finish_panels.h"
 #include "window/panels/replay_buttons_panel.h"
 #include "window/panels/time_bar_panel.h"
 #include "window/screen_size_panel.h"
 #include "window/splash_panel.h"
+#include "window/tips_box.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -274,7 +276,7 @@ void TForm1::ArrangeLayout()
     layout.WindowFillsScreen =
         layout.WorkAreaHeight - FillsScreenMargin < outer.height() + LayoutHeightExtra ? 1 : 0;
     // The size readout under the logo shows the outer size.
-    Memo14->SetText(std::to_string(outer.width()) + "x" + std::to_string(outer.height()));
+    logo_->windowSize->SetText(std::to_string(outer.width()) + "x" + std::to_string(outer.height()));
     splash_->panel->setGeometry(0, 0, layout.LayoutWidth, layout.LayoutHeight);
     // The side column: the logo panel at the top, the control panel at the foot.
     const int sideLeft = layout.LayoutWidth - SideColumnWidth;
@@ -282,7 +284,7 @@ void TForm1::ArrangeLayout()
     // hidden) the window shows the panels' ground, not white.
     surface.FillRect(QRect(sideLeft, 0, SideColumnWidth, ClientHeight()),
                      FromQColor(pnlBOATlist->palette().color(QPalette::Window)));
-    pnlLOGO->setGeometry(sideLeft, 0, SideColumnWidth, LogoPanelHeight);
+    logo_->panel->setGeometry(sideLeft, 0, SideColumnWidth, LogoPanelHeight);
     pnlCTRL->setGeometry(sideLeft, layout.LayoutHeight - ControlPanelHeight, SideColumnWidth,
                          ControlPanelHeight);
     PlaceControlPanelControls();
@@ -297,7 +299,7 @@ void TForm1::ArrangeLayout()
     // The start flags go by the chart width of the previous layout.
     chart.PlaceStartFlags();
     PlaceBoatList();
-    timeBar_->column->setGeometry(pnlLOGO->x() - TimeBarColumnWidth, 0, TimeBarColumnWidth,
+    timeBar_->column->setGeometry(logo_->panel->x() - TimeBarColumnWidth, 0, TimeBarColumnWidth,
                                   layout.LayoutHeight);
     // The chart takes what is left of the time bar, once a race has boats.
     if (model.boats.BoatCount > 0 && ui.SmallScreenMode == NormalLayout) {
@@ -349,7 +351,7 @@ void TForm1::PlaceBoatList()
         BoatListScroll->setPageStep(std::max(1, room));
         BoatListScroll->setGeometry(layout.LayoutWidth - BoatListScrollWidth, boatListTop_, BoatListScrollWidth,
                                     room);
-        BoatListScroll->stackUnder(pnlLOGO);
+        BoatListScroll->stackUnder(logo_->panel);
         BoatListScroll->show();
     } else {
         BoatListScroll->hide();
@@ -381,16 +383,16 @@ bool TForm1::WheelOverBoatList(QObject* watched, QEvent* event)
 
 void TForm1::ShowSidePanels()
 {
-    pnlLOGO->show();
+    logo_->panel->show();
     pnlCTRL->show();
 }
 
 void TForm1::FitSidePanels()
 {
     if (boatListTop_ == 0) {
-        pnlLOGO->hide();
+        logo_->panel->hide();
     }
-    if (ClientHeight() - pnlLOGO->height() - pnlCTRL->height() < ui.BoatListHeight) {
+    if (ClientHeight() - logo_->panel->height() - pnlCTRL->height() < ui.BoatListHeight) {
         pnlCTRL->hide();
     }
 }
@@ -418,7 +420,7 @@ void TForm1::CheckBox4Click()
         LayoutSmallScreen();
     } else {
         // Back to the full chart and both pages.
-        chartArea_->SetChartSize(layout.LayoutWidth - pnlLOGO->width() - timeBar_->column->width(),
+        chartArea_->SetChartSize(layout.LayoutWidth - logo_->panel->width() - timeBar_->column->width(),
                                  layout.LayoutHeight);
         ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
         screenSize_->panel->hide();
@@ -491,7 +493,7 @@ void TForm1::LayoutSmallScreen()
 void TForm1::pnlBOATlistMouseMove()
 {
     chartArea_->RestoreChartView();
-    hintbox->hide();
+    tips_->Hide();
     ui.TimeBarHover = 0;
     // Off the boat boxes the page shows again without a highlight, with the wind over it.
     if (ui.PageMode == GraphPage || ui.PageMode == AnalysisPage) {

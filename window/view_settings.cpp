@@ -1,6 +1,4 @@
-// The view settings of the chart: orientation buttons, zoom slider, the Shift key and the 2010
-// edition's help button.
-#include "platform/core/files.h"
+// The view settings of the chart: orientation buttons, zoom slider and the Shift key.
 #include "window/chart_area.h"
 #include "window/form1.h"
 #include "window/input/view_controls.h"
@@ -57,19 +55,6 @@ void TForm1::FormKeyDown(int virtualKey)
 void TForm1::FormKeyUp(int /*virtualKey*/)
 {
     ForgetShiftAndRuler(ui);
-}
-
-void TForm1::btnHELPClick()
-{
-    const auto& paths = model.paths;
-    const bool english = settings.Language > 0;
-    const std::string& first = english ? paths.HelpFileEnglish : paths.HelpFileJapanese;
-    const std::string& second = english ? paths.HelpFileJapanese : paths.HelpFileEnglish;
-    if (!first.empty() && FileExists(first)) {
-        OpenInShell(first);
-    } else if (!second.empty() && FileExists(second)) {
-        OpenInShell(second);
-    }
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)

@@ -5,6 +5,7 @@
 #include "tests/case_print.h"
 #include "window/chart_area.h"
 #include "window/input/chart_mouse.h"
+#include "window/logo_panel.h"
 #include "window/panels/course_edit_panel.h"
 #include "window/panels/time_bar_panel.h"
 #include "window_test_support.h"
@@ -146,11 +147,13 @@ TEST_F(EditModeWindow, ZoomAtItsBoundBeepsAndTheSmallMapRecentres)
     EXPECT_DOUBLE_EQ(f->model.view.ViewZoom, std::pow(1.5, 18));
 
     const TChartGeometry& g = f->model.geometry;
-    SendMouse(f->Image1, QEvent::MouseButtonPress, Qt::LeftButton, g.SmallMapWidth / 2, g.SmallMapHeight / 2);
+    SendMouse(f->Logo().smallMap, QEvent::MouseButtonPress, Qt::LeftButton, g.SmallMapWidth / 2,
+              g.SmallMapHeight / 2);
     EXPECT_NEAR(f->model.view.ViewCenterLat, g.RaceCenterLat, 1e-9);
     EXPECT_NEAR(f->model.view.ViewCenterLon, g.RaceCenterLon, 1e-9);
     const double lat = f->model.view.ViewCenterLat;
-    SendMouse(f->Image1, QEvent::MouseButtonPress, Qt::RightButton, 0, 0); // edit mode: no right press
+    SendMouse(f->Logo().smallMap, QEvent::MouseButtonPress, Qt::RightButton, 0,
+              0); // edit mode: no right press
     EXPECT_EQ(f->model.view.ViewCenterLat, lat);
 }
 
@@ -257,9 +260,9 @@ TEST_F(WindowTest, The2010EditionEditsWindUpWithoutAnUpDownAndShowsThePausedCloc
 
     f.ui.AutoTrace = 0;
     f.clock.ReplayTime = 100.4;
-    f.Memo1->SetText("");
+    f.Logo().clock->SetText("");
     SendMouse(&f, QEvent::MouseMove, Qt::NoButton, 50, 50);
-    EXPECT_EQ(f.Memo1->Text(), ReplayClockText(f.model.header, 100));
+    EXPECT_EQ(f.Logo().clock->Text(), ReplayClockText(f.model.header, 100));
 }
 
 TEST_F(WindowTest, TheRulerWorksOutsideEditModeAndTheCaptionReadsTheCursor)
@@ -309,8 +312,8 @@ TEST_F(EditModeWindow, TheLeaveHandlersPutTheStillChartBack)
     ASSERT_FALSE(f->Timer1.Enabled());
     ASSERT_TRUE(f->CourseEdit().panel->isVisible());
     const QRect mark(cx - 20, cy - 20, 40, 40);
-    for (QWidget* panel : std::initializer_list<QWidget*>{f->pnlBOATlist, f->TimeBar().column, f->pnlLOGO,
-                                                          f->pnlCTRL, f->CourseEdit().panel}) {
+    for (QWidget* panel : std::initializer_list<QWidget*>{
+             f->pnlBOATlist, f->TimeBar().column, f->Logo().panel, f->pnlCTRL, f->CourseEdit().panel}) {
         {
             Canvas window = f->surface.WindowCanvas();
             window.BrushColor = 0xFF00FF;

@@ -6,6 +6,7 @@
 #include "pages/graph_page.h"
 #include "platform/core/rounding.h"
 #include "window/panels/finish_panels.h"
+#include "window/tips_box.h"
 #include "window_test_support.h"
 
 #include <QCheckBox>
@@ -301,12 +302,13 @@ TEST_F(FocusGestures, HoveringABoxShowsItsTipBesideTheListOnTheTrackPage)
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(f.BoatCheckBox[4], &move);
     EXPECT_EQ(f.ui.HoverBoat, 4);
-    ASSERT_TRUE(f.hintbox->isVisibleTo(&f));
-    EXPECT_NE(f.hintbox->Text().find("R-Click to focus only B4"), std::string::npos) << f.hintbox->Text();
+    ASSERT_TRUE(f.Tips().box->isVisibleTo(&f));
+    EXPECT_NE(f.Tips().box->Text().find("R-Click to focus only B4"), std::string::npos)
+        << f.Tips().box->Text();
     // Asked for at the list's left edge; the 280-pixel box keeps inside the window.
     EXPECT_EQ(QPoint(f.ui.HintX, f.ui.HintY),
               QPoint(f.pnlBOATlist->x(), f.pnlBOATlist->y() + f.BoatCheckBox[4]->y() + 30));
-    EXPECT_EQ(f.hintbox->geometry(), QRect(f.width() - 280, f.ui.HintY, 280, 56));
+    EXPECT_EQ(f.Tips().box->geometry(), QRect(f.width() - 280, f.ui.HintY, 280, 56));
 }
 
 // What the mouse over a boat box asks the window to draw, by page, Auto Trace, tips and edition:

@@ -5,6 +5,7 @@
 #include "tests/pages/page_pixels.h"
 #include "window/chart_area.h"
 #include "window/layout.h"
+#include "window/logo_panel.h"
 #include "window/panels/finish_panels.h"
 #include "window/panels/focus_lists.h"
 #include "window/panels/replay_buttons_panel.h"
@@ -174,7 +175,7 @@ TEST_P(LayoutAtSize, PanelsStandInTheClientAreaAsTheLayoutPlacesThem)
     EXPECT_EQ(v.ChartRect.Bottom, H + 1);
     EXPECT_EQ(f.bitmaps.ChartBitmap.size(), QSize(W - 315, H));
     EXPECT_EQ(f.Splash().panel->geometry(), QRect(0, 0, W, H));
-    EXPECT_EQ(f.pnlLOGO->geometry(), QRect(W - 265, 0, 265, 200));
+    EXPECT_EQ(f.Logo().panel->geometry(), QRect(W - 265, 0, 265, 200));
     EXPECT_EQ(f.pnlCTRL->geometry(), QRect(W - 265, H - 255, 265, 255));
     EXPECT_EQ(f.TimeBar().column->geometry(), QRect(W - 315, 0, 50, H));
     // Four boats leave the list short: it fills the room between the logo and control panels.
@@ -186,15 +187,16 @@ TEST_P(LayoutAtSize, PanelsStandInTheClientAreaAsTheLayoutPlacesThem)
     EXPECT_EQ(f.Chart().startFlags->pos(), QPoint(W - 315 - f.Chart().startFlags->width() - 5, 5));
     // The readout gives the window's outer size.
     const QRect outer = f.frameGeometry();
-    EXPECT_EQ(f.Memo14->Text(), std::to_string(outer.width()) + "x" + std::to_string(outer.height()));
+    EXPECT_EQ(f.Logo().windowSize->Text(),
+              std::to_string(outer.width()) + "x" + std::to_string(outer.height()));
 
     // Nothing of the side column is cut off, and its three parts do not overlap.
     const QRect client = f.rect();
-    for (QWidget* panel : {static_cast<QWidget*>(f.pnlLOGO), static_cast<QWidget*>(f.pnlCTRL),
+    for (QWidget* panel : {static_cast<QWidget*>(f.Logo().panel), static_cast<QWidget*>(f.pnlCTRL),
                            static_cast<QWidget*>(f.pnlBOATlist)}) {
         EXPECT_EQ(panel->x() + panel->width(), W) << panel->objectName().toStdString();
     }
-    EXPECT_FALSE(f.pnlLOGO->geometry().intersects(f.pnlCTRL->geometry()));
+    EXPECT_FALSE(f.Logo().panel->geometry().intersects(f.pnlCTRL->geometry()));
     EXPECT_FALSE(f.pnlBOATlist->geometry().intersects(f.pnlCTRL->geometry()));
     for (QWidget* c : f.pnlCTRL->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (c->isVisibleTo(&f) && c != f.ListBox1) {
@@ -378,7 +380,7 @@ TEST_F(WindowTest, BeforeAnyBoatTheLayoutLeavesTheChartAlone)
     QCoreApplication::processEvents();
     EXPECT_EQ(f.model.view.ChartWidth, 1024 - 315);
     EXPECT_EQ(f.Chart().stopWatchButton->geometry(), stopWatch);
-    EXPECT_EQ(f.pnlLOGO->x(), 900 - 265);
+    EXPECT_EQ(f.Logo().panel->x(), 900 - 265);
 }
 
 struct FillsCase {
@@ -594,7 +596,7 @@ TEST_F(WindowTest, ResizingInSmallScreenModeKeepsTheChartSize)
     QCoreApplication::processEvents();
     EXPECT_EQ(f.model.view.ChartWidth, 800);
     EXPECT_EQ(f.model.view.ChartHeight, 480);
-    EXPECT_EQ(f.pnlLOGO->x(), 1600 - 265);
+    EXPECT_EQ(f.Logo().panel->x(), 1600 - 265);
     EXPECT_FALSE(f.Chart().smallTitle->isVisibleTo(&f));
 }
 
@@ -843,12 +845,12 @@ TEST_F(WindowTest, ALongBoatListStartsAtTheTopAndTheSidePanelsGiveWayWhileTheMou
     const int listHeight = f.ui.BoatListHeight; // 30 rows: 440
     ASSERT_GE(listHeight, 600 - 200);
     EXPECT_EQ(f.pnlBOATlist->geometry(), QRect(1024 - 265, 0, 265, listHeight));
-    EXPECT_TRUE(f.pnlLOGO->isVisible());
+    EXPECT_TRUE(f.Logo().panel->isVisible());
     MoveMouseOver(f.BoatCheckBox[10]);
-    EXPECT_FALSE(f.pnlLOGO->isVisible());
+    EXPECT_FALSE(f.Logo().panel->isVisible());
     EXPECT_FALSE(f.pnlCTRL->isVisible());
     MoveMouseOver(&f);
-    EXPECT_TRUE(f.pnlLOGO->isVisible());
+    EXPECT_TRUE(f.Logo().panel->isVisible());
     EXPECT_TRUE(f.pnlCTRL->isVisible());
     MoveMouseOver(f.pnlBOATlist);
     EXPECT_FALSE(f.pnlCTRL->isVisible());
@@ -885,7 +887,7 @@ TEST_F(WindowTest, AListThatFitsBesideTheControlPanelKeepsIt)
     TForm1& f = *w->form;
     ASSERT_EQ(f.BoatListTop(), 200);
     MoveMouseOver(f.BoatCheckBox[1]);
-    EXPECT_TRUE(f.pnlLOGO->isVisible());
+    EXPECT_TRUE(f.Logo().panel->isVisible());
     EXPECT_TRUE(f.pnlCTRL->isVisible());
 }
 
@@ -918,7 +920,7 @@ TEST_F(WindowTest, EveryBoatOfAnEightyOneBoatRaceCanBeReachedAt1024x600)
     // The bottom-most box is boat 81 in the last class's left column.
     QCheckBox* last = f.BoatCheckBox[MaxBoats];
     MoveMouseOver(f.BoatCheckBox[1]);
-    ASSERT_FALSE(f.pnlLOGO->isVisible());
+    ASSERT_FALSE(f.Logo().panel->isVisible());
     ASSERT_FALSE(f.pnlCTRL->isVisible());
     ExpectInsideTheViewport(f, f.BoatCheckBox[1], "first boat before scrolling");
     EXPECT_GT(InWindow(f, last).bottom(), 600);

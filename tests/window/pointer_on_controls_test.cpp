@@ -2,9 +2,11 @@
 // the shown window at a point, and whatever control lies there gets them (or lets them through).
 #include "platform/core/color.h"
 #include "window/chart_area.h"
+#include "window/logo_panel.h"
 #include "window/panels/compass.h"
 #include "window/panels/time_bar_panel.h"
 #include "window/splash_panel.h"
+#include "window/tips_box.h"
 #include "window_test_support.h"
 
 #include <QApplication>
@@ -134,7 +136,7 @@ TEST_F(ShownWindowTest, TheCompassInventsNoAddressAndTheLogoOpensTheHelpPage)
         // No address is set: the band under the rose stays black.
         const QImage& compass = f.Chart().compassPicture->Picture();
         EXPECT_EQ(CountOf(compass, QRect(0, 101, CompassWidth, CompassHeight - 101), WhiteColor), 0);
-        QTest::mouseClick(f.imgLOGO, Qt::LeftButton);
+        QTest::mouseClick(f.Logo().logoPicture, Qt::LeftButton);
         const std::string help = edition == Edition::Current ? "help/index.html" : "help-e/index.html";
         EXPECT_EQ(w->shell.opened, std::vector<std::string>{folder.Path(help)});
         EXPECT_TRUE(w->shell.webPages.empty());
@@ -153,18 +155,18 @@ TEST_F(ShownWindowTest, EveryTipBoxStaysInsideTheWindow)
         // The boat list's tip, 280 pixels wide, from the boat list's left edge, 265 from the
         // window's right edge.
         QTest::mouseMove(f.BoatCheckBox[2], QPoint(60, 6));
-        ASSERT_TRUE(f.hintbox->isVisibleTo(&f));
-        EXPECT_EQ(f.hintbox->width(), 280);
-        EXPECT_TRUE(window.contains(f.hintbox->geometry())) << f.hintbox->geometry().right();
+        ASSERT_TRUE(f.Tips().box->isVisibleTo(&f));
+        EXPECT_EQ(f.Tips().box->width(), 280);
+        EXPECT_TRUE(window.contains(f.Tips().box->geometry())) << f.Tips().box->geometry().right();
         // The time bar's tip at the mouse's height, near the bar's foot.
         const QPoint foot =
             f.TimeBar().bar->mapTo(&f, QPoint(f.TimeBar().bar->width() / 2, f.TimeBar().bar->height() - 2));
         QTest::mouseMove(f.TimeBar().bar,
                          QPoint(f.TimeBar().bar->width() / 2, f.TimeBar().bar->height() - 2));
-        ASSERT_TRUE(f.hintbox->isVisibleTo(&f));
-        EXPECT_TRUE(window.contains(f.hintbox->geometry())) << f.hintbox->geometry().bottom();
+        ASSERT_TRUE(f.Tips().box->isVisibleTo(&f));
+        EXPECT_TRUE(window.contains(f.Tips().box->geometry())) << f.Tips().box->geometry().bottom();
         // The box keeps clear of the mouse: it stands left of the time bar.
-        EXPECT_LT(f.hintbox->geometry().right(), foot.x());
+        EXPECT_LT(f.Tips().box->geometry().right(), foot.x());
         w.reset();
     }
 }
@@ -188,10 +190,10 @@ TEST_F(ShownWindowTest, TheOneSecondTickKeepsATipOnViewAboveTheTimeModePanel)
     f.resize(1024, 600);
     QApplication::processEvents();
     QTest::mouseMove(f.TimeBar().bar, QPoint(f.TimeBar().bar->width() / 2, f.TimeBar().bar->height() / 2));
-    ASSERT_TRUE(f.hintbox->isVisibleTo(&f));
+    ASSERT_TRUE(f.Tips().box->isVisibleTo(&f));
     f.Timer2Timer();
     EXPECT_TRUE(f.pnlCT->isVisibleTo(&f));
-    EXPECT_TRUE(Above(f.hintbox, f.pnlCT));
+    EXPECT_TRUE(Above(f.Tips().box, f.pnlCT));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "tests/case_print.h"
 #include "window/chart/replay_step.h"
 #include "window/chart_area.h"
+#include "window/logo_panel.h"
 #include "window/panels/replay_buttons_panel.h"
 #include "window/panels/time_bar.h"
 #include "window/splash_panel.h"
@@ -75,7 +76,7 @@ TEST_F(ReplayTicks, TheOneSecondTickStartsTheReplayWhichAdvancesDrawsAndShowsThe
     EXPECT_DOUBLE_EQ(f.clock.TimeStep, 5.0 / FrameFloorDivisor); // PS 5, no frame drawn yet
     RunTicks(f, 30);
     EXPECT_GT(f.clock.ReplayTime, start);
-    EXPECT_EQ(f.Memo1->Text(),
+    EXPECT_EQ(f.Logo().clock->Text(),
               ReplayClockText(f.model.header, static_cast<double>(Round(f.clock.ReplayTime))));
     // The frame went to the window.
     const QImage& chart = f.bitmaps.ChartBitmap;
@@ -220,7 +221,7 @@ TEST_F(ReplayTicks, OneSecondStepsStopTheReplayOnAWholeSecond)
     EXPECT_FALSE(f.Timer1.Enabled());
     EXPECT_FALSE(f.Timer2.Enabled());
     EXPECT_FALSE(f.ReplayButtons().stopPressed->isHidden());
-    EXPECT_EQ(f.Memo1->Text(), ReplayClockText(f.model.header, 13));
+    EXPECT_EQ(f.Logo().clock->Text(), ReplayClockText(f.model.header, 13));
     f.clock.ReplayTime = f.model.header.TimelineStart;
     ClickOn(f.ReplayButtons().stepBackwardButton);
     EXPECT_DOUBLE_EQ(f.clock.ReplayTime, f.model.header.TimelineEnd);

@@ -3,6 +3,7 @@
 #include "window/chart/colors.h"
 #include "window/chart/lights.h"
 #include "window/chart_area.h"
+#include "window/logo_panel.h"
 #include "window/panels/compass.h"
 #include "window/panels/small_map.h"
 #include "window/panels/wind_graph.h"
@@ -54,7 +55,7 @@ TEST_F(SmallPicturesWindowTest, LoadColoursTheBoatsAndDrawsTheirTracksOnTheSmall
     TForm1& f = *w->form;
     EXPECT_EQ(f.model.boats.BoatColor[1], RGB(255, 0, 0));
     EXPECT_EQ(f.model.boats.KmlColor[2], "FF00FF00");
-    const QImage& map = f.Image1->Picture();
+    const QImage& map = f.Logo().smallMap->Picture();
     ASSERT_EQ(map.size(), QSize(SmallMapSize, SmallMapSize));
     const std::set<TColor> colours = ColoursOf(map, QRect(1, 1, SmallMapSize - 2, SmallMapSize - 2));
     EXPECT_TRUE(colours.count(SmallMapSeaColor));
@@ -73,11 +74,11 @@ TEST_F(SmallPicturesWindowTest, CompassShowsTheTurnedRoseAndWindUpTurnsTheSmallM
     EXPECT_EQ(At(compass, 9, 9), 0x000000u);
     EXPECT_NE(At(compass, 50, 30), 0x000000u);
 
-    const QImage northUp = f.Image1->Picture().copy();
+    const QImage northUp = f.Logo().smallMap->Picture().copy();
     const QImage compassNorthUp = compass.copy();
     f.RadioW->click();
     EXPECT_EQ(f.model.view.NorthUp, 0);
-    EXPECT_NE(f.Image1->Picture(), northUp);
+    EXPECT_NE(f.Logo().smallMap->Picture(), northUp);
     EXPECT_NE(f.Chart().compassPicture->Picture(), compassNorthUp);
 }
 
@@ -164,7 +165,7 @@ TEST_F(SmallPicturesWindowTest, ReplayTickMovesTheDotsAlongTheTracksAndFramesThe
     AddRace(folder, "cup.txt", RaceText().NorthUp(1));
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
-    const QImage& map = f.Image1->Picture();
+    const QImage& map = f.Logo().smallMap->Picture();
     std::vector<QPoint> early;
     for (double t : {100.0, 600.0}) {
         TickAt(f, t);
@@ -180,15 +181,18 @@ TEST_F(SmallPicturesWindowTest, ReplayTickMovesTheDotsAlongTheTracksAndFramesThe
         }
     }
     // The red frame of the view stands on the small map around both boats, which the chart frames.
-    for (ShapeBox* edge : {f.Shape1, f.Shape2, f.Shape3, f.Shape4}) {
-        ASSERT_TRUE(edge->isVisibleTo(f.pnlLOGO));
+    for (ShapeBox* edge :
+         {f.Logo().viewFrameTop, f.Logo().viewFrameLeft, f.Logo().viewFrameBottom, f.Logo().viewFrameRight}) {
+        ASSERT_TRUE(edge->isVisibleTo(f.Logo().panel));
     }
-    const QRect view(f.Shape2->x(), f.Shape1->y(), f.Shape1->width(), f.Shape2->height());
+    const QRect view(f.Logo().viewFrameLeft->x(), f.Logo().viewFrameTop->y(), f.Logo().viewFrameTop->width(),
+                     f.Logo().viewFrameLeft->height());
     for (int b = 1; b <= 2; ++b) {
         EXPECT_TRUE(view.contains(f.BoatDot[b]->geometry().center())) << "boat " << b;
     }
-    const QImage logo = f.pnlLOGO->grab().toImage();
-    for (ShapeBox* edge : {f.Shape1, f.Shape2, f.Shape3, f.Shape4}) {
+    const QImage logo = f.Logo().panel->grab().toImage();
+    for (ShapeBox* edge :
+         {f.Logo().viewFrameTop, f.Logo().viewFrameLeft, f.Logo().viewFrameBottom, f.Logo().viewFrameRight}) {
         const QPoint mid = edge->geometry().center();
         EXPECT_EQ(At(logo, mid.x(), mid.y()), RGB(255, 0, 0)) << edge->objectName().toStdString();
     }
@@ -213,10 +217,10 @@ TEST_F(SmallPicturesWindowTest, SmallScreenInsetMapIsOnTheChartAndAClickOnTheSma
     const QPoint onMap(SmallMapSize / 2, SmallMapSize / 2);
     for (bool shown : {false, true}) {
         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent event(type, QPointF(onMap), f.Image1->mapToGlobal(QPointF(onMap)), Qt::LeftButton,
-                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                              Qt::NoModifier);
-            QCoreApplication::sendEvent(f.Image1, &event);
+            QMouseEvent event(
+                type, QPointF(onMap), f.Logo().smallMap->mapToGlobal(QPointF(onMap)), Qt::LeftButton,
+                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(f.Logo().smallMap, &event);
         }
         EXPECT_EQ(insetShown(), shown);
     }

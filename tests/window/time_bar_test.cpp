@@ -7,9 +7,11 @@
 #include "tests/case_print.h"
 #include "window/chart/frame_state.h"
 #include "window/chart/replay_step.h"
+#include "window/logo_panel.h"
 #include "window/panels/finish_panels.h"
 #include "window/panels/time_bar_panel.h"
 #include "window/state/replay_clock_rules.h"
+#include "window/tips_box.h"
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>
@@ -948,12 +950,12 @@ TEST_F(TimeBarInWindow, HoverShowsTheTimeAndTheTip)
     const int y = RowOf(300);
     SendMouse(f->TimeBar().bar, QEvent::MouseMove, Qt::NoButton, y);
     EXPECT_EQ(f->ui.TimeBarHover, 1);
-    EXPECT_EQ(f->Memo1->Text(), ReplayClockText(f->model.header, Scale().TimeAtBarY(y)));
-    EXPECT_FALSE(f->hintbox->isHidden());
-    EXPECT_EQ(f->hintbox->geometry(), QRect(f->TimeBar().column->x() - 202, y, 200, 93));
-    EXPECT_TRUE(f->hintbox->text().startsWith("Left click to change the time.\n("));
+    EXPECT_EQ(f->Logo().clock->Text(), ReplayClockText(f->model.header, Scale().TimeAtBarY(y)));
+    EXPECT_FALSE(f->Tips().box->isHidden());
+    EXPECT_EQ(f->Tips().box->geometry(), QRect(f->TimeBar().column->x() - 202, y, 200, 93));
+    EXPECT_TRUE(f->Tips().box->text().startsWith("Left click to change the time.\n("));
     // The seven lines fit the box the tip asks for.
-    const QFontMetrics metrics(f->hintbox->font());
+    const QFontMetrics metrics(f->Tips().box->font());
     EXPECT_LE(metrics.lineSpacing() * 7, 93);
     EXPECT_LE(metrics.horizontalAdvance("Right drag to repeat selected"), 200);
 }
@@ -968,7 +970,7 @@ TEST_F(TimeBarInWindow, LeftClickJumpsTheReplay)
     SendMouse(f->TimeBar().bar, QEvent::MouseButtonRelease, Qt::LeftButton, y);
     EXPECT_EQ(f->clock.ReplayTime, Scale().ClickTimeAtBarY(y));
     EXPECT_NEAR(f->clock.ReplayTime, 300, f->model.header.TimelineLength / f->TimeBar().bar->height() + 1);
-    EXPECT_EQ(f->Memo1->Text(), ReplayClockText(f->model.header, f->clock.ReplayTime));
+    EXPECT_EQ(f->Logo().clock->Text(), ReplayClockText(f->model.header, f->clock.ReplayTime));
     EXPECT_EQ(f->model.results.FinishShown[1], 0);
     EXPECT_EQ(f->model.results.FinisherCount, 0);
     EXPECT_TRUE(f->Finish().finishList->isHidden());
@@ -1018,11 +1020,11 @@ TEST_F(TimeBarInWindow, OffTheTrackPageAClickChangesNothing)
 {
     f->ui.PageMode = GraphPage;
     f->clock.ReplayTime = 500;
-    const std::string clockText = f->Memo1->Text();
+    const std::string clockText = f->Logo().clock->Text();
     SendMouse(f->TimeBar().bar, QEvent::MouseButtonPress, Qt::LeftButton, RowOf(100));
     SendMouse(f->TimeBar().bar, QEvent::MouseButtonRelease, Qt::LeftButton, RowOf(100));
     EXPECT_EQ(f->clock.ReplayTime, 500);
-    EXPECT_EQ(f->Memo1->Text(), clockText);
+    EXPECT_EQ(f->Logo().clock->Text(), clockText);
 }
 
 } // namespace

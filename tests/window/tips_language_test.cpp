@@ -2,6 +2,8 @@
 // through the window.
 #include "tests/case_print.h"
 #include "window/language.h"
+#include "window/logo_panel.h"
+#include "window/tips_box.h"
 #include "window_test_support.h"
 
 #include <QCursor>
@@ -71,17 +73,17 @@ TEST_F(WindowTest, TheTipsBoxTakesTheSizeAndPlaceOfTheControlsTip)
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
     MoveOver(f.Button4);
-    ASSERT_FALSE(f.hintbox->isHidden());
+    ASSERT_FALSE(f.Tips().box->isHidden());
     const QRect button(f.Button4->mapTo(&f, QPoint(0, 0)), f.Button4->size());
-    EXPECT_EQ(f.hintbox->geometry(), QRect(button.right() + 1 - 180, button.top() - 5 - 32, 180, 32));
-    EXPECT_EQ(f.hintbox->Text(), "Choose race file at left box\nthen click here to show it.");
-    MoveOver(f.hintbox);
-    EXPECT_TRUE(f.hintbox->isHidden()) << "the box never sits under the mouse";
+    EXPECT_EQ(f.Tips().box->geometry(), QRect(button.right() + 1 - 180, button.top() - 5 - 32, 180, 32));
+    EXPECT_EQ(f.Tips().box->Text(), "Choose race file at left box\nthen click here to show it.");
+    MoveOver(f.Tips().box);
+    EXPECT_TRUE(f.Tips().box->isHidden()) << "the box never sits under the mouse";
     MoveOver(f.ChkBigBoat);
     const QRect big(f.ChkBigBoat->mapTo(&f, QPoint(0, 0)), f.ChkBigBoat->size());
-    EXPECT_EQ(f.hintbox->geometry(), QRect(big.left() - 5 - 220, big.top(), 220, 20));
+    EXPECT_EQ(f.Tips().box->geometry(), QRect(big.left() - 5 - 220, big.top(), 220, 20));
     MoveOver(f.pnlCTRL);
-    EXPECT_TRUE(f.hintbox->isHidden());
+    EXPECT_TRUE(f.Tips().box->isHidden());
 }
 
 TEST_F(WindowTest, OneAttachmentOpensAtOnceTwoShowTheListAndOnlyDocumentsInsideTheFolderAreListed)
@@ -161,13 +163,13 @@ TEST_F(WindowTest, TheAboutTipShowsItsLinkLineWholeInBothLanguages)
     f.settings.AboutWebAddress = "https://qarvel.example.org/regatta";
     for (int pass = 0; pass < 3; ++pass) {
         SCOPED_TRACE(f.settings.Language > 0 ? "English" : "Japanese");
-        MoveOver(f.imgLOGO);
-        ASSERT_FALSE(f.hintbox->isHidden());
-        const QString text = f.hintbox->text();
+        MoveOver(f.Logo().logoPicture);
+        ASSERT_FALSE(f.Tips().box->isHidden());
+        const QString text = f.Tips().box->text();
         ASSERT_TRUE(text.endsWith(QString::fromStdString(f.settings.AboutWebAddress) +
                                   (f.settings.Language > 0 ? ">" : "にﾘﾝｸ>")))
             << text.toStdString();
-        EXPECT_EQ(InkOnTheEdge(f.hintbox), "") << "a line of the tip is cut off";
+        EXPECT_EQ(InkOnTheEdge(f.Tips().box), "") << "a line of the tip is cut off";
         Press(f.settings.Language > 0 ? f.jpn : f.usa, Qt::LeftButton);
     }
 }
@@ -179,15 +181,15 @@ TEST_F(WindowTest, TheAttachmentButtonHasATipOfItsOwnInBothLanguages)
     TForm1& f = *w->form;
     for (const char* expected : {"添付資料を表示します", "Show Attached Documents"}) {
         MoveOver(f.RadioButton2);
-        const std::string graphTip = f.hintbox->Text();
+        const std::string graphTip = f.Tips().box->Text();
         MoveOver(f.Button2);
-        ASSERT_FALSE(f.hintbox->isHidden());
-        EXPECT_EQ(f.hintbox->Text(), expected);
-        EXPECT_NE(f.hintbox->Text(), graphTip);
+        ASSERT_FALSE(f.Tips().box->isHidden());
+        EXPECT_EQ(f.Tips().box->Text(), expected);
+        EXPECT_NE(f.Tips().box->Text(), graphTip);
         // Beside the button, as the Google Earth button's tip above it.
         const QRect button(f.Button2->mapTo(&f, QPoint(0, 0)), f.Button2->size());
-        EXPECT_EQ(f.hintbox->geometry().right(), button.left() - 6);
-        EXPECT_EQ(f.hintbox->y(), button.top());
+        EXPECT_EQ(f.Tips().box->geometry().right(), button.left() - 6);
+        EXPECT_EQ(f.Tips().box->y(), button.top());
         Press(f.usa, Qt::LeftButton);
     }
 }
@@ -281,29 +283,29 @@ TEST(ShellOpenFailedText, NamesWhatCouldNotBeOpenedInTheUsersLanguage)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryCaller, ShellFailure,
-    ::testing::Values(ShellFailureCase{"HelpLabel", "", 1, [](TForm1& f) { f.Label12Click(); },
-                                       ShellTarget::File, "help/index.html"},
-                      ShellFailureCase{"HelpButtonInJapanese", "", 0, [](TForm1& f) { f.btnHELPClick(); },
-                                       ShellTarget::File, "help/index.html"},
-                      ShellFailureCase{"OneAttachment", "AT,notice.pdf\r\n", 1,
-                                       [](TForm1& f) { f.button2Click(); }, ShellTarget::File,
-                                       "attachment/notice.pdf"},
-                      ShellFailureCase{"AttachmentFromTheList", "AT,notice.pdf\r\nAT,rules.txt\r\n", 1,
-                                       [](TForm1& f) {
-                                           f.button2Click();
-                                           f.ListBox1Click(1);
-                                       },
-                                       ShellTarget::File, "attachment/rules.txt"},
-                      ShellFailureCase{"GoogleEarthWholeRace", "", 1, [](TForm1& f) { f.ExportKml(true); },
-                                       ShellTarget::File, "VLMMap5.kml"},
-                      ShellFailureCase{"GoogleEarthScene", "", 0, [](TForm1& f) { f.ExportKml(false); },
-                                       ShellTarget::File, "VLMMap4.kml"},
-                      ShellFailureCase{"PerformanceTable", "", 1, [](TForm1& f) { f.ExportCsvTable(); },
-                                       ShellTarget::File, "NoName.csv"},
-                      ShellFailureCase{"LogoWebPage", "", 1, [](TForm1& f) { f.imgLOGOClick(); },
-                                       ShellTarget::WebPage, "https://example.org/regatta"},
-                      ShellFailureCase{"LogoWebPageInJapanese", "", 0, [](TForm1& f) { f.imgLOGOClick(); },
-                                       ShellTarget::WebPage, "https://example.org/regatta"}),
+    ::testing::Values(
+        ShellFailureCase{"HelpLabel", "", 1, [](TForm1& f) { f.Label12Click(); }, ShellTarget::File,
+                         "help/index.html"},
+        ShellFailureCase{"HelpButtonInJapanese", "", 0, [](TForm1& f) { f.Logo().HelpButtonClick(); },
+                         ShellTarget::File, "help/index.html"},
+        ShellFailureCase{"OneAttachment", "AT,notice.pdf\r\n", 1, [](TForm1& f) { f.button2Click(); },
+                         ShellTarget::File, "attachment/notice.pdf"},
+        ShellFailureCase{"AttachmentFromTheList", "AT,notice.pdf\r\nAT,rules.txt\r\n", 1,
+                         [](TForm1& f) {
+                             f.button2Click();
+                             f.ListBox1Click(1);
+                         },
+                         ShellTarget::File, "attachment/rules.txt"},
+        ShellFailureCase{"GoogleEarthWholeRace", "", 1, [](TForm1& f) { f.ExportKml(true); },
+                         ShellTarget::File, "VLMMap5.kml"},
+        ShellFailureCase{"GoogleEarthScene", "", 0, [](TForm1& f) { f.ExportKml(false); }, ShellTarget::File,
+                         "VLMMap4.kml"},
+        ShellFailureCase{"PerformanceTable", "", 1, [](TForm1& f) { f.ExportCsvTable(); }, ShellTarget::File,
+                         "NoName.csv"},
+        ShellFailureCase{"LogoWebPage", "", 1, [](TForm1& f) { f.Logo().LogoClick(); }, ShellTarget::WebPage,
+                         "https://example.org/regatta"},
+        ShellFailureCase{"LogoWebPageInJapanese", "", 0, [](TForm1& f) { f.Logo().LogoClick(); },
+                         ShellTarget::WebPage, "https://example.org/regatta"}),
     [](const ::testing::TestParamInfo<ShellFailureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, GoogleEarthButtonAsksAboutUnfocusedBoatsAndWritesTheDocuments)

@@ -1,7 +1,7 @@
 // The view's own controls (orientation buttons, zoom slider, Shift key) and the logo panel's
 // places, without a window.
 #include "window/input/view_controls.h"
-#include "window/panels/logo_panel.h"
+#include "window/panels/logo_panel_places.h"
 #include "window/state/ui_state.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // any control, the logo panel's places and the 2010 edition's help button.
 #include "../case_names.h"
 #include "tests/case_print.h"
+#include "window/logo_panel.h"
 #include "window_test_support.h"
 
 #include <QKeyEvent>
@@ -135,15 +136,18 @@ TEST_F(WindowTest, TheLogoPanelPlacesTheSmallMapTheLogoAndTheReadouts)
     AddRace(folder, "cup.txt");
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
-    EXPECT_EQ(f.Image1->geometry(), QRect(3, 3, 170, 170));
-    EXPECT_EQ(f.Memo1->pos(), QPoint(3, 3 + 170 + 3));
-    EXPECT_EQ(f.Memo1->width(), 170);
-    EXPECT_EQ(f.imgLOGO->pos(), QPoint(3 + 170 + 7, 3));
-    EXPECT_EQ(f.Memo14->pos(), QPoint(f.imgLOGO->x(), f.imgLOGO->y() + f.imgLOGO->height() + 8));
+    EXPECT_EQ(f.Logo().smallMap->geometry(), QRect(3, 3, 170, 170));
+    EXPECT_EQ(f.Logo().clock->pos(), QPoint(3, 3 + 170 + 3));
+    EXPECT_EQ(f.Logo().clock->width(), 170);
+    EXPECT_EQ(f.Logo().logoPicture->pos(), QPoint(3 + 170 + 7, 3));
+    EXPECT_EQ(
+        f.Logo().windowSize->pos(),
+        QPoint(f.Logo().logoPicture->x(), f.Logo().logoPicture->y() + f.Logo().logoPicture->height() + 8));
     // Everything stays inside the logo panel.
-    for (QWidget* c : {static_cast<QWidget*>(f.Image1), static_cast<QWidget*>(f.Memo1),
-                       static_cast<QWidget*>(f.imgLOGO), static_cast<QWidget*>(f.Memo14)}) {
-        EXPECT_TRUE(f.pnlLOGO->rect().contains(c->geometry())) << c->objectName().toStdString();
+    for (QWidget* c :
+         {static_cast<QWidget*>(f.Logo().smallMap), static_cast<QWidget*>(f.Logo().clock),
+          static_cast<QWidget*>(f.Logo().logoPicture), static_cast<QWidget*>(f.Logo().windowSize)}) {
+        EXPECT_TRUE(f.Logo().panel->rect().contains(c->geometry())) << c->objectName().toStdString();
     }
 }
 
@@ -180,16 +184,18 @@ TEST_P(HelpButton, StandsUnderTheLogoInThe2010EditionWhenAHelpPageExists)
     }
     auto w = StartWindow(folder, c.edition);
     TForm1& f = *w->form;
-    EXPECT_EQ(f.btnHELP->isVisibleTo(&f), c.shown);
+    EXPECT_EQ(f.Logo().helpButton->isVisibleTo(&f), c.shown);
     EXPECT_EQ(f.model.paths.HelpFileJapanese, folder.AppDir() + "help/index.html");
     EXPECT_EQ(f.model.paths.HelpFileEnglish, folder.AppDir() + "help-e/index.html");
     if (c.shown) {
-        EXPECT_EQ(f.btnHELP->text().toStdString(), "?");
-        EXPECT_EQ(f.btnHELP->geometry(),
-                  QRect(f.imgLOGO->x(), f.imgLOGO->y() + f.imgLOGO->height() + 5, f.imgLOGO->width(), 25));
+        EXPECT_EQ(f.Logo().helpButton->text().toStdString(), "?");
+        EXPECT_EQ(f.Logo().helpButton->geometry(),
+                  QRect(f.Logo().logoPicture->x(),
+                        f.Logo().logoPicture->y() + f.Logo().logoPicture->height() + 5,
+                        f.Logo().logoPicture->width(), 25));
         // The size readout goes under the button instead of behind it.
-        EXPECT_FALSE(f.Memo14->geometry().intersects(f.btnHELP->geometry()));
-        EXPECT_TRUE(f.pnlLOGO->rect().contains(f.Memo14->geometry()));
+        EXPECT_FALSE(f.Logo().windowSize->geometry().intersects(f.Logo().helpButton->geometry()));
+        EXPECT_TRUE(f.Logo().panel->rect().contains(f.Logo().windowSize->geometry()));
     }
 }
 
@@ -230,7 +236,7 @@ TEST_P(HelpPage, TheHelpButtonOpensThePageOfTheLanguageOrTheOther)
     FormOptions o = OptionsFor(folder, *w, Edition::Edition2010);
     o.localeId = c.localeId;
     w->form = std::make_unique<TForm1>(o);
-    w->form->btnHELP->click();
+    w->form->Logo().helpButton->click();
     if (c.opened.empty()) {
         EXPECT_TRUE(w->shell.opened.empty());
     } else {
@@ -250,7 +256,7 @@ TEST_F(WindowTest, HelpButtonTellsWhereThePageIsWhenNothingOpensIt)
     o.localeId = 1033;
     w->form = std::make_unique<TForm1>(o);
     w->shell.openFails = true;
-    w->form->btnHELP->click();
+    w->form->Logo().helpButton->click();
     ASSERT_EQ(w->boxes.Count("message"), 1);
     EXPECT_NE(w->boxes.boxes.back().text.find(folder.AppDir() + "help-e/index.html"), std::string::npos)
         << w->boxes.boxes.back().text;

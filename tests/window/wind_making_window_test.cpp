@@ -1,4 +1,5 @@
 // Making wind data on the Graph page through the window: ticking, clicking, saving, the race file.
+#include "window/logo_panel.h"
 #include "window/wind_making_panel.h"
 #include "window_test_support.h"
 
@@ -229,7 +230,7 @@ TEST_F(WindMakingWindow, The2010MarkersStandWhereTheMouseIsInTheWindow)
     const QPoint p = At(f, 300, RoundToInt(g.wL / 3.0));
     MoveOver(f, p);
     const std::vector<QPoint> places = WindMakingMarkerPlaces(g, p.x(), p.y());
-    ShapeBox* markers[] = {f.Shape1, f.Shape2, f.Shape3};
+    ShapeBox* markers[] = {f.Logo().viewFrameTop, f.Logo().viewFrameLeft, f.Logo().viewFrameBottom};
     const QImage shown = f.grab().toImage();
     const QColor colours[] = {QColor(0, 255, 0), QColor(255, 0, 0), QColor(255, 255, 0)};
     for (size_t i = 0; i < 3; ++i) {

@@ -109,8 +109,8 @@ void FinishPanels::RevealResultRows()
     }
     FitPicture(finishListPicture, s.Picture);
     const QSize shown = RevealedResultList(s, announced);
-    finishList->setGeometry(GrownScoreLeft(finishList->x(), finishList->width(), shown.width()), finishList->y(),
-                            shown.width(), shown.height());
+    finishList->setGeometry(GrownScoreLeft(finishList->x(), finishList->width(), shown.width()),
+                            finishList->y(), shown.width(), shown.height());
     finishList->show();
     finishList->raise();
 }

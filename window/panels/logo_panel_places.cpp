@@ -1,4 +1,4 @@
-#include "window/panels/logo_panel.h"
+#include "window/panels/logo_panel_places.h"
 
 #include "platform/core/files.h"
 #include "racedata/chart_geometry.h"
