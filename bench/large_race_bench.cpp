@@ -10,6 +10,7 @@
 #include "window/form1.h"
 #include "window/panels/replay_buttons_panel.h"
 #include "window/panels/time_bar_panel.h"
+#include "window/race_exports.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -181,7 +182,7 @@ void BM_LargeRaceKml(benchmark::State& state)
 {
     REQUIRE_WINDOW(state)
     for (auto _ : state) {
-        f->ExportKml(true);
+        f->Exports().ExportKml(true);
     }
     state.counters["bytes"] = static_cast<double>(fs::file_size(f->exports.KmlPath));
 }

@@ -25,7 +25,9 @@
 #include "window/panels/replay_buttons_panel.h"
 #include "window/panels/small_map.h"
 #include "window/panels/time_bar_panel.h"
+#include "window/race_exports.h"
 #include "window/screen_size_panel.h"
+#include "window/shell_opener.h"
 #include "window/splash_panel.h"
 #include "window/tips_box.h"
 #include "window/wind_making_panel.h"
@@ -187,7 +189,6 @@ void TForm1::ConnectHandlers()
     OnCheckBoxClick(CheckBox4, [this] { CheckBox4Click(); });
     OnRadioClick(RadioN, [this] { RadioNClick(); });
     OnRadioClick(RadioW, [this] { RadioWClick(); });
-    OnButtonClick(btnExcell, [this] { btnExcellClick(); });
     ConnectLayoutHandlers();
     ConnectTipHandlers();
     ConnectChartMouseHandlers();
@@ -400,7 +401,7 @@ void TForm1::PrepareWindowForLoad()
     const int screenWidth = options_.workArea.isEmpty() ? (screen() ? screen()->geometry().width() : width())
                                                         : options_.workArea.width();
     splash_->Place(lowWorkArea, Is2010(), screenWidth);
-    btnExcell->move(5, 5);
+    raceExports_->performanceTableButton->move(5, 5);
     splash_->progressLine->SetText("");
     splash_->panel->repaint();
     chartArea_->MakeChartBitmaps();
@@ -801,7 +802,7 @@ void TForm1::PlaceSmallMapBoatDots()
 }
 void TForm1::DrawGraphPage()
 {
-    btnExcell->hide(); // the Analysis page shows it
+    raceExports_->performanceTableButton->hide(); // the Analysis page shows it
     Canvas page(bitmaps.PageBitmap);
     model.graphScale = qarvel::DrawGraphPage(page, PageInputsNow());
 }
@@ -819,7 +820,7 @@ void TForm1::HighlightGraphBoat()
 }
 void TForm1::DrawAnalysisPage()
 {
-    btnExcell->show();
+    raceExports_->performanceTableButton->show();
     Canvas page(bitmaps.PageBitmap);
     ui.AnalysisDots = qarvel::DrawAnalysisPage(page, PageInputs{model, settings, ui, ClientHeight()});
 }
@@ -906,7 +907,7 @@ void TForm1::ShowPageControls(int page)
     chartArea_->compassPanel->setVisible(track);
     Memo10->setVisible(track && model.header.CTMode > 0 && ui.SmallScreenMode == 0);
     if (track) {
-        btnExcell->hide(); // the Analysis page shows it
+        raceExports_->performanceTableButton->hide(); // the Analysis page shows it
         windMaking_->panel->hide();
     } else if (page == GraphPage) {
         courseEdit_->panel->hide();
@@ -976,6 +977,11 @@ void TForm1::ShowReadWarning(const std::string& message)
 void TForm1::AddRaceListItem(const std::string& name)
 {
     ComboBox1->addItem(QString::fromStdString(name));
+}
+
+ShellOpener TForm1::Opener() const
+{
+    return ShellOpener{*shell_, *boxes_, settings};
 }
 
 void TForm1::HideHintBox()

@@ -79,6 +79,8 @@ class TimeBarPanel;
 class ChartArea;
 class ReplayButtonsPanel;
 class TipsBox;
+class RaceExports;
+struct ShellOpener;
 class ScreenSizePanel;
 class SplashPanel;
 class CourseEditPanel;
@@ -106,7 +108,8 @@ public:
 
     bool Is2010() const { return model.Is2010(); }
     MessageBoxes& Boxes() { return *boxes_; }
-    Shell& ShellOpen() { return *shell_; }
+    // The desktop's "open"; a failure is told to the user.
+    ShellOpener Opener() const;
 
     // ---- Start-up and the race loader ----
     void FormCreate();
@@ -164,11 +167,8 @@ public:
     void FormKeyDown(int virtualKey);
     void FormKeyUp(int virtualKey);
 
-    // ---- The performance table ("Excell Table" on the Analysis page) ----
-    void btnExcellClick();
-    // Writes Documents/NoName.csv, beeps and has the shell open it; a failed write is told with
-    // its reason and path, and a table no program could open is told where it was saved.
-    void ExportCsvTable();
+    // ---- Google Earth and the performance table (race_exports) ----
+    RaceExports& Exports() { return *raceExports_; }
 
     // ---- Boat and class lists ----
     // The list half of the map set-up: small-map dots, class and boat check boxes, list height.
@@ -218,14 +218,6 @@ public:
     void Label12Click();
     void button2Click();
     void ListBox1Click(int row);
-    void Button3MouseDown(MouseButton button);
-    void ExportKml(bool wholeRace);
-    // True, after telling the user, when the race shown did not load whole (its load ended in an
-    // error): an export would write a race half made of the one before.
-    bool ExportRefused();
-    // Shell "open" of a local file or the program's web page; when nothing could open it, tells
-    // the user what it was and where. Every shell open of the window goes through here.
-    void OpenInShell(const std::string& target, ShellTarget kind = ShellTarget::File);
     // ---- The chart mouse and the course-edit panel (form1_chart_mouse.cpp) ----
     void FormMouseMove(const MouseArgs& a);
     void FormMouseDown(const MouseArgs& a);
@@ -331,7 +323,6 @@ public:
     Panel* pnlCT;
     QRadioButton* RadioButton10; // "ET mode"
     QRadioButton* RadioButton11; // "CT mode"
-    QPushButton* btnExcell;
     TextBox* Memo10; // corrected-time banner
     // Timers
     Timer Timer1; // replay, 50 ms
@@ -417,6 +408,7 @@ private:
     std::unique_ptr<ChartArea> chartArea_;
     std::unique_ptr<ReplayButtonsPanel> replayButtons_;
     std::unique_ptr<TipsBox> tips_;
+    std::unique_ptr<RaceExports> raceExports_;
     std::unique_ptr<ScreenSizePanel> screenSize_;
     std::unique_ptr<CourseEditPanel> courseEdit_;
     std::unique_ptr<WindMakingPanel> windMaking_;

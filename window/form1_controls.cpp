@@ -14,7 +14,9 @@
 #include "window/panels/replay_buttons_panel.h"
 #include "window/panels/small_map.h"
 #include "window/panels/time_bar_panel.h"
+#include "window/race_exports.h"
 #include "window/screen_size_panel.h"
+#include "window/shell_opener.h"
 #include "window/splash_panel.h"
 #include "window/tips_box.h"
 #include "window/wind_making_panel.h"
@@ -159,7 +161,7 @@ LogoPanelRoutes RoutesOfLogoPanel(TForm1& f)
         [&f] { f.Chart().DrawFixedChart(); },
         [&f] { return f.Timer1.Enabled(); },
         [&f] { f.Chart().DrawReplayFrame(false); },
-        [&f](const std::string& target, ShellTarget kind) { f.OpenInShell(target, kind); },
+        [&f](const std::string& target, ShellTarget kind) { f.Opener().Open(target, kind); },
         [&f] { f.Label12Click(); },
     };
 }
@@ -175,6 +177,22 @@ TipsBoxRoutes RoutesOfTips(TForm1& f)
         [&f] {
             f.surface.CopyFrom(f.bitmaps.PageBitmap, 0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight);
         },
+    };
+}
+
+// What an export asks of the rest of the window.
+RaceExportsRoutes RoutesOfRaceExports(TForm1& f)
+{
+    return RaceExportsRoutes{
+        f.model,
+        f.frame,
+        f.clock,
+        f.settings,
+        f.exports,
+        f.Boxes(),
+        f.Opener(),
+        [&f] { return f.LoadFailed(); },
+        [&f] { f.Beep(); },
     };
 }
 
@@ -218,11 +236,9 @@ void TForm1::CreateScreenSizePanel()
 
 void TForm1::CreateChartReadouts()
 {
-    MakeControls(this, {
-                           {&btnExcell, "btnExcell", "Excell Table", {5, 5, 100, 22}},
-                           {&Memo10, "Memo10"},
-                       });
-    HideAll({btnExcell, Memo10});
+    raceExports_ = std::make_unique<RaceExports>(this, RoutesOfRaceExports(*this));
+    MakeControls(this, {{&Memo10, "Memo10"}});
+    Memo10->hide();
     // The chart area's compass, wind graph and flags go under the panels made so far, its
     // readouts over them.
     chartArea_ = std::make_unique<ChartArea>(this, RoutesOfChartArea(*this));

@@ -11,6 +11,8 @@
 #include "window/chart/colors.h"
 #include "window/chart_area.h"
 #include "window/language.h"
+#include "window/race_exports.h"
+#include "window/shell_opener.h"
 #include "window/tips_box.h"
 
 #include <QListWidget>
@@ -43,7 +45,7 @@ void TForm1::ConnectTipHandlers()
             ListBox1Click(-1);
         }
     });
-    OnMouseDown(Button3, [this](const MouseArgs& m) { Button3MouseDown(m.button); });
+    OnMouseDown(Button3, [this](const MouseArgs& m) { raceExports_->Button3MouseDown(m.button); });
 }
 
 void TForm1::pnlEDIT1MouseMove()
@@ -92,7 +94,7 @@ void TForm1::Label12Click()
     const std::string help = JoinPath(JoinPath(model.paths.AppDir, "help"), "index.html");
     if (FileExists(help)) {
         Beep();
-        OpenInShell(help);
+        Opener().Open(help);
     }
 }
 
@@ -115,7 +117,7 @@ void TForm1::button2Click()
     } else if (count == 1) {
         const std::string path = OpenableAttachmentPath(p.AppDir, p.Attachment[1]);
         if (!path.empty()) {
-            OpenInShell(path);
+            Opener().Open(path);
         }
     }
 }
@@ -129,76 +131,10 @@ void TForm1::ListBox1Click(int row)
         p.SelectedAttachment = p.Attachment[index];
         const std::string path = OpenableAttachmentPath(p.AppDir, p.SelectedAttachment);
         if (!path.empty()) {
-            OpenInShell(path);
+            Opener().Open(path);
         }
     }
     ListBox1->hide();
-}
-
-void TForm1::OpenInShell(const std::string& target, ShellTarget kind)
-{
-    const bool opened =
-        kind == ShellTarget::WebPage ? ShellOpen().OpenWebPage(target) : ShellOpen().OpenFile(target);
-    if (!opened) {
-        Boxes().ShowMessage(ShellOpenFailedText(kind, target, settings.Language), "qarvel");
-    }
-}
-
-bool TForm1::ExportRefused()
-{
-    if (model.load.RaceShown > 0 && !loadFailed_) {
-        return false;
-    }
-    Boxes().ShowMessage(ExportRefusedText(FileNameOf(model.paths.RaceAdminPath), settings.Language),
-                        "qarvel");
-    return true;
-}
-
-void TForm1::Button3MouseDown(MouseButton button)
-{
-    if (ExportRefused()) {
-        return;
-    }
-    exports.UnfocusedCount = CountUnfocused(model.boats);
-    if (exports.UnfocusedCount > 0) {
-        const std::string question = settings.Language > 0
-                                         ? "Hide Unfocused Boat ?"
-                                         : "フォーカスの外れた艇を隠しますか？\r\n"
-                                           "（いいえの場合はフォーカスの外れた艇を細線で表示します）";
-        exports.HideUnfocused = Boxes().AskYesNo(question, "qarvel") ? 1 : 0;
-    }
-    ExportKml(button != MouseButton::Right);
-}
-
-void TForm1::ExportKml(bool wholeRace)
-{
-    if (ExportRefused()) {
-        return;
-    }
-    KmlOptions o;
-    o.Language = settings.Language;
-    o.HideUnfocused = exports.HideUnfocused;
-    o.AppDir = model.paths.AppDir;
-    for (int row = 1; row <= BoatPaletteSize; ++row) {
-        o.LinePalette[static_cast<size_t>(row)] = PaletteKmlColor(row);
-    }
-    const std::string documents = model.paths.DocumentsDir;
-    exports.KmlPath = JoinPath(documents, wholeRace ? KmlRaceFileName : KmlSceneFileName);
-    if (wholeRace) {
-        exports.SnapshotStep = KmlSnapshotStep(model.header.TimelineEnd);
-    }
-    // A whole race of many boats is tens of megabytes, and its writing waits on the disk.
-    std::optional<BusyCursor> busy;
-    if (wholeRace) {
-        busy.emplace();
-    }
-    const std::string text =
-        wholeRace ? BuildKmlRace(model, o) : BuildKmlScene(model, frame, clock.ReplayTime, o);
-    std::error_code error;
-    std::filesystem::create_directories(documents, error);
-    // Written whole to a temporary file and renamed: a failed export never leaves a cut file.
-    WriteFileAtomically(exports.KmlPath, text);
-    OpenInShell(exports.KmlPath);
 }
 
 } // namespace qarvel

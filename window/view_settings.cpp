@@ -2,6 +2,7 @@
 #include "window/chart_area.h"
 #include "window/form1.h"
 #include "window/input/view_controls.h"
+#include "window/shell_opener.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,7 @@
 // The "Anlss" page button, "Show Name" and the boat list's hover on the Analysis page, in the real
 // window with the bundled sample race.
 #include "window/chart_area.h"
+#include "window/race_exports.h"
 #include "window_test_support.h"
 
 #include <QImage>
@@ -50,10 +51,10 @@ protected:
 TEST_F(AnalysisPageWindow, AnlssButtonShowsThePageAndTheExcellButton)
 {
     TForm1& f = Form();
-    ASSERT_TRUE(f.btnExcell->isHidden());
+    ASSERT_TRUE(f.Exports().performanceTableButton->isHidden());
     f.RadioButton3->setChecked(true);
     EXPECT_EQ(f.ui.PageMode, AnalysisPage);
-    EXPECT_FALSE(f.btnExcell->isHidden());
+    EXPECT_FALSE(f.Exports().performanceTableButton->isHidden());
     EXPECT_TRUE(f.Chart().stopWatchButton->isHidden());
     EXPECT_FALSE(f.ComboBox1->isEnabled());
     EXPECT_FALSE(f.Button4->isEnabled());

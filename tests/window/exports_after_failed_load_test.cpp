@@ -2,6 +2,7 @@
 // race; one message says why, and the next race that loads whole exports again.
 #include "tests/case_print.h"
 #include "window/language.h"
+#include "window/race_exports.h"
 #include "window_test_support.h"
 
 #include <QMouseEvent>
@@ -65,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](TForm1& f) { PressButton(f.Button3, Qt::LeftButton); }},
                       ExportCase{"GoogleEarthScene", "VLMMap4.kml",
                                  [](TForm1& f) { PressButton(f.Button3, Qt::RightButton); }},
-                      ExportCase{"PerformanceTable", "NoName.csv", [](TForm1& f) { f.btnExcell->click(); }}),
+                      ExportCase{"PerformanceTable", "NoName.csv",
+                                 [](TForm1& f) { f.Exports().performanceTableButton->click(); }}),
     testing_names::ByCaseName{});
 
 TEST(ExportRefusedText, NamesTheRaceInEitherLanguage)

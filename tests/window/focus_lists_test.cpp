@@ -6,6 +6,7 @@
 #include "pages/graph_page.h"
 #include "platform/core/rounding.h"
 #include "window/panels/finish_panels.h"
+#include "window/race_exports.h"
 #include "window/tips_box.h"
 #include "window_test_support.h"
 
@@ -470,7 +471,7 @@ TEST_F(WindowTest, AnOutOfFocusMarkFromTheRaceFileHoldsWithAndWithoutClasses)
         f.RadioButton1->setChecked(true);
 
         w->boxes.answer = true;
-        f.Button3MouseDown(MouseButton::Left);
+        f.Exports().Button3MouseDown(MouseButton::Left);
         ASSERT_EQ(w->boxes.Count("question"), 1);
         EXPECT_EQ(w->boxes.boxes.back().text, "Hide Unfocused Boat ?");
         std::ifstream in(place.Path("docs/VLMMap5.kml"), std::ios::binary);

@@ -5,6 +5,7 @@
 #include "tests/case_print.h"
 #include "window/chart_area.h"
 #include "window/panels/course_edit_panel.h"
+#include "window/race_exports.h"
 #include "window/wind_making_panel.h"
 #include "window_test_support.h"
 
@@ -84,7 +85,7 @@ TEST_P(GraphButton, ShowsThePageAndSetsTheControlsForIt)
     auto w = StartWindow(folder, GetParam());
     TForm1& f = *w->form;
     ASSERT_EQ(f.model.boats.BoatCount, 2);
-    f.btnExcell->show();
+    f.Exports().performanceTableButton->show();
 
     f.RadioButton2->setChecked(true);
 
@@ -97,7 +98,7 @@ TEST_P(GraphButton, ShowsThePageAndSetsTheControlsForIt)
     EXPECT_FALSE(f.Chart().stopWatchButton->isVisibleTo(&f));
     EXPECT_FALSE(f.Memo10->isVisibleTo(&f));
     EXPECT_FALSE(f.CheckBox4->isEnabled());
-    EXPECT_FALSE(f.btnExcell->isVisibleTo(&f));
+    EXPECT_FALSE(f.Exports().performanceTableButton->isVisibleTo(&f));
     // The window shows the page: both plots, and the boats' curves in them.
     const QImage shown = ChartArea(f);
     EXPECT_TRUE(shown == PageArea(f));

@@ -8,6 +8,7 @@
 #include "tests/c_locale.h"
 #include "tools/race-dump/dump_sections.h"
 #include "window/chart_area.h"
+#include "window/race_exports.h"
 #include "window_test_support.h"
 
 #include <map>
@@ -39,17 +40,17 @@ const Writer Writers[] = {
      }},
     {"SceneKml",
      [](TForm1& f) {
-         f.ExportKml(false);
+         f.Exports().ExportKml(false);
          return ReadFileBytes(f.exports.KmlPath);
      }},
     {"WholeRaceKml",
      [](TForm1& f) {
-         f.ExportKml(true);
+         f.Exports().ExportKml(true);
          return ReadFileBytes(f.exports.KmlPath);
      }},
     {"PerformanceTable",
      [](TForm1& f) {
-         f.ExportCsvTable();
+         f.Exports().ExportCsvTable();
          return ReadFileBytes(PerformanceTablePath(f.model.paths.DocumentsDir));
      }},
     {"RaceDump",

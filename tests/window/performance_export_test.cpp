@@ -6,6 +6,7 @@
 #include "tests/case_print.h"
 
 #include "../case_names.h"
+#include "window/race_exports.h"
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>
@@ -37,8 +38,8 @@ protected:
     }
     void Click()
     {
-        w_.form->btnExcell->show();
-        w_.form->btnExcell->click();
+        w_.form->Exports().performanceTableButton->show();
+        w_.form->Exports().performanceTableButton->click();
     }
 
     StartedWindow w_;

@@ -3,6 +3,7 @@
 #include "tests/case_print.h"
 #include "window/language.h"
 #include "window/logo_panel.h"
+#include "window/race_exports.h"
 #include "window/tips_box.h"
 #include "window_test_support.h"
 
@@ -296,12 +297,12 @@ INSTANTIATE_TEST_SUITE_P(
                              f.ListBox1Click(1);
                          },
                          ShellTarget::File, "attachment/rules.txt"},
-        ShellFailureCase{"GoogleEarthWholeRace", "", 1, [](TForm1& f) { f.ExportKml(true); },
+        ShellFailureCase{"GoogleEarthWholeRace", "", 1, [](TForm1& f) { f.Exports().ExportKml(true); },
                          ShellTarget::File, "VLMMap5.kml"},
-        ShellFailureCase{"GoogleEarthScene", "", 0, [](TForm1& f) { f.ExportKml(false); }, ShellTarget::File,
-                         "VLMMap4.kml"},
-        ShellFailureCase{"PerformanceTable", "", 1, [](TForm1& f) { f.ExportCsvTable(); }, ShellTarget::File,
-                         "NoName.csv"},
+        ShellFailureCase{"GoogleEarthScene", "", 0, [](TForm1& f) { f.Exports().ExportKml(false); },
+                         ShellTarget::File, "VLMMap4.kml"},
+        ShellFailureCase{"PerformanceTable", "", 1, [](TForm1& f) { f.Exports().ExportCsvTable(); },
+                         ShellTarget::File, "NoName.csv"},
         ShellFailureCase{"LogoWebPage", "", 1, [](TForm1& f) { f.Logo().LogoClick(); }, ShellTarget::WebPage,
                          "https://example.org/regatta"},
         ShellFailureCase{"LogoWebPageInJapanese", "", 0, [](TForm1& f) { f.Logo().LogoClick(); },
@@ -347,8 +348,8 @@ TEST_F(WindowTest, TheWholeRaceKmlShowsTheWaitCursorUntilItIsHandedOn)
     static CursorNotingShell shell;
     shell.cursors.clear();
     auto w = StartWindow(folder, Edition::Current, [](FormOptions& o) { o.shell = &shell; });
-    w->form->ExportKml(true);
-    w->form->ExportKml(false); // the present scene is a few boats: no wait
+    w->form->Exports().ExportKml(true);
+    w->form->Exports().ExportKml(false); // the present scene is a few boats: no wait
     ASSERT_EQ(shell.cursors.size(), 2u);
     EXPECT_EQ(shell.cursors[0], Qt::WaitCursor);
     EXPECT_EQ(shell.cursors[1], Qt::ArrowCursor);
@@ -360,7 +361,7 @@ TEST_F(WindowTest, AMissingDocumentsFolderIsMadeForTheExport)
     AddRace(folder, "cup.txt");
     auto w = StartWindow(folder, Edition::Current,
                          [](FormOptions& o) { o.documentsDir = o.programFolder + "no/such/Documents"; });
-    w->form->ExportKml(true);
+    w->form->Exports().ExportKml(true);
     EXPECT_TRUE(folder.Exists("no/such/Documents/VLMMap5.kml"));
 }
 

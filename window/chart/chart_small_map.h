@@ -10,6 +10,7 @@
 #include "racedata/edition.h"
 #include "racedata/race_model.h"
 #include "racedata/race_results.h"
+#include "window/chart/small_map_marks.h"
 #include "window/state/ui_state.h"
 
 #include <QPoint>
@@ -47,21 +48,9 @@ private:
 
 SmallMapProjection SmallMapProjectionOf(const RaceModel& model);
 
-// The red frame of the chart's view on the small map, in logo panel coordinates: the top, left,
-// bottom and right edges (Shape1 to Shape4). An edge is clipped to the small map; an empty
-// rectangle hides it. The frame is not turned on a wind-up chart, only its centre is.
-struct SmallMapViewFrame {
-    QRect Top, Left, Bottom, Right;
-};
+// The red frame of the chart's view on the small map (see SmallMapViewFrame).
 SmallMapViewFrame DrawSmallMapViewFrame(const SmallMapProjection& p, const TChartView& view, Edition edition);
 
-// Where the boats' dot controls go (top left in the logo panel), or Move false when they stay as
-// they are (the time bar is hovered and shows another time).
-struct SmallMapDots {
-    bool Move = false;
-    int Count = 0;
-    Table<QPoint, MaxBoats> TopLeft{};
-};
 // Places the dots at the boats' present positions and, with the inset map on in small-screen
 // mode, paints the dots of the boats not yet announced as finished into the inset in the top right
 // corner of the chart frame (chart); the inset must be copied there before.

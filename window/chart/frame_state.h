@@ -10,7 +10,7 @@
 #include "racedata/chart_geometry.h"
 #include "racedata/edition.h"
 #include "racedata/race_model.h"
-#include "window/chart/chart_small_map.h"
+#include "window/chart/small_map_marks.h"
 #include "window/state/replay_clock.h"
 #include "window/state/ui_state.h"
 
