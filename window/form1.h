@@ -209,10 +209,9 @@ public:
     void HighlightGraphBoat();
     PageInputs PageInputsNow() const { return PageInputs{model, settings, ui, ClientHeight()}; }
 
-    // ---- Language, tips, help, attachments and Google Earth (form1_tips.cpp) ----
+    // ---- Language, tips, the help label and attachments (form1_tips.cpp) ----
     void ConnectTipHandlers();
     TipsBox& Tips() { return *tips_; }
-    void ClearTipsLeftBehind(); // what the leave handlers share: tips box, ruler memo, caption
     void jpnClick();
     void usaClick();
     void Label12Click();
@@ -235,6 +234,7 @@ public:
     void pnlTimeBarMouseMove();
     void pnlCTRLMouseMove();
     void pnlEDIT1MouseMove(); // not in the 2010 edition
+    void ClearTipsLeftBehind(); // what the leave handlers share: tips box, ruler memo, caption
 
     // ---- Time bar (panels/time_bar_panel) ----
     TimeBarPanel& TimeBar() { return *timeBar_; }

@@ -1,4 +1,4 @@
-// The form's language, tips box, help label, attachments and the Google Earth button.
+// The form's language, the controls' tips, the help label, attachments and the Google Earth button.
 
 #include "window/form1.h"
 
@@ -9,7 +9,6 @@
 #include "platform/gui/system.h"
 #include "racedata/attachments.h"
 #include "window/chart/colors.h"
-#include "window/chart_area.h"
 #include "window/language.h"
 #include "window/race_exports.h"
 #include "window/shell_opener.h"
@@ -46,23 +45,6 @@ void TForm1::ConnectTipHandlers()
         }
     });
     OnMouseDown(Button3, [this](const MouseArgs& m) { raceExports_->Button3MouseDown(m.button); });
-}
-
-void TForm1::pnlEDIT1MouseMove()
-{
-    tips_->Hide();
-    chartArea_->RestoreChartView();
-}
-
-void TForm1::ClearTipsLeftBehind()
-{
-    tips_->Hide();
-    chartArea_->rulerReadout->hide();
-    ui.TimeBarHover = 0;
-    setWindowTitle(WindowTitle(model.header.RaceTitle));
-    if (!CheckBox2->isChecked()) {
-        ui.NameLevel = 0;
-    }
 }
 
 void TForm1::ApplyLanguage()

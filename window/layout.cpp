@@ -526,6 +526,23 @@ void TForm1::pnlCTRLMouseMove()
     }
 }
 
+void TForm1::pnlEDIT1MouseMove()
+{
+    tips_->Hide();
+    chartArea_->RestoreChartView();
+}
+
+void TForm1::ClearTipsLeftBehind()
+{
+    tips_->Hide();
+    chartArea_->rulerReadout->hide();
+    ui.TimeBarHover = 0;
+    setWindowTitle(WindowTitle(model.header.RaceTitle));
+    if (!CheckBox2->isChecked()) {
+        ui.NameLevel = 0;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 
 void TForm1::ConnectLayoutHandlers()
