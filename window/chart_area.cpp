@@ -236,6 +236,7 @@ void ChartArea::DrawReplayFrame(bool hoverHighlight)
         return;
     }
     routes_.beginFrame();
+    routes_.surface.LetGo(bitmaps.ChartBitmap); // copied again below: drawn without a copy first
     {
         Canvas canvas(bitmaps.ChartBitmap);
         ChartScene scene{routes_.model,    routes_.frame, routes_.clock, routes_.ui,

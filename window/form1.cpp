@@ -1034,18 +1034,13 @@ void TForm1::Beep()
 void TForm1::paintEvent(QPaintEvent* event)
 {
     // Only the part asked for, and white only where the surface does not reach: a replay frame
-    // asks for the whole chart twenty times a second. Rectangle by rectangle, each its own clip:
-    // under a clip of many rectangles (the controls over the chart cut holes in it) the painter
-    // copies pixel spans through worker threads rather than whole rows.
+    // asks for the whole chart twenty times a second.
     QPainter painter(this);
-    const QRect shown = surface.Image().rect();
-    for (const QRect& r : event->region() - QRegion(shown)) {
+    const QRegion shown(surface.Rect());
+    for (const QRect& r : event->region() - shown) {
         painter.fillRect(r, Qt::white);
     }
-    for (const QRect& r : event->region() & QRegion(shown)) {
-        painter.setClipRect(r);
-        painter.drawImage(r.topLeft(), surface.Image(), r);
-    }
+    surface.Paint(painter, event->region() & shown);
 }
 
 void TForm1::resizeEvent(QResizeEvent* /*event*/)

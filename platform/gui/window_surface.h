@@ -2,12 +2,21 @@
 // What the window shows under its controls: one image the size of the client area. Pictures are
 // copied onto it from the bitmaps, and hover marks are drawn straight onto it; the next copy
 // covers them again, so no handler keeps a list of what it drew.
+//
+// A copy is taken only when something needs the image itself: until then the window paints the
+// copied part straight from the bitmap, which the surface holds as a shared (copy-on-write)
+// image, so what it shows never changes under it. A replay frame is copied twenty times a second
+// and mostly never drawn over: it is painted from the chart bitmap without a full-size copy.
 
 #include "platform/gui/canvas.h"
 
 #include <QImage>
 #include <QRect>
 
+#include <optional>
+
+class QPainter;
+class QRegion;
 class QWidget;
 
 namespace qarvel {
@@ -18,21 +27,42 @@ public:
 
     // Keeps the image the size of the client area; what fits stays.
     void Resize(int width, int height);
-    QImage& Image() { return image_; }
-    const QImage& Image() const { return image_; }
+    QRect Rect() const { return image_.rect(); }
+    // The image as the window shows it (a part shown from a bitmap is copied in first).
+    QImage& Image();
+    const QImage& Image() const;
 
     // A canvas on the window itself; call Changed() (or Changed(rect)) after drawing.
-    qarvel::Canvas WindowCanvas() { return qarvel::Canvas(image_); }
+    qarvel::Canvas WindowCanvas() { return qarvel::Canvas(Image()); }
     void Changed();
     void Changed(const QRect& rect);
 
     // Copies the part (0, 0, width, height) of a bitmap to the window at (x, y).
     void CopyFrom(const QImage& bitmap, int x, int y, int width, int height);
     void FillRect(const QRect& rect, TColor color);
+    // The bitmap last copied is about to be drawn anew and copied again: the surface lets go of
+    // it without taking a copy, so the drawing does not copy it first (a shared image copies
+    // itself before it is drawn on). Until the next copy the window's image holds what it held
+    // before that bitmap was copied; call this only where the copy follows before any event is
+    // handled.
+    void LetGo(const QImage& bitmap);
+
+    // Paints region of the window (inside Rect()) on painter, which paints on the window.
+    void Paint(QPainter& painter, const QRegion& region) const;
 
 private:
+    // A part of the window shown from a bitmap: area on the window, the bitmap's part from
+    // (0, 0).
+    struct Shown {
+        QImage bitmap;
+        QRect area;
+    };
+    void TakeShown() const;
+
     QWidget* window_;
-    QImage image_;
+    // Mutable: reading the image copies a shown part in, which changes nothing the window shows.
+    mutable QImage image_;
+    mutable std::optional<Shown> shown_;
 };
 
 } // namespace qarvel

@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QRegion>
 #include <QUrl>
 #include <QUuid>
 #include <QWidget>
@@ -29,6 +31,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace qarvel {
 namespace {
@@ -350,6 +355,89 @@ TEST(WindowSurface, CopiesCoverHoverMarks)
     surface.CopyFrom(frame, 0, 0, 40, 30);
     EXPECT_EQ(surface.WindowCanvas().Pixel(10, 10), 0xFFFFFFu);
     EXPECT_EQ(surface.WindowCanvas().Pixel(5, 5), 0x00FF00u);
+}
+
+// What the window paints of the whole surface, as a picture.
+QImage PaintedSurface(const WindowSurface& surface)
+{
+    QImage painted(surface.Rect().size(), QImage::Format_RGB32);
+    painted.fill(Qt::black);
+    QPainter painter(&painted);
+    surface.Paint(painter, QRegion(surface.Rect()));
+    return painted;
+}
+
+TEST(WindowSurface, ShowsACopiedBitmapAsItWasWhenCopied)
+{
+    QWidget window;
+    WindowSurface surface(window);
+    surface.Resize(40, 30);
+    QImage frame = MakeBitmap(40, 30);
+    Canvas(frame).SetPixel(5, 5, 0x00FF00);
+    surface.CopyFrom(frame, 0, 0, 40, 30);
+    // The next frame drawn into the same bitmap is not on the window until it is copied.
+    Canvas next(frame);
+    next.SetPixel(5, 5, 0xFF0000);
+    next.SetPixel(20, 20, 0xFF0000);
+    const QImage painted = PaintedSurface(surface);
+    EXPECT_EQ(painted.pixel(5, 5) & 0xFFFFFF, 0x00FF00u);
+    EXPECT_EQ(painted.pixel(20, 20) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(surface.WindowCanvas().Pixel(5, 5), 0x00FF00u);
+    EXPECT_EQ(surface.WindowCanvas().Pixel(20, 20), 0xFFFFFFu);
+    surface.CopyFrom(frame, 0, 0, 40, 30);
+    EXPECT_EQ(PaintedSurface(surface).pixel(20, 20) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(surface.WindowCanvas().Pixel(20, 20), 0xFF0000u);
+}
+
+// Whatever was copied, drawn or filled, the window paints what the surface's image holds.
+TEST(WindowSurface, PaintsWhatItsImageHolds)
+{
+    QImage frame = MakeBitmap(40, 30);
+    Canvas(frame).SetPixel(5, 5, 0x00FF00);
+    Canvas(frame).SetPixel(30, 20, 0x0000FF);
+    QImage small = MakeBitmap(12, 8);
+    Canvas(small).SetPixel(1, 1, 0xFF00FF);
+    using Steps = std::function<void(WindowSurface&)>;
+    const std::vector<std::pair<const char*, Steps>> cases = {
+        {"a whole copy", [&](WindowSurface& s) { s.CopyFrom(frame, 0, 0, 40, 30); }},
+        {"a mark over a copy",
+         [&](WindowSurface& s) {
+             s.CopyFrom(frame, 0, 0, 40, 30);
+             s.WindowCanvas().SetPixel(10, 10, 0xFF0000);
+         }},
+        {"a part at an offset, then a fill across it",
+         [&](WindowSurface& s) {
+             s.CopyFrom(frame, 3, 4, 30, 20);
+             s.FillRect(QRect(20, 0, 10, 30), 0x808080);
+         }},
+        {"a small copy over a whole one",
+         [&](WindowSurface& s) {
+             s.CopyFrom(frame, 0, 0, 40, 30);
+             s.CopyFrom(small, 25, 15, 12, 8);
+         }},
+        {"a copy larger than its bitmap",
+         [&](WindowSurface& s) {
+             s.CopyFrom(frame, 0, 0, 40, 30);
+             s.CopyFrom(small, 2, 2, 20, 20);
+         }},
+        {"a bitmap let go, drawn anew and copied again",
+         [&](WindowSurface& s) {
+             QImage again = frame;
+             s.CopyFrom(again, 0, 0, 40, 30);
+             s.LetGo(again);
+             Canvas(again).SetPixel(8, 8, 0x00FFFF);
+             s.CopyFrom(again, 0, 0, 40, 30);
+         }},
+    };
+    for (const auto& [name, steps] : cases) {
+        QWidget window;
+        WindowSurface surface(window);
+        surface.Resize(40, 30);
+        surface.WindowCanvas().SetPixel(38, 1, 0x123456); // what was there before
+        steps(surface);
+        const QImage painted = PaintedSurface(surface);
+        EXPECT_EQ(painted, surface.Image().convertToFormat(painted.format())) << name;
+    }
 }
 
 TEST(DesktopServices, LocaleIdsOfLocaleNames)

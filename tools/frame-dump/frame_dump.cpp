@@ -1,8 +1,9 @@
 // frame-dump <program folder> <out folder> [width height]
 // Starts the window offscreen on the race of the folder's racefile.st, then saves the chart
 // area after the window's own drawing steps: replay frames at a few replay times (at each name
-// level), the fixed chart, and the Graph and Analysis pages. Each file is named for what it holds;
-// two builds' folders compare file by file (cmp). The time each step took goes to stdout.
+// level), the logo panel with the small map's dots at those times, the fixed chart, and the Graph
+// and Analysis pages. Each file is named for what it holds; two builds' folders compare file by
+// file (cmp). The time each step took goes to stdout.
 #include "platform/gui/dialogs.h"
 #include "window/chart_area.h"
 #include "window/form1.h"
@@ -51,6 +52,14 @@ public:
                                 .intersected(form_.surface.Image().rect());
         form_.surface.Image().copy(chart).save(QString::fromStdString(out_ + "/" + name + ".png"));
         PrintStep(name, ms);
+    }
+    // The logo panel as the window shows it: the small map with the boats' dots and the view's
+    // frame, the clock.
+    void SaveLogoPanel(const std::string& name)
+    {
+        if (auto* logo = form_.findChild<QWidget*>("pnlLOGO")) {
+            logo->grab().toImage().save(QString::fromStdString(out_ + "/" + name + ".png"));
+        }
     }
 
 private:
@@ -107,8 +116,11 @@ int main(int argc, char** argv)
             }
             form->clock.ReplayTime = t;
             const double ms = Timed([&] { form->Chart().DrawReplayFrame(true); });
-            saver.Save("frame_level" + std::to_string(level) + "_t" + std::to_string(static_cast<int>(t)),
-                       ms);
+            const std::string at = "_t" + std::to_string(static_cast<int>(t));
+            saver.Save("frame_level" + std::to_string(level) + at, ms);
+            if (level == 0) {
+                saver.SaveLogoPanel("logo_panel" + at);
+            }
         }
     }
     form->clock.ReplayTime = 0.5 * end;
