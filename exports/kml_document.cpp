@@ -160,15 +160,6 @@ std::string WhenText(const RaceModel& m, double secondsFromGun)
 
 } // namespace
 
-int CountUnfocused(const TBoatTable& boats)
-{
-    int count = 0;
-    for (int b = 1; b <= boats.HeldCount(); ++b) {
-        count += boats.BoatFocused[b] < 1 ? 1 : 0;
-    }
-    return count;
-}
-
 std::string KmlFolderName(const std::string& raceTitle)
 {
     const std::string text = AfterFirstBlank(raceTitle);

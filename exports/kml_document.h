@@ -21,9 +21,6 @@ struct KmlOptions {
     std::array<std::string, 16> LinePalette{};
 };
 
-// Boats with BoatFocused below 1, counted when the export is asked for.
-int CountUnfocused(const TBoatTable& boats);
-
 // The present scene at replayTime, as the chart frame left every boat.
 std::string BuildKmlScene(const RaceModel& model, const TBoatFrame& frame, double replayTime,
                           const KmlOptions& o);

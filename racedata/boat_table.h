@@ -30,4 +30,14 @@ struct TBoatTable {
     Table<std::string, MaxBoats> KmlColor{};
 };
 
+// Boats with BoatFocused below 1.
+inline int CountUnfocused(const TBoatTable& boats)
+{
+    int count = 0;
+    for (int b = 1; b <= boats.HeldCount(); ++b) {
+        count += boats.BoatFocused[b] < 1 ? 1 : 0;
+    }
+    return count;
+}
+
 } // namespace qarvel

@@ -19,6 +19,7 @@
 #include "window/chart_area.h"
 #include "window/layout.h"
 #include "window/logo_panel.h"
+#include "window/panels/boat_list_panel.h"
 #include "window/panels/course_edit_panel.h"
 #include "window/panels/finish_panels.h"
 #include "window/panels/focus_lists.h"
@@ -192,7 +193,6 @@ void TForm1::ConnectHandlers()
     ConnectLayoutHandlers();
     ConnectTipHandlers();
     ConnectChartMouseHandlers();
-    ConnectListHandlers();
     windMaking_->UseMarkers({logo_->viewFrameTop, logo_->viewFrameLeft, logo_->viewFrameBottom});
     OnRadioClick(RadioButton1, [this] { RadioButton1Click(); });
     OnRadioClick(RadioButton3, [this] { RadioButton3Click(); });
@@ -598,30 +598,11 @@ void TForm1::FreeRaceObjects()
     // Frees what the previous load made, whatever step it reached; a load that ended by an error
     // may have read its boat count without creating the boats' controls.
     for (int b = 1; b <= MaxBoats; ++b) {
-        RetireRaceControl(BoatDot[b]);
+        RetireControl(BoatDot[b]);
         BoatDot[b] = nullptr;
-        RetireRaceControl(BoatCheckBox[b]);
-        BoatCheckBox[b] = nullptr;
     }
+    boatList_->FreeLists();
     bitmaps = TPageBitmaps{};
-    for (int c = 1; c <= MaxClasses; ++c) {
-        RetireRaceControl(ClassCheckBox[c]);
-        ClassCheckBox[c] = nullptr;
-    }
-}
-
-void TForm1::RetireRaceControl(QWidget* control)
-{
-    if (control == nullptr) {
-        return;
-    }
-    // A load can start inside a handler of this very control (a nested message loop of its
-    // handler lets "SHOW" through); deleting it now would pull it from under that handler. It
-    // goes out of sight and silent at once and is deleted once the message loop has it back.
-    control->hide();
-    control->blockSignals(true);
-    control->setEnabled(false);
-    control->deleteLater();
 }
 
 void TForm1::ResetRaceState()

@@ -15,7 +15,6 @@
 #include "racedata/race_model.h"
 #include "racedata/window_link.h"
 #include "window/input/view_controls.h"
-#include "window/panels/focus_lists.h"
 #include "window/state/draw_style.h"
 #include "window/state/export_state.h"
 #include "window/state/page_bitmaps.h"
@@ -76,6 +75,7 @@ struct ReplayTickStart;
 struct ReplayAfterFrame;
 struct OneSecondResult;
 class TimeBarPanel;
+class BoatListPanel;
 class ChartArea;
 class ReplayButtonsPanel;
 class TipsBox;
@@ -156,8 +156,6 @@ public:
     ScreenSizePanel& ScreenSize() { return *screenSize_; }
     // The finish list and the class finish lists over the chart (panels/finish_panels).
     FinishPanels& Finish() { return *finish_; }
-    // Top of the boat list as the layout places it, before the list is scrolled.
-    int BoatListTop() const { return boatListTop_; }
 
     // ---- The view: orientation, zoom and the Shift key ----
     void RadioNClick();
@@ -170,23 +168,11 @@ public:
     // ---- Google Earth and the performance table (race_exports) ----
     RaceExports& Exports() { return *raceExports_; }
 
-    // ---- Boat and class lists ----
+    // ---- Boat and class lists (panels/boat_list_panel) ----
+    BoatListPanel& BoatList() { return *boatList_; }
+    const BoatListPanel& BoatList() const { return *boatList_; }
     // The list half of the map set-up: small-map dots, class and boat check boxes, list height.
     void CreateFocusLists();
-    // x, y: the mouse in the boat list panel.
-    void sboatMouseMove(int boat, int x, int y);
-    void clsMouseMove(int boatClass);
-    // A press on boat box b; true when the box keeps its state on this click (Shift + left).
-    bool sBoatMouseDown(int boat, MouseButton button);
-    void BoatBoxClick(int boat, bool checked); // the user's click, with the box's new state
-    void clsMouseup(int boatClass, MouseButton button);
-    void ClassBoxClick();   // a class box clicked: the boats follow the class boxes
-    void Label1MouseDown(); // the list heading: every boat in focus
-    void Label1MouseUp();
-    void groupbox2move();
-    // After a focus change: the unfocused count, and the fixed chart or the shown page anew.
-    void FocusChanged();
-    FocusListBoxes FocusBoxesNow();
 
     // ---- Steps whose bodies live in the window's parts ----
     // Each is a one-line forwarder (form1.cpp, "Forwarders"); those still empty wait for the
@@ -230,7 +216,7 @@ public:
     WindMakingPanel& WindMaking() { return *windMaking_; }
 
     // ---- Leave handlers: each puts the still chart back over what the mouse drew on it ----
-    void pnlBOATlistMouseMove();
+    void groupbox2move();
     void pnlTimeBarMouseMove();
     void pnlCTRLMouseMove();
     void pnlEDIT1MouseMove(); // not in the 2010 edition
@@ -310,13 +296,7 @@ public:
     QLabel* Label2; // "SPEED"
     QScrollBar* ScrollBar1;
     TextBox* Memo2;
-    // Boat list
-    Panel* pnlBOATlist;
-    // Scrolls a boat list taller than the window; it stands at the list's right edge.
-    QScrollBar* BoatListScroll;
-    QLabel* Label1;
-    Table<QCheckBox*, MaxBoats> BoatCheckBox{};
-    Table<QCheckBox*, MaxClasses> ClassCheckBox{};
+    // The small map's boat dots
     Table<ShapeBox*, MaxBoats> BoatDot{};
     // On the chart
     ChartArea& Chart() { return *chartArea_; }
@@ -351,7 +331,6 @@ private:
     void CreateScreenSizePanel();
     void CreateChartReadouts();
     void CreateEditPanels();
-    void CreateBoatList();
     void CreateControlPanel();
     void CreateSplashPanel();
     void ConnectHandlers();
@@ -366,17 +345,9 @@ private:
     void EndFullWindowResults();
     void ConnectLayoutHandlers();
     void ConnectChartMouseHandlers();
-    void ConnectListHandlers();
     void PlaceControlPanelControls();
     void FitControlPanelCaptions(); // after a change of language too
     void PlaceCorrectedTimeBanner();
-    void PlaceBoatList();
-    void ScrollBoatList();
-    bool WheelOverBoatList(QObject* watched, QEvent* event);
-    void WatchFocusListBoxes();
-    void ShowListTip(const ListTip& tip, const QWidget* box);
-    // Takes a control of the race shown out of use; it is deleted once no handler can be on it.
-    void RetireRaceControl(QWidget* control);
     // The load: the window's steps before the race data, the race data with the window's hooks,
     // and the start of the replay.
     void LoadRaceSteps();
@@ -405,6 +376,7 @@ private:
     std::unique_ptr<DesktopShell> ownShell_;
     std::unique_ptr<SplashPanel> splash_;
     std::unique_ptr<TimeBarPanel> timeBar_;
+    std::unique_ptr<BoatListPanel> boatList_;
     std::unique_ptr<ChartArea> chartArea_;
     std::unique_ptr<ReplayButtonsPanel> replayButtons_;
     std::unique_ptr<TipsBox> tips_;
@@ -425,7 +397,6 @@ private:
     bool closeRequested_ = false; // the window closed during a load
     bool rewriteAnswered_ = false; // "EXIT" in edit mode asked "Rewrite File?" already
     bool splashWaitStarted_ = false;
-    int boatListTop_ = 0;
     QTimer splashTimer_; // single shot: hides the splash panel 6 s after the tracks began to load
     // Single shot: the small screen's results at the end of the replay have stood their time.
     QTimer fullWindowResultsTimer_;

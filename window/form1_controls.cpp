@@ -7,6 +7,7 @@
 #include "window/form1.h"
 #include "window/layout.h"
 #include "window/logo_panel.h"
+#include "window/panels/boat_list_panel.h"
 #include "window/panels/course_edit_panel.h"
 #include "window/panels/design_pictures.h"
 #include "window/panels/finish_panels.h"
@@ -66,6 +67,32 @@ TimeBarRoutes RoutesOfTimeBar(TForm1& f)
     };
 }
 
+// What the mouse on the boat list asks of the rest of the window.
+BoatListRoutes RoutesOfBoatList(TForm1& f)
+{
+    return BoatListRoutes{
+        f.model,
+        f.settings,
+        f.ui,
+        f.exports,
+        f.layout,
+        [&f] { f.HighlightGraphBoat(); },
+        [&f] { f.HighlightAnalysisBoat(); },
+        [&f] { f.Chart().HighlightBoatTrack(); },
+        [&f](const std::string& text, int width, int height) { f.Tips().Show(text, width, height); },
+        [&f] { f.Tips().Hide(); },
+        [&f] { f.FitSidePanels(); },
+        [&f] { f.Chart().DrawFixedChart(); },
+        [&f] { f.RedrawShownPage(); },
+        [&f] { f.Beep(); },
+        [&f] { f.Chart().RestoreChartView(); },
+        [&f] {
+            f.surface.CopyFrom(f.bitmaps.PageBitmap, 0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight);
+        },
+        [&f] { f.OverlayWindOnGraphPage(); },
+    };
+}
+
 // What a click on the replay buttons asks of the rest of the window.
 ReplayButtonsRoutes RoutesOfReplayButtons(TForm1& f)
 {
@@ -119,7 +146,7 @@ ChartAreaRoutes RoutesOfChartArea(TForm1& f)
         [&f] { return f.ChkBigBoat->isChecked(); },
         [&f] { return f.chkLL->isChecked(); },
         [&f] { return f.ChkRefLine->isChecked(); },
-        [&f](int b) { return f.BoatCheckBox[b] != nullptr && f.BoatCheckBox[b]->isChecked(); },
+        [&f](int b) { return f.BoatList().BoatChecked(b); },
         [&f] { return f.TimeBar().BarHeight(); },
         [&f](int top) { f.TimeBar().MovePointer(top); },
         [&f](const ChartFrame& drawn) {
@@ -128,7 +155,7 @@ ChartAreaRoutes RoutesOfChartArea(TForm1& f)
             }
             MoveSmallMapDots(drawn.Dots, f.BoatDot);
             if (drawn.RefocusedAll) {
-                ShowEveryBoxChecked(f.FocusBoxesNow(), f.model.classes.ClassesOn > 0);
+                f.BoatList().ShowEveryBoxChecked(f.model.classes.ClassesOn > 0);
             }
         },
         [&f] { f.BeginFrame(); },
@@ -212,7 +239,7 @@ void TForm1::CreateControls()
     CreateChartReadouts();
     CreateEditPanels();
     timeBar_ = std::make_unique<TimeBarPanel>(this, RoutesOfTimeBar(*this));
-    CreateBoatList();
+    boatList_ = std::make_unique<BoatListPanel>(this, RoutesOfBoatList(*this));
     logo_ = std::make_unique<LogoPanel>(this, RoutesOfLogoPanel(*this));
     CreateControlPanel();
     // The tips box and the splash panel cover everything else.
@@ -263,18 +290,6 @@ void TForm1::CreateEditPanels()
         this,
         WindMakingRoutes{model, settings, ui, bitmaps, surface, Boxes(), [this] { return PageInputsNow(); },
                          [this] { DrawGraphPage(); }, [this] { chartArea_->DrawWindGraph(); }});
-}
-
-void TForm1::CreateBoatList()
-{
-    MakeControls(this, {{&pnlBOATlist, "pnlBOATlist", nullptr, {759, 200, 265, 285}}});
-    MakeControls(pnlBOATlist,
-                 {{&Label1, "Label1", "     Boat Name                      Boat Name", {5, 2, 247, 14}}});
-    BoatListScroll = Named(new QScrollBar(Qt::Vertical, this), "BoatListScroll");
-    BoatListScroll->setSingleStep(ListRowPitch);
-    BoatListScroll->setFocusPolicy(Qt::NoFocus);
-    BoatListScroll->setRange(0, 0);
-    BoatListScroll->hide();
 }
 
 void TForm1::CreateControlPanel()
@@ -346,77 +361,12 @@ void TForm1::CreateSplashPanel()
 void TForm1::CreateFocusLists()
 {
     const TBoatTable& boats = model.boats;
-    const TClassTable& classes = model.classes;
-    const int boatCount = boats.HeldCount();
-    const int classCount = std::clamp(classes.ClassCount, 0, MaxClasses);
-    const FocusListLayout layout = LayOutFocusLists(boats, classes);
-    // A new list starts at its top.
-    BoatListScroll->setValue(0);
     // The small map moves the dots to the boats.
-    for (int b = boatCount; b >= 1; --b) {
+    for (int b = boats.HeldCount(); b >= 1; --b) {
         BoatDot[b] = MakeBoatDot(logo_->panel, b, boats.BoatColor[b]);
         BoatDot[b]->show();
     }
-    for (int c = 1; c <= classCount; ++c) {
-        QCheckBox* box = MakeListBox(pnlBOATlist, classes.ClassName[c] + " class", WhiteColor, RedColor);
-        box->setGeometry(layout.ClassBox[c]);
-        box->setChecked(true);
-        box->setProperty("tag", c);
-        // A box of a race no longer shown says nothing: its class may not exist any more.
-        OnMouseMove(box, [this, c, box](const MouseArgs&) {
-            if (ClassCheckBox[c] == box) {
-                clsMouseMove(c);
-            }
-        });
-        box->show();
-        ClassCheckBox[c] = box;
-    }
-    Label1->move(layout.Regrouped ? RegroupedHeadingLeft : Label1->x(), layout.HeadingTop);
-    for (int b = 1; b <= boatCount; ++b) {
-        QCheckBox* box = MakeListBox(pnlBOATlist, boats.BoatName[b], boats.BoatColor[b], WhiteColor);
-        box->setChecked(boats.BoatFocused[b] >= 1);
-        box->setProperty("tag", b);
-        box->setGeometry(layout.BoatBox[b]);
-        OnMouseMove(box, [this, b, box](const MouseArgs& m) {
-            if (BoatCheckBox[b] == box) {
-                sboatMouseMove(b, box->x() + m.x, box->y() + m.y);
-            }
-        });
-        box->show();
-        BoatCheckBox[b] = box;
-    }
-    ui.BoatListHeight = layout.ListHeight;
-    WatchFocusListBoxes();
-}
-
-void TForm1::sboatMouseMove(int boat, int x, int y)
-{
-    const BoatBoxHover h = HoverBoatBox(ui, boat, x, y, settings.TipsOn, model.edition);
-    if (h.HighlightGraph) {
-        HighlightGraphBoat();
-    }
-    if (h.HighlightAnalysis) {
-        HighlightAnalysisBoat();
-    }
-    if (h.HighlightTrackBefore) {
-        chartArea_->HighlightBoatTrack();
-    }
-    if (h.ShowTip && BoatCheckBox[boat] != nullptr) {
-        ShowListTip(BoatFocusTip(model.boats.BoatName[boat], settings.Language), BoatCheckBox[boat]);
-    }
-    if (h.HighlightTrackAfter) {
-        chartArea_->HighlightBoatTrack();
-    }
-    FitSidePanels();
-}
-
-void TForm1::clsMouseMove(int boatClass)
-{
-    if (ListTipShows(ui, settings.TipsOn, model.edition) && ClassCheckBox[boatClass] != nullptr) {
-        ShowListTip(ClassFocusTip(model.classes.ClassName[boatClass], settings.Language),
-                    ClassCheckBox[boatClass]);
-    }
-    FitSidePanels();
+    boatList_->CreateLists();
 }
 
 } // namespace qarvel

@@ -10,6 +10,7 @@
 #include "window/chart_area.h"
 #include "window/form1.h"
 #include "window/logo_panel.h"
+#include "window/panels/boat_list_panel.h"
 #include "window/panels/finish_panels.h"
 #include "window/panels/replay_buttons_panel.h"
 #include "window/panels/time_bar_panel.h"
@@ -21,7 +22,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QStyle>
-#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -283,7 +283,7 @@ void TForm1::ArrangeLayout()
     // Where no panel lies in the side column (under the boat list while the control panel is
     // hidden) the window shows the panels' ground, not white.
     surface.FillRect(QRect(sideLeft, 0, SideColumnWidth, ClientHeight()),
-                     FromQColor(pnlBOATlist->palette().color(QPalette::Window)));
+                     FromQColor(boatList_->panel->palette().color(QPalette::Window)));
     logo_->panel->setGeometry(sideLeft, 0, SideColumnWidth, LogoPanelHeight);
     pnlCTRL->setGeometry(sideLeft, layout.LayoutHeight - ControlPanelHeight, SideColumnWidth,
                          ControlPanelHeight);
@@ -298,7 +298,7 @@ void TForm1::ArrangeLayout()
     chart.smallCtMode->hide();
     // The start flags go by the chart width of the previous layout.
     chart.PlaceStartFlags();
-    PlaceBoatList();
+    boatList_->Place(logo_->panel, pnlCTRL);
     timeBar_->column->setGeometry(logo_->panel->x() - TimeBarColumnWidth, 0, TimeBarColumnWidth,
                                   layout.LayoutHeight);
     // The chart takes what is left of the time bar, once a race has boats.
@@ -333,54 +333,6 @@ void TForm1::PlaceCorrectedTimeBanner()
     }
 }
 
-void TForm1::PlaceBoatList()
-{
-    const int listHeight = ui.BoatListHeight;
-    const int free = layout.LayoutHeight - LogoPanelHeight - ControlPanelHeight;
-    // A list longer than the free space keeps its height; one that reaches the window's height
-    // less the logo panel starts at the top and lies over the logo panel.
-    const int height = listHeight >= free ? listHeight : free;
-    boatListTop_ = listHeight >= layout.LayoutHeight - LogoPanelHeight ? 0 : LogoPanelHeight;
-    pnlBOATlist->setGeometry(layout.LayoutWidth - SideColumnWidth, boatListTop_, SideColumnWidth, height);
-    // A list taller than the window scrolls, so that every boat can be reached. The bar lies
-    // under the side panels like the list and comes out with it.
-    const int overflow = boatListTop_ + listHeight - ClientHeight();
-    if (boatListTop_ + listHeight > layout.LayoutHeight) {
-        const int room = ClientHeight() - boatListTop_;
-        BoatListScroll->setRange(0, overflow);
-        BoatListScroll->setPageStep(std::max(1, room));
-        BoatListScroll->setGeometry(layout.LayoutWidth - BoatListScrollWidth, boatListTop_, BoatListScrollWidth,
-                                    room);
-        BoatListScroll->stackUnder(logo_->panel);
-        BoatListScroll->show();
-    } else {
-        BoatListScroll->hide();
-        BoatListScroll->setRange(0, 0);
-    }
-    ScrollBoatList();
-}
-
-void TForm1::ScrollBoatList()
-{
-    const int offset = BoatListScroll->isVisibleTo(this) ? BoatListScroll->value() : 0;
-    pnlBOATlist->move(pnlBOATlist->x(), boatListTop_ - offset);
-}
-
-bool TForm1::WheelOverBoatList(QObject* watched, QEvent* event)
-{
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (w == nullptr || w->window() != this || !BoatListScroll->isVisibleTo(this)) {
-        return false;
-    }
-    if (w != pnlBOATlist && !pnlBOATlist->isAncestorOf(w) && w != BoatListScroll) {
-        return false;
-    }
-    const int steps = static_cast<QWheelEvent*>(event)->angleDelta().y() / 120;
-    BoatListScroll->setValue(BoatListScroll->value() -
-                             steps * BoatListWheelRows * BoatListScroll->singleStep());
-    return true;
-}
-
 void TForm1::ShowSidePanels()
 {
     logo_->panel->show();
@@ -389,7 +341,7 @@ void TForm1::ShowSidePanels()
 
 void TForm1::FitSidePanels()
 {
-    if (boatListTop_ == 0) {
+    if (boatList_->Top() == 0) {
         logo_->panel->hide();
     }
     if (ClientHeight() - logo_->panel->height() - pnlCTRL->height() < ui.BoatListHeight) {
@@ -490,29 +442,19 @@ void TForm1::LayoutSmallScreen()
 // Leave handlers: the mouse coming back to the chart, the time bar or the control panel brings
 // the side panels back; over the boat list they give way to it.
 
-void TForm1::pnlBOATlistMouseMove()
-{
-    chartArea_->RestoreChartView();
-    tips_->Hide();
-    ui.TimeBarHover = 0;
-    // Off the boat boxes the page shows again without a highlight, with the wind over it.
-    if (ui.PageMode == GraphPage || ui.PageMode == AnalysisPage) {
-        surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
-        if (ui.PageMode == GraphPage && !model.wind.WindFileName.empty() && !Is2010()) {
-            OverlayWindOnGraphPage();
-        }
-    } else if (model.boats.BoatCount > 0) {
-        ui.HoverBoat = 0;
-    }
-    FitSidePanels();
-}
-
 void TForm1::pnlTimeBarMouseMove()
 {
     chartArea_->RestoreChartView();
     ClearTipsLeftBehind();
     ShowSidePanels();
     ui.HoverBoat = 0;
+}
+
+void TForm1::groupbox2move()
+{
+    if (ui.PageMode == GraphPage || ui.PageMode == AnalysisPage) {
+        surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
+    }
 }
 
 void TForm1::pnlCTRLMouseMove()
@@ -547,10 +489,8 @@ void TForm1::ClearTipsLeftBehind()
 
 void TForm1::ConnectLayoutHandlers()
 {
-    OnMouseMove(pnlBOATlist, [this](const MouseArgs&) { pnlBOATlistMouseMove(); });
-    OnMouseMove(BoatListScroll, [this](const MouseArgs&) { pnlBOATlistMouseMove(); });
     OnMouseMove(pnlCTRL, [this](const MouseArgs&) { pnlCTRLMouseMove(); });
-    OnScrollChange(BoatListScroll, [this] { ScrollBoatList(); });
+    OnMouseMove(GroupBox2, [this](const MouseArgs&) { groupbox2move(); });
 }
 
 } // namespace qarvel

@@ -19,12 +19,6 @@ constexpr int LayoutHeightExtra = 4;
 // A window at most this much lower than the work area still fills the screen.
 constexpr int FillsScreenMargin = 20;
 
-// Width of the boat list's scroll bar; the list's right column ends 13 pixels before the panel's
-// right edge, so the bar covers no check box.
-constexpr int BoatListScrollWidth = 12;
-// Rows of the boat list one wheel step scrolls.
-constexpr int BoatListWheelRows = 3;
-
 // Values of TUiState::SmallScreenMode.
 constexpr int NormalLayout = 0;
 constexpr int Preset800x600 = 1;

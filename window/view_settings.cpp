@@ -2,6 +2,7 @@
 #include "window/chart_area.h"
 #include "window/form1.h"
 #include "window/input/view_controls.h"
+#include "window/panels/boat_list_panel.h"
 #include "window/shell_opener.h"
 
 #include <QApplication>
@@ -89,7 +90,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     case QEvent::Wheel:
-        return WheelOverBoatList(watched, event);
+        return boatList_->WheelOver(watched, event);
     default:
         return false;
     }

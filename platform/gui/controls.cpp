@@ -191,6 +191,20 @@ void StopMousePropagation(QWidget* control)
     control->setAttribute(Qt::WA_NoMousePropagation, true);
 }
 
+void RetireControl(QWidget* control)
+{
+    if (control == nullptr) {
+        return;
+    }
+    // A load can start inside a handler of this very control (a nested message loop of its
+    // handler lets "SHOW" through); deleting it now would pull it from under that handler. It
+    // goes out of sight and silent at once and is deleted once the message loop has it back.
+    control->hide();
+    control->blockSignals(true);
+    control->setEnabled(false);
+    control->deleteLater();
+}
+
 QString ButtonCaption(const std::string& text)
 {
     return QString::fromStdString(text).replace(QLatin1Char('&'), QLatin1String("&&"));

@@ -54,6 +54,9 @@ void OnMouseUp(QWidget* control, MouseHandler handler);
 void OnClick(QWidget* control, std::function<void()> handler);
 // Keeps mouse events of this control from reaching its parent.
 void StopMousePropagation(QWidget* control);
+// Takes a control of the race shown out of use (null: nothing); it is deleted once no handler
+// can be on it.
+void RetireControl(QWidget* control);
 
 // Sets the text of an editable drop-down box in code, with the item of that text (if any) as the
 // current one. Qt's editable box whose text differs from its current item reports the text as

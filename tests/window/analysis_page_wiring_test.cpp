@@ -1,6 +1,7 @@
 // The "Anlss" page button, "Show Name" and the boat list's hover on the Analysis page, in the real
 // window with the bundled sample race.
 #include "window/chart_area.h"
+#include "window/panels/boat_list_panel.h"
 #include "window/race_exports.h"
 #include "window_test_support.h"
 
@@ -88,7 +89,7 @@ TEST_F(AnalysisPageWindow, HoveringABoatBoxHighlightsItsDotsOnTheWindowOnly)
     const int b = BoatWithDot();
     ASSERT_GT(b, 0);
     const QImage page = PageBitmap();
-    f.sboatMouseMove(b, 2, 2);
+    f.BoatList().sboatMouseMove(b, 2, 2);
     EXPECT_EQ(f.ui.HoverBoat, b);
     const int x = f.ui.AnalysisDots.PlotX[b][1];
     const int y = f.ui.AnalysisDots.PlotY[b][1];
@@ -99,7 +100,7 @@ TEST_F(AnalysisPageWindow, HoveringABoatBoxHighlightsItsDotsOnTheWindowOnly)
     // Another boat's hover starts from a fresh copy of the page.
     const int other = b == 1 ? 2 : 1;
     f.ui.AnalysisDots.PlotY[other] = {};
-    f.sboatMouseMove(other, 2, 2);
+    f.BoatList().sboatMouseMove(other, 2, 2);
     EXPECT_EQ(ShownPage(), page);
 }
 

@@ -6,6 +6,7 @@
 #include "window/chart_area.h"
 #include "window/input/chart_mouse.h"
 #include "window/logo_panel.h"
+#include "window/panels/boat_list_panel.h"
 #include "window/panels/course_edit_panel.h"
 #include "window/panels/time_bar_panel.h"
 #include "window_test_support.h"
@@ -313,7 +314,7 @@ TEST_F(EditModeWindow, TheLeaveHandlersPutTheStillChartBack)
     ASSERT_TRUE(f->CourseEdit().panel->isVisible());
     const QRect mark(cx - 20, cy - 20, 40, 40);
     for (QWidget* panel : std::initializer_list<QWidget*>{
-             f->pnlBOATlist, f->TimeBar().column, f->Logo().panel, f->pnlCTRL, f->CourseEdit().panel}) {
+             f->BoatList().panel, f->TimeBar().column, f->Logo().panel, f->pnlCTRL, f->CourseEdit().panel}) {
         {
             Canvas window = f->surface.WindowCanvas();
             window.BrushColor = 0xFF00FF;

@@ -1,5 +1,6 @@
 // Names and titles from a race file on the window's controls: they show as given, whatever
 // characters Qt would otherwise read as a shortcut mark or as markup.
+#include "window/panels/boat_list_panel.h"
 #include "window/splash_panel.h"
 #include "window_test_support.h"
 
@@ -40,11 +41,11 @@ TEST_F(WindowTest, NamesAndTitlesFromTheRaceFileShowAsGiven)
     ASSERT_EQ(f.model.boats.BoatName[1], boat);
     ASSERT_EQ(f.model.classes.ClassCount, 1);
 
-    EXPECT_EQ(ShownCaption(f.BoatCheckBox[1]), boat);
-    EXPECT_EQ(ShownCaption(f.ClassCheckBox[1]), boatClass + " class");
+    EXPECT_EQ(ShownCaption(f.BoatList().BoatBox(1)), boat);
+    EXPECT_EQ(ShownCaption(f.BoatList().ClassBox(1)), boatClass + " class");
     // No name gives its box a keyboard shortcut.
-    EXPECT_TRUE(QKeySequence::mnemonic(f.BoatCheckBox[1]->text()).isEmpty());
-    EXPECT_TRUE(QKeySequence::mnemonic(f.ClassCheckBox[1]->text()).isEmpty());
+    EXPECT_TRUE(QKeySequence::mnemonic(f.BoatList().BoatBox(1)->text()).isEmpty());
+    EXPECT_TRUE(QKeySequence::mnemonic(f.BoatList().ClassBox(1)->text()).isEmpty());
 
     ASSERT_NE(f.windowHandle(), nullptr);
     EXPECT_EQ(f.windowHandle()->title().toStdString(), title);

@@ -3,6 +3,7 @@
 // Analysis page. Nothing a file holds may overflow a drawing step; the sanitizer build stops at
 // the first that does.
 #include "window/chart_area.h"
+#include "window/panels/boat_list_panel.h"
 #include "window/splash_panel.h"
 #include "window_test_support.h"
 
@@ -85,17 +86,18 @@ TEST_P(ExtremeValues, EveryDrawingOfTheRaceStaysWithinItsNumbers)
         f.CheckBox1->setChecked(false);
         QTest::mouseClick(&f, Qt::LeftButton, Qt::NoModifier, QPoint(cw / 2, ch / 2));
         f.Chart().DrawReplayFrame(true);
-        QTest::mouseMove(f.BoatCheckBox[1], QPoint(60, 6));
+        QTest::mouseMove(f.BoatList().BoatBox(1), QPoint(60, 6));
         QTest::mouseMove(&f, QPoint(cw / 3, ch / 3));
         // The Graph page, hovered over its plots and from the boat list.
         f.RadioButton2->setChecked(true);
         for (const QPoint at : {QPoint(cw / 4, ch / 2), QPoint(3 * cw / 4, ch / 2)}) {
             QTest::mouseMove(&f, at);
         }
-        QTest::mouseMove(f.BoatCheckBox[1], QPoint(60, 6));
-        QTest::mouseMove(f.pnlBOATlist, QPoint(f.pnlBOATlist->width() - 3, f.pnlBOATlist->height() - 3));
+        QTest::mouseMove(f.BoatList().BoatBox(1), QPoint(60, 6));
+        QTest::mouseMove(f.BoatList().panel,
+                         QPoint(f.BoatList().panel->width() - 3, f.BoatList().panel->height() - 3));
         f.RadioButton3->setChecked(true);
-        QTest::mouseMove(f.BoatCheckBox[1], QPoint(60, 6));
+        QTest::mouseMove(f.BoatList().BoatBox(1), QPoint(60, 6));
         QTest::mouseMove(&f, QPoint(cw / 2, ch / 2));
         f.RadioButton1->setChecked(true);
         // The window still answers: the sea fills the chart's middle once more.

@@ -1,6 +1,7 @@
 // The boat and class lists: where their boxes go, and what presses, clicks and releases on the
 // boxes and the heading do to the check marks, BoatFocused, the highlight and the unfocused count.
 #include "tests/case_print.h"
+#include "window/panels/boat_list_panel.h"
 #include "window/panels/focus_lists.h"
 
 #include "pages/graph_page.h"
@@ -191,11 +192,11 @@ protected:
     {
         std::string s;
         for (int c = 1; c <= 2; ++c) {
-            s += Form().ClassCheckBox[c]->isChecked() ? 'C' : 'c';
+            s += Form().BoatList().ClassBox(c)->isChecked() ? 'C' : 'c';
         }
         s += ' ';
         for (int b = 1; b <= 6; ++b) {
-            s += Form().BoatCheckBox[b]->isChecked() ? 'X' : '.';
+            s += Form().BoatList().BoatBox(b)->isChecked() ? 'X' : '.';
         }
         return s;
     }
@@ -213,14 +214,14 @@ protected:
 TEST_F(FocusGestures, ALeftClickTurnsTheBoxAndTheFocusFollowsWhatQtReports)
 {
     TForm1& f = Form();
-    Click(f.BoatCheckBox[2]);
+    Click(f.BoatList().BoatBox(2));
     EXPECT_EQ(Checks(), "CC X.XXXX");
     EXPECT_EQ(Focus(), "X.XXXX");
     EXPECT_EQ(f.exports.UnfocusedCount, 1);
     // A press taken off the box before the release toggles nothing, so nothing changes.
-    Click(f.BoatCheckBox[2], Qt::LeftButton, true);
+    Click(f.BoatList().BoatBox(2), Qt::LeftButton, true);
     EXPECT_EQ(Focus(), "X.XXXX");
-    Click(f.BoatCheckBox[2]);
+    Click(f.BoatList().BoatBox(2));
     EXPECT_EQ(Focus(), "XXXXXX");
     EXPECT_EQ(f.exports.UnfocusedCount, 0);
 }
@@ -228,7 +229,7 @@ TEST_F(FocusGestures, ALeftClickTurnsTheBoxAndTheFocusFollowsWhatQtReports)
 TEST_F(FocusGestures, ARightClickFocusesOnlyThatBoatAndUnchecksTheClasses)
 {
     TForm1& f = Form();
-    Click(f.BoatCheckBox[5], Qt::RightButton);
+    Click(f.BoatList().BoatBox(5), Qt::RightButton);
     EXPECT_EQ(Checks(), "cc ....X.");
     EXPECT_EQ(Focus(), "....X.");
     EXPECT_EQ(f.exports.UnfocusedCount, 5);
@@ -238,15 +239,15 @@ TEST_F(FocusGestures, ShiftClicksToggleThePermanentHighlightAndLeaveTheBox)
 {
     TForm1& f = Form();
     f.ui.ShiftHeld = 1;
-    Click(f.BoatCheckBox[3], Qt::LeftButton, false, Qt::ShiftModifier);
+    Click(f.BoatList().BoatBox(3), Qt::LeftButton, false, Qt::ShiftModifier);
     EXPECT_EQ(f.ui.HighlightBoat, 3);
     EXPECT_EQ(Checks(), "CC XXXXXX");
     EXPECT_EQ(Focus(), "XXXXXX");
-    Click(f.BoatCheckBox[3], Qt::LeftButton, false, Qt::ShiftModifier);
+    Click(f.BoatList().BoatBox(3), Qt::LeftButton, false, Qt::ShiftModifier);
     EXPECT_EQ(f.ui.HighlightBoat, 0);
     EXPECT_EQ(Checks(), "CC XXXXXX");
     // With the right button, which never toggles a box, the box and the focus turn over.
-    Click(f.BoatCheckBox[3], Qt::RightButton, false, Qt::ShiftModifier);
+    Click(f.BoatList().BoatBox(3), Qt::RightButton, false, Qt::ShiftModifier);
     EXPECT_EQ(f.ui.HighlightBoat, 3);
     EXPECT_EQ(Checks(), "CC XX.XXX");
     EXPECT_EQ(Focus(), "XX.XXX");
@@ -259,13 +260,13 @@ TEST_F(FocusGestures, ShiftClicksToggleThePermanentHighlightAndLeaveTheBox)
 TEST_F(FocusGestures, ShowingEveryBoxCheckedRunsNoHandler)
 {
     TForm1& f = Form();
-    Click(f.ClassCheckBox[1]);
+    Click(f.BoatList().ClassBox(1));
     ASSERT_EQ(Checks(), "cC ...XXX");
     const int beeps = w->beeps;
     const int unfocused = f.exports.UnfocusedCount;
-    ShowEveryBoxChecked(f.FocusBoxesNow(), false);
+    f.BoatList().ShowEveryBoxChecked(false);
     EXPECT_EQ(Checks(), "cC XXXXXX");
-    ShowEveryBoxChecked(f.FocusBoxesNow(), true);
+    f.BoatList().ShowEveryBoxChecked(true);
     EXPECT_EQ(Checks(), "CC XXXXXX");
     EXPECT_EQ(Focus(), "...XXX");
     EXPECT_EQ(f.exports.UnfocusedCount, unfocused);
@@ -277,19 +278,19 @@ TEST_F(FocusGestures, ClassBoxesTakeTheirBoatsAlongButTheHighlightedBoatKeepsIts
     TForm1& f = Form();
     f.ui.HighlightBoat = 2;
     const int beeps = w->beeps;
-    Click(f.ClassCheckBox[1]);
+    Click(f.BoatList().ClassBox(1));
     EXPECT_EQ(w->beeps, beeps + 1);
     EXPECT_EQ(Checks(), "cC .X.XXX");
     EXPECT_EQ(Focus(), "...XXX");
     EXPECT_EQ(f.exports.UnfocusedCount, 3);
     // A right click: only that class.
-    Click(f.ClassCheckBox[1], Qt::RightButton);
+    Click(f.BoatList().ClassBox(1), Qt::RightButton);
     EXPECT_EQ(Checks(), "Cc XXX...");
     EXPECT_EQ(Focus(), "XXX...");
     EXPECT_EQ(f.exports.UnfocusedCount, 3);
     // The heading: every boat and class again.
-    Send(f.Label1, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(3, 3), Qt::NoModifier);
-    Send(f.Label1, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(3, 3), Qt::NoModifier);
+    Send(f.BoatList().heading, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(3, 3), Qt::NoModifier);
+    Send(f.BoatList().heading, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(3, 3), Qt::NoModifier);
     EXPECT_EQ(Checks(), "CC XXXXXX");
     EXPECT_EQ(Focus(), "XXXXXX");
     EXPECT_EQ(f.exports.UnfocusedCount, 0);
@@ -299,16 +300,16 @@ TEST_F(FocusGestures, HoveringABoxShowsItsTipBesideTheListOnTheTrackPage)
 {
     TForm1& f = Form();
     ASSERT_EQ(f.ui.PageMode, TrackPage);
-    QMouseEvent move(QEvent::MouseMove, QPointF(4, 4), f.BoatCheckBox[4]->mapToGlobal(QPointF(4, 4)),
+    QMouseEvent move(QEvent::MouseMove, QPointF(4, 4), f.BoatList().BoatBox(4)->mapToGlobal(QPointF(4, 4)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(f.BoatCheckBox[4], &move);
+    QCoreApplication::sendEvent(f.BoatList().BoatBox(4), &move);
     EXPECT_EQ(f.ui.HoverBoat, 4);
     ASSERT_TRUE(f.Tips().box->isVisibleTo(&f));
     EXPECT_NE(f.Tips().box->Text().find("R-Click to focus only B4"), std::string::npos)
         << f.Tips().box->Text();
     // Asked for at the list's left edge; the 280-pixel box keeps inside the window.
     EXPECT_EQ(QPoint(f.ui.HintX, f.ui.HintY),
-              QPoint(f.pnlBOATlist->x(), f.pnlBOATlist->y() + f.BoatCheckBox[4]->y() + 30));
+              QPoint(f.BoatList().panel->x(), f.BoatList().panel->y() + f.BoatList().BoatBox(4)->y() + 30));
     EXPECT_EQ(f.Tips().box->geometry(), QRect(f.width() - 280, f.ui.HintY, 280, 56));
 }
 
@@ -441,7 +442,7 @@ TEST_F(WindowTest, AnOutOfFocusMarkFromTheRaceFileHoldsWithAndWithoutClasses)
         ASSERT_EQ(f.model.boats.BoatCount, 3);
         ASSERT_EQ(f.model.classes.ClassCount, classes ? 1 : 0);
         if (classes) {
-            EXPECT_TRUE(f.ClassCheckBox[1]->isChecked());
+            EXPECT_TRUE(f.BoatList().ClassBox(1)->isChecked());
         }
         f.Timer2Timer();
         f.Timer1Timer();
@@ -449,7 +450,7 @@ TEST_F(WindowTest, AnOutOfFocusMarkFromTheRaceFileHoldsWithAndWithoutClasses)
         std::string checks;
         std::string focus;
         for (int b = 1; b <= 3; ++b) {
-            checks += f.BoatCheckBox[b]->isChecked() ? 'X' : '.';
+            checks += f.BoatList().BoatBox(b)->isChecked() ? 'X' : '.';
             focus += f.model.boats.BoatFocused[b] >= 1 ? 'X' : '.';
         }
         EXPECT_EQ(checks, "X.X");

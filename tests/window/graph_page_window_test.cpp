@@ -4,6 +4,7 @@
 #include "pages/graph_page.h"
 #include "tests/case_print.h"
 #include "window/chart_area.h"
+#include "window/panels/boat_list_panel.h"
 #include "window/panels/course_edit_panel.h"
 #include "window/race_exports.h"
 #include "window/wind_making_panel.h"
@@ -161,12 +162,12 @@ TEST_F(WindowTest, HoveringABoatBoxHighlightsItsCurvesAndTheListTakesThemAwayAga
     const QRect plot = CoursePlot(f);
     const int pageWhite = Count(PageArea(f), plot, GraphWhite); // the titles' lower edges
 
-    MoveMouseOver(f.BoatCheckBox[2]);
+    MoveMouseOver(f.BoatList().BoatBox(2));
     EXPECT_EQ(f.ui.HoverBoat, 2);
     EXPECT_GT(Count(ChartArea(f), plot, GraphWhite), pageWhite + 20);    // the halo
     EXPECT_GT(Count(ChartArea(f), QRect(340, 18, 60, 16), GraphRed), 0); // the name
 
-    MoveMouseOver(f.pnlBOATlist, 300, 5);
+    MoveMouseOver(f.BoatList().panel, 300, 5);
     EXPECT_TRUE(ChartArea(f) == PageArea(f));
 }
 
@@ -178,8 +179,8 @@ TEST_F(WindowTest, AMoveIntoTheNextBoxAtTheSamePlaceWithinItHighlightsTheNextBoa
     f.model.boats.BoatColor[1] = RGB(0, 160, 0);
     f.model.boats.BoatColor[2] = RGB(200, 0, 200);
     f.RadioButton2->setChecked(true);
-    MoveMouseOver(f.BoatCheckBox[1], 4, 4);
-    MoveMouseOver(f.BoatCheckBox[2], 4, 4);
+    MoveMouseOver(f.BoatList().BoatBox(1), 4, 4);
+    MoveMouseOver(f.BoatList().BoatBox(2), 4, 4);
     EXPECT_EQ(f.ui.HoverBoat, 2);
     // The highlight is boat 2's: its curve 2 px wide lies beside the page's 1 px one.
     const QImage shown = ChartArea(f);
@@ -196,7 +197,7 @@ TEST_F(WindowTest, OverTheBoatListTheGraphPageShowsTheWindOfTheWindFile)
         TForm1& f = *w->form;
         ASSERT_GT(f.model.wind.WindCount, 0);
         f.RadioButton2->setChecked(true);
-        MoveMouseOver(f.pnlBOATlist, 300, 5);
+        MoveMouseOver(f.BoatList().panel, 300, 5);
         const int pageWhite = Count(PageArea(f), CoursePlot(f), GraphWhite);
         const bool overlaid = Count(ChartArea(f), CoursePlot(f), GraphWhite) > pageWhite + 20;
         EXPECT_EQ(overlaid, edition == Edition::Current) << testing_names::EditionName(edition);
@@ -244,7 +245,7 @@ TEST_F(WindowTest, AMoveOverTheGraphPageShowsThePageAloneErasingTheBoatListsWind
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
     f.RadioButton2->setChecked(true);
-    MoveMouseOver(f.pnlBOATlist, 300, 5);
+    MoveMouseOver(f.BoatList().panel, 300, 5);
     ASSERT_FALSE(ChartArea(f) == PageArea(f)) << "the overlay of the boat list";
     const QRect plot = CoursePlot(f);
     MoveMouseOver(&f, plot.center().x(), plot.center().y());

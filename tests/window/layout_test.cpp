@@ -6,6 +6,7 @@
 #include "window/chart_area.h"
 #include "window/layout.h"
 #include "window/logo_panel.h"
+#include "window/panels/boat_list_panel.h"
 #include "window/panels/finish_panels.h"
 #include "window/panels/focus_lists.h"
 #include "window/panels/replay_buttons_panel.h"
@@ -179,8 +180,8 @@ TEST_P(LayoutAtSize, PanelsStandInTheClientAreaAsTheLayoutPlacesThem)
     EXPECT_EQ(f.pnlCTRL->geometry(), QRect(W - 265, H - 255, 265, 255));
     EXPECT_EQ(f.TimeBar().column->geometry(), QRect(W - 315, 0, 50, H));
     // Four boats leave the list short: it fills the room between the logo and control panels.
-    EXPECT_EQ(f.pnlBOATlist->geometry(), QRect(W - 265, 200, 265, H - 455));
-    EXPECT_FALSE(f.BoatListScroll->isVisible());
+    EXPECT_EQ(f.BoatList().panel->geometry(), QRect(W - 265, 200, 265, H - 455));
+    EXPECT_FALSE(f.BoatList().scrollBar->isVisible());
     EXPECT_EQ(f.Chart().stopWatchButton->geometry(), QRect(W - 315 - 78, H - 140, 73, 20));
     EXPECT_EQ(f.Chart().stopWatchDisplay->geometry(), QRect(W - 315 - 78, H - 162, 73, 20));
     EXPECT_EQ(f.pnlCT->pos(), QPoint(W - 315 - 260, H - 30));
@@ -193,11 +194,11 @@ TEST_P(LayoutAtSize, PanelsStandInTheClientAreaAsTheLayoutPlacesThem)
     // Nothing of the side column is cut off, and its three parts do not overlap.
     const QRect client = f.rect();
     for (QWidget* panel : {static_cast<QWidget*>(f.Logo().panel), static_cast<QWidget*>(f.pnlCTRL),
-                           static_cast<QWidget*>(f.pnlBOATlist)}) {
+                           static_cast<QWidget*>(f.BoatList().panel)}) {
         EXPECT_EQ(panel->x() + panel->width(), W) << panel->objectName().toStdString();
     }
     EXPECT_FALSE(f.Logo().panel->geometry().intersects(f.pnlCTRL->geometry()));
-    EXPECT_FALSE(f.pnlBOATlist->geometry().intersects(f.pnlCTRL->geometry()));
+    EXPECT_FALSE(f.BoatList().panel->geometry().intersects(f.pnlCTRL->geometry()));
     for (QWidget* c : f.pnlCTRL->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (c->isVisibleTo(&f) && c != f.ListBox1) {
             EXPECT_TRUE(client.contains(InWindow(f, c))) << c->objectName().toStdString();
@@ -788,11 +789,11 @@ TEST_F(WindowTest, SevenBoatsWithoutClassesStandInTwoColumns)
     EXPECT_EQ(f.model.boats.BoatRows, 4);
     const QPoint expected[] = {{5, 14}, {5, 28}, {5, 42}, {5, 56}, {132, 14}, {132, 28}, {132, 42}};
     for (int b = 1; b <= 7; ++b) {
-        ASSERT_NE(f.BoatCheckBox[b], nullptr);
-        EXPECT_EQ(f.BoatCheckBox[b]->geometry(), QRect(expected[b - 1], QSize(120, 12))) << b;
-        EXPECT_EQ(f.BoatCheckBox[b]->parentWidget(), f.pnlBOATlist);
-        EXPECT_EQ(f.BoatCheckBox[b]->text().toStdString(), "B" + std::to_string(b));
-        EXPECT_TRUE(f.BoatCheckBox[b]->isChecked());
+        ASSERT_NE(f.BoatList().BoatBox(b), nullptr);
+        EXPECT_EQ(f.BoatList().BoatBox(b)->geometry(), QRect(expected[b - 1], QSize(120, 12))) << b;
+        EXPECT_EQ(f.BoatList().BoatBox(b)->parentWidget(), f.BoatList().panel);
+        EXPECT_EQ(f.BoatList().BoatBox(b)->text().toStdString(), "B" + std::to_string(b));
+        EXPECT_TRUE(f.BoatList().BoatBox(b)->isChecked());
     }
     EXPECT_EQ(f.ui.BoatListHeight, 76);
 }
@@ -810,18 +811,18 @@ TEST_F(WindowTest, BoatsAreRegroupedUnderTheirClasses)
     auto w = StartOnWorkArea(folder, 1024, 600);
     TForm1& f = *w->form;
     ASSERT_EQ(f.model.classes.ClassCount, 2);
-    EXPECT_EQ(f.ClassCheckBox[1]->pos(), QPoint(5, 21));
-    EXPECT_EQ(f.ClassCheckBox[1]->text().toStdString(), "A class");
-    EXPECT_EQ(f.BoatCheckBox[1]->pos(), QPoint(5, 35));
-    EXPECT_EQ(f.BoatCheckBox[2]->pos(), QPoint(132, 35));
-    EXPECT_EQ(f.BoatCheckBox[3]->pos(), QPoint(5, 49));
-    EXPECT_EQ(f.ClassCheckBox[2]->pos(), QPoint(5, 70));
-    EXPECT_EQ(f.BoatCheckBox[4]->pos(), QPoint(5, 84));
-    EXPECT_EQ(f.BoatCheckBox[5]->pos(), QPoint(132, 84));
+    EXPECT_EQ(f.BoatList().ClassBox(1)->pos(), QPoint(5, 21));
+    EXPECT_EQ(f.BoatList().ClassBox(1)->text().toStdString(), "A class");
+    EXPECT_EQ(f.BoatList().BoatBox(1)->pos(), QPoint(5, 35));
+    EXPECT_EQ(f.BoatList().BoatBox(2)->pos(), QPoint(132, 35));
+    EXPECT_EQ(f.BoatList().BoatBox(3)->pos(), QPoint(5, 49));
+    EXPECT_EQ(f.BoatList().ClassBox(2)->pos(), QPoint(5, 70));
+    EXPECT_EQ(f.BoatList().BoatBox(4)->pos(), QPoint(5, 84));
+    EXPECT_EQ(f.BoatList().BoatBox(5)->pos(), QPoint(132, 84));
     EXPECT_EQ(f.ui.BoatListHeight, 104);
     // The regrouping puts the heading at left 9; the captions of the language, set later in the
     // load, bring it back to left 5 at the top the regrouping chose.
-    EXPECT_EQ(f.Label1->pos(), QPoint(5, 0));
+    EXPECT_EQ(f.BoatList().heading->pos(), QPoint(5, 0));
 }
 
 TEST_F(WindowTest, ABoatOutOfFocusInTheRaceFileStartsUnchecked)
@@ -833,8 +834,8 @@ TEST_F(WindowTest, ABoatOutOfFocusInTheRaceFileStartsUnchecked)
     folder.Write("gpsdat/t2.gpx", GpxTrack(120, 0.001));
     folder.Write("raceadmin/cup.txt", RaceFile(race));
     auto w = StartOnWorkArea(folder, 1024, 600);
-    EXPECT_TRUE(w->form->BoatCheckBox[1]->isChecked());
-    EXPECT_FALSE(w->form->BoatCheckBox[2]->isChecked());
+    EXPECT_TRUE(w->form->BoatList().BoatBox(1)->isChecked());
+    EXPECT_FALSE(w->form->BoatList().BoatBox(2)->isChecked());
 }
 
 TEST_F(WindowTest, ALongBoatListStartsAtTheTopAndTheSidePanelsGiveWayWhileTheMouseIsOverIt)
@@ -844,15 +845,15 @@ TEST_F(WindowTest, ALongBoatListStartsAtTheTopAndTheSidePanelsGiveWayWhileTheMou
     TForm1& f = *w->form;
     const int listHeight = f.ui.BoatListHeight; // 30 rows: 440
     ASSERT_GE(listHeight, 600 - 200);
-    EXPECT_EQ(f.pnlBOATlist->geometry(), QRect(1024 - 265, 0, 265, listHeight));
+    EXPECT_EQ(f.BoatList().panel->geometry(), QRect(1024 - 265, 0, 265, listHeight));
     EXPECT_TRUE(f.Logo().panel->isVisible());
-    MoveMouseOver(f.BoatCheckBox[10]);
+    MoveMouseOver(f.BoatList().BoatBox(10));
     EXPECT_FALSE(f.Logo().panel->isVisible());
     EXPECT_FALSE(f.pnlCTRL->isVisible());
     MoveMouseOver(&f);
     EXPECT_TRUE(f.Logo().panel->isVisible());
     EXPECT_TRUE(f.pnlCTRL->isVisible());
-    MoveMouseOver(f.pnlBOATlist);
+    MoveMouseOver(f.BoatList().panel);
     EXPECT_FALSE(f.pnlCTRL->isVisible());
     MoveMouseOver(f.TimeBar().column);
     EXPECT_TRUE(f.pnlCTRL->isVisible());
@@ -866,12 +867,12 @@ TEST_F(WindowTest, TheSideColumnUnderTheListKeepsThePanelGroundWhileTheControlPa
     TForm1& f = *w->form;
     f.show();
     f.Splash().panel->hide(); // as the one-second tick does once the splash time is over
-    MoveMouseOver(f.BoatCheckBox[3]);
+    MoveMouseOver(f.BoatList().BoatBox(3));
     ASSERT_FALSE(f.pnlCTRL->isVisible());
-    const QRect list = InWindow(f, f.pnlBOATlist);
+    const QRect list = InWindow(f, f.BoatList().panel);
     ASSERT_LT(list.bottom() + 20, f.height());
     const QImage shot = f.grab().toImage();
-    const QColor ground = f.pnlBOATlist->palette().color(QPalette::Window);
+    const QColor ground = f.BoatList().panel->palette().color(QPalette::Window);
     ASSERT_NE(ground, QColor(Qt::white));
     for (int y : {list.bottom() + 10, f.height() - 5}) {
         for (int x : {list.left() + 5, list.center().x(), f.width() - 5}) {
@@ -885,8 +886,8 @@ TEST_F(WindowTest, AListThatFitsBesideTheControlPanelKeepsIt)
     AddClassRace(folder, "cup.txt", 30, 0);
     auto w = StartOnWorkArea(folder, 1920, 1080);
     TForm1& f = *w->form;
-    ASSERT_EQ(f.BoatListTop(), 200);
-    MoveMouseOver(f.BoatCheckBox[1]);
+    ASSERT_EQ(f.BoatList().Top(), 200);
+    MoveMouseOver(f.BoatList().BoatBox(1));
     EXPECT_TRUE(f.Logo().panel->isVisible());
     EXPECT_TRUE(f.pnlCTRL->isVisible());
 }
@@ -899,8 +900,8 @@ void ExpectInsideTheViewport(const TForm1& f, const QWidget* box, const std::str
     EXPECT_GE(r.top(), 0) << what;
     EXPECT_LE(r.bottom(), f.height() - 1) << what;
     EXPECT_LE(r.right(), f.width() - 1) << what;
-    if (f.BoatListScroll->isVisible()) {
-        EXPECT_FALSE(r.intersects(f.BoatListScroll->geometry())) << what;
+    if (f.BoatList().scrollBar->isVisible()) {
+        EXPECT_FALSE(r.intersects(f.BoatList().scrollBar->geometry())) << what;
     }
 }
 
@@ -912,27 +913,28 @@ TEST_F(WindowTest, EveryBoatOfAnEightyOneBoatRaceCanBeReachedAt1024x600)
     ASSERT_EQ(f.model.boats.BoatCount, MaxBoats);
     const int listHeight = f.ui.BoatListHeight;
     ASSERT_GT(listHeight, 600); // taller than the window
-    EXPECT_EQ(f.BoatListTop(), 0);
-    ASSERT_TRUE(f.BoatListScroll->isVisible());
-    EXPECT_EQ(f.BoatListScroll->maximum(), listHeight - 600);
-    EXPECT_EQ(InWindow(f, f.BoatListScroll), QRect(1024 - BoatListScrollWidth, 0, BoatListScrollWidth, 600));
+    EXPECT_EQ(f.BoatList().Top(), 0);
+    ASSERT_TRUE(f.BoatList().scrollBar->isVisible());
+    EXPECT_EQ(f.BoatList().scrollBar->maximum(), listHeight - 600);
+    EXPECT_EQ(InWindow(f, f.BoatList().scrollBar),
+              QRect(1024 - BoatListScrollWidth, 0, BoatListScrollWidth, 600));
 
     // The bottom-most box is boat 81 in the last class's left column.
-    QCheckBox* last = f.BoatCheckBox[MaxBoats];
-    MoveMouseOver(f.BoatCheckBox[1]);
+    QCheckBox* last = f.BoatList().BoatBox(MaxBoats);
+    MoveMouseOver(f.BoatList().BoatBox(1));
     ASSERT_FALSE(f.Logo().panel->isVisible());
     ASSERT_FALSE(f.pnlCTRL->isVisible());
-    ExpectInsideTheViewport(f, f.BoatCheckBox[1], "first boat before scrolling");
+    ExpectInsideTheViewport(f, f.BoatList().BoatBox(1), "first boat before scrolling");
     EXPECT_GT(InWindow(f, last).bottom(), 600);
 
-    f.BoatListScroll->setValue(f.BoatListScroll->maximum());
+    f.BoatList().scrollBar->setValue(f.BoatList().scrollBar->maximum());
     ExpectInsideTheViewport(f, last, "last boat after scrolling");
     // It is the box the mouse finds there, once the splash panel has gone.
     f.Splash().panel->hide();
     const QPoint centre = InWindow(f, last).center();
     EXPECT_EQ(f.childAt(centre), last);
     for (int b = 1; b <= MaxBoats; ++b) {
-        EXPECT_LE(InWindow(f, f.BoatCheckBox[b]).bottom(), 599) << b;
+        EXPECT_LE(InWindow(f, f.BoatList().BoatBox(b)).bottom(), 599) << b;
     }
     // The wheel scrolls the list back to the top.
     for (int i = 0; i < 20; ++i) {
@@ -941,8 +943,8 @@ TEST_F(WindowTest, EveryBoatOfAnEightyOneBoatRaceCanBeReachedAt1024x600)
                           Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(last, &wheel);
     }
-    EXPECT_EQ(f.BoatListScroll->value(), 0);
-    ExpectInsideTheViewport(f, f.BoatCheckBox[1], "first boat after the wheel");
+    EXPECT_EQ(f.BoatList().scrollBar->value(), 0);
+    ExpectInsideTheViewport(f, f.BoatList().BoatBox(1), "first boat after the wheel");
 }
 
 TEST_F(WindowTest, EightyOneBoatsWithoutClassesFitAt1024x600WithoutScrolling)
@@ -951,9 +953,9 @@ TEST_F(WindowTest, EightyOneBoatsWithoutClassesFitAt1024x600WithoutScrolling)
     auto w = StartOnWorkArea(folder, 1024, 600);
     TForm1& f = *w->form;
     EXPECT_EQ(f.ui.BoatListHeight, 41 * 14 + 20);
-    EXPECT_FALSE(f.BoatListScroll->isVisible());
-    MoveMouseOver(f.BoatCheckBox[1]);
-    ExpectInsideTheViewport(f, f.BoatCheckBox[41], "last row");
+    EXPECT_FALSE(f.BoatList().scrollBar->isVisible());
+    MoveMouseOver(f.BoatList().BoatBox(1));
+    ExpectInsideTheViewport(f, f.BoatList().BoatBox(41), "last row");
 }
 
 TEST_F(WindowTest, ALaterShortListNeedsNoScrollBarAndStartsUnscrolled)
@@ -961,11 +963,11 @@ TEST_F(WindowTest, ALaterShortListNeedsNoScrollBarAndStartsUnscrolled)
     AddClassRace(folder, "big.txt", MaxBoats, 3);
     auto w = StartOnWorkArea(folder, 1024, 600);
     TForm1& f = *w->form;
-    f.BoatListScroll->setValue(f.BoatListScroll->maximum());
+    f.BoatList().scrollBar->setValue(f.BoatList().scrollBar->maximum());
     f.resize(1024, 1000);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(f.BoatListScroll->isVisible());
-    EXPECT_EQ(f.pnlBOATlist->y(), f.BoatListTop());
+    EXPECT_FALSE(f.BoatList().scrollBar->isVisible());
+    EXPECT_EQ(f.BoatList().panel->y(), f.BoatList().Top());
 }
 
 TEST_F(WindowTest, TheNextRacesListStartsAtItsTop)
@@ -975,13 +977,13 @@ TEST_F(WindowTest, TheNextRacesListStartsAtItsTop)
     folder.Write("raceadmin/racefile.st", "big.txt\r\n");
     auto w = StartOnWorkArea(folder, 1024, 600);
     TForm1& f = *w->form;
-    f.BoatListScroll->setValue(f.BoatListScroll->maximum());
-    ASSERT_GT(f.BoatListScroll->value(), 0);
+    f.BoatList().scrollBar->setValue(f.BoatList().scrollBar->maximum());
+    ASSERT_GT(f.BoatList().scrollBar->value(), 0);
     f.ShowRace("next.txt", 2);
     ASSERT_FALSE(f.LoadFailed());
-    EXPECT_TRUE(f.BoatListScroll->isVisible());
-    EXPECT_EQ(f.BoatListScroll->value(), 0);
-    EXPECT_EQ(f.pnlBOATlist->y(), 0);
+    EXPECT_TRUE(f.BoatList().scrollBar->isVisible());
+    EXPECT_EQ(f.BoatList().scrollBar->value(), 0);
+    EXPECT_EQ(f.BoatList().panel->y(), 0);
 }
 
 TEST_F(WindowTest, BoatBoxesShowTheBoatsColour)
@@ -989,7 +991,7 @@ TEST_F(WindowTest, BoatBoxesShowTheBoatsColour)
     AddClassRace(folder, "cup.txt", 2, 0);
     auto w = StartOnWorkArea(folder, 1024, 600);
     TForm1& f = *w->form;
-    QImage picture = f.BoatCheckBox[1]->grab().toImage();
+    QImage picture = f.BoatList().BoatBox(1)->grab().toImage();
     const QColor expected = ToQColor(f.model.boats.BoatColor[1]);
     EXPECT_EQ(picture.pixelColor(picture.width() - 2, picture.height() / 2), expected);
 }

@@ -3,6 +3,7 @@
 #include "platform/core/color.h"
 #include "window/chart_area.h"
 #include "window/logo_panel.h"
+#include "window/panels/boat_list_panel.h"
 #include "window/panels/compass.h"
 #include "window/panels/time_bar_panel.h"
 #include "window/splash_panel.h"
@@ -83,7 +84,7 @@ TEST_F(ShownWindowTest, TheWholeCompassTurnsTheWindVanesOnAndItsMiddleHidesTheNa
 TEST_F(ShownWindowTest, AClickOnABoatBoxsBarBesideItsShortNameTogglesTheFocus)
 {
     TForm1& f = Start();
-    QCheckBox* box = f.BoatCheckBox[1];
+    QCheckBox* box = f.BoatList().BoatBox(1);
     ASSERT_TRUE(box->isChecked());
     ASSERT_EQ(box->size(), QSize(120, 12));
     // Far right on the bar, well clear of the mark and of the name "BoatA".
@@ -154,7 +155,7 @@ TEST_F(ShownWindowTest, EveryTipBoxStaysInsideTheWindow)
         const QRect window = f.rect();
         // The boat list's tip, 280 pixels wide, from the boat list's left edge, 265 from the
         // window's right edge.
-        QTest::mouseMove(f.BoatCheckBox[2], QPoint(60, 6));
+        QTest::mouseMove(f.BoatList().BoatBox(2), QPoint(60, 6));
         ASSERT_TRUE(f.Tips().box->isVisibleTo(&f));
         EXPECT_EQ(f.Tips().box->width(), 280);
         EXPECT_TRUE(window.contains(f.Tips().box->geometry())) << f.Tips().box->geometry().right();

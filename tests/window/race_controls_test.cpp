@@ -1,5 +1,6 @@
 // The controls made for the race shown (boat and class check boxes, small-map dots) when the
 // next load replaces them while one of their own handlers runs.
+#include "window/panels/boat_list_panel.h"
 #include "window_test_support.h"
 
 #include <QMouseEvent>
@@ -56,8 +57,8 @@ TEST_F(WindowTest, ALoadStartedInsideABoatBoxsHandlerLeavesTheBoxAliveUntilTheHa
     TForm1& f = *w->form;
     ASSERT_EQ(f.model.boats.BoatCount, 2);
     ASSERT_EQ(f.model.classes.ClassCount, 1);
-    QPointer<QCheckBox> box = f.BoatCheckBox[1];
-    QPointer<QCheckBox> classBox = f.ClassCheckBox[1];
+    QPointer<QCheckBox> box = f.BoatList().BoatBox(1);
+    QPointer<QCheckBox> classBox = f.BoatList().ClassBox(1);
     QPointer<ShapeBox> dot = f.BoatDot[1];
     ASSERT_TRUE(box && dot && classBox);
     LoadInsideHandler handler(f, box);
@@ -67,14 +68,14 @@ TEST_F(WindowTest, ALoadStartedInsideABoatBoxsHandlerLeavesTheBoxAliveUntilTheHa
     EXPECT_FALSE(f.LoadFailed());
     ASSERT_TRUE(box);
     EXPECT_TRUE(box->isHidden());
-    EXPECT_NE(f.BoatCheckBox[1], box.data());
+    EXPECT_NE(f.BoatList().BoatBox(1), box.data());
     // Once the message loop has it back, the old race's controls are gone.
     DeleteRetiredControls();
     EXPECT_FALSE(box);
     EXPECT_FALSE(dot);
     EXPECT_FALSE(classBox);
-    ASSERT_NE(f.BoatCheckBox[1], nullptr);
-    EXPECT_TRUE(f.BoatCheckBox[1]->isVisibleTo(&f));
+    ASSERT_NE(f.BoatList().BoatBox(1), nullptr);
+    EXPECT_TRUE(f.BoatList().BoatBox(1)->isVisibleTo(&f));
 }
 
 TEST_F(WindowTest, ABoxOfTheRaceShownBeforeSetsNoHoverBoat)
@@ -86,7 +87,7 @@ TEST_F(WindowTest, ABoxOfTheRaceShownBeforeSetsNoHoverBoat)
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
     ASSERT_EQ(f.model.boats.BoatCount, 5);
-    QPointer<QCheckBox> fifth = f.BoatCheckBox[5];
+    QPointer<QCheckBox> fifth = f.BoatList().BoatBox(5);
     f.ComboBox1->setEditText("small.txt");
     f.Button4->click();
     ASSERT_EQ(f.model.boats.BoatCount, 1);
