@@ -20,6 +20,7 @@
 #include "window/layout.h"
 #include "window/logo_panel.h"
 #include "window/panels/boat_list_panel.h"
+#include "window/panels/corrected_time_panel.h"
 #include "window/panels/course_edit_panel.h"
 #include "window/panels/finish_panels.h"
 #include "window/panels/focus_lists.h"
@@ -158,18 +159,6 @@ void TForm1::ConnectHandlers()
     });
     connect(ComboBox1, &QComboBox::activated, this,
             [this](int) { RunHandler([this] { ComboBox1Change(); }); });
-    // Only a click that asks for a reload waits for a running load; the reader's own setting of
-    // the buttons asks for none and must not take the place of the user's request.
-    OnRadioClick(RadioButton10, [this] {
-        if (model.header.CTMode > 0) {
-            RunOrDefer([this] { RadioButton10Click(); });
-        }
-    });
-    OnRadioClick(RadioButton11, [this] {
-        if (model.header.CTMode == 0) {
-            RunOrDefer([this] { RadioButton11Click(); });
-        }
-    });
     // "EXIT" during a load would rewrite the race file from a model half made of the race
     // before (the file's path is already the new race's); it waits, and no load follows it.
     OnButtonClick(Button1, [this] {
@@ -345,7 +334,7 @@ void TForm1::LoadRaceSteps()
     RaceDataLoadOptions options;
     // Corrected time: the file decides at the first load, the ET/CT buttons afterwards.
     if (model.load.RaceShown > 0) {
-        options.CorrectedTime = RadioButton11->isChecked() ? 1 : 0;
+        options.CorrectedTime = correctedTime_->CorrectedTimeChosen() ? 1 : 0;
     }
     RaceLoadHooks hooks;
     hooks.AfterRaceFile = [this] { ShowRaceFile(); };
@@ -506,7 +495,7 @@ void TForm1::ShowRaceFile()
         ShowRaceTitles(true);
     }
     if (model.boats.HasHandicaps < 1) {
-        pnlCT->hide();
+        correctedTime_->Hide();
     }
     // The layout during the load already gives the boat list the room its lists will take.
     ui.BoatListHeight = LayOutFocusLists(model.boats, model.classes).ListHeight;
@@ -665,22 +654,6 @@ void TForm1::ShowRace(const std::string& text, int selectedRaceIndex)
 void TForm1::ComboBox1Change()
 {
     model.paths.SelectedRaceIndex = ComboBox1->currentIndex() + 1;
-}
-
-void TForm1::RadioButton11Click()
-{
-    if (RadioButton11->isChecked() && model.header.CTMode == 0) {
-        Beep();
-        LoadRace();
-    }
-}
-
-void TForm1::RadioButton10Click()
-{
-    if (RadioButton10->isChecked() && model.header.CTMode > 0) {
-        Beep();
-        LoadRace();
-    }
 }
 
 void TForm1::Button1Click()
@@ -886,7 +859,7 @@ void TForm1::ShowPageControls(int page)
     // stopwatch again.
     chartArea_->stopWatchButton->setVisible(track);
     chartArea_->compassPanel->setVisible(track);
-    Memo10->setVisible(track && model.header.CTMode > 0 && ui.SmallScreenMode == 0);
+    correctedTime_->ShowBannerOnPage(track);
     if (track) {
         raceExports_->performanceTableButton->hide(); // the Analysis page shows it
         windMaking_->panel->hide();
@@ -929,11 +902,7 @@ void TForm1::RadioButton3Click()
 
 void TForm1::SetCorrectedTimeButton(bool correctedTime)
 {
-    if (correctedTime) {
-        RadioButton11->setChecked(true);
-    } else {
-        RadioButton10->setChecked(true);
-    }
+    correctedTime_->SetCorrectedTimeButton(correctedTime);
 }
 
 void TForm1::SetNorthUpButton(bool northUp)
@@ -977,7 +946,7 @@ void TForm1::ShowSplashPanel()
 
 void TForm1::HideCorrectedTimePanel()
 {
-    pnlCT->hide();
+    correctedTime_->Hide();
 }
 
 void TForm1::ShowSplashTitle(const std::string& title)

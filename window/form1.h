@@ -76,6 +76,7 @@ struct ReplayAfterFrame;
 struct OneSecondResult;
 class TimeBarPanel;
 class BoatListPanel;
+class CorrectedTimePanel;
 class ChartArea;
 class ReplayButtonsPanel;
 class TipsBox;
@@ -137,8 +138,6 @@ public:
     void ShowRace(const std::string& comboText, int selectedRaceIndex);
     void ComboBox1Change(); // race combo box
     void ComboBox1DropDown() {}
-    void RadioButton10Click(); // "ET mode"
-    void RadioButton11Click(); // "CT mode"
     void Button1Click();       // "EXIT"
     void FormClose();
     void FormResize();
@@ -171,6 +170,8 @@ public:
     // ---- Boat and class lists (panels/boat_list_panel) ----
     BoatListPanel& BoatList() { return *boatList_; }
     const BoatListPanel& BoatList() const { return *boatList_; }
+    // ---- Elapsed or corrected time: the ET/CT buttons and the banner (panels/corrected_time_panel) ----
+    CorrectedTimePanel& CorrectedTime() { return *correctedTime_; }
     // The list half of the map set-up: small-map dots, class and boat check boxes, list height.
     void CreateFocusLists();
 
@@ -300,10 +301,6 @@ public:
     Table<ShapeBox*, MaxBoats> BoatDot{};
     // On the chart
     ChartArea& Chart() { return *chartArea_; }
-    Panel* pnlCT;
-    QRadioButton* RadioButton10; // "ET mode"
-    QRadioButton* RadioButton11; // "CT mode"
-    TextBox* Memo10; // corrected-time banner
     // Timers
     Timer Timer1; // replay, 50 ms
     Timer Timer2; // one second
@@ -327,7 +324,6 @@ private:
     void ShowPageControls(int page);
     // The controls, one panel at a time (form1_controls.cpp).
     void CreateControls();
-    void CreateCorrectedTimePanel();
     void CreateScreenSizePanel();
     void CreateChartReadouts();
     void CreateEditPanels();
@@ -347,7 +343,6 @@ private:
     void ConnectChartMouseHandlers();
     void PlaceControlPanelControls();
     void FitControlPanelCaptions(); // after a change of language too
-    void PlaceCorrectedTimeBanner();
     // The load: the window's steps before the race data, the race data with the window's hooks,
     // and the start of the replay.
     void LoadRaceSteps();
@@ -377,6 +372,7 @@ private:
     std::unique_ptr<SplashPanel> splash_;
     std::unique_ptr<TimeBarPanel> timeBar_;
     std::unique_ptr<BoatListPanel> boatList_;
+    std::unique_ptr<CorrectedTimePanel> correctedTime_;
     std::unique_ptr<ChartArea> chartArea_;
     std::unique_ptr<ReplayButtonsPanel> replayButtons_;
     std::unique_ptr<TipsBox> tips_;

@@ -8,6 +8,7 @@
 #include "window/layout.h"
 #include "window/logo_panel.h"
 #include "window/panels/boat_list_panel.h"
+#include "window/panels/corrected_time_panel.h"
 #include "window/panels/course_edit_panel.h"
 #include "window/panels/design_pictures.h"
 #include "window/panels/finish_panels.h"
@@ -234,7 +235,10 @@ void TForm1::CreateControls()
     resize(1024, 740);
     // Chart-side controls first, so the side panels and the splash lie above them.
     finish_ = std::make_unique<FinishPanels>(this, RoutesOfFinishPanels(*this));
-    CreateCorrectedTimePanel();
+    correctedTime_ = std::make_unique<CorrectedTimePanel>(
+        this, CorrectedTimeRoutes{model, ui,
+                                  [this](std::function<void()> request) { RunOrDefer(std::move(request)); },
+                                  [this] { Beep(); }, [this] { LoadRace(); }});
     CreateScreenSizePanel();
     CreateChartReadouts();
     CreateEditPanels();
@@ -246,16 +250,6 @@ void TForm1::CreateControls()
     CreateSplashPanel();
 }
 
-void TForm1::CreateCorrectedTimePanel()
-{
-    MakeControls(this, {{&pnlCT, "pnlCT", nullptr, {400, 700, 180, 24}}});
-    MakeControls(pnlCT, {
-                            {&RadioButton10, "RadioButton10", "ET mode", {4, 3, 80, 18}},
-                            {&RadioButton11, "RadioButton11", "CT mode", {92, 3, 80, 18}},
-                        });
-    RadioButton10->setChecked(true);
-}
-
 void TForm1::CreateScreenSizePanel()
 {
     screenSize_ = std::make_unique<ScreenSizePanel>(this, [this] { ApplyScreenPreset(); });
@@ -264,8 +258,6 @@ void TForm1::CreateScreenSizePanel()
 void TForm1::CreateChartReadouts()
 {
     raceExports_ = std::make_unique<RaceExports>(this, RoutesOfRaceExports(*this));
-    MakeControls(this, {{&Memo10, "Memo10"}});
-    Memo10->hide();
     // The chart area's compass, wind graph and flags go under the panels made so far, its
     // readouts over them.
     chartArea_ = std::make_unique<ChartArea>(this, RoutesOfChartArea(*this));

@@ -7,6 +7,7 @@
 #include "window/form1.h"
 #include "window/logo_panel.h"
 #include "window/panels/boat_list_panel.h"
+#include "window/panels/corrected_time_panel.h"
 #include "window/panels/finish_panels.h"
 #include "window/panels/replay_buttons_panel.h"
 #include "window/panels/small_map.h"
@@ -139,7 +140,7 @@ void TForm1::Timer2Timer()
         return;
     }
     if (ui.PageMode != TrackPage) {
-        pnlCT->hide();
+        correctedTime_->Hide();
         return;
     }
     Timer1.SetInterval(clock.TickInterval);
@@ -159,8 +160,7 @@ void TForm1::HoldSplashPanel()
     // Once the splash is gone a race with handicaps can be switched between elapsed and
     // corrected time.
     if (!splash_->panel->isVisible() && model.boats.HasHandicaps > 0) {
-        pnlCT->show();
-        pnlCT->raise();
+        correctedTime_->Show();
         tips_->box->raise(); // a tip on view stays above the panel
     }
 }

@@ -10,6 +10,7 @@
 #include "racedata/attachments.h"
 #include "window/chart/colors.h"
 #include "window/language.h"
+#include "window/panels/corrected_time_panel.h"
 #include "window/race_exports.h"
 #include "window/shell_opener.h"
 #include "window/tips_box.h"
@@ -27,8 +28,8 @@ void TForm1::ConnectTipHandlers()
     // The platform's own tooltips, beside the tips box, in English in both languages.
     Label12->setToolTip(QStringLiteral("HELP"));
     if (!Is2010()) {
-        RadioButton10->setToolTip(QStringLiteral("Elapse Time Mode"));
-        RadioButton11->setToolTip(QStringLiteral("Corrected Time Mode"));
+        correctedTime_->elapsedTimeButton->setToolTip(QStringLiteral("Elapse Time Mode"));
+        correctedTime_->correctedTimeButton->setToolTip(QStringLiteral("Corrected Time Mode"));
     }
 
     OnClick(jpn, [this] { jpnClick(); });

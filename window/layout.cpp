@@ -6,11 +6,11 @@
 #include "platform/core/regional.h"
 #include "platform/core/rounding.h"
 #include "platform/core/text_file.h"
-#include "platform/gui/fonts.h"
 #include "window/chart_area.h"
 #include "window/form1.h"
 #include "window/logo_panel.h"
 #include "window/panels/boat_list_panel.h"
+#include "window/panels/corrected_time_panel.h"
 #include "window/panels/finish_panels.h"
 #include "window/panels/replay_buttons_panel.h"
 #include "window/panels/time_bar_panel.h"
@@ -42,18 +42,6 @@ struct ControlPlaceInPanel {
 constexpr int RightColumnLeft = 169;
 constexpr int RightColumnTop = 51;
 constexpr int RightColumnPitch = 17;
-
-// The corrected-time banner over the chart.
-constexpr int BannerWidth = 329;
-constexpr int BannerHeight = 33;
-constexpr int BannerFontSize = 20;
-constexpr int BannerGap = 10;
-constexpr int BannerTop = 5;
-constexpr const char* BannerText = "CT(Corrected Time) Mode";
-
-// The ET/CT buttons at the chart's bottom edge.
-constexpr int CtPanelRight = 260;
-constexpr int CtPanelUp = 30;
 
 // Small-screen mode: the title memo.
 constexpr int SmallTitleTop = 2;
@@ -288,7 +276,7 @@ void TForm1::ArrangeLayout()
     pnlCTRL->setGeometry(sideLeft, layout.LayoutHeight - ControlPanelHeight, SideColumnWidth,
                          ControlPanelHeight);
     PlaceControlPanelControls();
-    PlaceCorrectedTimeBanner();
+    correctedTime_->PlaceBanner(chartArea_->compassPanel);
     // The help label, checked anew at every layout.
     model.paths.HelpPath = model.paths.AppDir + "help/index.html";
     Label12->setVisible(FileExists(model.paths.HelpPath));
@@ -309,28 +297,11 @@ void TForm1::ArrangeLayout()
         // The stopwatch at the chart's bottom right, the ET/CT buttons left of it.
         chart.PlaceStopWatch();
         if (model.boats.HasHandicaps > 0) {
-            pnlCT->move(view.ChartWidth - CtPanelRight, view.ChartHeight - CtPanelUp);
+            correctedTime_->PlaceButtons(view.ChartWidth, view.ChartHeight);
         }
     }
     // A page shown is drawn anew for the new size.
     RedrawShownPage();
-}
-
-void TForm1::PlaceCorrectedTimeBanner()
-{
-    if (model.header.CTMode > 0 && ui.SmallScreenMode == NormalLayout && ui.PageMode == TrackPage) {
-        const QWidget* compass = chartArea_->compassPanel;
-        Memo10->setGeometry(compass->x() + compass->width() + BannerGap, BannerTop, BannerWidth, BannerHeight);
-        // A face whose line fits the banner's height at this size.
-        QFont banner = Memo10->font();
-        banner.setFamilies(FontFamiliesFor(FontUse::Banner));
-        Memo10->setFont(banner);
-        Memo10->SetFontSize(BannerFontSize);
-        Memo10->SetText(BannerText);
-        Memo10->show();
-    } else {
-        Memo10->hide();
-    }
 }
 
 void TForm1::ShowSidePanels()
@@ -366,7 +337,7 @@ void TForm1::CheckBox4Click()
         screenSize_->size800x480->setChecked(true);
         chartArea_->SetChartSize(SmallScreenStartWidth, SmallScreenStartHeight);
         ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
-        Memo10->hide();
+        correctedTime_->banner->hide();
         chart.smallTitle->show();
         chart.smallCtMode->show();
         LayoutSmallScreen();
@@ -427,7 +398,7 @@ void TForm1::LayoutSmallScreen()
     chart.speedReadout->move(SmallTitleLeft, SmallTitleTop + chart.smallTitle->height() + 2);
     // The finish list and the ET/CT buttons stand on the chart, which is what is recorded.
     finish_->PlaceListAtRight(view.ChartWidth);
-    pnlCT->move(view.ChartWidth - CtPanelRight, view.ChartHeight - CtPanelUp);
+    correctedTime_->PlaceButtons(view.ChartWidth, view.ChartHeight);
     // "CT mode" right of the title.
     if (model.header.CTMode > 0) {
         chart.smallCtMode->SetText("CT mode");

@@ -2,6 +2,7 @@
 // window with the bundled sample race.
 #include "window/chart_area.h"
 #include "window/panels/boat_list_panel.h"
+#include "window/panels/corrected_time_panel.h"
 #include "window/race_exports.h"
 #include "window_test_support.h"
 
@@ -60,7 +61,7 @@ TEST_F(AnalysisPageWindow, AnlssButtonShowsThePageAndTheExcellButton)
     EXPECT_FALSE(f.ComboBox1->isEnabled());
     EXPECT_FALSE(f.Button4->isEnabled());
     EXPECT_TRUE(f.Chart().compassPanel->isHidden());
-    EXPECT_TRUE(f.Memo10->isHidden());
+    EXPECT_TRUE(f.CorrectedTime().banner->isHidden());
     EXPECT_FALSE(f.CheckBox4->isEnabled());
     // The page is drawn and shown on the window, with the dots' places kept.
     ASSERT_GT(BoatWithDot(), 0);

@@ -5,6 +5,7 @@
 #include "tests/case_print.h"
 #include "window/chart_area.h"
 #include "window/panels/boat_list_panel.h"
+#include "window/panels/corrected_time_panel.h"
 #include "window/panels/course_edit_panel.h"
 #include "window/race_exports.h"
 #include "window/wind_making_panel.h"
@@ -97,7 +98,7 @@ TEST_P(GraphButton, ShowsThePageAndSetsTheControlsForIt)
     EXPECT_FALSE(f.Button4->isEnabled());
     EXPECT_FALSE(f.Chart().compassPanel->isVisibleTo(&f));
     EXPECT_FALSE(f.Chart().stopWatchButton->isVisibleTo(&f));
-    EXPECT_FALSE(f.Memo10->isVisibleTo(&f));
+    EXPECT_FALSE(f.CorrectedTime().banner->isVisibleTo(&f));
     EXPECT_FALSE(f.CheckBox4->isEnabled());
     EXPECT_FALSE(f.Exports().performanceTableButton->isVisibleTo(&f));
     // The window shows the page: both plots, and the boats' curves in them.

@@ -7,6 +7,7 @@
 #include "window/layout.h"
 #include "window/logo_panel.h"
 #include "window/panels/boat_list_panel.h"
+#include "window/panels/corrected_time_panel.h"
 #include "window/panels/finish_panels.h"
 #include "window/panels/focus_lists.h"
 #include "window/panels/replay_buttons_panel.h"
@@ -184,7 +185,7 @@ TEST_P(LayoutAtSize, PanelsStandInTheClientAreaAsTheLayoutPlacesThem)
     EXPECT_FALSE(f.BoatList().scrollBar->isVisible());
     EXPECT_EQ(f.Chart().stopWatchButton->geometry(), QRect(W - 315 - 78, H - 140, 73, 20));
     EXPECT_EQ(f.Chart().stopWatchDisplay->geometry(), QRect(W - 315 - 78, H - 162, 73, 20));
-    EXPECT_EQ(f.pnlCT->pos(), QPoint(W - 315 - 260, H - 30));
+    EXPECT_EQ(f.CorrectedTime().panel->pos(), QPoint(W - 315 - 260, H - 30));
     EXPECT_EQ(f.Chart().startFlags->pos(), QPoint(W - 315 - f.Chart().startFlags->width() - 5, 5));
     // The readout gives the window's outer size.
     const QRect outer = f.frameGeometry();
@@ -204,8 +205,9 @@ TEST_P(LayoutAtSize, PanelsStandInTheClientAreaAsTheLayoutPlacesThem)
             EXPECT_TRUE(client.contains(InWindow(f, c))) << c->objectName().toStdString();
         }
     }
-    for (QWidget* c : {static_cast<QWidget*>(f.Chart().stopWatchButton), static_cast<QWidget*>(f.pnlCT),
-                       static_cast<QWidget*>(f.Chart().startFlags)}) {
+    for (QWidget* c :
+         {static_cast<QWidget*>(f.Chart().stopWatchButton), static_cast<QWidget*>(f.CorrectedTime().panel),
+          static_cast<QWidget*>(f.Chart().startFlags)}) {
         EXPECT_TRUE(client.contains(c->geometry())) << c->objectName().toStdString();
         EXPECT_LE(c->x() + c->width(), v.ChartWidth) << c->objectName().toStdString();
     }
@@ -436,10 +438,11 @@ TEST_P(CorrectedTimeBanner, ShowsOnlyOnTheTrackPageInCorrectedTimeModeAndTheNorm
     f.ui.PageMode = c.page;
     f.ui.SmallScreenMode = c.smallScreen ? Preset800x480 : NormalLayout;
     f.ArrangeLayout();
-    EXPECT_EQ(f.Memo10->isVisibleTo(&f), c.shown);
+    EXPECT_EQ(f.CorrectedTime().banner->isVisibleTo(&f), c.shown);
     if (c.shown) {
-        EXPECT_EQ(f.Memo10->Text(), "CT(Corrected Time) Mode");
-        EXPECT_EQ(f.Memo10->geometry(), QRect(f.Chart().compassPanel->x() + f.Chart().compassPanel->width() + 10, 5, 329, 33));
+        EXPECT_EQ(f.CorrectedTime().banner->Text(), "CT(Corrected Time) Mode");
+        EXPECT_EQ(f.CorrectedTime().banner->geometry(),
+                  QRect(f.Chart().compassPanel->x() + f.Chart().compassPanel->width() + 10, 5, 329, 33));
     }
 }
 
@@ -460,11 +463,11 @@ TEST_F(WindowTest, TheBannersTextFitsItsBox)
     AddClassRace(folder, "cup.txt", 3, 0, true, "CT,1\r\n");
     auto w = StartOnWorkArea(folder, 1024, 600);
     TForm1& f = *w->form;
-    ASSERT_TRUE(f.Memo10->isVisibleTo(&f));
-    QFontMetrics metrics(f.Memo10->font());
-    const QRect ink = metrics.tightBoundingRect(f.Memo10->text());
-    EXPECT_LE(metrics.horizontalAdvance(f.Memo10->text()), f.Memo10->width());
-    EXPECT_LE(metrics.ascent() + ink.bottom(), f.Memo10->height());
+    ASSERT_TRUE(f.CorrectedTime().banner->isVisibleTo(&f));
+    QFontMetrics metrics(f.CorrectedTime().banner->font());
+    const QRect ink = metrics.tightBoundingRect(f.CorrectedTime().banner->text());
+    EXPECT_LE(metrics.horizontalAdvance(f.CorrectedTime().banner->text()), f.CorrectedTime().banner->width());
+    EXPECT_LE(metrics.ascent() + ink.bottom(), f.CorrectedTime().banner->height());
 }
 
 TEST_F(WindowTest, TheHelpLabelShowsOnlyWhileTheHelpPageExistsCheckedAtEveryLayout)
@@ -547,7 +550,7 @@ TEST_F(WindowTest, SmallScreenStartsAt800x480WithTheSizeBoxesFilled)
     EXPECT_FALSE(f.Chart().stopWatchButton->isVisibleTo(&f));
     EXPECT_FALSE(f.RadioButton2->isEnabled());
     EXPECT_FALSE(f.RadioButton3->isEnabled());
-    EXPECT_FALSE(f.Memo10->isVisibleTo(&f));
+    EXPECT_FALSE(f.CorrectedTime().banner->isVisibleTo(&f));
     EXPECT_TRUE(f.Chart().smallTitle->isVisibleTo(&f));
     EXPECT_EQ(f.Chart().smallTitle->Text(), f.model.header.RaceTitle);
     EXPECT_EQ(f.Chart().smallTitle->pos(), QPoint(112, 2));

@@ -3,6 +3,7 @@
 #include "../case_names.h"
 #include "platform/core/text_file.h"
 #include "window/chart_area.h"
+#include "window/panels/corrected_time_panel.h"
 #include "window/panels/course_edit_panel.h"
 #include "window/splash_panel.h"
 #include "window_test_support.h"
@@ -207,16 +208,16 @@ TEST_F(WindowTest, CorrectedTimeComesFromTheFileFirstAndFromTheButtonsAfterwards
     ASSERT_FALSE(f.LoadFailed()) << (w->boxes.boxes.empty() ? "" : w->boxes.boxes.back().text);
     ASSERT_EQ(f.model.boats.HasHandicaps, 1);
     EXPECT_EQ(f.model.header.CTMode, 1);
-    EXPECT_TRUE(f.RadioButton11->isChecked());
+    EXPECT_TRUE(f.CorrectedTime().correctedTimeButton->isChecked());
     int loads = f.LoadCount();
     // "CT mode" again does nothing; "ET mode" reloads in elapsed time.
-    f.RadioButton11Click();
+    f.CorrectedTime().RadioButton11Click();
     EXPECT_EQ(f.LoadCount(), loads);
-    f.RadioButton10->setChecked(true);
+    f.CorrectedTime().elapsedTimeButton->setChecked(true);
     EXPECT_EQ(f.LoadCount(), loads + 1);
     EXPECT_EQ(f.model.header.CTMode, 0);
-    EXPECT_TRUE(f.RadioButton10->isChecked());
-    f.RadioButton10Click();
+    EXPECT_TRUE(f.CorrectedTime().elapsedTimeButton->isChecked());
+    f.CorrectedTime().RadioButton10Click();
     EXPECT_EQ(f.LoadCount(), loads + 1);
 }
 

@@ -5,6 +5,7 @@
 #include "window/logo_panel.h"
 #include "window/panels/boat_list_panel.h"
 #include "window/panels/compass.h"
+#include "window/panels/corrected_time_panel.h"
 #include "window/panels/time_bar_panel.h"
 #include "window/splash_panel.h"
 #include "window/tips_box.h"
@@ -118,8 +119,9 @@ TEST_F(ShownWindowTest, HelpAndTheTimeModeButtonsCarryThePlatformsTooltips)
         TForm1& f = Start(edition);
         EXPECT_EQ(ToolTipShownFor(f.Label12), "HELP");
         const bool current = edition == Edition::Current;
-        EXPECT_EQ(ToolTipShownFor(f.RadioButton10), current ? "Elapse Time Mode" : "");
-        EXPECT_EQ(ToolTipShownFor(f.RadioButton11), current ? "Corrected Time Mode" : "");
+        EXPECT_EQ(ToolTipShownFor(f.CorrectedTime().elapsedTimeButton), current ? "Elapse Time Mode" : "");
+        EXPECT_EQ(ToolTipShownFor(f.CorrectedTime().correctedTimeButton),
+                  current ? "Corrected Time Mode" : "");
         QToolTip::hideText();
         w.reset();
     }
@@ -193,8 +195,8 @@ TEST_F(ShownWindowTest, TheOneSecondTickKeepsATipOnViewAboveTheTimeModePanel)
     QTest::mouseMove(f.TimeBar().bar, QPoint(f.TimeBar().bar->width() / 2, f.TimeBar().bar->height() / 2));
     ASSERT_TRUE(f.Tips().box->isVisibleTo(&f));
     f.Timer2Timer();
-    EXPECT_TRUE(f.pnlCT->isVisibleTo(&f));
-    EXPECT_TRUE(Above(f.Tips().box, f.pnlCT));
+    EXPECT_TRUE(f.CorrectedTime().panel->isVisibleTo(&f));
+    EXPECT_TRUE(Above(f.Tips().box, f.CorrectedTime().panel));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "window/chart/replay_step.h"
 #include "window/chart_area.h"
 #include "window/logo_panel.h"
+#include "window/panels/corrected_time_panel.h"
 #include "window/panels/replay_buttons_panel.h"
 #include "window/panels/time_bar.h"
 #include "window/splash_panel.h"
@@ -262,15 +263,15 @@ TEST_F(ReplayTicks, TheEtCtPanelShowsOnceTheSplashIsGoneForARaceWithHandicaps)
     PassSplashWait(f, false);
     // While the splash still covers the window the panel waits.
     EXPECT_FALSE(f.Splash().panel->isHidden());
-    EXPECT_TRUE(f.pnlCT->isHidden());
+    EXPECT_TRUE(f.CorrectedTime().panel->isHidden());
     WaitMs(20);
     ASSERT_TRUE(f.Splash().panel->isHidden());
     f.Timer2.Fire();
-    EXPECT_FALSE(f.pnlCT->isHidden());
+    EXPECT_FALSE(f.CorrectedTime().panel->isHidden());
     // Off the Track page the one-second tick only hides it.
     f.RadioButton2->setChecked(true);
     f.Timer2.Fire();
-    EXPECT_TRUE(f.pnlCT->isHidden());
+    EXPECT_TRUE(f.CorrectedTime().panel->isHidden());
 }
 
 TEST_F(ReplayTicks, TheEtCtPanelStaysHiddenWithoutHandicaps)
@@ -278,7 +279,7 @@ TEST_F(ReplayTicks, TheEtCtPanelStaysHiddenWithoutHandicaps)
     TForm1& f = Start();
     PassSplashWait(f);
     f.Timer2.Fire();
-    EXPECT_TRUE(f.pnlCT->isHidden());
+    EXPECT_TRUE(f.CorrectedTime().panel->isHidden());
 }
 
 TEST_F(ReplayTicks, TheTrackPageButtonRestartsTheReplayTimer)

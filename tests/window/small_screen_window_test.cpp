@@ -2,6 +2,7 @@
 // memo, the results at the end of the replay and the panels that stand on the recorded chart.
 #include "platform/core/files.h"
 #include "window/chart_area.h"
+#include "window/panels/corrected_time_panel.h"
 #include "window/panels/finish_panels.h"
 #include "window/panels/replay_buttons_panel.h"
 #include "window/screen_size_panel.h"
@@ -150,7 +151,7 @@ TEST_F(SmallScreenWindow, FinishListAndEtCtPanelStandOnTheRecordedChart)
     const QRect chart(0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight);
     EXPECT_TRUE(chart.contains(f.Finish().finishList->geometry())) << "finish list";
     EXPECT_EQ(f.Finish().finishList->geometry().right(), chart.right() - ScoreMargin) << "at the chart's right edge";
-    EXPECT_TRUE(chart.contains(f.pnlCT->geometry())) << "ET/CT buttons";
+    EXPECT_TRUE(chart.contains(f.CorrectedTime().panel->geometry())) << "ET/CT buttons";
     // Giving way to the mouse, the finish list goes to the left and back to the chart's right edge.
     for (int jump = 0; jump < 2; ++jump) {
         QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), f.Finish().finishList->mapToGlobal(QPointF(3, 3)),
@@ -164,7 +165,7 @@ TEST_F(SmallScreenWindow, FinishListAndEtCtPanelStandOnTheRecordedChart)
     EXPECT_GE(f.ScreenSize().panel->x(), 0);
     EXPECT_LE(f.ScreenSize().panel->geometry().right(), f.width() - 1);
     EXPECT_TRUE(QRect(0, 0, 480, 320).contains(f.Finish().finishList->geometry()));
-    EXPECT_TRUE(QRect(0, 0, 480, 320).contains(f.pnlCT->geometry()));
+    EXPECT_TRUE(QRect(0, 0, 480, 320).contains(f.CorrectedTime().panel->geometry()));
 }
 
 } // namespace
