@@ -14,6 +14,7 @@
 #include "racedata/race_data_load.h"
 #include "racedata/race_model.h"
 #include "racedata/window_link.h"
+#include "window/control_panel.h"
 #include "window/input/view_controls.h"
 #include "window/state/draw_style.h"
 #include "window/state/export_state.h"
@@ -261,42 +262,10 @@ public:
 
     // ---- Controls of the form ----
     SplashPanel& Splash() { return *splash_; }
+    ControlPanel& Controls() { return *controls_; }
+    const ControlPanel& Controls() const { return *controls_; }
     // The small map, the clock, the logo and the help button (window/logo_panel).
     LogoPanel& Logo() { return *logo_; }
-    // Control panel
-    Panel* pnlCTRL;
-    QLabel* Label5;
-    QComboBox* ComboBox1;
-    QCheckBox* chkAutoNext;
-    QLabel* Label12;            // "?"
-    QPushButton* Button1;       // "EXIT"
-    QPushButton* Button4;       // "SHOW"
-    QGroupBox* GroupBox2;       // pages
-    QRadioButton* RadioButton1; // "Track"
-    QRadioButton* RadioButton2; // "Graph"
-    QRadioButton* RadioButton3; // "Anlss"
-    QGroupBox* GroupBox1;       // orientation
-    QRadioButton* RadioN;
-    QRadioButton* RadioW;
-    QCheckBox* CheckBox1; // "Auto Trace"
-    QCheckBox* chkLL;
-    QCheckBox* ChkRefLine;
-    QCheckBox* CheckBox2; // "Boat Name"
-    QCheckBox* ChkBigBoat;
-    QCheckBox* CheckBox4; // "Small Scr"
-    QPushButton* Button3; // "Google Earth"
-    QPushButton* Button2; // "Attachment"
-    QListWidget* ListBox1;
-    QGroupBox* GroupBox4; // "Sea Color"
-    QCheckBox* CheckBox3; // "AUTO"
-    QScrollBar* ScrollBar3;
-    QLabel* Label3; // "ZOOM"
-    QScrollBar* ScrollBar2;
-    ImageBox* usa;
-    ImageBox* jpn;
-    QLabel* Label2; // "SPEED"
-    QScrollBar* ScrollBar1;
-    TextBox* Memo2;
     // The small map's boat dots
     Table<ShapeBox*, MaxBoats> BoatDot{};
     // On the chart
@@ -342,7 +311,6 @@ private:
     void ConnectLayoutHandlers();
     void ConnectChartMouseHandlers();
     void PlaceControlPanelControls();
-    void FitControlPanelCaptions(); // after a change of language too
     // The load: the window's steps before the race data, the race data with the window's hooks,
     // and the start of the replay.
     void LoadRaceSteps();
@@ -370,6 +338,7 @@ private:
     std::unique_ptr<QtMessageBoxes> ownBoxes_;
     std::unique_ptr<DesktopShell> ownShell_;
     std::unique_ptr<SplashPanel> splash_;
+    std::unique_ptr<ControlPanel> controls_;
     std::unique_ptr<TimeBarPanel> timeBar_;
     std::unique_ptr<BoatListPanel> boatList_;
     std::unique_ptr<CorrectedTimePanel> correctedTime_;

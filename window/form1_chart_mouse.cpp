@@ -36,7 +36,8 @@ void ShowMemo(TextBox* memo, const PointerMemo& m)
 
 void TForm1::FormMouseMove(const MouseArgs& a)
 {
-    const WindowMoveResult r = MoveOverWindow(ui, model, a.x, a.y, CheckBox2->isChecked(), settings.Language);
+    const WindowMoveResult r =
+        MoveOverWindow(ui, model, a.x, a.y, controls_->boatNameBox->isChecked(), settings.Language);
     if (r.RestorePage) {
         // The page back over every hover drawing; the wind overlay is the boat list's alone.
         surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
@@ -120,9 +121,9 @@ void TForm1::ShowCourseEditLists()
     // The panel goes with the fixed Track page in edit mode.
     courseEdit_->panel->setVisible(ui.EditMode > 0 && FixedChartShown(ui));
     settings.AutoNext = 0;
-    chkAutoNext->setChecked(false);
+    controls_->autoNextBox->setChecked(false);
     if (Is2010()) {
-        RadioW->setChecked(true);
+        controls_->windUp->setChecked(true);
         model.view.NorthUp = 0;
     }
 }

@@ -39,7 +39,7 @@ TimeBarRoutes RoutesOfTimeBar(TForm1& f)
         f.ui,
         f.frame,
         f.exports,
-        [&f] { return f.CheckBox2->isChecked(); },
+        [&f] { return f.Controls().boatNameBox->isChecked(); },
         [&f](const TimeBarHoverResult& r) {
             f.Chart().rulerReadout->hide();
             f.Logo().clock->SetText(r.ClockText);
@@ -104,7 +104,7 @@ ReplayButtonsRoutes RoutesOfReplayButtons(TForm1& f)
         f.Timer1,
         f.Timer2,
         [&f] { return f.Loading(); },
-        [&f] { f.CheckBox1->setChecked(true); },
+        [&f] { f.Controls().autoTraceBox->setChecked(true); },
         [&f] { f.Chart().DrawReplayFrame(false); },
         [&f] { f.Chart().DrawFixedChart(); },
         [&f](const std::string& text) { f.Logo().clock->SetText(text); },
@@ -141,12 +141,12 @@ ChartAreaRoutes RoutesOfChartArea(TForm1& f)
         f.layout,
         f.surface,
         [&f]() -> const QImage& { return f.Logo().smallMap->Picture(); },
-        [&f] { return f.RadioN->isChecked(); },
-        [&f] { return f.CheckBox1->isChecked(); },
-        [&f] { return f.CheckBox2->isChecked(); },
-        [&f] { return f.ChkBigBoat->isChecked(); },
-        [&f] { return f.chkLL->isChecked(); },
-        [&f] { return f.ChkRefLine->isChecked(); },
+        [&f] { return f.Controls().northUp->isChecked(); },
+        [&f] { return f.Controls().autoTraceBox->isChecked(); },
+        [&f] { return f.Controls().boatNameBox->isChecked(); },
+        [&f] { return f.Controls().bigBoatBox->isChecked(); },
+        [&f] { return f.Controls().laylineBox->isChecked(); },
+        [&f] { return f.Controls().compLineBox->isChecked(); },
         [&f](int b) { return f.BoatList().BoatChecked(b); },
         [&f] { return f.TimeBar().BarHeight(); },
         [&f](int top) { f.TimeBar().MovePointer(top); },
@@ -169,7 +169,7 @@ ChartAreaRoutes RoutesOfChartArea(TForm1& f)
             f.Timer2.SetEnabled(run);
         },
         [&f](bool shown) { f.CourseEdit().panel->setVisible(shown); },
-        [&f] { f.CheckBox4->setChecked(false); },
+        [&f] { f.Controls().smallScreenBox->setChecked(false); },
         [&f] { return f.Logo().panel->width() + f.TimeBar().column->width(); },
     };
 }
@@ -266,17 +266,18 @@ void TForm1::CreateChartReadouts()
 void TForm1::CreateEditPanels()
 {
     // Edit mode only.
-    courseEdit_ = std::make_unique<CourseEditPanel>(this, CourseEditRoutes{model, ui, settings, Boxes(),
-                                                                           [this] {
-                                                                               ShowCourseEditLists();
-                                                                               chartArea_->DrawFixedChart();
-                                                                           },
-                                                                           [this] {
-                                                                               CheckBox1->setChecked(false);
-                                                                               chartArea_->ApplyAutoTrace();
-                                                                               DrawSmallMap();
-                                                                           },
-                                                                           [this] { pnlEDIT1MouseMove(); }});
+    courseEdit_ = std::make_unique<CourseEditPanel>(
+        this, CourseEditRoutes{model, ui, settings, Boxes(),
+                               [this] {
+                                   ShowCourseEditLists();
+                                   chartArea_->DrawFixedChart();
+                               },
+                               [this] {
+                                   controls_->autoTraceBox->setChecked(false);
+                                   chartArea_->ApplyAutoTrace();
+                                   DrawSmallMap();
+                               },
+                               [this] { pnlEDIT1MouseMove(); }});
 
     windMaking_ = std::make_unique<WindMakingPanel>(
         this,
@@ -286,58 +287,8 @@ void TForm1::CreateEditPanels()
 
 void TForm1::CreateControlPanel()
 {
-    // The controls stand where PlaceControlPanelControls puts them.
-    MakeControls(this, {{&pnlCTRL, "pnlCTRL", nullptr, {759, 485, 265, 255}}});
-    MakeControls(pnlCTRL, {
-                              {&Label5, "Label5", "Race File Name"},
-                              {&ComboBox1, "ComboBox1"},
-                              {&chkAutoNext, "chkAutoNext", "AutoNext"},
-                              {&Label12, "Label12", "?"},
-                              {&Button1, "Button1", "EXIT"},
-                              {&Button4, "Button4", "SHOW"},
-                              {&GroupBox2, "GroupBox2"},
-                              {&GroupBox1, "GroupBox1", "Orientation"},
-                              {&CheckBox1, "CheckBox1", "Auto Trace"},
-                              {&chkLL, "chkLL", "Layline"},
-                              {&ChkRefLine, "ChkRefLine", "Comp Ht"},
-                              {&CheckBox2, "CheckBox2", "Boat Name"},
-                              {&ChkBigBoat, "ChkBigBoat", "Boat Size"},
-                              {&CheckBox4, "CheckBox4", "Small Scr"},
-                              {&Button3, "Button3", "Google Earth"},
-                              {&Button2, "Button2", "Attachment"},
-                              {&ListBox1, "ListBox1", nullptr, {100, 170 - 73 - 3, 153, 73}},
-                          });
-    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    HideAll({Label12, ListBox1});
-    MakeControls(GroupBox2, {
-                                {&RadioButton1, "RadioButton1", "Track", {6, 4, 58, 16}},
-                                {&RadioButton2, "RadioButton2", "Graph", {6, 20, 58, 16}},
-                                {&RadioButton3, "RadioButton3", "Anlss", {6, 36, 58, 16}},
-                            });
-    MakeControls(GroupBox1, {
-                                {&RadioN, "RadioN", "NorthWd", {4, 15, 66, 14}},
-                                {&RadioW, "RadioW", "WindWd", {4, 30, 66, 14}},
-                            });
-    // Auto Trace starts on, as the race state does; the 2010 edition's loads never tick it.
-    CheckBox1->setChecked(true);
-    replayButtons_ = std::make_unique<ReplayButtonsPanel>(pnlCTRL, RoutesOfReplayButtons(*this));
-    MakeControls(pnlCTRL, {
-                              {&GroupBox4, "GroupBox4", "Sea Color"},
-                              {&Label3, "Label3", "ZOOM"},
-                              {&ScrollBar2, "ScrollBar2"},
-                              {&usa, "usa"},
-                              {&jpn, "jpn"},
-                              {&Label2, "Label2", "SPEED"},
-                              {&ScrollBar1, "ScrollBar1"},
-                              {&Memo2, "Memo2"},
-                          });
-    MakeControls(GroupBox4, {
-                                {&CheckBox3, "CheckBox3", "AUTO", {6, 18, 60, 16}},
-                                {&ScrollBar3, "ScrollBar3", nullptr, {6, 44, 60, 16}},
-                            });
-    usa->SetPicture(DesignFlag(false), false);
-    jpn->SetPicture(DesignFlag(true), false);
-    ScrollBar1->setRange(0, Is2010() ? 100 : 136);
+    controls_ = std::make_unique<ControlPanel>(this, model.edition);
+    replayButtons_ = std::make_unique<ReplayButtonsPanel>(controls_->panel, RoutesOfReplayButtons(*this));
     PlaceControlPanelControls();
 }
 

@@ -37,7 +37,7 @@ void TForm1::Timer1Timer()
         return;
     }
     if (ui.PageMode == TrackPage) {
-        model.view.NorthUp = RadioN->isChecked() ? 1 : 0;
+        model.view.NorthUp = controls_->northUp->isChecked() ? 1 : 0;
         if (ActOnReplayStart(
                 StartReplayTick(clock, model, frame, {ui.SmallScreenMode, settings.AutoNext, FileExists}))) {
             return; // the frame at the start follows once the results have stood
@@ -85,7 +85,7 @@ void TForm1::ActOnReplayTick(const ReplayAfterFrame& r)
         logo_->clock->SetText(ReplayClockText(model.header, r.ClockSecond));
     }
     if (r.SetSeaLevel) {
-        ScrollBar3->setValue(r.SeaLevel); // its handler sets the sea and grid colours
+        controls_->seaColorBar->setValue(r.SeaLevel); // its handler sets the sea and grid colours
     }
     if (r.StartGun) {
         PlayGunSound();

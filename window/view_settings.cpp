@@ -45,7 +45,7 @@ void TForm1::RedrawForOrientation(const OrientationChange& c)
 
 void TForm1::ScrollBar2Change()
 {
-    model.view.TraceZoom = TraceZoomFromSlider(ScrollBar2->value());
+    model.view.TraceZoom = TraceZoomFromSlider(controls_->zoomBar->value());
 }
 
 void TForm1::FormKeyDown(int virtualKey)

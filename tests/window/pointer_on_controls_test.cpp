@@ -61,7 +61,7 @@ protected:
 TEST_F(ShownWindowTest, TheWholeCompassTurnsTheWindVanesOnAndItsMiddleHidesTheNames)
 {
     TForm1& f = Start();
-    f.CheckBox2->setChecked(true);
+    f.Controls().boatNameBox->setChecked(true);
     const QPoint compass = f.Chart().compassPanel->pos();
     // The middle of the rose, where the wind box stands, and a point near its rim.
     f.clock.ReplayTime = 0; // both boats sail
@@ -117,7 +117,7 @@ TEST_F(ShownWindowTest, HelpAndTheTimeModeButtonsCarryThePlatformsTooltips)
     for (Edition edition : {Edition::Current, Edition::Edition2010}) {
         SCOPED_TRACE(edition == Edition::Current ? "current" : "2010");
         TForm1& f = Start(edition);
-        EXPECT_EQ(ToolTipShownFor(f.Label12), "HELP");
+        EXPECT_EQ(ToolTipShownFor(f.Controls().helpLabel), "HELP");
         const bool current = edition == Edition::Current;
         EXPECT_EQ(ToolTipShownFor(f.CorrectedTime().elapsedTimeButton), current ? "Elapse Time Mode" : "");
         EXPECT_EQ(ToolTipShownFor(f.CorrectedTime().correctedTimeButton),

@@ -88,8 +88,8 @@ TEST_F(WindowTest, ABoxOfTheRaceShownBeforeSetsNoHoverBoat)
     TForm1& f = *w->form;
     ASSERT_EQ(f.model.boats.BoatCount, 5);
     QPointer<QCheckBox> fifth = f.BoatList().BoatBox(5);
-    f.ComboBox1->setEditText("small.txt");
-    f.Button4->click();
+    f.Controls().raceBox->setEditText("small.txt");
+    f.Controls().showButton->click();
     ASSERT_EQ(f.model.boats.BoatCount, 1);
     ASSERT_TRUE(fifth); // not yet deleted: no message loop ran
     f.ui.HoverBoat = 0;

@@ -76,7 +76,7 @@ TEST_F(SmallPicturesWindowTest, CompassShowsTheTurnedRoseAndWindUpTurnsTheSmallM
 
     const QImage northUp = f.Logo().smallMap->Picture().copy();
     const QImage compassNorthUp = compass.copy();
-    f.RadioW->click();
+    f.Controls().windUp->click();
     EXPECT_EQ(f.model.view.NorthUp, 0);
     EXPECT_NE(f.Logo().smallMap->Picture(), northUp);
     EXPECT_NE(f.Chart().compassPicture->Picture(), compassNorthUp);
@@ -203,7 +203,7 @@ TEST_F(SmallPicturesWindowTest, SmallScreenInsetMapIsOnTheChartAndAClickOnTheSma
     AddRace(folder, "cup.txt", RaceText().NorthUp(1));
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
-    f.CheckBox4->setChecked(true);
+    f.Controls().smallScreenBox->setChecked(true);
     const int width = f.model.view.ChartWidth;
     const QRect inset(width - SmallMapSize, 0, SmallMapSize, SmallMapSize);
     auto insetShown = [&] {

@@ -919,7 +919,7 @@ protected:
         AddRace(folder, "cup.txt");
         w = StartWindow(folder);
         f = w->form.get();
-        f->RadioButton1->setChecked(true);
+        f->Controls().pageTrack->setChecked(true);
         f->ui.PageMode = TrackPage;
     }
     TimeBarScale Scale() const { return TimeBarScale(f->model.header, f->TimeBar().bar->height()); }

@@ -124,12 +124,12 @@ int main(int argc, char** argv)
         }
     }
     form->clock.ReplayTime = 0.5 * end;
-    saver.Save("fixed_chart", Timed([&] { form->CheckBox1->setChecked(false); }));
+    saver.Save("fixed_chart", Timed([&] { form->Controls().autoTraceBox->setChecked(false); }));
     form->Chart().DrawReplayFrame(true);
     saver.Save("fixed_chart_frame", 0);
-    form->CheckBox1->setChecked(true);
-    saver.Save("graph_page", Timed([&] { form->RadioButton2->setChecked(true); }));
-    saver.Save("analysis_page", Timed([&] { form->RadioButton3->setChecked(true); }));
+    form->Controls().autoTraceBox->setChecked(true);
+    saver.Save("graph_page", Timed([&] { form->Controls().pageGraph->setChecked(true); }));
+    saver.Save("analysis_page", Timed([&] { form->Controls().pageAnalysis->setChecked(true); }));
     delete form;
     return 0;
 }

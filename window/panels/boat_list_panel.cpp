@@ -91,6 +91,11 @@ void BoatListPanel::FreeLists()
     }
 }
 
+void BoatListPanel::MakeRoomForLists()
+{
+    routes_.ui.BoatListHeight = LayOutFocusLists(routes_.model.boats, routes_.model.classes).ListHeight;
+}
+
 void BoatListPanel::WatchFocusListBoxes()
 {
     for (int c = 1; c <= std::clamp(routes_.model.classes.ClassCount, 0, MaxClasses); ++c) {

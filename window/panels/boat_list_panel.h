@@ -68,6 +68,9 @@ public:
     void CreateLists();
     // The boxes of the race shown go; a load that ended by an error may have made none.
     void FreeLists();
+    // Once the race file is read: the list's height its boxes will take, so that the layout
+    // during the load already gives the list that room.
+    void MakeRoomForLists();
 
     // The list in the side column between the logo panel and the control panel as the layout
     // placed them (over the logo panel when it is taller), with the scroll bar when it is taller
