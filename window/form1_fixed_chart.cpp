@@ -1,5 +1,5 @@
-// The fixed chart's handlers: "Auto Trace", "Show Name", the sea colour, the highlighted track and
-// the copy back of the chart; each asks chart/fixed_chart what to draw and hands it to the window.
+// The fixed chart: what "Auto Trace" switches, the highlighted track and the copy back of the
+// chart; each asks chart/fixed_chart what to draw and hands it to the window.
 
 #include "window/chart/fixed_chart.h"
 #include "window/chart_area.h"
@@ -73,43 +73,6 @@ void TForm1::ApplyAutoTrace()
     }
     if (c.DrawFixedChart) {
         DrawFixedChart();
-    }
-}
-
-void TForm1::CheckBox1Click()
-{
-    Beep();
-    ApplyAutoTrace();
-}
-
-void TForm1::CheckBox2Click()
-{
-    ui.NameLevel = controls_->boatNameBox->isChecked() ? 1 : 0;
-    if (ui.PageMode == AnalysisPage) {
-        DrawAnalysisPage();
-        surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
-    } else if (Is2010() && FixedChartShown(ui)) {
-        DrawFixedChart(); // the still overview with or without the names
-    }
-}
-
-void TForm1::CheckBox3Click()
-{
-    settings.SeaColorAuto = controls_->autoSeaColorBox->isChecked() ? 1 : 0;
-}
-
-void TForm1::ScrollBar3Change()
-{
-    settings.SeaLevel = controls_->seaColorBar->value();
-    const SeaColors sea = SeaColorsAt(controls_->seaColorBar->value());
-    settings.SeaColor = sea.SeaColor;
-    settings.GridColor = sea.GridColor;
-    if (Is2010() || !FixedChartShown(ui)) {
-        return;
-    }
-    DrawFixedChart();
-    if (!Timer1.Enabled()) {
-        DrawReplayFrame(true); // the boats at the replay time over the new sea
     }
 }
 
