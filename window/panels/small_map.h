@@ -32,7 +32,7 @@ double SmallMapCompassAngle(const TChartView& view, double magVariation, int mea
 
 // Draws the whole small map (sea, tracks with boat 1 on top, coastline, lights) on c, the picture
 // of the small map.
-void DrawSmallMap(Canvas& c, const SmallMapProjection& p, const TBoatTable& boats, const TTrackTables& tracks,
+void DrawSmallMap(Canvas& c, const ChartProjection& p, const TBoatTable& boats, const TTrackTables& tracks,
                   const TCoastline& coast, const TLightTable& lights);
 
 // The window's controls: the small map picture Image1, the frame's Shape1 to Shape4 (top, left,

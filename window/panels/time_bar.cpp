@@ -141,7 +141,7 @@ TipBox TimeBarTip(const std::string& d, const TSettings& s, bool is2010)
 
 // Boat b's dot at time t: at the point whose interval holds t, found as the chart frame finds
 // it, or left where it is.
-SmallMapDotPreview DotAtTime(const RaceModel& model, const SmallMapProjection& map, int b, double t)
+SmallMapDotPreview DotAtTime(const RaceModel& model, const ChartProjection& map, int b, double t)
 {
     SmallMapDotPreview dot;
     if (model.boats.BoatFocused[b] <= 0) {
@@ -151,7 +151,7 @@ SmallMapDotPreview DotAtTime(const RaceModel& model, const SmallMapProjection& m
     const TTrackTables& tracks = model.tracks;
     const int j = FindBracket(tracks.TrackTime[b], tracks.HeldPointCount(b), t, 0);
     if (j > 0) {
-        const QPoint at = map.Pixel(tracks.TrackLat[b][j], tracks.TrackLon[b][j]);
+        const QPoint at = map.Point(tracks.TrackLat[b][j], tracks.TrackLon[b][j]);
         dot.change = SmallMapDotPreview::Change::Move;
         dot.Left = at.x();
         dot.Top = at.y();
@@ -257,7 +257,7 @@ TimeBarHoverResult HoverTimeBar(int y, const TimeBarScale& scale, int columnLeft
 
     const int boats = model.boats.HeldCount();
     r.Dots.resize(boats + 1);
-    const SmallMapProjection map = SmallMapProjectionOf(model);
+    const ChartProjection map = SmallMapProjectionOf(model);
     for (int b = 1; b <= boats; ++b) {
         r.Dots[b] = DotAtTime(model, map, b, t);
     }
