@@ -117,6 +117,26 @@ TForm1::TForm1(const FormOptions& options, QWidget* parent)
     // The paint event sets every pixel it is asked for: no background fill under it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     CreateControls();
+    panelLayout_ = std::make_unique<PanelLayout>(PanelLayoutRoutes{
+        *this,
+        model,
+        layout,
+        ui,
+        bitmaps,
+        surface,
+        *splash_,
+        *logo_,
+        *controls_,
+        *replayButtons_,
+        *correctedTime_,
+        *chartArea_,
+        *boatList_,
+        *timeBar_,
+        *screenSize_,
+        *finish_,
+        *tips_,
+        [this] { RedrawShownPage(); },
+    });
     replay_ = std::make_unique<ReplayTicks>(ReplayTicksRoutes{
         model,
         clock,
@@ -179,7 +199,7 @@ TForm1::~TForm1()
 void TForm1::ConnectHandlers()
 {
     controls_->ConnectHandlers();
-    OnCheckBoxClick(controls_->smallScreenBox, [this] { CheckBox4Click(); });
+    OnCheckBoxClick(controls_->smallScreenBox, [this] { panelLayout_->CheckBox4Click(); });
     ConnectTipHandlers();
     ConnectChartMouseHandlers();
     windMaking_->UseMarkers({logo_->viewFrameTop, logo_->viewFrameLeft, logo_->viewFrameBottom});
@@ -318,7 +338,7 @@ void TForm1::ReportLoadError(const std::string& message)
     // The later steps did not run and the one-second timer stays off; give the window back to the
     // user so that another race can be chosen and shown.
     replay_->HideSplash();
-    ShowSidePanels();
+    panelLayout_->ShowSidePanels();
     controls_->raceBox->setEnabled(true);
     controls_->showButton->setEnabled(true);
     setWindowTitle(WindowTitle(model.header.RaceTitle.empty() ? "qarvel" : model.header.RaceTitle));
@@ -337,7 +357,7 @@ void TForm1::LoadRaceSteps()
     hooks.AfterRaceFile = [this] { ShowRaceFile(); };
     hooks.BeforeChartGeometry = [this] {
         SetupColors();
-        ArrangeLayout();
+        panelLayout_->ArrangeLayout();
         return ChartSize{model.view.ChartWidth, model.view.ChartHeight};
     };
     hooks.AfterChartGeometry = [this](const ReplaySunTimes& sun) { SetsMap(sun); };
@@ -470,7 +490,7 @@ void TForm1::ResetViewForLoad()
     controls_->zoomBar->setValue(controls_->zoomBar->maximum());
     clock.TimeStep = InitialTimeStep;
     Beep();
-    ShowSidePanels();
+    panelLayout_->ShowSidePanels();
     finish_->WaitAtCorners();
 }
 
@@ -541,7 +561,7 @@ void TForm1::StartReplayOfRace()
     if (!model.wind.WindFileName.empty()) {
         chartArea_->DrawWindGraph();
     }
-    ArrangeLayout();
+    panelLayout_->ArrangeLayout();
     DrawGraphPage();
     // The one-second tick starts the replay at the start of the timeline.
     clock.ReplayTime = model.header.TimelineStart;
@@ -568,6 +588,11 @@ void TForm1::StartReplayOfRace()
     if (model.results.UntimedItemCount > 0) {
         ShowReadWarning(UntimedCourseMessage(model.course.CourseCount));
     }
+}
+
+void TForm1::FormResize()
+{
+    panelLayout_->ArrangeLayout();
 }
 
 void TForm1::Timer1Timer()
@@ -727,8 +752,8 @@ void TForm1::DrawSmallMap()
 void TForm1::PlaceSmallMapBoatDots()
 {
     Canvas chart(bitmaps.ChartBitmap);
-    logo_->boatDots->Place(qarvel::PlaceSmallMapBoatDots(chart, SmallMapProjectionOf(model), model.boats, frame,
-                                                         model.results, ui, model.view.ChartWidth));
+    logo_->boatDots->Place(qarvel::PlaceSmallMapBoatDots(chart, SmallMapProjectionOf(model), model.boats,
+                                                         frame, model.results, ui, model.view.ChartWidth));
 }
 void TForm1::DrawGraphPage()
 {

@@ -83,6 +83,7 @@ class CourseEditPanel;
 class WindMakingPanel;
 class FinishPanels;
 class LogoPanel;
+class PanelLayout;
 class ReplayTicks;
 
 class TForm1 : public QWidget, public RaceWindowLink {
@@ -138,13 +139,8 @@ public:
     // a maximized window stays maximized.
     void BringToFront();
 
-    // ---- Layout and "Small Scr" ----
-    void ArrangeLayout();
-    void ShowSidePanels();
-    void FitSidePanels();
-    void CheckBox4Click(); // "Small Scr"
-    void ApplyScreenPreset();
-    void LayoutSmallScreen();
+    // ---- Layout and "Small Scr" (window/layout), with the leave handlers ----
+    PanelLayout& Layout() { return *panelLayout_; }
     ScreenSizePanel& ScreenSize() { return *screenSize_; }
     // The finish list and the class finish lists over the chart (panels/finish_panels).
     FinishPanels& Finish() { return *finish_; }
@@ -200,13 +196,6 @@ public:
 
     // ---- Wind making on the Graph page (wind_making_panel) ----
     WindMakingPanel& WindMaking() { return *windMaking_; }
-
-    // ---- Leave handlers: each puts the still chart back over what the mouse drew on it ----
-    void groupbox2move();
-    void pnlTimeBarMouseMove();
-    void pnlCTRLMouseMove();
-    void pnlEDIT1MouseMove(); // not in the 2010 edition
-    void ClearTipsLeftBehind(); // what the leave handlers share: tips box, ruler memo, caption
 
     // ---- Time bar (panels/time_bar_panel) ----
     TimeBarPanel& TimeBar() { return *timeBar_; }
@@ -269,7 +258,6 @@ private:
     void CreateSplashPanel();
     void ConnectHandlers();
     void ConnectChartMouseHandlers();
-    void PlaceControlPanelControls();
     // The load: the window's steps before the race data, the race data with the window's hooks,
     // and the start of the replay.
     void LoadRaceSteps();
@@ -308,6 +296,7 @@ private:
     std::unique_ptr<WindMakingPanel> windMaking_;
     std::unique_ptr<FinishPanels> finish_;
     std::unique_ptr<LogoPanel> logo_;
+    std::unique_ptr<PanelLayout> panelLayout_;
     std::unique_ptr<ReplayTicks> replay_; // after the panels it acts on, so it goes first
     MessageBoxes* boxes_;
     Shell* shell_;

@@ -8,6 +8,7 @@
 #include "window/chart_area.h"
 #include "window/form1.h"
 #include "window/input/chart_mouse.h"
+#include "window/layout.h"
 #include "window/logo_panel.h"
 #include "window/panels/course_edit_panel.h"
 #include "window/panels/time_bar.h"
@@ -46,7 +47,7 @@ void TForm1::FormMouseMove(const MouseArgs& a)
     if (Is2010()) {
         MoveOverWindow2010();
     }
-    ShowSidePanels();
+    panelLayout_->ShowSidePanels();
     setWindowTitle(WindowTitle(r.Caption));
     if (r.ShowTip) {
         tips_->Show(r.Tip.Text, r.Tip.Width, r.Tip.Height);

@@ -64,7 +64,7 @@ TimeBarRoutes RoutesOfTimeBar(TForm1& f)
                 f.Logo().clock->SetText(r.ClockText);
             }
         },
-        [&f] { f.pnlTimeBarMouseMove(); },
+        [&f] { f.Layout().pnlTimeBarMouseMove(); },
     };
 }
 
@@ -82,7 +82,7 @@ BoatListRoutes RoutesOfBoatList(TForm1& f)
         [&f] { f.Chart().HighlightBoatTrack(); },
         [&f](const std::string& text, int width, int height) { f.Tips().Show(text, width, height); },
         [&f] { f.Tips().Hide(); },
-        [&f] { f.FitSidePanels(); },
+        [&f] { f.Layout().FitSidePanels(); },
         [&f] { f.Chart().DrawFixedChart(); },
         [&f] { f.RedrawShownPage(); },
         [&f] { f.Beep(); },
@@ -182,7 +182,7 @@ LogoPanelRoutes RoutesOfLogoPanel(TForm1& f)
         f.ui,
         [&f](const std::string& text, int width, int height) { f.Tips().Show(text, width, height); },
         [&f] { f.Chart().RestoreChartView(); },
-        [&f] { f.ClearTipsLeftBehind(); },
+        [&f] { f.Layout().ClearTipsLeftBehind(); },
         [&f] {
             f.surface.CopyFrom(f.bitmaps.PageBitmap, 0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight);
         },
@@ -252,7 +252,7 @@ void TForm1::CreateControls()
 
 void TForm1::CreateScreenSizePanel()
 {
-    screenSize_ = std::make_unique<ScreenSizePanel>(this, [this] { ApplyScreenPreset(); });
+    screenSize_ = std::make_unique<ScreenSizePanel>(this, [this] { panelLayout_->ApplyScreenPreset(); });
 }
 
 void TForm1::CreateChartReadouts()
@@ -277,7 +277,7 @@ void TForm1::CreateEditPanels()
                                    chartArea_->ApplyAutoTrace();
                                    DrawSmallMap();
                                },
-                               [this] { pnlEDIT1MouseMove(); }});
+                               [this] { panelLayout_->pnlEDIT1MouseMove(); }});
 
     windMaking_ = std::make_unique<WindMakingPanel>(
         this,
@@ -326,12 +326,12 @@ void TForm1::CreateControlPanel()
         [this](bool hoverHighlight) { chartArea_->DrawReplayFrame(hoverHighlight); },
         [this] { DrawSmallMap(); },
         [this](double turnDegrees) { chartArea_->DrawCompass(turnDegrees); },
-        [this] { pnlCTRLMouseMove(); },
-        [this] { groupbox2move(); },
+        [this] { panelLayout_->pnlCTRLMouseMove(); },
+        [this] { panelLayout_->groupbox2move(); },
     };
     controls_ = std::make_unique<ControlPanel>(this, model.edition, std::move(routes));
     replayButtons_ = std::make_unique<ReplayButtonsPanel>(controls_->panel, RoutesOfReplayButtons(*this));
-    PlaceControlPanelControls();
+    PlaceControlPanelControls(*controls_, *replayButtons_);
 }
 
 void TForm1::CreateSplashPanel()

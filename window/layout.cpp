@@ -6,8 +6,9 @@
 #include "platform/core/regional.h"
 #include "platform/core/rounding.h"
 #include "platform/core/text_file.h"
+#include "platform/gui/window_surface.h"
 #include "window/chart_area.h"
-#include "window/form1.h"
+#include "window/control_panel.h"
 #include "window/logo_panel.h"
 #include "window/panels/boat_list_panel.h"
 #include "window/panels/corrected_time_panel.h"
@@ -22,6 +23,8 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <cassert>
+#include <utility>
 
 namespace qarvel {
 
@@ -97,153 +100,156 @@ int UserChartSize(const std::string& text, int lastGood, int min, int max)
 // ---------------------------------------------------------------------------------------------
 // The normal layout
 
-void TForm1::FormResize()
+void PlaceControlPanelControls(ControlPanel& controls, ReplayButtonsPanel& replayButtons)
 {
-    ArrangeLayout();
+    controls.Place();
+    replayButtons.panel->setGeometry(ReplayButtonsRoom);
 }
 
-void TForm1::PlaceControlPanelControls()
+PanelLayout::PanelLayout(PanelLayoutRoutes routes) : routes_(std::move(routes))
 {
-    controls_->Place();
-    replayButtons_->panel->setGeometry(ReplayButtonsRoom);
+    assert(routes_.redrawShownPage);
 }
 
-void TForm1::ArrangeLayout()
+void PanelLayout::ArrangeLayout()
 {
-    auto& view = model.view;
+    auto& view = routes_.model.view;
     // The layout works in client coordinates: the client width is what the panels can use
     // (the frame of the window manager is no part of it).
-    const QRect outer = frameGeometry();
-    layout.LayoutWidth = ClientWidth();
+    const QRect outer = routes_.window.frameGeometry();
+    routes_.layout.LayoutWidth = routes_.window.width();
     // The chart and the side column end at the client's foot: rows below it are never seen.
-    layout.LayoutHeight = ClientHeight();
+    routes_.layout.LayoutHeight = routes_.window.height();
     // The window fills the screen when its outer height reaches the work area's.
-    layout.WindowFillsScreen =
-        layout.WorkAreaHeight - FillsScreenMargin < outer.height() + LayoutHeightExtra ? 1 : 0;
+    routes_.layout.WindowFillsScreen =
+        routes_.layout.WorkAreaHeight - FillsScreenMargin < outer.height() + LayoutHeightExtra ? 1 : 0;
     // The size readout under the logo shows the outer size.
-    logo_->windowSize->SetText(std::to_string(outer.width()) + "x" + std::to_string(outer.height()));
-    splash_->panel->setGeometry(0, 0, layout.LayoutWidth, layout.LayoutHeight);
+    routes_.logo.windowSize->SetText(std::to_string(outer.width()) + "x" + std::to_string(outer.height()));
+    routes_.splash.panel->setGeometry(0, 0, routes_.layout.LayoutWidth, routes_.layout.LayoutHeight);
     // The side column: the logo panel at the top, the control panel at the foot.
-    const int sideLeft = layout.LayoutWidth - SideColumnWidth;
+    const int sideLeft = routes_.layout.LayoutWidth - SideColumnWidth;
     // Where no panel lies in the side column (under the boat list while the control panel is
     // hidden) the window shows the panels' ground, not white.
-    surface.FillRect(QRect(sideLeft, 0, SideColumnWidth, ClientHeight()),
-                     FromQColor(boatList_->panel->palette().color(QPalette::Window)));
-    logo_->panel->setGeometry(sideLeft, 0, SideColumnWidth, LogoPanelHeight);
-    controls_->panel->setGeometry(sideLeft, layout.LayoutHeight - ControlPanelHeight, SideColumnWidth,
-                                  ControlPanelHeight);
-    PlaceControlPanelControls();
-    correctedTime_->PlaceBanner(chartArea_->compassPanel);
-    // The help label, checked anew at every layout.
-    model.paths.HelpPath = model.paths.AppDir + "help/index.html";
-    controls_->helpLabel->setVisible(FileExists(model.paths.HelpPath));
+    routes_.surface.FillRect(QRect(sideLeft, 0, SideColumnWidth, routes_.window.height()),
+                             FromQColor(routes_.boatList.panel->palette().color(QPalette::Window)));
+    routes_.logo.panel->setGeometry(sideLeft, 0, SideColumnWidth, LogoPanelHeight);
+    routes_.controls.panel->setGeometry(sideLeft, routes_.layout.LayoutHeight - ControlPanelHeight,
+                                        SideColumnWidth, ControlPanelHeight);
+    PlaceControlPanelControls(routes_.controls, routes_.replayButtons);
+    routes_.correctedTime.PlaceBanner(routes_.chart.compassPanel);
+    // The help label, checked anew at every routes_.layout.
+    routes_.model.paths.HelpPath = routes_.model.paths.AppDir + "help/index.html";
+    routes_.controls.helpLabel->setVisible(FileExists(routes_.model.paths.HelpPath));
     // The small-screen title and "CT mode" belong to "Small Scr" only.
-    ChartArea& chart = *chartArea_;
+    ChartArea& chart = routes_.chart;
     chart.smallTitle->hide();
     chart.smallCtMode->hide();
-    // The start flags go by the chart width of the previous layout.
+    // The start flags go by the chart width of the previous routes_.layout.
     chart.PlaceStartFlags();
-    boatList_->Place(logo_->panel, controls_->panel);
-    timeBar_->column->setGeometry(logo_->panel->x() - TimeBarColumnWidth, 0, TimeBarColumnWidth,
-                                  layout.LayoutHeight);
+    routes_.boatList.Place(routes_.logo.panel, routes_.controls.panel);
+    routes_.timeBar.column->setGeometry(routes_.logo.panel->x() - TimeBarColumnWidth, 0, TimeBarColumnWidth,
+                                        routes_.layout.LayoutHeight);
     // The chart takes what is left of the time bar, once a race has boats.
-    if (model.boats.BoatCount > 0 && ui.SmallScreenMode == NormalLayout) {
-        chartArea_->SetChartSize(timeBar_->column->x(), layout.LayoutHeight);
-        chartArea_->ResizeChartBitmaps();
-        timeBar_->Draw();
+    if (routes_.model.boats.BoatCount > 0 && routes_.ui.SmallScreenMode == NormalLayout) {
+        routes_.chart.SetChartSize(routes_.timeBar.column->x(), routes_.layout.LayoutHeight);
+        routes_.chart.ResizeChartBitmaps();
+        routes_.timeBar.Draw();
         // The stopwatch at the chart's bottom right, the ET/CT buttons left of it.
         chart.PlaceStopWatch();
-        if (model.boats.HasHandicaps > 0) {
-            correctedTime_->PlaceButtons(view.ChartWidth, view.ChartHeight);
+        if (routes_.model.boats.HasHandicaps > 0) {
+            routes_.correctedTime.PlaceButtons(view.ChartWidth, view.ChartHeight);
         }
     }
     // A page shown is drawn anew for the new size.
-    RedrawShownPage();
+    routes_.redrawShownPage();
 }
 
-void TForm1::ShowSidePanels()
+void PanelLayout::ShowSidePanels()
 {
-    logo_->panel->show();
-    controls_->panel->show();
+    routes_.logo.panel->show();
+    routes_.controls.panel->show();
 }
 
-void TForm1::FitSidePanels()
+void PanelLayout::FitSidePanels()
 {
-    if (boatList_->Top() == 0) {
-        logo_->panel->hide();
+    if (routes_.boatList.Top() == 0) {
+        routes_.logo.panel->hide();
     }
-    if (ClientHeight() - logo_->panel->height() - controls_->panel->height() < ui.BoatListHeight) {
-        controls_->panel->hide();
+    if (routes_.window.height() - routes_.logo.panel->height() - routes_.controls.panel->height() <
+        routes_.ui.BoatListHeight) {
+        routes_.controls.panel->hide();
     }
 }
 
 // ---------------------------------------------------------------------------------------------
 // "Small Scr"
 
-void TForm1::CheckBox4Click()
+void PanelLayout::CheckBox4Click()
 {
-    auto& view = model.view;
-    ChartArea& chart = *chartArea_;
-    chartArea_->PaintFullChartAreaWhite();
-    const bool on = controls_->smallScreenBox->isChecked();
-    ui.SmallScreenMode = on ? Preset640x480 : NormalLayout;
-    ui.SmallMapOn = on ? 1 : 0;
+    auto& view = routes_.model.view;
+    ChartArea& chart = routes_.chart;
+    routes_.chart.PaintFullChartAreaWhite();
+    const bool on = routes_.controls.smallScreenBox->isChecked();
+    routes_.ui.SmallScreenMode = on ? Preset640x480 : NormalLayout;
+    routes_.ui.SmallMapOn = on ? 1 : 0;
     if (on) {
         // "Small Scr" starts at 800 x 480, with the title and the presets under the chart.
-        screenSize_->FillUserSizeBoxes();
-        screenSize_->size800x480->setChecked(true);
-        chartArea_->SetChartSize(SmallScreenStartWidth, SmallScreenStartHeight);
-        ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
-        correctedTime_->banner->hide();
+        routes_.screenSize.FillUserSizeBoxes();
+        routes_.screenSize.size800x480->setChecked(true);
+        routes_.chart.SetChartSize(SmallScreenStartWidth, SmallScreenStartHeight);
+        ResizeBitmap(routes_.bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
+        routes_.correctedTime.banner->hide();
         chart.smallTitle->show();
         chart.smallCtMode->show();
         LayoutSmallScreen();
     } else {
         // Back to the full chart and both pages.
-        chartArea_->SetChartSize(layout.LayoutWidth - logo_->panel->width() - timeBar_->column->width(),
-                                 layout.LayoutHeight);
-        ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
-        screenSize_->panel->hide();
+        routes_.chart.SetChartSize(routes_.layout.LayoutWidth - routes_.logo.panel->width() -
+                                       routes_.timeBar.column->width(),
+                                   routes_.layout.LayoutHeight);
+        ResizeBitmap(routes_.bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
+        routes_.screenSize.panel->hide();
         chart.stopWatchButton->show();
-        controls_->pageGraph->setEnabled(true);
-        controls_->pageAnalysis->setEnabled(true);
+        routes_.controls.pageGraph->setEnabled(true);
+        routes_.controls.pageAnalysis->setEnabled(true);
         chart.smallTitle->hide();
         chart.smallCtMode->hide();
         chart.speedReadout
             ->hide(); // the speed memo is the small screen's; a stopped replay draws no frame to hide it
         ArrangeLayout();
-        finish_->PlaceListAtRight(timeBar_->column->x());
+        routes_.finish.PlaceListAtRight(routes_.timeBar.column->x());
     }
     // The start flags follow the chart's right edge.
     chart.PlaceStartFlags();
 }
 
-void TForm1::ApplyScreenPreset()
+void PanelLayout::ApplyScreenPreset()
 {
-    auto& view = model.view;
-    const std::optional<ScreenPreset> preset = screenSize_->ChosenPreset(view.ChartWidth, view.ChartHeight);
+    auto& view = routes_.model.view;
+    const std::optional<ScreenPreset> preset =
+        routes_.screenSize.ChosenPreset(view.ChartWidth, view.ChartHeight);
     if (!preset) {
         return;
     }
-    ui.SmallScreenMode = preset->Mode;
-    chartArea_->SetChartSize(preset->Width, preset->Height);
-    chartArea_->PaintFullChartAreaWhite();
-    ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
+    routes_.ui.SmallScreenMode = preset->Mode;
+    routes_.chart.SetChartSize(preset->Width, preset->Height);
+    routes_.chart.PaintFullChartAreaWhite();
+    ResizeBitmap(routes_.bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
     LayoutSmallScreen();
 }
 
-void TForm1::LayoutSmallScreen()
+void PanelLayout::LayoutSmallScreen()
 {
-    const auto& view = model.view;
+    const auto& view = routes_.model.view;
     // Small-screen mode shows the Track page only.
-    screenSize_->panel->show();
-    screenSize_->panel->raise();
-    ChartArea& chart = *chartArea_;
+    routes_.screenSize.panel->show();
+    routes_.screenSize.panel->raise();
+    ChartArea& chart = routes_.chart;
     chart.stopWatchButton->hide();
-    controls_->pageGraph->setEnabled(false);
-    controls_->pageAnalysis->setEnabled(false);
+    routes_.controls.pageGraph->setEnabled(false);
+    routes_.controls.pageAnalysis->setEnabled(false);
     // The title, at least as wide as its text in the window's font.
-    const std::string& title = model.header.RaceTitle;
+    const std::string& title = routes_.model.header.RaceTitle;
     const int titleWidth =
         std::max(SmallTitlePxPerByte * ByteLengthInCodePage(title) + SmallTitleExtra,
                  QFontMetrics(chart.smallTitle->font()).horizontalAdvance(QString::fromStdString(title)) + 8);
@@ -251,14 +257,14 @@ void TForm1::LayoutSmallScreen()
     chart.smallTitle->setGeometry(SmallTitleLeft, SmallTitleTop, titleWidth, chart.smallTitle->height());
     chart.smallTitle->show();
     // The presets centred under the chart; kept inside the window when the chart leaves no room under it.
-    screenSize_->PlaceUnderChart(view.ChartWidth, view.ChartHeight);
+    routes_.screenSize.PlaceUnderChart(view.ChartWidth, view.ChartHeight);
     // The replay speed under the title, beside the compass.
     chart.speedReadout->move(SmallTitleLeft, SmallTitleTop + chart.smallTitle->height() + 2);
     // The finish list and the ET/CT buttons stand on the chart, which is what is recorded.
-    finish_->PlaceListAtRight(view.ChartWidth);
-    correctedTime_->PlaceButtons(view.ChartWidth, view.ChartHeight);
+    routes_.finish.PlaceListAtRight(view.ChartWidth);
+    routes_.correctedTime.PlaceButtons(view.ChartWidth, view.ChartHeight);
     // "CT mode" right of the title.
-    if (model.header.CTMode > 0) {
+    if (routes_.model.header.CTMode > 0) {
         chart.smallCtMode->SetText("CT mode");
         chart.smallCtMode->move(chart.smallTitle->x() + chart.smallTitle->width() + 2, SmallTitleTop);
         chart.smallCtMode->show();
@@ -271,46 +277,48 @@ void TForm1::LayoutSmallScreen()
 // Leave handlers: the mouse coming back to the chart, the time bar or the control panel brings
 // the side panels back; over the boat list they give way to it.
 
-void TForm1::pnlTimeBarMouseMove()
+void PanelLayout::pnlTimeBarMouseMove()
 {
-    chartArea_->RestoreChartView();
+    routes_.chart.RestoreChartView();
     ClearTipsLeftBehind();
     ShowSidePanels();
-    ui.HoverBoat = 0;
+    routes_.ui.HoverBoat = 0;
 }
 
-void TForm1::groupbox2move()
+void PanelLayout::groupbox2move()
 {
-    if (ui.PageMode == GraphPage || ui.PageMode == AnalysisPage) {
-        surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
+    if (routes_.ui.PageMode == GraphPage || routes_.ui.PageMode == AnalysisPage) {
+        routes_.surface.CopyFrom(routes_.bitmaps.PageBitmap, 0, 0, routes_.model.view.ChartWidth,
+                                 routes_.model.view.ChartHeight);
     }
 }
 
-void TForm1::pnlCTRLMouseMove()
+void PanelLayout::pnlCTRLMouseMove()
 {
-    chartArea_->RestoreChartView();
-    ui.HoverBoat = 0;
+    routes_.chart.RestoreChartView();
+    routes_.ui.HoverBoat = 0;
     ClearTipsLeftBehind();
     ShowSidePanels();
-    if (ui.PageMode == GraphPage) {
-        surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
+    if (routes_.ui.PageMode == GraphPage) {
+        routes_.surface.CopyFrom(routes_.bitmaps.PageBitmap, 0, 0, routes_.model.view.ChartWidth,
+                                 routes_.model.view.ChartHeight);
     }
 }
 
-void TForm1::pnlEDIT1MouseMove()
+void PanelLayout::pnlEDIT1MouseMove()
 {
-    tips_->Hide();
-    chartArea_->RestoreChartView();
+    routes_.tips.Hide();
+    routes_.chart.RestoreChartView();
 }
 
-void TForm1::ClearTipsLeftBehind()
+void PanelLayout::ClearTipsLeftBehind()
 {
-    tips_->Hide();
-    chartArea_->rulerReadout->hide();
-    ui.TimeBarHover = 0;
-    setWindowTitle(WindowTitle(model.header.RaceTitle));
-    if (!controls_->boatNameBox->isChecked()) {
-        ui.NameLevel = 0;
+    routes_.tips.Hide();
+    routes_.chart.rulerReadout->hide();
+    routes_.ui.TimeBarHover = 0;
+    routes_.window.setWindowTitle(WindowTitle(routes_.model.header.RaceTitle));
+    if (!routes_.controls.boatNameBox->isChecked()) {
+        routes_.ui.NameLevel = 0;
     }
 }
 

@@ -23,7 +23,8 @@ ReplayTicks::ReplayTicks(ReplayTicksRoutes routes) : routes_(std::move(routes))
     assert(routes_.loading && routes_.northUpChecked && routes_.setSeaLevel && routes_.loadNextRace &&
            routes_.beep && routes_.playGunSound);
     splashTimer_.setSingleShot(true);
-    QObject::connect(&splashTimer_, &QTimer::timeout, &context_, [this] { RunHandler([this] { HideSplash(); }); });
+    QObject::connect(&splashTimer_, &QTimer::timeout, &context_,
+                     [this] { RunHandler([this] { HideSplash(); }); });
     fullWindowResultsTimer_.setSingleShot(true);
     QObject::connect(&fullWindowResultsTimer_, &QTimer::timeout, &context_,
                      [this] { RunHandler([this] { EndFullWindowResults(); }); });
@@ -58,12 +59,14 @@ void ReplayTicks::ReplayTick()
     TReplayClock& clock = routes_.clock;
     if (routes_.ui.PageMode == TrackPage) {
         model.view.NorthUp = routes_.northUpChecked() ? 1 : 0;
-        if (ActOnReplayStart(StartReplayTick(clock, model, routes_.frame,
-                                             {routes_.ui.SmallScreenMode, routes_.settings.AutoNext, FileExists}))) {
+        if (ActOnReplayStart(
+                StartReplayTick(clock, model, routes_.frame,
+                                {routes_.ui.SmallScreenMode, routes_.settings.AutoNext, FileExists}))) {
             return; // the frame at the start follows once the results have stood
         }
         routes_.chart.DrawReplayFrame(true);
-        ActOnReplayTick(AfterReplayFrame(clock, model, ReplayWindowFlagsOf(routes_.ui, routes_.settings, routes_.layout)));
+        ActOnReplayTick(AfterReplayFrame(clock, model,
+                                         ReplayWindowFlagsOf(routes_.ui, routes_.settings, routes_.layout)));
     }
     clock.PrevReplayTime = clock.ReplayTime;
 }

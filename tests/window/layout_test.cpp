@@ -343,7 +343,7 @@ TEST_F(WindowTest, EveryCaptionOfTheControlPanelFitsItsControl)
     // A caption longer than its place, as another language may bring.
     f.Controls().northUp->setText("Northward");
     f.Controls().zoomLabel->setText("ズーム");
-    f.ArrangeLayout();
+    f.Layout().ArrangeLayout();
     for (QAbstractButton* b : f.Controls().panel->findChildren<QAbstractButton*>()) {
         if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) {
             EXPECT_LE(CaptionRoom(b), b->width()) << b->objectName().toStdString();
@@ -357,7 +357,7 @@ TEST_F(WindowTest, EveryCaptionOfTheControlPanelFitsItsControl)
     // Captions that fit keep the window's font.
     EXPECT_EQ(f.Controls().autoTraceBox->font().pixelSize(), f.font().pixelSize());
     f.Controls().northUp->setText("N");
-    f.ArrangeLayout();
+    f.Layout().ArrangeLayout();
     EXPECT_EQ(f.Controls().northUp->font().pixelSize(), f.font().pixelSize());
 }
 
@@ -381,7 +381,7 @@ TEST_F(WindowTest, ResizingTheWindowLaysItOutAgainAndTheFlagFollowsOneLayoutLate
     EXPECT_EQ(f.Controls().panel->geometry(), QRect(1100 - 265, 700 - 255, 265, 255));
     // The start flags go by the chart of the layout before; the next layout puts them right.
     EXPECT_EQ(f.Chart().startFlags->x(), oldChartWidth - f.Chart().startFlags->width() - 5);
-    f.ArrangeLayout();
+    f.Layout().ArrangeLayout();
     EXPECT_EQ(f.Chart().startFlags->x(), 1100 - 315 - f.Chart().startFlags->width() - 5);
 }
 
@@ -416,7 +416,7 @@ TEST_P(FillsScreen, AWindowHigherThanTheWorkAreaLess24PixelsFillsTheScreen)
     const int frame = f.frameGeometry().height() - f.height();
     f.resize(1024, GetParam().outerHeight - frame);
     QCoreApplication::processEvents();
-    f.ArrangeLayout();
+    f.Layout().ArrangeLayout();
     EXPECT_EQ(f.layout.WindowFillsScreen, GetParam().fills);
 }
 
@@ -450,7 +450,7 @@ TEST_P(CorrectedTimeBanner, ShowsOnlyOnTheTrackPageInCorrectedTimeModeAndTheNorm
     ASSERT_EQ(f.model.header.CTMode, c.ctMode);
     f.ui.PageMode = c.page;
     f.ui.SmallScreenMode = c.smallScreen ? Preset800x480 : NormalLayout;
-    f.ArrangeLayout();
+    f.Layout().ArrangeLayout();
     EXPECT_EQ(f.CorrectedTime().banner->isVisibleTo(&f), c.shown);
     if (c.shown) {
         EXPECT_EQ(f.CorrectedTime().banner->Text(), "CT(Corrected Time) Mode");
@@ -492,11 +492,11 @@ TEST_F(WindowTest, TheHelpLabelShowsOnlyWhileTheHelpPageExistsCheckedAtEveryLayo
     std::filesystem::create_directories(folder.Path("help"));
     folder.Write("help/index.html", "<html></html>");
     EXPECT_FALSE(f.Controls().helpLabel->isVisibleTo(&f)); // not before the next layout
-    f.ArrangeLayout();
+    f.Layout().ArrangeLayout();
     EXPECT_TRUE(f.Controls().helpLabel->isVisibleTo(&f));
     EXPECT_EQ(f.model.paths.HelpPath, folder.AppDir() + "help/index.html");
     std::filesystem::remove(folder.Path("help/index.html"));
-    f.ArrangeLayout();
+    f.Layout().ArrangeLayout();
     EXPECT_FALSE(f.Controls().helpLabel->isVisibleTo(&f));
 }
 
