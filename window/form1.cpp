@@ -179,7 +179,6 @@ void TForm1::ConnectHandlers()
     OnRadioClick(controls_->windUp, [this] { RadioWClick(); });
     ConnectLayoutHandlers();
     ConnectTipHandlers();
-    ConnectChartMouseHandlers();
     windMaking_->UseMarkers({logo_->viewFrameTop, logo_->viewFrameLeft, logo_->viewFrameBottom});
     OnRadioClick(controls_->pageTrack, [this] { RadioButton1Click(); });
     OnRadioClick(controls_->pageAnalysis, [this] { RadioButton3Click(); });
@@ -570,6 +569,19 @@ void TForm1::StartReplayOfRace()
     // the race no timed finish. Told once per load, while the load still holds off other requests.
     if (model.results.UntimedItemCount > 0) {
         ShowReadWarning(UntimedCourseMessage(model.course.CourseCount));
+    }
+}
+
+void TForm1::ShowCourseEditLists()
+{
+    courseEdit_->ShowLists();
+    // The panel goes with the fixed Track page in edit mode.
+    courseEdit_->panel->setVisible(ui.EditMode > 0 && FixedChartShown(ui));
+    settings.AutoNext = 0;
+    controls_->autoNextBox->setChecked(false);
+    if (Is2010()) {
+        controls_->windUp->setChecked(true);
+        model.view.NorthUp = 0;
     }
 }
 

@@ -86,7 +86,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ApplicationDeactivate:
         // A key released in another program never reaches this window.
         if (watched == qApp) {
-            RunHandler([this] { ApplicationDeactivated(); });
+            RunHandler([this] { chartArea_->ApplicationDeactivated(); });
         }
         return false;
     case QEvent::Wheel:
