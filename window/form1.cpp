@@ -201,7 +201,6 @@ void TForm1::ConnectHandlers()
     controls_->ConnectHandlers();
     OnCheckBoxClick(controls_->smallScreenBox, [this] { panelLayout_->CheckBox4Click(); });
     ConnectTipHandlers();
-    ConnectChartMouseHandlers();
     windMaking_->UseMarkers({logo_->viewFrameTop, logo_->viewFrameLeft, logo_->viewFrameBottom});
 
     Timer1.OnTimer([this] { Timer1Timer(); });
@@ -595,6 +594,19 @@ void TForm1::FormResize()
     panelLayout_->ArrangeLayout();
 }
 
+void TForm1::ShowCourseEditLists()
+{
+    courseEdit_->ShowLists();
+    // The panel goes with the fixed Track page in edit mode.
+    courseEdit_->panel->setVisible(ui.EditMode > 0 && FixedChartShown(ui));
+    settings.AutoNext = 0;
+    controls_->autoNextBox->setChecked(false);
+    if (Is2010()) {
+        controls_->windUp->setChecked(true);
+        model.view.NorthUp = 0;
+    }
+}
+
 void TForm1::Timer1Timer()
 {
     replay_->ReplayTick();
@@ -908,7 +920,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ApplicationDeactivate:
         // A key released in another program never reaches this window.
         if (watched == qApp) {
-            RunHandler([this] { ApplicationDeactivated(); });
+            RunHandler([this] { chartArea_->ApplicationDeactivated(); });
         }
         return false;
     case QEvent::Wheel:
