@@ -6,6 +6,7 @@
 #include "racedata/course_edit.h"
 #include "racedata/race_admin_file.h"
 #include "window/chart_area.h"
+#include "window/control_panel.h"
 #include "window/form1.h"
 #include "window/input/chart_mouse.h"
 #include "window/logo_panel.h"

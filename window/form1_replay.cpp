@@ -4,6 +4,7 @@
 #include "platform/core/files.h"
 #include "window/chart/replay_step.h"
 #include "window/chart_area.h"
+#include "window/control_panel.h"
 #include "window/form1.h"
 #include "window/logo_panel.h"
 #include "window/panels/boat_list_panel.h"
