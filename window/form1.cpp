@@ -182,7 +182,6 @@ void TForm1::ConnectHandlers()
     controls_->ConnectHandlers();
     OnCheckBoxClick(controls_->smallScreenBox, [this] { CheckBox4Click(); });
     ConnectTipHandlers();
-    ConnectChartMouseHandlers();
     windMaking_->UseMarkers({logo_->viewFrameTop, logo_->viewFrameLeft, logo_->viewFrameBottom});
 
     Timer1.OnTimer([this] { Timer1Timer(); });
@@ -571,6 +570,19 @@ void TForm1::StartReplayOfRace()
     }
 }
 
+void TForm1::ShowCourseEditLists()
+{
+    courseEdit_->ShowLists();
+    // The panel goes with the fixed Track page in edit mode.
+    courseEdit_->panel->setVisible(ui.EditMode > 0 && FixedChartShown(ui));
+    settings.AutoNext = 0;
+    controls_->autoNextBox->setChecked(false);
+    if (Is2010()) {
+        controls_->windUp->setChecked(true);
+        model.view.NorthUp = 0;
+    }
+}
+
 void TForm1::Timer1Timer()
 {
     replay_->ReplayTick();
@@ -728,8 +740,8 @@ void TForm1::DrawSmallMap()
 void TForm1::PlaceSmallMapBoatDots()
 {
     Canvas chart(bitmaps.ChartBitmap);
-    logo_->boatDots->Place(qarvel::PlaceSmallMapBoatDots(chart, SmallMapProjectionOf(model), model.boats, frame,
-                                                         model.results, ui, model.view.ChartWidth));
+    logo_->boatDots->Place(qarvel::PlaceSmallMapBoatDots(chart, SmallMapProjectionOf(model), model.boats,
+                                                         frame, model.results, ui, model.view.ChartWidth));
 }
 void TForm1::DrawGraphPage()
 {
@@ -884,7 +896,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ApplicationDeactivate:
         // A key released in another program never reaches this window.
         if (watched == qApp) {
-            RunHandler([this] { ApplicationDeactivated(); });
+            RunHandler([this] { chartArea_->ApplicationDeactivated(); });
         }
         return false;
     case QEvent::Wheel:
