@@ -4,6 +4,7 @@
 #include "platform/gui/control_table.h"
 #include "platform/gui/fonts.h"
 #include "window/chart_area.h"
+#include "window/control_panel.h"
 #include "window/form1.h"
 #include "window/layout.h"
 #include "window/logo_panel.h"
