@@ -83,6 +83,8 @@ class CorrectedTimePanel;
 class ChartArea;
 class ReplayButtonsPanel;
 class TipsBox;
+class LanguageFlags;
+class AttachmentList;
 class RaceExports;
 struct ShellOpener;
 class ScreenSizePanel;
@@ -205,14 +207,8 @@ public:
     void HighlightGraphBoat();
     PageInputs PageInputsNow() const { return PageInputs{model, settings, ui, ClientHeight()}; }
 
-    // ---- Language, tips, the help label and attachments (form1_tips.cpp) ----
-    void ConnectTipHandlers();
+    // ---- The tips box (tips_box) ----
     TipsBox& Tips() { return *tips_; }
-    void jpnClick();
-    void usaClick();
-    void Label12Click();
-    void button2Click();
-    void ListBox1Click(int row);
     // ---- The chart mouse and the course-edit panel (form1_chart_mouse.cpp) ----
     void FormMouseMove(const MouseArgs& a);
     void FormMouseDown(const MouseArgs& a);
@@ -367,6 +363,8 @@ private:
     std::unique_ptr<ChartArea> chartArea_;
     std::unique_ptr<ReplayButtonsPanel> replayButtons_;
     std::unique_ptr<TipsBox> tips_;
+    std::unique_ptr<LanguageFlags> languageFlags_;
+    std::unique_ptr<AttachmentList> attachments_;
     std::unique_ptr<RaceExports> raceExports_;
     std::unique_ptr<ScreenSizePanel> screenSize_;
     std::unique_ptr<CourseEditPanel> courseEdit_;
