@@ -6,6 +6,7 @@
 #include "bench/gui_benchmark_main.h"
 #include "platform/core/files.h"
 #include "platform/gui/dialogs.h"
+#include "window/chart_area.h"
 #include "window/form1.h"
 #include "window/panels/replay_buttons_panel.h"
 #include "window/panels/time_bar_panel.h"
@@ -122,7 +123,7 @@ void BM_LargeRaceReplayFrame(benchmark::State& state)
     double t = 0.5 * f->model.header.TimelineEnd;
     for (auto _ : state) {
         f->clock.ReplayTime = t;
-        f->DrawReplayFrame(true);
+        f->Chart().DrawReplayFrame(true);
         t += 0.25 * 20; // a tick at the race's replay speed
     }
 }
@@ -156,7 +157,7 @@ void BM_LargeRaceFixedChart(benchmark::State& state)
     REQUIRE_WINDOW(state)
     f->Controls().autoTraceBox->setChecked(false);
     for (auto _ : state) {
-        f->DrawFixedChart();
+        f->Chart().DrawFixedChart();
     }
     f->Controls().autoTraceBox->setChecked(true);
 }

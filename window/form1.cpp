@@ -16,21 +16,19 @@
 #include "window/attachment_list.h"
 #include "window/chart/chart_boats.h"
 #include "window/chart/colors.h"
-#include "window/chart/lights.h"
+#include "window/chart/fixed_chart.h"
 #include "window/chart_area.h"
 #include "window/language.h"
 #include "window/language_flags.h"
 #include "window/layout.h"
 #include "window/logo_panel.h"
 #include "window/panels/boat_list_panel.h"
-#include "window/panels/compass.h"
 #include "window/panels/corrected_time_panel.h"
 #include "window/panels/course_edit_panel.h"
 #include "window/panels/finish_panels.h"
 #include "window/panels/replay_buttons_panel.h"
 #include "window/panels/small_map.h"
 #include "window/panels/time_bar_panel.h"
-#include "window/panels/wind_graph.h"
 #include "window/race_exports.h"
 #include "window/screen_size_panel.h"
 #include "window/shell_opener.h"
@@ -404,7 +402,7 @@ void TForm1::PrepareWindowForLoad()
     raceExports_->performanceTableButton->move(5, 5);
     splash_->progressLine->SetText("");
     splash_->panel->repaint();
-    MakeChartBitmaps();
+    chartArea_->MakeChartBitmaps();
     ResetViewForLoad();
 }
 
@@ -462,33 +460,6 @@ void TForm1::ResetSettingsForLoad()
     }
     // Qt's own buttons (Yes, No) speak the language from the start of the load.
     UseQtTranslations(settings.Language <= 0);
-}
-
-void TForm1::MakeChartBitmaps()
-{
-    auto& view = model.view;
-    const bool is2010 = Is2010();
-    // The page bitmaps (the 2010 edition has two and the hidden UraMap picture).
-    bitmaps.ChartBitmap = MakeBitmap(0, 0);
-    if (!is2010) {
-        bitmaps.StaticChartBitmap = MakeBitmap(0, 0);
-        bitmaps.HighlightBitmap = MakeBitmap(0, 0);
-    }
-    bitmaps.PageBitmap = MakeBitmap(0, 0);
-    controls_->smallScreenBox->setChecked(false);
-    // The chart takes the window less the side and time bar columns.
-    layout.FullChartWidth = layout.LayoutWidth - logo_->panel->width() - timeBar_->column->width();
-    layout.FullChartHeight = layout.LayoutHeight;
-    ui.SmallScreenMode = controls_->smallScreenBox->isChecked() ? 1 : 0;
-    SetChartSize(layout.FullChartWidth, layout.FullChartHeight);
-    ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
-    if (!is2010) {
-        ResizeBitmap(bitmaps.StaticChartBitmap, view.ChartWidth, view.ChartHeight);
-        ResizeBitmap(bitmaps.HighlightBitmap, view.ChartWidth, view.ChartHeight);
-    } else {
-        chartArea_->FitStillOverview();
-    }
-    ResizeBitmap(bitmaps.PageBitmap, view.ChartWidth, view.ChartHeight);
 }
 
 void TForm1::ResetViewForLoad()
@@ -643,14 +614,6 @@ void TForm1::ResetRaceState()
     model.results.FinisherCount = 0;
     model.wind.WindTime.clear();
     ui.HighlightBoat = 0;
-}
-
-void TForm1::SetChartSize(int width, int height)
-{
-    auto& view = model.view;
-    view.ChartWidth = width;
-    view.ChartHeight = height;
-    view.ChartRect = TRect{0, 0, width + 1, height + 1};
 }
 
 void TForm1::FillHullOutlineForRace()
@@ -863,6 +826,43 @@ void TForm1::ScrollBar1Change()
 void TForm1::chkAutoNextClick()
 {
     settings.AutoNext = controls_->autoNextBox->isChecked() ? 1 : 0;
+}
+
+void TForm1::CheckBox1Click()
+{
+    Beep();
+    chartArea_->ApplyAutoTrace();
+}
+
+void TForm1::CheckBox2Click()
+{
+    ui.NameLevel = controls_->boatNameBox->isChecked() ? 1 : 0;
+    if (ui.PageMode == AnalysisPage) {
+        DrawAnalysisPage();
+        surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
+    } else if (Is2010() && FixedChartShown(ui)) {
+        chartArea_->DrawFixedChart(); // the still overview with or without the names
+    }
+}
+
+void TForm1::CheckBox3Click()
+{
+    settings.SeaColorAuto = controls_->autoSeaColorBox->isChecked() ? 1 : 0;
+}
+
+void TForm1::ScrollBar3Change()
+{
+    settings.SeaLevel = controls_->seaColorBar->value();
+    const SeaColors sea = SeaColorsAt(controls_->seaColorBar->value());
+    settings.SeaColor = sea.SeaColor;
+    settings.GridColor = sea.GridColor;
+    if (Is2010() || !FixedChartShown(ui)) {
+        return;
+    }
+    chartArea_->DrawFixedChart();
+    if (!Timer1.Enabled()) {
+        chartArea_->DrawReplayFrame(true); // the boats at the replay time over the new sea
+    }
 }
 
 void TForm1::ShowPageControls(int page)

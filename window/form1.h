@@ -71,8 +71,6 @@ struct FormOptions {
     int fullWindowResultsMs = 10000;
 };
 
-struct ChartFrame;
-struct FrameControls;
 struct ReplayEndChoice;
 struct ReplayTickStart;
 struct ReplayAfterFrame;
@@ -190,12 +188,6 @@ public:
     void DrawGraphPage();                 // pages/graph_page
     void DrawAnalysisPage();              // pages/analysis_page
     void HighlightAnalysisBoat();         // pages/analysis_page
-    void DrawFixedChart();                // chart/fixed_chart (form1_fixed_chart.cpp)
-    // The hovered boat's whole track over the fixed chart (chart/fixed_chart).
-    void HighlightBoatTrack();
-    // Applies the state of "Auto Trace": the replay follows the boats, or the fixed chart of the
-    // whole race at zoom 1 (chart/fixed_chart).
-    void ApplyAutoTrace();
     void ShowCourseEditLists(); // input: course editing
     // The Graph or Analysis page, when shown, drawn anew and copied to the window: after a resize
     // and after the focus lists change the focus.
@@ -230,9 +222,6 @@ public:
 
     // ---- Time bar (panels/time_bar_panel) ----
     TimeBarPanel& TimeBar() { return *timeBar_; }
-    // Copies the chart frame back over what a hover drew on the window, while the Track page
-    // shows the fixed chart and the replay stands still.
-    void RestoreChartView();
 
     // ---- Small handlers the load relies on ----
     void ScrollBar1Change(); // "SPEED"
@@ -249,10 +238,6 @@ public:
 
     // ---- The replay (form1_replay.cpp) ----
     void PlayGunSound();
-    // One chart frame at the replay time over its background (the sea, or the fixed chart with
-    // Auto Trace off, highlighted while a boat is hovered when hoverHighlight), copied to the
-    // window, the time pointer, compass text and boat boxes following it.
-    void DrawReplayFrame(bool hoverHighlight);
     // The replay buttons on the control panel (panels/replay_buttons_panel).
     ReplayButtonsPanel& ReplayButtons() { return *replayButtons_; }
 
@@ -310,8 +295,6 @@ private:
     void CreateControlPanel();
     void CreateSplashPanel();
     void ConnectHandlers();
-    FrameControls ReadFrameControls() const;
-    void ActOnFrame(const ChartFrame& drawn);
     void ActOnReplayTick(const ReplayAfterFrame& r);
     bool ActOnReplayStart(const ReplayTickStart& r); // true: the results stand (ReplayEnded)
     void ActOnOneSecond(const OneSecondResult& r);
@@ -324,8 +307,6 @@ private:
     void ConnectLayoutHandlers();
     void ConnectChartMouseHandlers();
     void PlaceControlPanelControls();
-    void ResizeChartBitmaps();
-    void PaintFullChartAreaWhite();
     // The load: the window's steps before the race data, the race data with the window's hooks,
     // and the start of the replay.
     void LoadRaceSteps();
@@ -333,7 +314,6 @@ private:
     void LoadCoverPicture();
     void FitToWorkArea(const QRect& workArea);
     void ResetSettingsForLoad();
-    void MakeChartBitmaps();
     void ResetViewForLoad();
     void ShowRaceTitles(bool splashLines);
     void ShowRaceFile();
@@ -341,8 +321,6 @@ private:
     void SetsMap(const ReplaySunTimes& sun);
     void ShowRaceResults();
     void StartReplayOfRace();
-    // The chart's size and its background rectangle.
-    void SetChartSize(int width, int height);
     void ReportLoadError(const std::string& message);
     void RunPendingRequests();
     void ChooseFirstRace();

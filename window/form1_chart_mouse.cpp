@@ -56,7 +56,7 @@ void TForm1::FormMouseMove(const MouseArgs& a)
     ShowMemo(chartArea_->rulerReadout, r.Memo);
     if (r.DrawRulerLine) {
         // One line from the base point: the chart is put back under the last one first.
-        RestoreChartView();
+        chartArea_->RestoreChartView();
         Canvas window = surface.WindowCanvas();
         DrawRulerLineTo(window, ui, a.x, a.y);
         surface.Changed();
@@ -76,7 +76,7 @@ void TForm1::MoveOverWindow2010()
         PlaceSmallMapBoatDots();
         logo_->clock->SetText(ReplayClockText(model.header, static_cast<double>(Round(clock.ReplayTime))));
         if (ui.PageMode == TrackPage) {
-            RestoreChartView();
+            chartArea_->RestoreChartView();
         }
     }
 }
@@ -94,10 +94,10 @@ void TForm1::FormMouseDown(const MouseArgs& a)
         tips_->Show(r.Tip.Text, r.Tip.Width, r.Tip.Height);
     }
     if (r.RedrawFixedChart) {
-        DrawFixedChart();
+        chartArea_->DrawFixedChart();
     }
     if (r.DrawFrameIfStopped && !Timer1.Enabled()) {
-        DrawReplayFrame(false);
+        chartArea_->DrawReplayFrame(false);
     }
     if (r.RefreshEditLists) {
         ShowCourseEditLists();

@@ -16,6 +16,7 @@
 #include "window/panels/finish_panels.h"
 #include "window/panels/focus_lists.h"
 #include "window/panels/replay_buttons_panel.h"
+#include "window/panels/small_map.h"
 #include "window/panels/time_bar_panel.h"
 #include "window/race_exports.h"
 #include "window/screen_size_panel.h"
@@ -49,15 +50,17 @@ TimeBarRoutes RoutesOfTimeBar(TForm1& f)
                 f.Tips().Show(r.TipText, r.TipWidth, r.TipHeight);
             }
         },
-        [&f] { f.RestoreChartView(); },
+        [&f] { f.Chart().RestoreChartView(); },
         [&f](const TimeBarPressResult& r) {
             if (r.HideFinishPanels) {
                 f.Finish().Hide();
             }
             if (r.Redraw == TimeBarRedraw::ChartFrame) {
-                f.DrawReplayFrame(false); // over the plain fixed chart: a jump shows no hover highlight
+                // Over the plain fixed chart: a jump shows no hover highlight.
+                f.Chart().DrawReplayFrame(false);
             } else if (r.Redraw == TimeBarRedraw::StillOverview) {
-                f.DrawFixedChart(); // the 2010 edition's fixed chart is the still overview at ReplayTime
+                // The 2010 edition's fixed chart is the still overview at ReplayTime.
+                f.Chart().DrawFixedChart();
             }
             if (r.Jumped) {
                 f.Logo().clock->SetText(r.ClockText);
@@ -78,14 +81,14 @@ BoatListRoutes RoutesOfBoatList(TForm1& f)
         f.layout,
         [&f] { f.HighlightGraphBoat(); },
         [&f] { f.HighlightAnalysisBoat(); },
-        [&f] { f.HighlightBoatTrack(); },
+        [&f] { f.Chart().HighlightBoatTrack(); },
         [&f](const std::string& text, int width, int height) { f.Tips().Show(text, width, height); },
         [&f] { f.Tips().Hide(); },
         [&f] { f.FitSidePanels(); },
-        [&f] { f.DrawFixedChart(); },
+        [&f] { f.Chart().DrawFixedChart(); },
         [&f] { f.RedrawShownPage(); },
         [&f] { f.Beep(); },
-        [&f] { f.RestoreChartView(); },
+        [&f] { f.Chart().RestoreChartView(); },
         [&f] {
             f.surface.CopyFrom(f.bitmaps.PageBitmap, 0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight);
         },
@@ -104,8 +107,8 @@ ReplayButtonsRoutes RoutesOfReplayButtons(TForm1& f)
         f.Timer2,
         [&f] { return f.Loading(); },
         [&f] { f.Controls().autoTraceBox->setChecked(true); },
-        [&f] { f.DrawReplayFrame(false); },
-        [&f] { f.DrawFixedChart(); },
+        [&f] { f.Chart().DrawReplayFrame(false); },
+        [&f] { f.Chart().DrawFixedChart(); },
         [&f](const std::string& text) { f.Logo().clock->SetText(text); },
     };
 }
@@ -132,6 +135,52 @@ void OpenHelpLabel(TForm1& f)
     OpenHelpIndex(f.Opener(), f.model.paths.AppDir, [&f] { f.Beep(); });
 }
 
+// What the chart area reads of the other panels and asks of them.
+ChartAreaRoutes RoutesOfChartArea(TForm1& f)
+{
+    return ChartAreaRoutes{
+        f.model,
+        f.settings,
+        f.clock,
+        f.ui,
+        f.frame,
+        f.style,
+        f.bitmaps,
+        f.layout,
+        f.surface,
+        [&f]() -> const QImage& { return f.Logo().smallMap->Picture(); },
+        [&f] { return f.Controls().northUp->isChecked(); },
+        [&f] { return f.Controls().autoTraceBox->isChecked(); },
+        [&f] { return f.Controls().boatNameBox->isChecked(); },
+        [&f] { return f.Controls().bigBoatBox->isChecked(); },
+        [&f] { return f.Controls().laylineBox->isChecked(); },
+        [&f] { return f.Controls().compLineBox->isChecked(); },
+        [&f](int b) { return f.BoatList().BoatChecked(b); },
+        [&f] { return f.TimeBar().BarHeight(); },
+        [&f](int top) { f.TimeBar().MovePointer(top); },
+        [&f](const ChartFrame& drawn) {
+            if (drawn.ViewFrame) {
+                f.Logo().PlaceViewFrame(*drawn.ViewFrame);
+            }
+            MoveSmallMapDots(drawn.Dots, f.BoatDot);
+            if (drawn.RefocusedAll) {
+                f.BoatList().ShowEveryBoxChecked(f.model.classes.ClassesOn > 0);
+            }
+        },
+        [&f] { f.BeginFrame(); },
+        [&f] { f.EndFrame(); },
+        [&f] { f.Beep(); },
+        [&f] { return f.Timer1.Enabled(); },
+        [&f](bool run) {
+            f.ReplayButtons().ShowChoice(run ? ReplayChoice::Forward : ReplayChoice::Stop);
+            f.Timer1.SetEnabled(run);
+            f.Timer2.SetEnabled(run);
+        },
+        [&f](bool shown) { f.CourseEdit().panel->setVisible(shown); },
+        [&f] { f.Controls().smallScreenBox->setChecked(false); },
+        [&f] { return f.Logo().panel->width() + f.TimeBar().column->width(); },
+    };
+}
 // What the logo panel's mouse asks of the rest of the window.
 LogoPanelRoutes RoutesOfLogoPanel(TForm1& f)
 {
@@ -140,14 +189,14 @@ LogoPanelRoutes RoutesOfLogoPanel(TForm1& f)
         f.settings,
         f.ui,
         [&f](const std::string& text, int width, int height) { f.Tips().Show(text, width, height); },
-        [&f] { f.RestoreChartView(); },
+        [&f] { f.Chart().RestoreChartView(); },
         [&f] { f.ClearTipsLeftBehind(); },
         [&f] {
             f.surface.CopyFrom(f.bitmaps.PageBitmap, 0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight);
         },
-        [&f] { f.DrawFixedChart(); },
+        [&f] { f.Chart().DrawFixedChart(); },
         [&f] { return f.Timer1.Enabled(); },
-        [&f] { f.DrawReplayFrame(false); },
+        [&f] { f.Chart().DrawReplayFrame(false); },
         [&f](const std::string& target, ShellTarget kind) { f.Opener().Open(target, kind); },
         [&f] { OpenHelpLabel(f); },
     };
@@ -160,7 +209,7 @@ TipsBoxRoutes RoutesOfTips(TForm1& f)
         f.model,
         f.settings,
         f.ui,
-        [&f] { f.RestoreChartView(); },
+        [&f] { f.Chart().RestoreChartView(); },
         [&f] {
             f.surface.CopyFrom(f.bitmaps.PageBitmap, 0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight);
         },
@@ -219,7 +268,7 @@ void TForm1::CreateChartReadouts()
     raceExports_ = std::make_unique<RaceExports>(this, RoutesOfRaceExports(*this));
     // The chart area's compass, wind graph and flags go under the panels made so far, its
     // readouts over them.
-    chartArea_ = std::make_unique<ChartArea>(this, ChartAreaRoutes{model, settings, clock});
+    chartArea_ = std::make_unique<ChartArea>(this, RoutesOfChartArea(*this));
 }
 
 void TForm1::CreateEditPanels()
@@ -229,11 +278,11 @@ void TForm1::CreateEditPanels()
         this, CourseEditRoutes{model, ui, settings, Boxes(),
                                [this] {
                                    ShowCourseEditLists();
-                                   DrawFixedChart();
+                                   chartArea_->DrawFixedChart();
                                },
                                [this] {
                                    controls_->autoTraceBox->setChecked(false);
-                                   ApplyAutoTrace();
+                                   chartArea_->ApplyAutoTrace();
                                    DrawSmallMap();
                                },
                                [this] { pnlEDIT1MouseMove(); }});

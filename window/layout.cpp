@@ -148,8 +148,8 @@ void TForm1::ArrangeLayout()
                                   layout.LayoutHeight);
     // The chart takes what is left of the time bar, once a race has boats.
     if (model.boats.BoatCount > 0 && ui.SmallScreenMode == NormalLayout) {
-        SetChartSize(timeBar_->column->x(), layout.LayoutHeight);
-        ResizeChartBitmaps();
+        chartArea_->SetChartSize(timeBar_->column->x(), layout.LayoutHeight);
+        chartArea_->ResizeChartBitmaps();
         timeBar_->Draw();
         // The stopwatch at the chart's bottom right, the ET/CT buttons left of it.
         chart.PlaceStopWatch();
@@ -159,22 +159,6 @@ void TForm1::ArrangeLayout()
     }
     // A page shown is drawn anew for the new size.
     RedrawShownPage();
-}
-
-void TForm1::ResizeChartBitmaps()
-{
-    const auto& view = model.view;
-    ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
-    // The still chart, its highlight copy and the page follow, so that a larger window shows
-    // none of them cut off; each is drawn anew before it is shown.
-    for (QImage* b : {&bitmaps.StaticChartBitmap, &bitmaps.HighlightBitmap, &bitmaps.PageBitmap}) {
-        if (!b->isNull()) {
-            ResizeBitmap(*b, view.ChartWidth, view.ChartHeight);
-        }
-    }
-    if (Is2010()) {
-        chartArea_->FitStillOverview();
-    }
 }
 
 void TForm1::ShowSidePanels()
@@ -196,16 +180,11 @@ void TForm1::FitSidePanels()
 // ---------------------------------------------------------------------------------------------
 // "Small Scr"
 
-void TForm1::PaintFullChartAreaWhite()
-{
-    surface.FillRect(QRect(0, 0, layout.FullChartWidth + 1, layout.FullChartHeight + 1), WhiteColor);
-}
-
 void TForm1::CheckBox4Click()
 {
     auto& view = model.view;
     ChartArea& chart = *chartArea_;
-    PaintFullChartAreaWhite();
+    chartArea_->PaintFullChartAreaWhite();
     const bool on = controls_->smallScreenBox->isChecked();
     ui.SmallScreenMode = on ? Preset640x480 : NormalLayout;
     ui.SmallMapOn = on ? 1 : 0;
@@ -213,7 +192,7 @@ void TForm1::CheckBox4Click()
         // "Small Scr" starts at 800 x 480, with the title and the presets under the chart.
         screenSize_->FillUserSizeBoxes();
         screenSize_->size800x480->setChecked(true);
-        SetChartSize(SmallScreenStartWidth, SmallScreenStartHeight);
+        chartArea_->SetChartSize(SmallScreenStartWidth, SmallScreenStartHeight);
         ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
         correctedTime_->banner->hide();
         chart.smallTitle->show();
@@ -221,8 +200,8 @@ void TForm1::CheckBox4Click()
         LayoutSmallScreen();
     } else {
         // Back to the full chart and both pages.
-        SetChartSize(layout.LayoutWidth - logo_->panel->width() - timeBar_->column->width(),
-                     layout.LayoutHeight);
+        chartArea_->SetChartSize(layout.LayoutWidth - logo_->panel->width() - timeBar_->column->width(),
+                                 layout.LayoutHeight);
         ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
         screenSize_->panel->hide();
         chart.stopWatchButton->show();
@@ -247,8 +226,8 @@ void TForm1::ApplyScreenPreset()
         return;
     }
     ui.SmallScreenMode = preset->Mode;
-    SetChartSize(preset->Width, preset->Height);
-    PaintFullChartAreaWhite();
+    chartArea_->SetChartSize(preset->Width, preset->Height);
+    chartArea_->PaintFullChartAreaWhite();
     ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
     LayoutSmallScreen();
 }
@@ -294,7 +273,7 @@ void TForm1::LayoutSmallScreen()
 
 void TForm1::pnlTimeBarMouseMove()
 {
-    RestoreChartView();
+    chartArea_->RestoreChartView();
     ClearTipsLeftBehind();
     ShowSidePanels();
     ui.HoverBoat = 0;
@@ -309,7 +288,7 @@ void TForm1::groupbox2move()
 
 void TForm1::pnlCTRLMouseMove()
 {
-    RestoreChartView();
+    chartArea_->RestoreChartView();
     ui.HoverBoat = 0;
     ClearTipsLeftBehind();
     ShowSidePanels();
@@ -321,7 +300,7 @@ void TForm1::pnlCTRLMouseMove()
 void TForm1::pnlEDIT1MouseMove()
 {
     tips_->Hide();
-    RestoreChartView();
+    chartArea_->RestoreChartView();
 }
 
 void TForm1::ClearTipsLeftBehind()

@@ -39,7 +39,7 @@ void TForm1::RedrawForOrientation(const OrientationChange& c)
     DrawSmallMap();
     chartArea_->DrawCompass(c.CompassTurn);
     if (c.RedrawFixedChart) {
-        DrawFixedChart();
+        chartArea_->DrawFixedChart();
     }
 }
 

@@ -310,7 +310,7 @@ TEST_F(WindowTest, TheRulerWorksOutsideEditModeAndTheCaptionReadsTheCursor)
 // (a ruler line, a tip's mark).
 TEST_F(EditModeWindow, TheLeaveHandlersPutTheStillChartBack)
 {
-    f->DrawReplayFrame(false);
+    f->Chart().DrawReplayFrame(false);
     ASSERT_FALSE(f->Timer1.Enabled());
     ASSERT_TRUE(f->CourseEdit().panel->isVisible());
     const QRect mark(cx - 20, cy - 20, 40, 40);

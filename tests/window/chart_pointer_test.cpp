@@ -191,13 +191,20 @@ TEST(ChartPointer, ZoomIsCentredOnThePressAndBounded)
     EXPECT_FALSE(ZoomFixedChart(view, {NAN, 8216}, true));
 }
 
-TEST(ChartPointer, SmallMapPressRecentresTheFixedChart)
+// A small map about (2070, 8214), 85 px a minute of latitude and 70 of longitude.
+TChartGeometry SmallMapOf2070()
 {
     TChartGeometry g;
     g.RaceCenterLat = 2070;
     g.RaceCenterLon = 8214;
     g.SmallMapPxPerMinLat = 85;
     g.SmallMapPxPerMinLon = 70;
+    return g;
+}
+
+TEST(ChartPointer, SmallMapPressRecentresTheFixedChart)
+{
+    const TChartGeometry g = SmallMapOf2070();
     TChartView view;
     view.NorthUp = 1;
     view.ViewZoom = 3;
@@ -211,11 +218,7 @@ TEST(ChartPointer, SmallMapPressRecentresTheFixedChart)
 // within the half pixel the press is rounded to, however the map is turned.
 TEST(ChartPointer, SmallMapPressLandsOnWhatTheMapDrawsThere)
 {
-    TChartGeometry g;
-    g.RaceCenterLat = 2070;
-    g.RaceCenterLon = 8214;
-    g.SmallMapPxPerMinLat = 85;
-    g.SmallMapPxPerMinLon = 70;
+    const TChartGeometry g = SmallMapOf2070();
     struct Turn {
         int northUp;
         int meanWindDirTrue;

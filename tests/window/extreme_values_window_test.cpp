@@ -78,14 +78,14 @@ TEST_P(ExtremeValues, EveryDrawingOfTheRaceStaysWithinItsNumbers)
         for (double t : {-150.0, 0.0, 300.0, 900.0}) {
             f.clock.ReplayTime = t;
             QTest::mouseMove(&f, QPoint(cw / 8, ch / 2));
-            f.DrawReplayFrame(false);
+            f.Chart().DrawReplayFrame(false);
             QTest::mouseMove(f.Chart().compassPanel, QPoint(50, 50)); // wind vanes
-            f.DrawReplayFrame(false);
+            f.Chart().DrawReplayFrame(false);
         }
         // The fixed chart, zoomed in on its middle and hovered with the boat list.
         f.Controls().autoTraceBox->setChecked(false);
         QTest::mouseClick(&f, Qt::LeftButton, Qt::NoModifier, QPoint(cw / 2, ch / 2));
-        f.DrawReplayFrame(true);
+        f.Chart().DrawReplayFrame(true);
         QTest::mouseMove(f.BoatList().BoatBox(1), QPoint(60, 6));
         QTest::mouseMove(&f, QPoint(cw / 3, ch / 3));
         // The Graph page, hovered over its plots and from the boat list.
@@ -103,7 +103,7 @@ TEST_P(ExtremeValues, EveryDrawingOfTheRaceStaysWithinItsNumbers)
         // The window still answers: the sea fills the chart's middle once more.
         f.Controls().autoTraceBox->setChecked(true);
         f.clock.ReplayTime = 0;
-        f.DrawReplayFrame(false);
+        f.Chart().DrawReplayFrame(false);
         EXPECT_EQ(f.surface.Image().size(), f.size());
     }
 }

@@ -141,7 +141,7 @@ TEST_F(FixedChartWindowTest, HoveredBoatIsHighlightedOnTheStoppedChartAndTheRest
     f.Controls().autoTraceBox->setChecked(false);
     f.Timer1.SetEnabled(false);
     f.ui.HoverBoat = 2;
-    f.HighlightBoatTrack();
+    f.Chart().HighlightBoatTrack();
     const QImage chart = ChartOnWindow(f);
     EXPECT_EQ(chart, ChartPart(f.bitmaps.ChartBitmap, f));
     const std::set<TColor> colours = ColoursOf(chart, chart.rect());
@@ -154,7 +154,7 @@ TEST_F(FixedChartWindowTest, HoveredBoatIsHighlightedOnTheStoppedChartAndTheRest
         window.BrushColor = RGB(1, 2, 3);
         window.FillRect(10, 10, 40, 40);
     }
-    f.RestoreChartView();
+    f.Chart().RestoreChartView();
     EXPECT_EQ(ChartOnWindow(f), chart);
 }
 
@@ -190,10 +190,10 @@ TEST_F(FixedChartWindowTest, The2010EditionStopsTheReplayAndShowsTheStillOvervie
 
     // The highlight goes over a copy of the overview, straight to the window; the restore takes it off.
     f.ui.HoverBoat = 1;
-    f.HighlightBoatTrack();
+    f.Chart().HighlightBoatTrack();
     EXPECT_NE(ChartOnWindow(f), overview);
     EXPECT_EQ(ChartOnWindow(f), ChartPart(f.Chart().stillOverview->Picture(), f));
-    f.RestoreChartView();
+    f.Chart().RestoreChartView();
     EXPECT_EQ(ChartOnWindow(f), overview);
 
     // The sea slider only sets the colours.

@@ -231,7 +231,7 @@ TEST_F(WindowTest, TheRaceClockAtTheChartsFootReachesTheWindowWhole)
     TForm1& f = *w->form;
     ASSERT_FALSE(f.LoadFailed());
     f.clock.ReplayTime = 100; // after the gun: the small clock at the bottom right
-    f.DrawReplayFrame(false);
+    f.Chart().DrawReplayFrame(false);
     const QImage& chart = f.bitmaps.ChartBitmap;
     const QRect corner(chart.width() - 100, chart.height() - 40, 100, 40);
     const int drawn = testing_pages::CountInRect(chart, corner, ClockGround);

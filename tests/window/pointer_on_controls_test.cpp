@@ -69,14 +69,14 @@ TEST_F(ShownWindowTest, TheWholeCompassTurnsTheWindVanesOnAndItsMiddleHidesTheNa
         SCOPED_TRACE(testing::Message() << at.x() << "," << at.y());
         MoveTo(QPoint(f.model.view.ChartWidth - 20, f.model.view.ChartHeight / 2)); // vanes off
         ASSERT_EQ(f.ui.WindVanesOn, 0);
-        f.DrawReplayFrame(false);
+        f.Chart().DrawReplayFrame(false);
         const int yellowBefore = CountOf(f.surface.Image(), QRect(110, 0, 2000, 2000), YellowColor);
         MoveTo(compass + at);
         EXPECT_EQ(f.ui.WindVanesOn, 1);
         // Within 0.4 of the picture's width of the rose's centre the names go, also with "Boat
         // Name" ticked; further out they come back.
         EXPECT_EQ(f.ui.NameLevel, at.y() == 52 ? 0 : 1);
-        f.DrawReplayFrame(false);
+        f.Chart().DrawReplayFrame(false);
         EXPECT_GT(CountOf(f.surface.Image(), QRect(110, 0, 2000, 2000), YellowColor), yellowBefore)
             << "a yellow wind vane on each boat";
     }

@@ -165,7 +165,7 @@ TEST_F(ReplayTicks, ARepeatSpanLoopsWithABeep)
     TForm1& f = Start();
     f.Timer2.Fire();
     f.clock.ReplayTime = 150; // boats sail here, so the frame leaves them active
-    f.DrawReplayFrame(false);
+    f.Chart().DrawReplayFrame(false);
     f.clock.RepeatSpanOn = 1;
     f.clock.RepeatSpanStart = 100;
     f.clock.RepeatSpanEnd = 200;
@@ -193,7 +193,7 @@ TEST_F(ReplayTicks, ReplayButtonsChooseDirectionAndStopBothTimers)
     EXPECT_FALSE(f.ReplayButtons().playBackwardPressed->isHidden());
     EXPECT_TRUE(f.ReplayButtons().stopPressed->isHidden());
     const double t = f.clock.ReplayTime = 300;
-    f.DrawReplayFrame(false);
+    f.Chart().DrawReplayFrame(false);
     f.Timer1.Fire();
     EXPECT_LT(f.clock.ReplayTime, t);
     ClickOn(f.ReplayButtons().playForwardButton);
@@ -226,7 +226,7 @@ TEST_F(ReplayTicks, TheStopWatchRunsWithTheReplayAndFreezes)
     EXPECT_EQ(f.Chart().stopWatchButton->text().toStdString(), "STOP");
     EXPECT_FALSE(f.Chart().stopWatchDisplay->isHidden());
     f.clock.ReplayTime = 100 + 75;
-    f.DrawReplayFrame(false); // as a time-bar jump draws it: the boats have data here
+    f.Chart().DrawReplayFrame(false); // as a time-bar jump draws it: the boats have data here
     f.Timer1.Fire();
     EXPECT_EQ(f.Chart().stopWatchDisplay->Text(), StopWatchText(f.clock.ReplayTime - 100));
     f.Chart().stopWatchButton->click();
@@ -332,7 +332,7 @@ TEST_F(WindowTest, ThePaintShowsTheSurfaceInEveryRectangleAskedFor)
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
     f.ReplayButtons().stop_fClick();
-    f.DrawReplayFrame(false);
+    f.Chart().DrawReplayFrame(false);
     QImage& surface = f.surface.Image();
     ASSERT_GE(surface.width(), 300);
     ASSERT_GE(surface.height(), 200);

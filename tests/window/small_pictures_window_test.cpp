@@ -42,7 +42,7 @@ std::set<TColor> ColoursOf(const QImage& img, QRect area)
 void TickAt(TForm1& f, double t)
 {
     f.clock.ReplayTime = t;
-    f.DrawReplayFrame(false);
+    f.Chart().DrawReplayFrame(false);
     f.Timer1Timer();
 }
 

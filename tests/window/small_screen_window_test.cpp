@@ -55,7 +55,7 @@ std::unique_ptr<StartedWindow> StartShortResults(const ProgramFolderFixture& fol
 void TickPastTheEnd(TForm1& f)
 {
     f.clock.ReplayTime = f.model.header.TimelineEnd - 1;
-    f.DrawReplayFrame(false); // the boats active there, as a time-bar jump draws them
+    f.Chart().DrawReplayFrame(false); // the boats active there, as a time-bar jump draws them
     f.clock.TimeStep = 2;
     f.Timer1Timer();
 }
