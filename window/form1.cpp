@@ -594,10 +594,7 @@ void TForm1::FreeRaceObjects()
 {
     // Frees what the previous load made, whatever step it reached; a load that ended by an error
     // may have read its boat count without creating the boats' controls.
-    for (int b = 1; b <= MaxBoats; ++b) {
-        RetireControl(BoatDot[b]);
-        BoatDot[b] = nullptr;
-    }
+    logo_->boatDots->Clear();
     boatList_->FreeLists();
     bitmaps = TPageBitmaps{};
 }
@@ -767,9 +764,8 @@ void TForm1::DrawSmallMap()
 void TForm1::PlaceSmallMapBoatDots()
 {
     Canvas chart(bitmaps.ChartBitmap);
-    MoveSmallMapDots(qarvel::PlaceSmallMapBoatDots(chart, SmallMapProjectionOf(model), model.boats, frame,
-                                                   model.results, ui, model.view.ChartWidth),
-                     BoatDot);
+    logo_->boatDots->Place(qarvel::PlaceSmallMapBoatDots(chart, SmallMapProjectionOf(model), model.boats, frame,
+                                                         model.results, ui, model.view.ChartWidth));
 }
 void TForm1::DrawGraphPage()
 {

@@ -262,8 +262,6 @@ public:
     const ControlPanel& Controls() const { return *controls_; }
     // The small map, the clock, the logo and the help button (window/logo_panel).
     LogoPanel& Logo() { return *logo_; }
-    // The small map's boat dots
-    Table<ShapeBox*, MaxBoats> BoatDot{};
     // On the chart
     ChartArea& Chart() { return *chartArea_; }
     // Timers

@@ -45,7 +45,7 @@ TimeBarRoutes RoutesOfTimeBar(TForm1& f)
         [&f](const TimeBarHoverResult& r) {
             f.Chart().rulerReadout->hide();
             f.Logo().clock->SetText(r.ClockText);
-            ShowSmallMapPreview(r, f.BoatDot);
+            ShowSmallMapPreview(r, *f.Logo().boatDots);
             if (r.ShowTip) {
                 f.Tips().Show(r.TipText, r.TipWidth, r.TipHeight);
             }
@@ -162,7 +162,7 @@ ChartAreaRoutes RoutesOfChartArea(TForm1& f)
             if (drawn.ViewFrame) {
                 f.Logo().PlaceViewFrame(*drawn.ViewFrame);
             }
-            MoveSmallMapDots(drawn.Dots, f.BoatDot);
+            f.Logo().boatDots->Place(drawn.Dots);
             if (drawn.RefocusedAll) {
                 f.BoatList().ShowEveryBoxChecked(f.model.classes.ClassesOn > 0);
             }
@@ -318,12 +318,8 @@ void TForm1::CreateSplashPanel()
 
 void TForm1::CreateFocusLists()
 {
-    const TBoatTable& boats = model.boats;
     // The small map moves the dots to the boats.
-    for (int b = boats.HeldCount(); b >= 1; --b) {
-        BoatDot[b] = MakeBoatDot(logo_->panel, b, boats.BoatColor[b]);
-        BoatDot[b]->show();
-    }
+    logo_->boatDots->Reset(model.boats);
     boatList_->CreateLists();
 }
 

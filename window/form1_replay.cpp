@@ -67,9 +67,7 @@ void TForm1::ActOnReplayTick(const ReplayAfterFrame& r)
 {
     for (int b : r.Finished) {
         PlayGunSound();
-        if (BoatDot[b] != nullptr) {
-            BoatDot[b]->hide();
-        }
+        logo_->boatDots->SetShown(b, false);
     }
     if (r.ShowFinishList) {
         finish_->RevealResultRows(); // sizes the panel from FinisherCount and draws the announced rows
@@ -168,9 +166,7 @@ void TForm1::HoldSplashPanel()
 void TForm1::ActOnOneSecond(const OneSecondResult& r)
 {
     for (int b : r.FinishesCleared) {
-        if (BoatDot[b] != nullptr) {
-            BoatDot[b]->show();
-        }
+        logo_->boatDots->SetShown(b, true);
     }
     if (!r.FinishesCleared.empty()) {
         finish_->Hide();

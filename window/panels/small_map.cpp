@@ -119,16 +119,4 @@ void PlaceViewFrameShapes(const SmallMapViewFrame& frame, const std::array<QWidg
     }
 }
 
-void MoveSmallMapDots(const SmallMapDots& dots, const Table<ShapeBox*, MaxBoats>& dotControls)
-{
-    if (!dots.Move) {
-        return;
-    }
-    for (int b = dots.Count; b >= 1; --b) {
-        if (dotControls[b] != nullptr) {
-            dotControls[b]->move(dots.TopLeft[b]);
-        }
-    }
-}
-
 } // namespace qarvel

@@ -3,6 +3,7 @@
 #include "platform/core/regional.h"
 #include "platform/core/rounding.h"
 #include "window/chart/frame_state.h"
+#include "window/panels/boat_dots.h"
 #include "window/panels/small_map.h"
 #include "window/state/replay_clock_rules.h"
 
@@ -379,21 +380,17 @@ TimeBarScale ScaleOfTimeBar(const TimeBarControls& c, const TRaceHeader& header)
     return TimeBarScale(header, PlaceTimeBar(c.Column->size()).Bar.height());
 }
 
-void ShowSmallMapPreview(const TimeBarHoverResult& hover, const Table<ShapeBox*, MaxBoats>& dots)
+void ShowSmallMapPreview(const TimeBarHoverResult& hover, BoatDots& dots)
 {
-    const int count = std::min(static_cast<int>(hover.Dots.size()) - 1, MaxBoats);
+    const int count = std::min(static_cast<int>(hover.Dots.size()) - 1, dots.Count());
     for (int b = 1; b <= count; ++b) {
-        ShapeBox* dot = dots[b];
-        if (dot == nullptr) {
-            continue;
-        }
         switch (hover.Dots[b].change) {
         case SmallMapDotPreview::Change::Move:
-            dot->move(hover.Dots[b].Left, hover.Dots[b].Top);
-            dot->show();
+            dots.Move(b, QPoint(hover.Dots[b].Left, hover.Dots[b].Top));
+            dots.SetShown(b, true);
             break;
         case SmallMapDotPreview::Change::Hide:
-            dot->hide();
+            dots.SetShown(b, false);
             break;
         case SmallMapDotPreview::Change::Keep:
             break;
