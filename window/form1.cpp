@@ -192,7 +192,6 @@ void TForm1::ConnectHandlers()
     }
     OnMouseDown(controls_->googleEarthButton,
                 [this](const MouseArgs& m) { raceExports_->Button3MouseDown(m.button); });
-    ConnectChartMouseHandlers();
     windMaking_->UseMarkers({logo_->viewFrameTop, logo_->viewFrameLeft, logo_->viewFrameBottom});
 
     Timer1.OnTimer([this] { Timer1Timer(); });
@@ -581,6 +580,19 @@ void TForm1::StartReplayOfRace()
     }
 }
 
+void TForm1::ShowCourseEditLists()
+{
+    courseEdit_->ShowLists();
+    // The panel goes with the fixed Track page in edit mode.
+    courseEdit_->panel->setVisible(ui.EditMode > 0 && FixedChartShown(ui));
+    settings.AutoNext = 0;
+    controls_->autoNextBox->setChecked(false);
+    if (Is2010()) {
+        controls_->windUp->setChecked(true);
+        model.view.NorthUp = 0;
+    }
+}
+
 void TForm1::Timer1Timer()
 {
     replay_->ReplayTick();
@@ -746,8 +758,8 @@ void TForm1::DrawSmallMap()
 void TForm1::PlaceSmallMapBoatDots()
 {
     Canvas chart(bitmaps.ChartBitmap);
-    logo_->boatDots->Place(qarvel::PlaceSmallMapBoatDots(chart, SmallMapProjectionOf(model), model.boats, frame,
-                                                         model.results, ui, model.view.ChartWidth));
+    logo_->boatDots->Place(qarvel::PlaceSmallMapBoatDots(chart, SmallMapProjectionOf(model), model.boats,
+                                                         frame, model.results, ui, model.view.ChartWidth));
 }
 void TForm1::DrawGraphPage()
 {
@@ -902,7 +914,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ApplicationDeactivate:
         // A key released in another program never reaches this window.
         if (watched == qApp) {
-            RunHandler([this] { ApplicationDeactivated(); });
+            RunHandler([this] { chartArea_->ApplicationDeactivated(); });
         }
         return false;
     case QEvent::Wheel:

@@ -185,13 +185,8 @@ public:
 
     // ---- The tips box (tips_box) ----
     TipsBox& Tips() { return *tips_; }
-    // ---- The chart mouse and the course-edit panel (form1_chart_mouse.cpp) ----
-    void FormMouseMove(const MouseArgs& a);
-    void FormMouseDown(const MouseArgs& a);
-    void MoveOverWindow2010(); // the 2010 edition's extra steps of a move
-    void compasstMouseMove(const MouseArgs& a);
-    // The application lost the focus: the Shift flag and the ruler's base point go.
-    void ApplicationDeactivated();
+
+    // ---- The course-edit panel ----
     CourseEditPanel& CourseEdit() { return *courseEdit_; }
 
     // ---- Wind making on the Graph page (wind_making_panel) ----
@@ -264,7 +259,6 @@ private:
     void CreateControlPanel();
     void CreateSplashPanel();
     void ConnectHandlers();
-    void ConnectChartMouseHandlers();
     void PlaceControlPanelControls();
     // The load: the window's steps before the race data, the race data with the window's hooks,
     // and the start of the replay.
