@@ -18,6 +18,7 @@
 #include "window/chart/colors.h"
 #include "window/chart/fixed_chart.h"
 #include "window/chart_area.h"
+#include "window/control_panel.h"
 #include "window/language.h"
 #include "window/language_flags.h"
 #include "window/layout.h"

@@ -14,7 +14,6 @@
 #include "racedata/race_data_load.h"
 #include "racedata/race_model.h"
 #include "racedata/window_link.h"
-#include "window/control_panel.h"
 #include "window/input/view_controls.h"
 #include "window/state/draw_style.h"
 #include "window/state/export_state.h"
@@ -69,6 +68,7 @@ struct FormOptions {
     int fullWindowResultsMs = 10000;
 };
 
+class ControlPanel;
 class TimeBarPanel;
 class BoatListPanel;
 class CorrectedTimePanel;

@@ -5,6 +5,7 @@
 #include "platform/gui/fonts.h"
 #include "window/attachment_list.h"
 #include "window/chart_area.h"
+#include "window/control_panel.h"
 #include "window/form1.h"
 #include "window/language_flags.h"
 #include "window/layout.h"
