@@ -254,7 +254,6 @@ private:
     // The controls, one panel at a time (form1_controls.cpp).
     void CreateControls();
     void CreateScreenSizePanel();
-    void CreateChartReadouts();
     void CreateEditPanels();
     void CreateControlPanel();
     void CreateSplashPanel();
