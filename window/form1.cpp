@@ -340,6 +340,8 @@ void TForm1::LoadRaceSteps()
     RaceLoadHooks hooks;
     hooks.AfterRaceFile = [this] { ShowRaceFile(); };
     hooks.BeforeChartGeometry = [this] {
+        // The passing times are the new race's: its finishes are all still to be announced.
+        announced = TFinishAnnouncements{};
         SetupColors();
         ArrangeLayout();
         return ChartSize{model.view.ChartWidth, model.view.ChartHeight};
@@ -630,7 +632,7 @@ void TForm1::ResetRaceState()
     ui.AutoTrace = 1;
     model.coast.CoastTileCount = 0;
     model.coast.CoastPointCount = 0;
-    model.results.FinisherCount = 0;
+    announced.FinisherCount = 0;
     model.wind.WindTime.clear();
     ui.HighlightBoat = 0;
 }
@@ -786,7 +788,7 @@ void TForm1::PlaceSmallMapBoatDots()
 {
     Canvas chart(bitmaps.ChartBitmap);
     MoveSmallMapDots(qarvel::PlaceSmallMapBoatDots(chart, SmallMapProjectionOf(model), model.boats, frame,
-                                                   model.results, ui, model.view.ChartWidth),
+                                                   announced, ui, model.view.ChartWidth),
                      BoatDot);
 }
 void TForm1::DrawGraphPage()

@@ -34,6 +34,7 @@ TimeBarRoutes RoutesOfTimeBar(TForm1& f)
     return TimeBarRoutes{
         f.model,
         f.clock,
+        f.announced,
         f.settings,
         f.ui,
         f.frame,
@@ -111,6 +112,7 @@ FinishPanelsRoutes RoutesOfFinishPanels(TForm1& f)
 {
     return FinishPanelsRoutes{
         f.model,
+        f.announced,
         f.settings,
         f.ui,
         f.layout,

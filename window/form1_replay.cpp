@@ -60,7 +60,7 @@ void TForm1::DrawReplayFrame(bool hoverHighlight)
         Canvas canvas(bitmaps.ChartBitmap);
         const ChartInsets insets{logo_->smallMap->Picture(), chartArea_->compassPicture->Picture(),
                                  chartArea_->windGraphPicture->Picture(), chartArea_->windGraphPanel->y()};
-        ChartScene scene{model, frame, clock, ui, settings, style, insets};
+        ChartScene scene{model, frame, clock, announced, ui, settings, style, insets};
         const ChartFrame drawn =
             qarvel::DrawReplayFrame(canvas, scene, bitmaps, ReadFrameControls(), hoverHighlight);
         if (!drawn.Skipped) {
@@ -107,7 +107,7 @@ void TForm1::Timer1Timer()
             return; // the frame at the start follows once the results have stood
         }
         DrawReplayFrame(true);
-        ActOnReplayTick(AfterReplayFrame(clock, model, ReplayWindowFlagsOf(ui, settings, layout)));
+        ActOnReplayTick(AfterReplayFrame(clock, announced, model, ReplayWindowFlagsOf(ui, settings, layout)));
     }
     clock.PrevReplayTime = clock.ReplayTime;
 }
@@ -195,7 +195,7 @@ void TForm1::EndFullWindowResults()
     // frame there takes the results away.
     replayButtons_->ShowChoice(ReplayChoice::Stop);
     DrawReplayFrame(true);
-    ActOnReplayTick(AfterReplayFrame(clock, model, ReplayWindowFlagsOf(ui, settings, layout)));
+    ActOnReplayTick(AfterReplayFrame(clock, announced, model, ReplayWindowFlagsOf(ui, settings, layout)));
 }
 
 void TForm1::Timer2Timer()
@@ -210,7 +210,7 @@ void TForm1::Timer2Timer()
     Timer1.SetInterval(clock.TickInterval);
     Timer1.SetEnabled(true);
     HoldSplashPanel();
-    ActOnOneSecond(OneSecondTick(clock, model, frame));
+    ActOnOneSecond(OneSecondTick(clock, announced, model, frame));
 }
 
 void TForm1::HoldSplashPanel()

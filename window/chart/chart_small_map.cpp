@@ -77,8 +77,8 @@ SmallMapViewFrame DrawSmallMapViewFrame(const SmallMapProjection& p, const TChar
 }
 
 SmallMapDots PlaceSmallMapBoatDots(Canvas& chart, const SmallMapProjection& p, const TBoatTable& boats,
-                                   const TBoatFrame& frame, const TRaceResults& results, const TUiState& ui,
-                                   int chartWidth)
+                                   const TBoatFrame& frame, const TFinishAnnouncements& announced,
+                                   const TUiState& ui, int chartWidth)
 {
     SmallMapDots dots;
     const bool inset = ui.SmallMapOn > 0;
@@ -94,7 +94,7 @@ SmallMapDots PlaceSmallMapBoatDots(Canvas& chart, const SmallMapProjection& p, c
             // With the 7-pixel dot and the map at (3, 3) in the panel, the dot's centre is the boat.
             dots.TopLeft[b] = QPoint(RoundToInt(p.Width() / 2.0 + o.X), RoundToInt(p.Height() / 2.0 + o.Y));
         }
-        if (inset && results.FinishShown[b] == 0) {
+        if (inset && announced.FinishShown[b] == 0) {
             const int x = RoundToInt(chartWidth - p.Width() / 2.0 + o.X);
             const int y = RoundToInt(p.Height() / 2.0 + o.Y);
             chart.PenColor = 0xFFFFFF;
