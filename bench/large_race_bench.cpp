@@ -6,6 +6,7 @@
 #include "bench/gui_benchmark_main.h"
 #include "platform/core/files.h"
 #include "platform/gui/dialogs.h"
+#include "window/chart_area.h"
 #include "window/form1.h"
 #include "window/panels/replay_buttons_panel.h"
 #include "window/panels/time_bar_panel.h"
@@ -118,11 +119,11 @@ LargeRaceWindow& Window()
 void BM_LargeRaceReplayFrame(benchmark::State& state)
 {
     REQUIRE_WINDOW(state)
-    f->CheckBox1->setChecked(true);
+    f->Controls().autoTraceBox->setChecked(true);
     double t = 0.5 * f->model.header.TimelineEnd;
     for (auto _ : state) {
         f->clock.ReplayTime = t;
-        f->DrawReplayFrame(true);
+        f->Chart().DrawReplayFrame(true);
         t += 0.25 * 20; // a tick at the race's replay speed
     }
 }
@@ -133,7 +134,7 @@ BENCHMARK(BM_LargeRaceReplayFrame)->Unit(benchmark::kMillisecond);
 void BM_LargeRaceTimeBarJump(benchmark::State& state)
 {
     REQUIRE_WINDOW(state)
-    f->CheckBox1->setChecked(true);
+    f->Controls().autoTraceBox->setChecked(true);
     MouseArgs click;
     click.button = MouseButton::Left;
     click.leftDown = true;
@@ -154,27 +155,27 @@ BENCHMARK(BM_LargeRaceTimeBarJump)->Unit(benchmark::kMillisecond);
 void BM_LargeRaceFixedChart(benchmark::State& state)
 {
     REQUIRE_WINDOW(state)
-    f->CheckBox1->setChecked(false);
+    f->Controls().autoTraceBox->setChecked(false);
     for (auto _ : state) {
-        f->DrawFixedChart();
+        f->Chart().DrawFixedChart();
     }
-    f->CheckBox1->setChecked(true);
+    f->Controls().autoTraceBox->setChecked(true);
 }
 BENCHMARK(BM_LargeRaceFixedChart)->Unit(benchmark::kMillisecond);
 
 // A page drawn and shown, as after its button: the Graph page (every boat's course and speed
 // over the whole race) and the Analysis page.
-void BM_LargeRacePage(benchmark::State& state, QRadioButton* TForm1::*button)
+void BM_LargeRacePage(benchmark::State& state, QRadioButton* ControlPanel::*button)
 {
     REQUIRE_WINDOW(state)
-    (f->*button)->setChecked(true);
+    (f->Controls().*button)->setChecked(true);
     for (auto _ : state) {
         f->RedrawShownPage();
     }
-    f->RadioButton1->setChecked(true);
+    f->Controls().pageTrack->setChecked(true);
 }
-BENCHMARK_CAPTURE(BM_LargeRacePage, GraphPage, &TForm1::RadioButton2)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LargeRacePage, AnalysisPage, &TForm1::RadioButton3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LargeRacePage, GraphPage, &ControlPanel::pageGraph)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LargeRacePage, AnalysisPage, &ControlPanel::pageAnalysis)->Unit(benchmark::kMillisecond);
 
 // The whole-race KML document, written to Documents and handed to the shell.
 void BM_LargeRaceKml(benchmark::State& state)

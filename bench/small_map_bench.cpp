@@ -48,8 +48,7 @@ void BM_DrawSmallMap(benchmark::State& state)
     QImage map = MakeBitmap(SmallMapSize, SmallMapSize);
     for (auto _ : state) {
         Canvas c(map);
-        DrawSmallMap(c, SmallMapProjection(m.geometry, m.view, m.wind.MeanWindDirTrue), m.boats, m.tracks,
-                     m.coast, m.lights);
+        DrawSmallMap(c, SmallMapProjectionOf(m), m.boats, m.tracks, m.coast, m.lights);
         benchmark::DoNotOptimize(map.constBits());
     }
     state.SetItemsProcessed(state.iterations() * TrackPoints * MaxBoats);
@@ -61,16 +60,16 @@ BENCHMARK(BM_DrawSmallMap)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 void BM_SmallMapLinePerPoint(benchmark::State& state)
 {
     const RaceModel m = FullFleet(1);
-    const SmallMapProjection p(m.geometry, m.view, m.wind.MeanWindDirTrue);
+    const ChartProjection p = SmallMapProjectionOf(m);
     QImage map = MakeBitmap(SmallMapSize, SmallMapSize);
     for (auto _ : state) {
         Canvas c(map);
         for (int b = MaxBoats; b >= 1; --b) {
             c.PenColor = m.boats.BoatColor[b];
-            const QPoint first = p.Pixel(m.tracks.TrackLat[b][1], m.tracks.TrackLon[b][1]);
+            const QPoint first = p.Point(m.tracks.TrackLat[b][1], m.tracks.TrackLon[b][1]);
             c.MoveTo(first.x(), first.y());
             for (int i = 2; i <= TrackPoints; ++i) {
-                const QPoint at = p.Pixel(m.tracks.TrackLat[b][i], m.tracks.TrackLon[b][i]);
+                const QPoint at = p.Point(m.tracks.TrackLat[b][i], m.tracks.TrackLon[b][i]);
                 c.LineTo(at.x(), at.y());
             }
         }

@@ -183,12 +183,17 @@ ReplaySunTimes CalcReplaySunTimes(const RaceModel& model)
     return r;
 }
 
+ScreenTurn TurnOf(double angle)
+{
+    return {std::cos(angle), std::sin(angle)};
+}
+
 ScreenOffset RotateToScreen(const TChartView& view, double x, double y, double angle)
 {
     if (view.NorthUp > 0) {
         return {x, y};
     }
-    return {x * std::cos(angle) - y * std::sin(angle), x * std::sin(angle) + y * std::cos(angle)};
+    return RotateToScreen(view, x, y, TurnOf(angle));
 }
 
 ScreenOffset PolarScreenOffset(const TChartView& view, double direction)

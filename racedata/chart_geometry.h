@@ -117,6 +117,20 @@ struct ScreenOffset {
 // Turns a chart offset (x east, y down, px) by angle radians (clockwise on the screen) when the
 // chart is wind up; passes it through when north up.
 ScreenOffset RotateToScreen(const TChartView& view, double x, double y, double angle);
+// A turn's cosine and sine, worked out once for the many offsets a chart turns by it.
+struct ScreenTurn {
+    double Cos = 1;
+    double Sin = 0;
+};
+ScreenTurn TurnOf(double angle);
+// The same turn with its cosine and sine given (inline: a chart turns every point it draws).
+inline ScreenOffset RotateToScreen(const TChartView& view, double x, double y, const ScreenTurn& turn)
+{
+    if (view.NorthUp > 0) {
+        return {x, y};
+    }
+    return {x * turn.Cos - y * turn.Sin, x * turn.Sin + y * turn.Cos};
+}
 
 // Offset of a direction (degrees clockwise from the top of the screen) at half the chart height.
 ScreenOffset PolarScreenOffset(const TChartView& view, double direction);

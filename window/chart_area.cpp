@@ -1,16 +1,23 @@
-// The chart area's controls and their handlers; the pictures they show are drawn by
-// panels/compass and panels/wind_graph, the steps they follow by chart/.
+// The chart area's bitmaps, frames and controls with their handlers; the pictures are drawn by
+// chart/ (the frame, the fixed chart), panels/compass and panels/wind_graph, and the window does
+// what the chart area asks of the other panels.
 
 #include "window/chart_area.h"
 
 #include "platform/gui/control_table.h"
+#include "window/chart/fixed_chart.h"
 #include "window/chart/lights.h"
+#include "window/chart/replay_frame.h"
 #include "window/chart/replay_step.h"
+#include "window/layout.h"
 #include "window/panels/compass.h"
 #include "window/panels/design_pictures.h"
+#include "window/panels/small_map.h"
 #include "window/panels/wind_graph.h"
 
 #include <algorithm>
+#include <cassert>
+#include <string>
 
 namespace qarvel {
 
@@ -28,8 +35,13 @@ constexpr int StopWatchFontSize = 12;
 } // namespace
 
 ChartArea::ChartArea(QWidget* window, ChartAreaRoutes routes)
-    : lightsTimer(window, 1000, true), routes_(routes)
+    : lightsTimer(window, 1000, true), routes_(std::move(routes))
 {
+    const ChartAreaRoutes& r = routes_;
+    assert(r.smallMapPicture && r.northUpTicked && r.autoTraceTicked && r.showNameTicked && r.bigBoatTicked &&
+           r.laylinesTicked && r.compLineTicked && r.boatTicked && r.timeBarHeight && r.moveTimePointer &&
+           r.frameDrawn && r.beginFrame && r.endFrame && r.beep && r.replayRunning && r.runReplay &&
+           r.showEditPanel && r.leaveSmallScreen && r.sideColumnsWidth);
     MakeControls(window, {
                              {&compassPanel, "Panel1", nullptr, {5, 5, 100, 120}},
                              {&compassRose, "compasss"},
@@ -125,6 +137,219 @@ void ChartArea::StopWatchClick()
     stopWatchDisplay->setVisible(s.MemoVisible);
     if (s.MemoVisible) {
         stopWatchDisplay->raise();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The chart bitmaps
+
+void ChartArea::MakeChartBitmaps()
+{
+    TPageBitmaps& bitmaps = routes_.bitmaps;
+    TWindowLayout& layout = routes_.layout;
+    const auto& view = routes_.model.view;
+    const bool is2010 = Is2010();
+    // The page bitmaps (the 2010 edition has two and the hidden still-overview picture).
+    bitmaps.ChartBitmap = MakeBitmap(0, 0);
+    if (!is2010) {
+        bitmaps.StaticChartBitmap = MakeBitmap(0, 0);
+        bitmaps.HighlightBitmap = MakeBitmap(0, 0);
+    }
+    bitmaps.PageBitmap = MakeBitmap(0, 0);
+    routes_.leaveSmallScreen();
+    // The chart takes the window less the side and time bar columns.
+    layout.FullChartWidth = layout.LayoutWidth - routes_.sideColumnsWidth();
+    layout.FullChartHeight = layout.LayoutHeight;
+    routes_.ui.SmallScreenMode = NormalLayout;
+    SetChartSize(layout.FullChartWidth, layout.FullChartHeight);
+    ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
+    if (!is2010) {
+        ResizeBitmap(bitmaps.StaticChartBitmap, view.ChartWidth, view.ChartHeight);
+        ResizeBitmap(bitmaps.HighlightBitmap, view.ChartWidth, view.ChartHeight);
+    } else {
+        FitStillOverview();
+    }
+    ResizeBitmap(bitmaps.PageBitmap, view.ChartWidth, view.ChartHeight);
+}
+
+void ChartArea::ResizeChartBitmaps()
+{
+    TPageBitmaps& bitmaps = routes_.bitmaps;
+    const auto& view = routes_.model.view;
+    ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
+    // The still chart, its highlight copy and the page follow, so that a larger window shows
+    // none of them cut off; each is drawn anew before it is shown.
+    for (QImage* b : {&bitmaps.StaticChartBitmap, &bitmaps.HighlightBitmap, &bitmaps.PageBitmap}) {
+        if (!b->isNull()) {
+            ResizeBitmap(*b, view.ChartWidth, view.ChartHeight);
+        }
+    }
+    if (Is2010()) {
+        FitStillOverview();
+    }
+}
+
+void ChartArea::SetChartSize(int width, int height)
+{
+    auto& view = routes_.model.view;
+    view.ChartWidth = width;
+    view.ChartHeight = height;
+    view.ChartRect = TRect{0, 0, width + 1, height + 1};
+}
+
+void ChartArea::PaintFullChartAreaWhite()
+{
+    const TWindowLayout& layout = routes_.layout;
+    routes_.surface.FillRect(QRect(0, 0, layout.FullChartWidth + 1, layout.FullChartHeight + 1), WhiteColor);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The replay frame
+
+ChartInsets ChartArea::Insets()
+{
+    return ChartInsets{routes_.smallMapPicture(), compassPicture->Picture(), windGraphPicture->Picture(),
+                       windGraphPanel->y()};
+}
+
+FrameControls ChartArea::ReadFrameControls() const
+{
+    FrameControls c;
+    c.NorthUpChecked = routes_.northUpTicked();
+    c.AutoTraceChecked = routes_.autoTraceTicked();
+    c.BigBoatChecked = routes_.bigBoatTicked();
+    c.LaylinesChecked = routes_.laylinesTicked();
+    c.CompLineChecked = routes_.compLineTicked();
+    for (int b = 1; b <= MaxBoats; ++b) {
+        c.BoatChecked[b] = routes_.boatTicked(b) ? 1 : 0;
+    }
+    c.TimeBarHeight = routes_.timeBarHeight();
+    c.LayoutHeight = routes_.layout.LayoutHeight;
+    return c;
+}
+
+void ChartArea::DrawReplayFrame(bool hoverHighlight)
+{
+    TPageBitmaps& bitmaps = routes_.bitmaps;
+    const auto& view = routes_.model.view;
+    if (bitmaps.ChartBitmap.isNull() || view.ChartWidth <= 0 || view.ChartHeight <= 0) {
+        return;
+    }
+    routes_.beginFrame();
+    routes_.surface.LetGo(bitmaps.ChartBitmap); // copied again below: drawn without a copy first
+    {
+        Canvas canvas(bitmaps.ChartBitmap);
+        ChartScene scene{routes_.model, routes_.frame,    routes_.clock, routes_.announced,
+                         routes_.ui,    routes_.settings, routes_.style, Insets()};
+        const ChartFrame drawn =
+            qarvel::DrawReplayFrame(canvas, scene, bitmaps, ReadFrameControls(), hoverHighlight);
+        if (!drawn.Skipped) {
+            ActOnFrame(drawn);
+        }
+    }
+    routes_.endFrame();
+    routes_.surface.CopyFrom(bitmaps.ChartBitmap, 0, 0, view.ChartWidth, view.ChartHeight);
+}
+
+void ChartArea::ActOnFrame(const ChartFrame& drawn)
+{
+    routes_.moveTimePointer(drawn.TimePointerTop);
+    if (drawn.WriteWindMemo) {
+        windBox->SetText(std::to_string(drawn.WindMemoValue));
+    }
+    if (drawn.ShowSpeedMemo) {
+        speedReadout->SetText(drawn.SpeedMemoText);
+        speedReadout->show();
+        speedReadout->raise();
+    } else {
+        speedReadout->hide();
+    }
+    routes_.frameDrawn(drawn);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The fixed chart
+
+void ChartArea::DrawFixedChart()
+{
+    RaceModel& model = routes_.model;
+    TPageBitmaps& bitmaps = routes_.bitmaps;
+    const TUiState& ui = routes_.ui;
+    FixedChartDrawn drawn;
+    if (Is2010()) {
+        if (!FixedChartShown(ui)) {
+            return;
+        }
+        compassPanel->show();
+        const double replayTime = routes_.clock.ReplayTime;
+        routes_.moveTimePointer(TimePointerTop(model.header, replayTime, routes_.timeBarHeight()));
+        drawn = DrawStillOverview(bitmaps.ChartBitmap, model, routes_.frame, routes_.settings, ui,
+                                  routes_.style, replayTime, routes_.showNameTicked());
+        DrawCompass(SmallMapCompassAngle(model.view, model.header.MagVariation, model.wind.MeanWindDirTrue));
+    } else {
+        drawn = qarvel::DrawFixedChart(bitmaps, model, routes_.settings, ui);
+    }
+    for (int i = 0; i < drawn.Beeps; ++i) {
+        routes_.beep();
+    }
+    if (drawn.Drawn) {
+        routes_.surface.CopyFrom(bitmaps.ChartBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
+        routes_.surface.Changed();
+    }
+}
+
+void ChartArea::HighlightBoatTrack()
+{
+    const RaceModel& model = routes_.model;
+    TPageBitmaps& bitmaps = routes_.bitmaps;
+    const int hovered = routes_.ui.HoverBoat;
+    if (Is2010()) {
+        // The still overview stands alone: the highlight over a copy of it goes straight to the window.
+        HighlightTrackOver(stillOverview->Picture(), bitmaps.ChartBitmap, model, hovered);
+        routes_.surface.CopyFrom(stillOverview->Picture(), 0, 0, model.view.ChartWidth,
+                                 model.view.ChartHeight);
+        routes_.surface.Changed();
+        return;
+    }
+    qarvel::HighlightBoatTrack(bitmaps, model, hovered);
+    if (FixedChartShown(routes_.ui) && !routes_.replayRunning()) {
+        DrawReplayFrame(true); // the boats at the replay time over the highlight
+    }
+}
+
+void ChartArea::ApplyAutoTrace()
+{
+    RaceModel& model = routes_.model;
+    routes_.beep();
+    const AutoTraceChange c = SwitchAutoTrace(routes_.autoTraceTicked(), routes_.ui, model.view,
+                                              model.geometry, routes_.clock, model.edition);
+    if (c.StartReplay || c.StopReplay) {
+        routes_.runReplay(c.StartReplay);
+    }
+    if (c.HideEditPanel) {
+        routes_.showEditPanel(false);
+    }
+    if (c.ShowEditPanel) {
+        routes_.showEditPanel(true);
+    }
+    if (c.HideStopWatch) {
+        stopWatchButton->hide();
+    }
+    if (c.DrawFixedChart) {
+        DrawFixedChart();
+    }
+}
+
+void ChartArea::RestoreChartView()
+{
+    if (!FixedChartShown(routes_.ui)) {
+        return;
+    }
+    // The 2010 edition's still overview is shown whether the replay runs or not.
+    if (Is2010() || !routes_.replayRunning()) {
+        const auto& view = routes_.model.view;
+        routes_.surface.CopyFrom(routes_.bitmaps.ChartBitmap, 0, 0, view.ChartWidth, view.ChartHeight);
+        routes_.surface.Changed();
     }
 }
 

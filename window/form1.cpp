@@ -15,19 +15,17 @@
 #include "racedata/race_admin_file.h"
 #include "window/chart/chart_boats.h"
 #include "window/chart/colors.h"
-#include "window/chart/lights.h"
+#include "window/chart/fixed_chart.h"
 #include "window/chart_area.h"
 #include "window/layout.h"
 #include "window/logo_panel.h"
 #include "window/panels/boat_list_panel.h"
-#include "window/panels/compass.h"
 #include "window/panels/corrected_time_panel.h"
 #include "window/panels/course_edit_panel.h"
 #include "window/panels/finish_panels.h"
 #include "window/panels/replay_buttons_panel.h"
 #include "window/panels/small_map.h"
 #include "window/panels/time_bar_panel.h"
-#include "window/panels/wind_graph.h"
 #include "window/race_exports.h"
 #include "window/screen_size_panel.h"
 #include "window/shell_opener.h"
@@ -96,8 +94,7 @@ std::string UntimedCourseMessage(int courseCount)
 // Construction
 
 TForm1::TForm1(const FormOptions& options, QWidget* parent)
-    : QWidget(parent), surface(*this), Timer1(this, 0, true), Timer2(this, 1000, true),
-      options_(options)
+    : QWidget(parent), surface(*this), Timer1(this, 0, true), Timer2(this, 1000, true), options_(options)
 {
     model.edition = options.edition;
     model.link = this;
@@ -153,16 +150,16 @@ void TForm1::ConnectHandlers()
 {
     // Requests that start a load wait while a load or a frame runs.
     // "SHOW" takes the race chosen at the click, even when it has to wait for a running load.
-    OnButtonClick(Button4, [this] {
-        std::string text = ComboBox1->currentText().toStdString();
+    OnButtonClick(controls_->showButton, [this] {
+        std::string text = controls_->raceBox->currentText().toStdString();
         int selected = model.paths.SelectedRaceIndex;
         RunOrDefer([this, text, selected] { ShowRace(text, selected); });
     });
-    connect(ComboBox1, &QComboBox::activated, this,
+    connect(controls_->raceBox, &QComboBox::activated, this,
             [this](int) { RunHandler([this] { ComboBox1Change(); }); });
     // "EXIT" during a load would rewrite the race file from a model half made of the race
     // before (the file's path is already the new race's); it waits, and no load follows it.
-    OnButtonClick(Button1, [this] {
+    OnButtonClick(controls_->exitButton, [this] {
         if (Busy()) {
             exitRequested_ = true;
         } else {
@@ -170,23 +167,23 @@ void TForm1::ConnectHandlers()
         }
     });
 
-    OnScrollChange(ScrollBar1, [this] { ScrollBar1Change(); });
-    OnScrollChange(ScrollBar2, [this] { ScrollBar2Change(); });
-    OnScrollChange(ScrollBar3, [this] { ScrollBar3Change(); });
-    OnCheckBoxClick(chkAutoNext, [this] { chkAutoNextClick(); });
-    OnCheckBoxClick(CheckBox1, [this] { CheckBox1Click(); });
-    OnCheckBoxClick(CheckBox2, [this] { CheckBox2Click(); });
-    OnCheckBoxClick(CheckBox3, [this] { CheckBox3Click(); });
-    OnCheckBoxClick(CheckBox4, [this] { CheckBox4Click(); });
-    OnRadioClick(RadioN, [this] { RadioNClick(); });
-    OnRadioClick(RadioW, [this] { RadioWClick(); });
+    OnScrollChange(controls_->speedBar, [this] { ScrollBar1Change(); });
+    OnScrollChange(controls_->zoomBar, [this] { ScrollBar2Change(); });
+    OnScrollChange(controls_->seaColorBar, [this] { ScrollBar3Change(); });
+    OnCheckBoxClick(controls_->autoNextBox, [this] { chkAutoNextClick(); });
+    OnCheckBoxClick(controls_->autoTraceBox, [this] { CheckBox1Click(); });
+    OnCheckBoxClick(controls_->boatNameBox, [this] { CheckBox2Click(); });
+    OnCheckBoxClick(controls_->autoSeaColorBox, [this] { CheckBox3Click(); });
+    OnCheckBoxClick(controls_->smallScreenBox, [this] { CheckBox4Click(); });
+    OnRadioClick(controls_->northUp, [this] { RadioNClick(); });
+    OnRadioClick(controls_->windUp, [this] { RadioWClick(); });
     ConnectLayoutHandlers();
     ConnectTipHandlers();
     ConnectChartMouseHandlers();
     windMaking_->UseMarkers({logo_->viewFrameTop, logo_->viewFrameLeft, logo_->viewFrameBottom});
-    OnRadioClick(RadioButton1, [this] { RadioButton1Click(); });
-    OnRadioClick(RadioButton3, [this] { RadioButton3Click(); });
-    OnRadioClick(RadioButton2, [this] { RadioButton2Click(); });
+    OnRadioClick(controls_->pageTrack, [this] { RadioButton1Click(); });
+    OnRadioClick(controls_->pageAnalysis, [this] { RadioButton3Click(); });
+    OnRadioClick(controls_->pageGraph, [this] { RadioButton2Click(); });
 
     Timer1.OnTimer([this] { Timer1Timer(); });
     Timer2.OnTimer([this] { Timer2Timer(); });
@@ -211,9 +208,9 @@ void TForm1::FormCreate()
     paths.RaceAdminPath.clear();
     ChooseFirstRace();
     clock.TickInterval = ReplayTickMs;
-    ScrollBar3->setValue(100);
+    controls_->seaColorBar->setValue(100);
     settings.SeaColorAuto = 1;
-    CheckBox3->setChecked(true);
+    controls_->autoSeaColorBox->setChecked(true);
     LoadFirstRace();
 }
 
@@ -323,8 +320,8 @@ void TForm1::ReportLoadError(const std::string& message)
     // user so that another race can be chosen and shown.
     HideSplash();
     ShowSidePanels();
-    ComboBox1->setEnabled(true);
-    Button4->setEnabled(true);
+    controls_->raceBox->setEnabled(true);
+    controls_->showButton->setEnabled(true);
     setWindowTitle(WindowTitle(model.header.RaceTitle.empty() ? "qarvel" : model.header.RaceTitle));
     boxes_->ShowError(message);
 }
@@ -396,7 +393,7 @@ void TForm1::PrepareWindowForLoad()
     raceExports_->performanceTableButton->move(5, 5);
     splash_->progressLine->SetText("");
     splash_->panel->repaint();
-    MakeChartBitmaps();
+    chartArea_->MakeChartBitmaps();
     ResetViewForLoad();
 }
 
@@ -430,12 +427,12 @@ void TForm1::ResetSettingsForLoad()
     // Editing a course: no AutoNext, and the chart wind up.
     if (ui.EditMode > 0) {
         settings.AutoNext = 0;
-        RadioW->setChecked(true);
+        controls_->windUp->setChecked(true);
         view.NorthUp = 0;
     } else {
         settings.AutoNext = 1;
     }
-    chkAutoNext->setChecked(settings.AutoNext > 0);
+    controls_->autoNextBox->setChecked(settings.AutoNext > 0);
     settings.TipsOn = 1;
     settings.CrLf = "\r\n";
     view.DrawPxPerMinLat = 1.0;
@@ -444,43 +441,16 @@ void TForm1::ResetSettingsForLoad()
     settings.LocaleId = options_.localeId != 0 ? options_.localeId : DefaultLocaleId();
     if (settings.LocaleId == JapaneseLocaleId) {
         settings.Language = LanguageJapanese;
-        jpn->hide();
-        usa->show();
-        usa->move(jpn->pos());
+        controls_->japaneseFlag->hide();
+        controls_->englishFlag->show();
+        controls_->englishFlag->move(controls_->japaneseFlag->pos());
     } else {
         settings.Language = LanguageEnglishLocale;
-        jpn->hide();
-        usa->hide();
+        controls_->japaneseFlag->hide();
+        controls_->englishFlag->hide();
     }
     // Qt's own buttons (Yes, No) speak the language from the start of the load.
     UseQtTranslations(settings.Language <= 0);
-}
-
-void TForm1::MakeChartBitmaps()
-{
-    auto& view = model.view;
-    const bool is2010 = Is2010();
-    // The page bitmaps (the 2010 edition has two and the hidden UraMap picture).
-    bitmaps.ChartBitmap = MakeBitmap(0, 0);
-    if (!is2010) {
-        bitmaps.StaticChartBitmap = MakeBitmap(0, 0);
-        bitmaps.HighlightBitmap = MakeBitmap(0, 0);
-    }
-    bitmaps.PageBitmap = MakeBitmap(0, 0);
-    CheckBox4->setChecked(false);
-    // The chart takes the window less the side and time bar columns.
-    layout.FullChartWidth = layout.LayoutWidth - logo_->panel->width() - timeBar_->column->width();
-    layout.FullChartHeight = layout.LayoutHeight;
-    ui.SmallScreenMode = CheckBox4->isChecked() ? 1 : 0;
-    SetChartSize(layout.FullChartWidth, layout.FullChartHeight);
-    ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
-    if (!is2010) {
-        ResizeBitmap(bitmaps.StaticChartBitmap, view.ChartWidth, view.ChartHeight);
-        ResizeBitmap(bitmaps.HighlightBitmap, view.ChartWidth, view.ChartHeight);
-    } else {
-        chartArea_->FitStillOverview();
-    }
-    ResizeBitmap(bitmaps.PageBitmap, view.ChartWidth, view.ChartHeight);
 }
 
 void TForm1::ResetViewForLoad()
@@ -499,10 +469,10 @@ void TForm1::ResetViewForLoad()
     ui.PageMode = TrackPage;
     ui.AnalysisDots = {}; // the dots of the race shown before
     exports.UnfocusedCount = 0;
-    RadioButton1->setChecked(true);
-    CheckBox2->setChecked(true);
+    controls_->pageTrack->setChecked(true);
+    controls_->boatNameBox->setChecked(true);
     clock.PlayDirection = 1;
-    ScrollBar2->setValue(ScrollBar2->maximum());
+    controls_->zoomBar->setValue(controls_->zoomBar->maximum());
     clock.TimeStep = InitialTimeStep;
     Beep();
     ShowSidePanels();
@@ -511,7 +481,7 @@ void TForm1::ResetViewForLoad()
 
 void TForm1::ShowRaceTitles(bool splashLines)
 {
-    SetComboText(ComboBox1, QString::fromStdString(FileNameOf(model.paths.RaceAdminPath)));
+    SetComboText(controls_->raceBox, QString::fromStdString(FileNameOf(model.paths.RaceAdminPath)));
     setWindowTitle(WindowTitle(model.header.RaceTitle));
     if (splashLines) {
         splash_->title->SetText(model.header.RaceTitle);
@@ -587,13 +557,13 @@ void TForm1::StartReplayOfRace()
     if (!is2010) {
         SetNorthUpButton(model.view.NorthUp > 0);
         // A course being edited is seen on the fixed chart, without Auto Trace.
-        CheckBox1->setChecked(ui.EditMode < 1);
+        controls_->autoTraceBox->setChecked(ui.EditMode < 1);
         ui.AutoTrace = ui.EditMode > 0 ? 0 : 1;
     } else {
         // That edition's load leaves the box alone, but the race state it resets has Auto Trace on
         // and the replay it starts follows the boats: the box says so, without switching anything.
-        const QSignalBlocker quiet(CheckBox1);
-        CheckBox1->setChecked(ui.AutoTrace > 0);
+        const QSignalBlocker quiet(controls_->autoTraceBox);
+        controls_->autoTraceBox->setChecked(ui.AutoTrace > 0);
     }
     if (ui.EditMode > 0) {
         ShowCourseEditLists();
@@ -615,10 +585,7 @@ void TForm1::FreeRaceObjects()
 {
     // Frees what the previous load made, whatever step it reached; a load that ended by an error
     // may have read its boat count without creating the boats' controls.
-    for (int b = 1; b <= MaxBoats; ++b) {
-        RetireControl(BoatDot[b]);
-        BoatDot[b] = nullptr;
-    }
+    logo_->boatDots->Clear();
     boatList_->FreeLists();
     bitmaps = TPageBitmaps{};
 }
@@ -637,14 +604,6 @@ void TForm1::ResetRaceState()
     ui.HighlightBoat = 0;
 }
 
-void TForm1::SetChartSize(int width, int height)
-{
-    auto& view = model.view;
-    view.ChartWidth = width;
-    view.ChartHeight = height;
-    view.ChartRect = TRect{0, 0, width + 1, height + 1};
-}
-
 void TForm1::FillHullOutlineForRace()
 {
     qarvel::FillHullOutline(style, model.header.BoatLength, !Is2010());
@@ -653,9 +612,9 @@ void TForm1::FillHullOutlineForRace()
 void TForm1::SetReplaySpeedSlider()
 {
     clock.ReplaySpeed = model.header.DefaultReplaySpeed;
-    int position =
-        std::clamp(SpeedSliderPosition(clock.ReplaySpeed), ScrollBar1->minimum(), ScrollBar1->maximum());
-    ScrollBar1->setValue(position); // the handler runs only when the position changes
+    int position = std::clamp(SpeedSliderPosition(clock.ReplaySpeed), controls_->speedBar->minimum(),
+                              controls_->speedBar->maximum());
+    controls_->speedBar->setValue(position); // the handler runs only when the position changes
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -663,7 +622,7 @@ void TForm1::SetReplaySpeedSlider()
 
 void TForm1::Button4Click()
 {
-    ShowRace(ComboBox1->currentText().toStdString(), model.paths.SelectedRaceIndex);
+    ShowRace(controls_->raceBox->currentText().toStdString(), model.paths.SelectedRaceIndex);
 }
 
 void TForm1::ShowRace(const std::string& text, int selectedRaceIndex)
@@ -679,7 +638,7 @@ void TForm1::ShowRace(const std::string& text, int selectedRaceIndex)
     const std::string problem = RaceFileProblem(path);
     if (!problem.empty()) {
         boxes_->ShowError(problem);
-        SetComboText(ComboBox1, QString::fromStdString(FileNameOf(paths.RaceAdminPath)));
+        SetComboText(controls_->raceBox, QString::fromStdString(FileNameOf(paths.RaceAdminPath)));
         return;
     }
     paths.RaceAdminPath = path;
@@ -690,7 +649,7 @@ void TForm1::ShowRace(const std::string& text, int selectedRaceIndex)
 
 void TForm1::ComboBox1Change()
 {
-    model.paths.SelectedRaceIndex = ComboBox1->currentIndex() + 1;
+    model.paths.SelectedRaceIndex = controls_->raceBox->currentIndex() + 1;
 }
 
 void TForm1::Button1Click()
@@ -781,15 +740,15 @@ void TForm1::SetupColors()
 void TForm1::DrawSmallMap()
 {
     logo_->DrawSmallMap();
-    chartArea_->DrawCompass(SmallMapCompassAngle(model.view, model.header.MagVariation, model.wind.MeanWindDirTrue));
+    chartArea_->DrawCompass(
+        SmallMapCompassAngle(model.view, model.header.MagVariation, model.wind.MeanWindDirTrue));
 }
 
 void TForm1::PlaceSmallMapBoatDots()
 {
     Canvas chart(bitmaps.ChartBitmap);
-    MoveSmallMapDots(qarvel::PlaceSmallMapBoatDots(chart, SmallMapProjectionOf(model), model.boats, frame,
-                                                   announced, ui, model.view.ChartWidth),
-                     BoatDot);
+    logo_->boatDots->Place(qarvel::PlaceSmallMapBoatDots(chart, SmallMapProjectionOf(model), model.boats,
+                                                         frame, announced, ui, model.view.ChartWidth));
 }
 void TForm1::DrawGraphPage()
 {
@@ -839,22 +798,59 @@ void TForm1::HighlightAnalysisBoat()
 
 void TForm1::ScrollBar1Change()
 {
-    clock.ReplaySpeed = ReplaySpeedOfSlider(ScrollBar1->value());
-    Memo2->SetText(std::to_string(Round(clock.ReplaySpeed)) + "X");
+    clock.ReplaySpeed = ReplaySpeedOfSlider(controls_->speedBar->value());
+    controls_->speedReadout->SetText(std::to_string(Round(clock.ReplaySpeed)) + "X");
 }
 
 void TForm1::chkAutoNextClick()
 {
-    settings.AutoNext = chkAutoNext->isChecked() ? 1 : 0;
+    settings.AutoNext = controls_->autoNextBox->isChecked() ? 1 : 0;
+}
+
+void TForm1::CheckBox1Click()
+{
+    Beep();
+    chartArea_->ApplyAutoTrace();
+}
+
+void TForm1::CheckBox2Click()
+{
+    ui.NameLevel = controls_->boatNameBox->isChecked() ? 1 : 0;
+    if (ui.PageMode == AnalysisPage) {
+        DrawAnalysisPage();
+        surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
+    } else if (Is2010() && FixedChartShown(ui)) {
+        chartArea_->DrawFixedChart(); // the still overview with or without the names
+    }
+}
+
+void TForm1::CheckBox3Click()
+{
+    settings.SeaColorAuto = controls_->autoSeaColorBox->isChecked() ? 1 : 0;
+}
+
+void TForm1::ScrollBar3Change()
+{
+    settings.SeaLevel = controls_->seaColorBar->value();
+    const SeaColors sea = SeaColorsAt(controls_->seaColorBar->value());
+    settings.SeaColor = sea.SeaColor;
+    settings.GridColor = sea.GridColor;
+    if (Is2010() || !FixedChartShown(ui)) {
+        return;
+    }
+    chartArea_->DrawFixedChart();
+    if (!Timer1.Enabled()) {
+        chartArea_->DrawReplayFrame(true); // the boats at the replay time over the new sea
+    }
 }
 
 void TForm1::ShowPageControls(int page)
 {
     const bool track = page == TrackPage;
     // Another race and "Small Scr" are chosen on the Track page only.
-    ComboBox1->setEnabled(track);
-    Button4->setEnabled(track);
-    CheckBox4->setEnabled(track);
+    controls_->raceBox->setEnabled(track);
+    controls_->showButton->setEnabled(track);
+    controls_->smallScreenBox->setEnabled(track);
     // The stopwatch and the compass go with the chart; the Auto Trace switch may hide the
     // stopwatch again.
     chartArea_->stopWatchButton->setVisible(track);
@@ -873,7 +869,7 @@ void TForm1::RadioButton1Click()
 {
     ShowPageControls(TrackPage);
     ui.PageMode = TrackPage;
-    CheckBox1->setChecked(true);
+    controls_->autoTraceBox->setChecked(true);
     // The load checks this button too; its replay starts with the one-second tick, not here.
     if (!Loading()) {
         Timer1.SetInterval(clock.TickInterval);
@@ -908,15 +904,15 @@ void TForm1::SetCorrectedTimeButton(bool correctedTime)
 void TForm1::SetNorthUpButton(bool northUp)
 {
     if (northUp) {
-        RadioN->setChecked(true);
+        controls_->northUp->setChecked(true);
     } else {
-        RadioW->setChecked(true);
+        controls_->windUp->setChecked(true);
     }
 }
 
 void TForm1::EnableAttachmentButton(bool enabled)
 {
-    Button2->setEnabled(enabled);
+    controls_->attachmentButton->setEnabled(enabled);
 }
 
 void TForm1::ShowReadWarning(const std::string& message)
@@ -926,7 +922,7 @@ void TForm1::ShowReadWarning(const std::string& message)
 
 void TForm1::AddRaceListItem(const std::string& name)
 {
-    ComboBox1->addItem(QString::fromStdString(name));
+    controls_->raceBox->addItem(QString::fromStdString(name));
 }
 
 ShellOpener TForm1::Opener() const

@@ -14,6 +14,7 @@
 #include "racedata/race_data_load.h"
 #include "racedata/race_model.h"
 #include "racedata/window_link.h"
+#include "window/control_panel.h"
 #include "window/input/view_controls.h"
 #include "window/state/draw_style.h"
 #include "window/state/export_state.h"
@@ -71,8 +72,6 @@ struct FormOptions {
     int fullWindowResultsMs = 10000;
 };
 
-struct ChartFrame;
-struct FrameControls;
 struct ReplayEndChoice;
 struct ReplayTickStart;
 struct ReplayAfterFrame;
@@ -189,12 +188,6 @@ public:
     void DrawGraphPage();                 // pages/graph_page
     void DrawAnalysisPage();              // pages/analysis_page
     void HighlightAnalysisBoat();         // pages/analysis_page
-    void DrawFixedChart();                // chart/fixed_chart (form1_fixed_chart.cpp)
-    // The hovered boat's whole track over the fixed chart (chart/fixed_chart).
-    void HighlightBoatTrack();
-    // Applies the state of "Auto Trace": the replay follows the boats, or the fixed chart of the
-    // whole race at zoom 1 (chart/fixed_chart).
-    void ApplyAutoTrace();
     void ShowCourseEditLists(); // input: course editing
     // The Graph or Analysis page, when shown, drawn anew and copied to the window: after a resize
     // and after the focus lists change the focus.
@@ -235,9 +228,6 @@ public:
 
     // ---- Time bar (panels/time_bar_panel) ----
     TimeBarPanel& TimeBar() { return *timeBar_; }
-    // Copies the chart frame back over what a hover drew on the window, while the Track page
-    // shows the fixed chart and the replay stands still.
-    void RestoreChartView();
 
     // ---- Small handlers the load relies on ----
     void ScrollBar1Change(); // "SPEED"
@@ -254,10 +244,6 @@ public:
 
     // ---- The replay (form1_replay.cpp) ----
     void PlayGunSound();
-    // One chart frame at the replay time over its background (the sea, or the fixed chart with
-    // Auto Trace off, highlighted while a boat is hovered when hoverHighlight), copied to the
-    // window, the time pointer, compass text and boat boxes following it.
-    void DrawReplayFrame(bool hoverHighlight);
     // The replay buttons on the control panel (panels/replay_buttons_panel).
     ReplayButtonsPanel& ReplayButtons() { return *replayButtons_; }
 
@@ -278,44 +264,10 @@ public:
 
     // ---- Controls of the form ----
     SplashPanel& Splash() { return *splash_; }
+    ControlPanel& Controls() { return *controls_; }
+    const ControlPanel& Controls() const { return *controls_; }
     // The small map, the clock, the logo and the help button (window/logo_panel).
     LogoPanel& Logo() { return *logo_; }
-    // Control panel
-    Panel* pnlCTRL;
-    QLabel* Label5;
-    QComboBox* ComboBox1;
-    QCheckBox* chkAutoNext;
-    QLabel* Label12;            // "?"
-    QPushButton* Button1;       // "EXIT"
-    QPushButton* Button4;       // "SHOW"
-    QGroupBox* GroupBox2;       // pages
-    QRadioButton* RadioButton1; // "Track"
-    QRadioButton* RadioButton2; // "Graph"
-    QRadioButton* RadioButton3; // "Anlss"
-    QGroupBox* GroupBox1;       // orientation
-    QRadioButton* RadioN;
-    QRadioButton* RadioW;
-    QCheckBox* CheckBox1; // "Auto Trace"
-    QCheckBox* chkLL;
-    QCheckBox* ChkRefLine;
-    QCheckBox* CheckBox2; // "Boat Name"
-    QCheckBox* ChkBigBoat;
-    QCheckBox* CheckBox4; // "Small Scr"
-    QPushButton* Button3; // "Google Earth"
-    QPushButton* Button2; // "Attachment"
-    QListWidget* ListBox1;
-    QGroupBox* GroupBox4; // "Sea Color"
-    QCheckBox* CheckBox3; // "AUTO"
-    QScrollBar* ScrollBar3;
-    QLabel* Label3; // "ZOOM"
-    QScrollBar* ScrollBar2;
-    ImageBox* usa;
-    ImageBox* jpn;
-    QLabel* Label2; // "SPEED"
-    QScrollBar* ScrollBar1;
-    TextBox* Memo2;
-    // The small map's boat dots
-    Table<ShapeBox*, MaxBoats> BoatDot{};
     // On the chart
     ChartArea& Chart() { return *chartArea_; }
     // Timers
@@ -347,8 +299,6 @@ private:
     void CreateControlPanel();
     void CreateSplashPanel();
     void ConnectHandlers();
-    FrameControls ReadFrameControls() const;
-    void ActOnFrame(const ChartFrame& drawn);
     void ActOnReplayTick(const ReplayAfterFrame& r);
     bool ActOnReplayStart(const ReplayTickStart& r); // true: the results stand (ReplayEnded)
     void ActOnOneSecond(const OneSecondResult& r);
@@ -361,9 +311,6 @@ private:
     void ConnectLayoutHandlers();
     void ConnectChartMouseHandlers();
     void PlaceControlPanelControls();
-    void FitControlPanelCaptions(); // after a change of language too
-    void ResizeChartBitmaps();
-    void PaintFullChartAreaWhite();
     // The load: the window's steps before the race data, the race data with the window's hooks,
     // and the start of the replay.
     void LoadRaceSteps();
@@ -371,7 +318,6 @@ private:
     void LoadCoverPicture();
     void FitToWorkArea(const QRect& workArea);
     void ResetSettingsForLoad();
-    void MakeChartBitmaps();
     void ResetViewForLoad();
     void ShowRaceTitles(bool splashLines);
     void ShowRaceFile();
@@ -379,8 +325,6 @@ private:
     void SetsMap(const ReplaySunTimes& sun);
     void ShowRaceResults();
     void StartReplayOfRace();
-    // The chart's size and its background rectangle.
-    void SetChartSize(int width, int height);
     void ReportLoadError(const std::string& message);
     void RunPendingRequests();
     void ChooseFirstRace();
@@ -394,6 +338,7 @@ private:
     std::unique_ptr<QtMessageBoxes> ownBoxes_;
     std::unique_ptr<DesktopShell> ownShell_;
     std::unique_ptr<SplashPanel> splash_;
+    std::unique_ptr<ControlPanel> controls_;
     std::unique_ptr<TimeBarPanel> timeBar_;
     std::unique_ptr<BoatListPanel> boatList_;
     std::unique_ptr<CorrectedTimePanel> correctedTime_;

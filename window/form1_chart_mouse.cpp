@@ -36,7 +36,8 @@ void ShowMemo(TextBox* memo, const PointerMemo& m)
 
 void TForm1::FormMouseMove(const MouseArgs& a)
 {
-    const WindowMoveResult r = MoveOverWindow(ui, model, a.x, a.y, CheckBox2->isChecked(), settings.Language);
+    const WindowMoveResult r =
+        MoveOverWindow(ui, model, a.x, a.y, controls_->boatNameBox->isChecked(), settings.Language);
     if (r.RestorePage) {
         // The page back over every hover drawing; the wind overlay is the boat list's alone.
         surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
@@ -55,7 +56,7 @@ void TForm1::FormMouseMove(const MouseArgs& a)
     ShowMemo(chartArea_->rulerReadout, r.Memo);
     if (r.DrawRulerLine) {
         // One line from the base point: the chart is put back under the last one first.
-        RestoreChartView();
+        chartArea_->RestoreChartView();
         Canvas window = surface.WindowCanvas();
         DrawRulerLineTo(window, ui, a.x, a.y);
         surface.Changed();
@@ -75,7 +76,7 @@ void TForm1::MoveOverWindow2010()
         PlaceSmallMapBoatDots();
         logo_->clock->SetText(ReplayClockText(model.header, static_cast<double>(Round(clock.ReplayTime))));
         if (ui.PageMode == TrackPage) {
-            RestoreChartView();
+            chartArea_->RestoreChartView();
         }
     }
 }
@@ -93,10 +94,10 @@ void TForm1::FormMouseDown(const MouseArgs& a)
         tips_->Show(r.Tip.Text, r.Tip.Width, r.Tip.Height);
     }
     if (r.RedrawFixedChart) {
-        DrawFixedChart();
+        chartArea_->DrawFixedChart();
     }
     if (r.DrawFrameIfStopped && !Timer1.Enabled()) {
-        DrawReplayFrame(false);
+        chartArea_->DrawReplayFrame(false);
     }
     if (r.RefreshEditLists) {
         ShowCourseEditLists();
@@ -120,9 +121,9 @@ void TForm1::ShowCourseEditLists()
     // The panel goes with the fixed Track page in edit mode.
     courseEdit_->panel->setVisible(ui.EditMode > 0 && FixedChartShown(ui));
     settings.AutoNext = 0;
-    chkAutoNext->setChecked(false);
+    controls_->autoNextBox->setChecked(false);
     if (Is2010()) {
-        RadioW->setChecked(true);
+        controls_->windUp->setChecked(true);
         model.view.NorthUp = 0;
     }
 }

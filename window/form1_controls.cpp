@@ -14,6 +14,7 @@
 #include "window/panels/finish_panels.h"
 #include "window/panels/focus_lists.h"
 #include "window/panels/replay_buttons_panel.h"
+#include "window/panels/small_map.h"
 #include "window/panels/time_bar_panel.h"
 #include "window/race_exports.h"
 #include "window/screen_size_panel.h"
@@ -39,24 +40,26 @@ TimeBarRoutes RoutesOfTimeBar(TForm1& f)
         f.ui,
         f.frame,
         f.exports,
-        [&f] { return f.CheckBox2->isChecked(); },
+        [&f] { return f.Controls().boatNameBox->isChecked(); },
         [&f](const TimeBarHoverResult& r) {
             f.Chart().rulerReadout->hide();
             f.Logo().clock->SetText(r.ClockText);
-            ShowSmallMapPreview(r, f.BoatDot);
+            ShowSmallMapPreview(r, *f.Logo().boatDots);
             if (r.ShowTip) {
                 f.Tips().Show(r.TipText, r.TipWidth, r.TipHeight);
             }
         },
-        [&f] { f.RestoreChartView(); },
+        [&f] { f.Chart().RestoreChartView(); },
         [&f](const TimeBarPressResult& r) {
             if (r.HideFinishPanels) {
                 f.Finish().Hide();
             }
             if (r.Redraw == TimeBarRedraw::ChartFrame) {
-                f.DrawReplayFrame(false); // over the plain fixed chart: a jump shows no hover highlight
+                // Over the plain fixed chart: a jump shows no hover highlight.
+                f.Chart().DrawReplayFrame(false);
             } else if (r.Redraw == TimeBarRedraw::StillOverview) {
-                f.DrawFixedChart(); // the 2010 edition's fixed chart is the still overview at ReplayTime
+                // The 2010 edition's fixed chart is the still overview at ReplayTime.
+                f.Chart().DrawFixedChart();
             }
             if (r.Jumped) {
                 f.Logo().clock->SetText(r.ClockText);
@@ -77,15 +80,17 @@ BoatListRoutes RoutesOfBoatList(TForm1& f)
         f.layout,
         [&f] { f.HighlightGraphBoat(); },
         [&f] { f.HighlightAnalysisBoat(); },
-        [&f] { f.HighlightBoatTrack(); },
+        [&f] { f.Chart().HighlightBoatTrack(); },
         [&f](const std::string& text, int width, int height) { f.Tips().Show(text, width, height); },
         [&f] { f.Tips().Hide(); },
         [&f] { f.FitSidePanels(); },
-        [&f] { f.DrawFixedChart(); },
+        [&f] { f.Chart().DrawFixedChart(); },
         [&f] { f.RedrawShownPage(); },
         [&f] { f.Beep(); },
-        [&f] { f.RestoreChartView(); },
-        [&f] { f.surface.CopyFrom(f.bitmaps.PageBitmap, 0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight); },
+        [&f] { f.Chart().RestoreChartView(); },
+        [&f] {
+            f.surface.CopyFrom(f.bitmaps.PageBitmap, 0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight);
+        },
         [&f] { f.OverlayWindOnGraphPage(); },
     };
 }
@@ -100,9 +105,9 @@ ReplayButtonsRoutes RoutesOfReplayButtons(TForm1& f)
         f.Timer1,
         f.Timer2,
         [&f] { return f.Loading(); },
-        [&f] { f.CheckBox1->setChecked(true); },
-        [&f] { f.DrawReplayFrame(false); },
-        [&f] { f.DrawFixedChart(); },
+        [&f] { f.Controls().autoTraceBox->setChecked(true); },
+        [&f] { f.Chart().DrawReplayFrame(false); },
+        [&f] { f.Chart().DrawFixedChart(); },
         [&f](const std::string& text) { f.Logo().clock->SetText(text); },
     };
 }
@@ -124,6 +129,53 @@ FinishPanelsRoutes RoutesOfFinishPanels(TForm1& f)
     };
 }
 
+// What the chart area reads of the other panels and asks of them.
+ChartAreaRoutes RoutesOfChartArea(TForm1& f)
+{
+    return ChartAreaRoutes{
+        f.model,
+        f.settings,
+        f.clock,
+        f.announced,
+        f.ui,
+        f.frame,
+        f.style,
+        f.bitmaps,
+        f.layout,
+        f.surface,
+        [&f]() -> const QImage& { return f.Logo().smallMap->Picture(); },
+        [&f] { return f.Controls().northUp->isChecked(); },
+        [&f] { return f.Controls().autoTraceBox->isChecked(); },
+        [&f] { return f.Controls().boatNameBox->isChecked(); },
+        [&f] { return f.Controls().bigBoatBox->isChecked(); },
+        [&f] { return f.Controls().laylineBox->isChecked(); },
+        [&f] { return f.Controls().compLineBox->isChecked(); },
+        [&f](int b) { return f.BoatList().BoatChecked(b); },
+        [&f] { return f.TimeBar().BarHeight(); },
+        [&f](int top) { f.TimeBar().MovePointer(top); },
+        [&f](const ChartFrame& drawn) {
+            if (drawn.ViewFrame) {
+                f.Logo().PlaceViewFrame(*drawn.ViewFrame);
+            }
+            f.Logo().boatDots->Place(drawn.Dots);
+            if (drawn.RefocusedAll) {
+                f.BoatList().ShowEveryBoxChecked(f.model.classes.ClassesOn > 0);
+            }
+        },
+        [&f] { f.BeginFrame(); },
+        [&f] { f.EndFrame(); },
+        [&f] { f.Beep(); },
+        [&f] { return f.Timer1.Enabled(); },
+        [&f](bool run) {
+            f.ReplayButtons().ShowChoice(run ? ReplayChoice::Forward : ReplayChoice::Stop);
+            f.Timer1.SetEnabled(run);
+            f.Timer2.SetEnabled(run);
+        },
+        [&f](bool shown) { f.CourseEdit().panel->setVisible(shown); },
+        [&f] { f.Controls().smallScreenBox->setChecked(false); },
+        [&f] { return f.Logo().panel->width() + f.TimeBar().column->width(); },
+    };
+}
 // What the logo panel's mouse asks of the rest of the window.
 LogoPanelRoutes RoutesOfLogoPanel(TForm1& f)
 {
@@ -132,14 +184,14 @@ LogoPanelRoutes RoutesOfLogoPanel(TForm1& f)
         f.settings,
         f.ui,
         [&f](const std::string& text, int width, int height) { f.Tips().Show(text, width, height); },
-        [&f] { f.RestoreChartView(); },
+        [&f] { f.Chart().RestoreChartView(); },
         [&f] { f.ClearTipsLeftBehind(); },
         [&f] {
             f.surface.CopyFrom(f.bitmaps.PageBitmap, 0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight);
         },
-        [&f] { f.DrawFixedChart(); },
+        [&f] { f.Chart().DrawFixedChart(); },
         [&f] { return f.Timer1.Enabled(); },
-        [&f] { f.DrawReplayFrame(false); },
+        [&f] { f.Chart().DrawReplayFrame(false); },
         [&f](const std::string& target, ShellTarget kind) { f.Opener().Open(target, kind); },
         [&f] { f.Label12Click(); },
     };
@@ -152,7 +204,7 @@ TipsBoxRoutes RoutesOfTips(TForm1& f)
         f.model,
         f.settings,
         f.ui,
-        [&f] { f.RestoreChartView(); },
+        [&f] { f.Chart().RestoreChartView(); },
         [&f] {
             f.surface.CopyFrom(f.bitmaps.PageBitmap, 0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight);
         },
@@ -187,7 +239,8 @@ void TForm1::CreateControls()
     // Chart-side controls first, so the side panels and the splash lie above them.
     finish_ = std::make_unique<FinishPanels>(this, RoutesOfFinishPanels(*this));
     correctedTime_ = std::make_unique<CorrectedTimePanel>(
-        this, CorrectedTimeRoutes{model, ui, [this](std::function<void()> request) { RunOrDefer(std::move(request)); },
+        this, CorrectedTimeRoutes{model, ui,
+                                  [this](std::function<void()> request) { RunOrDefer(std::move(request)); },
                                   [this] { Beep(); }, [this] { LoadRace(); }});
     CreateScreenSizePanel();
     CreateChartReadouts();
@@ -210,23 +263,24 @@ void TForm1::CreateChartReadouts()
     raceExports_ = std::make_unique<RaceExports>(this, RoutesOfRaceExports(*this));
     // The chart area's compass, wind graph and flags go under the panels made so far, its
     // readouts over them.
-    chartArea_ = std::make_unique<ChartArea>(this, ChartAreaRoutes{model, settings, clock});
+    chartArea_ = std::make_unique<ChartArea>(this, RoutesOfChartArea(*this));
 }
 
 void TForm1::CreateEditPanels()
 {
     // Edit mode only.
-    courseEdit_ = std::make_unique<CourseEditPanel>(this, CourseEditRoutes{model, ui, settings, Boxes(),
-                                                                           [this] {
-                                                                               ShowCourseEditLists();
-                                                                               DrawFixedChart();
-                                                                           },
-                                                                           [this] {
-                                                                               CheckBox1->setChecked(false);
-                                                                               ApplyAutoTrace();
-                                                                               DrawSmallMap();
-                                                                           },
-                                                                           [this] { pnlEDIT1MouseMove(); }});
+    courseEdit_ = std::make_unique<CourseEditPanel>(
+        this, CourseEditRoutes{model, ui, settings, Boxes(),
+                               [this] {
+                                   ShowCourseEditLists();
+                                   chartArea_->DrawFixedChart();
+                               },
+                               [this] {
+                                   controls_->autoTraceBox->setChecked(false);
+                                   chartArea_->ApplyAutoTrace();
+                                   DrawSmallMap();
+                               },
+                               [this] { pnlEDIT1MouseMove(); }});
 
     windMaking_ = std::make_unique<WindMakingPanel>(
         this,
@@ -236,58 +290,8 @@ void TForm1::CreateEditPanels()
 
 void TForm1::CreateControlPanel()
 {
-    // The controls stand where PlaceControlPanelControls puts them.
-    MakeControls(this, {{&pnlCTRL, "pnlCTRL", nullptr, {759, 485, 265, 255}}});
-    MakeControls(pnlCTRL, {
-                              {&Label5, "Label5", "Race File Name"},
-                              {&ComboBox1, "ComboBox1"},
-                              {&chkAutoNext, "chkAutoNext", "AutoNext"},
-                              {&Label12, "Label12", "?"},
-                              {&Button1, "Button1", "EXIT"},
-                              {&Button4, "Button4", "SHOW"},
-                              {&GroupBox2, "GroupBox2"},
-                              {&GroupBox1, "GroupBox1", "Orientation"},
-                              {&CheckBox1, "CheckBox1", "Auto Trace"},
-                              {&chkLL, "chkLL", "Layline"},
-                              {&ChkRefLine, "ChkRefLine", "Comp Ht"},
-                              {&CheckBox2, "CheckBox2", "Boat Name"},
-                              {&ChkBigBoat, "ChkBigBoat", "Boat Size"},
-                              {&CheckBox4, "CheckBox4", "Small Scr"},
-                              {&Button3, "Button3", "Google Earth"},
-                              {&Button2, "Button2", "Attachment"},
-                              {&ListBox1, "ListBox1", nullptr, {100, 170 - 73 - 3, 153, 73}},
-                          });
-    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    HideAll({Label12, ListBox1});
-    MakeControls(GroupBox2, {
-                                {&RadioButton1, "RadioButton1", "Track", {6, 4, 58, 16}},
-                                {&RadioButton2, "RadioButton2", "Graph", {6, 20, 58, 16}},
-                                {&RadioButton3, "RadioButton3", "Anlss", {6, 36, 58, 16}},
-                            });
-    MakeControls(GroupBox1, {
-                                {&RadioN, "RadioN", "NorthWd", {4, 15, 66, 14}},
-                                {&RadioW, "RadioW", "WindWd", {4, 30, 66, 14}},
-                            });
-    // Auto Trace starts on, as the race state does; the 2010 edition's loads never tick it.
-    CheckBox1->setChecked(true);
-    replayButtons_ = std::make_unique<ReplayButtonsPanel>(pnlCTRL, RoutesOfReplayButtons(*this));
-    MakeControls(pnlCTRL, {
-                              {&GroupBox4, "GroupBox4", "Sea Color"},
-                              {&Label3, "Label3", "ZOOM"},
-                              {&ScrollBar2, "ScrollBar2"},
-                              {&usa, "usa"},
-                              {&jpn, "jpn"},
-                              {&Label2, "Label2", "SPEED"},
-                              {&ScrollBar1, "ScrollBar1"},
-                              {&Memo2, "Memo2"},
-                          });
-    MakeControls(GroupBox4, {
-                                {&CheckBox3, "CheckBox3", "AUTO", {6, 18, 60, 16}},
-                                {&ScrollBar3, "ScrollBar3", nullptr, {6, 44, 60, 16}},
-                            });
-    usa->SetPicture(DesignFlag(false), false);
-    jpn->SetPicture(DesignFlag(true), false);
-    ScrollBar1->setRange(0, Is2010() ? 100 : 136);
+    controls_ = std::make_unique<ControlPanel>(this, model.edition);
+    replayButtons_ = std::make_unique<ReplayButtonsPanel>(controls_->panel, RoutesOfReplayButtons(*this));
     PlaceControlPanelControls();
 }
 
@@ -302,12 +306,8 @@ void TForm1::CreateSplashPanel()
 
 void TForm1::CreateFocusLists()
 {
-    const TBoatTable& boats = model.boats;
     // The small map moves the dots to the boats.
-    for (int b = boats.HeldCount(); b >= 1; --b) {
-        BoatDot[b] = MakeBoatDot(logo_->panel, b, boats.BoatColor[b]);
-        BoatDot[b]->show();
-    }
+    logo_->boatDots->Reset(model.boats);
     boatList_->CreateLists();
 }
 

@@ -2,8 +2,6 @@
 // the gun. The steps themselves are chart/replay_step; here the window acts on what they return.
 
 #include "platform/core/files.h"
-#include "window/chart/draw_chart.h"
-#include "window/chart/replay_frame.h"
 #include "window/chart/replay_step.h"
 #include "window/chart_area.h"
 #include "window/form1.h"
@@ -32,68 +30,6 @@ void TForm1::PlayGunSound()
     }
 }
 
-FrameControls TForm1::ReadFrameControls() const
-{
-    FrameControls c;
-    c.NorthUpChecked = RadioN->isChecked();
-    c.AutoTraceChecked = CheckBox1->isChecked();
-    c.BigBoatChecked = ChkBigBoat->isChecked();
-    c.LaylinesChecked = chkLL->isChecked();
-    c.CompLineChecked = ChkRefLine->isChecked();
-    for (int b = 1; b <= MaxBoats; ++b) {
-        c.BoatChecked[b] = boatList_->BoatChecked(b) ? 1 : 0;
-    }
-    c.TimeBarHeight = timeBar_->BarHeight();
-    c.LayoutHeight = layout.LayoutHeight;
-    return c;
-}
-
-void TForm1::DrawReplayFrame(bool hoverHighlight)
-{
-    const auto& view = model.view;
-    if (bitmaps.ChartBitmap.isNull() || view.ChartWidth <= 0 || view.ChartHeight <= 0) {
-        return;
-    }
-    BeginFrame();
-    surface.LetGo(bitmaps.ChartBitmap); // copied again below: drawn without a copy first
-    {
-        Canvas canvas(bitmaps.ChartBitmap);
-        const ChartInsets insets{logo_->smallMap->Picture(), chartArea_->compassPicture->Picture(),
-                                 chartArea_->windGraphPicture->Picture(), chartArea_->windGraphPanel->y()};
-        ChartScene scene{model, frame, clock, announced, ui, settings, style, insets};
-        const ChartFrame drawn =
-            qarvel::DrawReplayFrame(canvas, scene, bitmaps, ReadFrameControls(), hoverHighlight);
-        if (!drawn.Skipped) {
-            ActOnFrame(drawn);
-        }
-    }
-    EndFrame();
-    surface.CopyFrom(bitmaps.ChartBitmap, 0, 0, view.ChartWidth, view.ChartHeight);
-}
-
-void TForm1::ActOnFrame(const ChartFrame& drawn)
-{
-    timeBar_->MovePointer(drawn.TimePointerTop);
-    if (drawn.WriteWindMemo) {
-        chartArea_->windBox->SetText(std::to_string(drawn.WindMemoValue));
-    }
-    if (drawn.ViewFrame) {
-        logo_->PlaceViewFrame(*drawn.ViewFrame);
-    }
-    MoveSmallMapDots(drawn.Dots, BoatDot);
-    TextBox* speed = chartArea_->speedReadout;
-    if (drawn.ShowSpeedMemo) {
-        speed->SetText(drawn.SpeedMemoText);
-        speed->show();
-        speed->raise();
-    } else {
-        speed->hide();
-    }
-    if (drawn.RefocusedAll) {
-        boatList_->ShowEveryBoxChecked(model.classes.ClassesOn > 0);
-    }
-}
-
 void TForm1::Timer1Timer()
 {
     // A frame never runs inside a load: the tables are being rebuilt.
@@ -101,12 +37,12 @@ void TForm1::Timer1Timer()
         return;
     }
     if (ui.PageMode == TrackPage) {
-        model.view.NorthUp = RadioN->isChecked() ? 1 : 0;
+        model.view.NorthUp = controls_->northUp->isChecked() ? 1 : 0;
         if (ActOnReplayStart(
                 StartReplayTick(clock, model, frame, {ui.SmallScreenMode, settings.AutoNext, FileExists}))) {
             return; // the frame at the start follows once the results have stood
         }
-        DrawReplayFrame(true);
+        chartArea_->DrawReplayFrame(true);
         ActOnReplayTick(AfterReplayFrame(clock, announced, model, ReplayWindowFlagsOf(ui, settings, layout)));
     }
     clock.PrevReplayTime = clock.ReplayTime;
@@ -131,9 +67,7 @@ void TForm1::ActOnReplayTick(const ReplayAfterFrame& r)
 {
     for (int b : r.Finished) {
         PlayGunSound();
-        if (BoatDot[b] != nullptr) {
-            BoatDot[b]->hide();
-        }
+        logo_->boatDots->SetShown(b, false);
     }
     if (r.ShowFinishList) {
         finish_->RevealResultRows(); // sizes the panel from FinisherCount and draws the announced rows
@@ -149,7 +83,7 @@ void TForm1::ActOnReplayTick(const ReplayAfterFrame& r)
         logo_->clock->SetText(ReplayClockText(model.header, r.ClockSecond));
     }
     if (r.SetSeaLevel) {
-        ScrollBar3->setValue(r.SeaLevel); // its handler sets the sea and grid colours
+        controls_->seaColorBar->setValue(r.SeaLevel); // its handler sets the sea and grid colours
     }
     if (r.StartGun) {
         PlayGunSound();
@@ -194,7 +128,7 @@ void TForm1::EndFullWindowResults()
     // The rest of the ending tick: the replay stands stopped at the start of the timeline, and its
     // frame there takes the results away.
     replayButtons_->ShowChoice(ReplayChoice::Stop);
-    DrawReplayFrame(true);
+    chartArea_->DrawReplayFrame(true);
     ActOnReplayTick(AfterReplayFrame(clock, announced, model, ReplayWindowFlagsOf(ui, settings, layout)));
 }
 
@@ -232,9 +166,7 @@ void TForm1::HoldSplashPanel()
 void TForm1::ActOnOneSecond(const OneSecondResult& r)
 {
     for (int b : r.FinishesCleared) {
-        if (BoatDot[b] != nullptr) {
-            BoatDot[b]->show();
-        }
+        logo_->boatDots->SetShown(b, true);
     }
     if (!r.FinishesCleared.empty()) {
         finish_->Hide();

@@ -26,26 +26,27 @@ void TForm1::ConnectTipHandlers()
 {
     tips_->ConnectControlTips();
     // The platform's own tooltips, beside the tips box, in English in both languages.
-    Label12->setToolTip(QStringLiteral("HELP"));
+    controls_->helpLabel->setToolTip(QStringLiteral("HELP"));
     if (!Is2010()) {
         correctedTime_->elapsedTimeButton->setToolTip(QStringLiteral("Elapse Time Mode"));
         correctedTime_->correctedTimeButton->setToolTip(QStringLiteral("Corrected Time Mode"));
     }
 
-    OnClick(jpn, [this] { jpnClick(); });
-    OnClick(usa, [this] { usaClick(); });
-    OnClick(Label12, [this] { Label12Click(); });
-    OnButtonClick(Button2, [this] { button2Click(); });
-    connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        RunHandler([this, item] { ListBox1Click(ListBox1->row(item)); });
+    OnClick(controls_->japaneseFlag, [this] { jpnClick(); });
+    OnClick(controls_->englishFlag, [this] { usaClick(); });
+    OnClick(controls_->helpLabel, [this] { Label12Click(); });
+    OnButtonClick(controls_->attachmentButton, [this] { button2Click(); });
+    connect(controls_->attachmentList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        RunHandler([this, item] { ListBox1Click(controls_->attachmentList->row(item)); });
     });
     // A click on the list's empty space below its names chooses nothing: it just hides the list.
-    OnMouseUp(ListBox1->viewport(), [this](const MouseArgs& m) {
-        if (m.button == MouseButton::Left && ListBox1->itemAt(m.x, m.y) == nullptr) {
+    OnMouseUp(controls_->attachmentList->viewport(), [this](const MouseArgs& m) {
+        if (m.button == MouseButton::Left && controls_->attachmentList->itemAt(m.x, m.y) == nullptr) {
             ListBox1Click(-1);
         }
     });
-    OnMouseDown(Button3, [this](const MouseArgs& m) { raceExports_->Button3MouseDown(m.button); });
+    OnMouseDown(controls_->googleEarthButton,
+                [this](const MouseArgs& m) { raceExports_->Button3MouseDown(m.button); });
 }
 
 void TForm1::ApplyLanguage()
@@ -53,22 +54,22 @@ void TForm1::ApplyLanguage()
     ApplyLanguageCaptions(*this, settings.Language);
     UseQtTranslations(settings.Language <= 0);
     // The other language's captions are wider or narrower: each fits its control again.
-    FitControlPanelCaptions();
+    controls_->FitCaptions();
 }
 
 void TForm1::jpnClick()
 {
     settings.Language = LanguageJapanese;
-    jpn->hide();
-    usa->show();
+    controls_->japaneseFlag->hide();
+    controls_->englishFlag->show();
     ApplyLanguage();
 }
 
 void TForm1::usaClick()
 {
     settings.Language = LanguageEnglishChosen;
-    jpn->show();
-    usa->hide();
+    controls_->japaneseFlag->show();
+    controls_->englishFlag->hide();
     ApplyLanguage();
 }
 
@@ -84,19 +85,19 @@ void TForm1::Label12Click()
 void TForm1::button2Click()
 {
     Beep();
-    if (ListBox1->isVisible()) {
-        ListBox1->hide();
+    if (controls_->attachmentList->isVisible()) {
+        controls_->attachmentList->hide();
         return;
     }
     const auto& p = model.paths;
     const int count = std::clamp(p.AttachmentCount, 0, MaxAttachments);
     if (count > 1) {
-        ListBox1->clear();
+        controls_->attachmentList->clear();
         for (int i = 1; i <= count; ++i) {
-            ListBox1->addItem(QString::fromStdString(p.Attachment[i]));
+            controls_->attachmentList->addItem(QString::fromStdString(p.Attachment[i]));
         }
-        ListBox1->show();
-        ListBox1->raise();
+        controls_->attachmentList->show();
+        controls_->attachmentList->raise();
     } else if (count == 1) {
         const std::string path = OpenableAttachmentPath(p.AppDir, p.Attachment[1]);
         if (!path.empty()) {
@@ -117,7 +118,7 @@ void TForm1::ListBox1Click(int row)
             Opener().Open(path);
         }
     }
-    ListBox1->hide();
+    controls_->attachmentList->hide();
 }
 
 } // namespace qarvel

@@ -19,9 +19,7 @@
 #include "window/tips_box.h"
 
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QLineEdit>
-#include <QStyle>
 
 #include <algorithm>
 
@@ -29,111 +27,11 @@ namespace qarvel {
 
 namespace {
 
-// Where each control of the control panel stands, relative to the panel.
-struct ControlPlaceInPanel {
-    QWidget* control;
-    int left;
-    int top;
-    int width;
-    int height;
-};
-
-// The check boxes and buttons right of the group boxes form one column with this pitch.
-constexpr int RightColumnLeft = 169;
-constexpr int RightColumnTop = 51;
-constexpr int RightColumnPitch = 17;
-
 // Small-screen mode: the title memo.
 constexpr int SmallTitleTop = 2;
 constexpr int SmallTitleLeft = 112;
 constexpr int SmallTitlePxPerByte = 6;
 constexpr int SmallTitleExtra = 15;
-
-// The smallest caption font, in pixels, a control is given to make its caption fit.
-constexpr int MinCaptionPixelSize = 9;
-
-// What a group box's caption needs beside its text: its indent from the frame's left end, the
-// gaps either side of it and the frame's right corner.
-constexpr int GroupCaptionRoom = 10;
-
-// Width a control's caption needs in a font: the text and, for check boxes and radio buttons,
-// the indicator beside it. Zero for controls whose caption does not matter here.
-int CaptionWidth(QWidget* w, const QFont& font)
-{
-    const QFontMetrics m(font);
-    QStyle* style = w->style();
-    if (auto* label = qobject_cast<QLabel*>(w)) {
-        return label->wordWrap() || label->text().isEmpty() ? 0 : m.horizontalAdvance(label->text());
-    }
-    if (auto* check = qobject_cast<QCheckBox*>(w)) {
-        return style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) +
-               style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w) +
-               m.horizontalAdvance(check->text());
-    }
-    if (auto* radio = qobject_cast<QRadioButton*>(w)) {
-        return style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w) +
-               style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, w) +
-               m.horizontalAdvance(radio->text());
-    }
-    if (auto* button = qobject_cast<QPushButton*>(w)) {
-        return m.horizontalAdvance(button->text()) + 4;
-    }
-    if (auto* group = qobject_cast<QGroupBox*>(w)) {
-        // The caption stands on the frame line, clear of both rounded corners.
-        return group->title().isEmpty() ? 0 : m.horizontalAdvance(group->title()) + GroupCaptionRoom;
-    }
-    return 0;
-}
-
-// The panels' sizes are fixed; a caption wider than its control gets a smaller font instead of
-// being cut off. Captions that fit keep the window's font.
-void FitCaption(QWidget* w)
-{
-    // A font set on purpose elsewhere stays.
-    constexpr const char* FittedMark = "captionFitted";
-    if (!qobject_cast<QLabel*>(w) && !qobject_cast<QAbstractButton*>(w) && !qobject_cast<QGroupBox*>(w)) {
-        return;
-    }
-    if (w->testAttribute(Qt::WA_SetFont) && !w->property(FittedMark).toBool()) {
-        return;
-    }
-    w->setProperty(FittedMark, false);
-    w->setFont(QFont());
-    // Inside a group box a caption starts from the panel's font, not from the group box's, which
-    // may have been made smaller for the group box's own caption.
-    QWidget* panel = w->parentWidget();
-    while (qobject_cast<QGroupBox*>(panel) != nullptr) {
-        panel = panel->parentWidget();
-    }
-    QFont font = panel != nullptr ? panel->font() : w->font();
-    int size = font.pixelSize();
-    if (size <= 0) {
-        return;
-    }
-    while (size > MinCaptionPixelSize && CaptionWidth(w, font) > w->width()) {
-        font.setPixelSize(--size);
-    }
-    if (font != w->font()) {
-        w->setFont(font);
-        w->setProperty(FittedMark, true);
-    }
-}
-
-// Stacks the buttons of a group box inside its frame, in the room under its caption, each at most
-// FrameButtonHeight high and as wide as the frame leaves them.
-constexpr int FrameButtonHeight = 14;
-constexpr int FrameButtonIndent = 2;
-void PlaceInsideFrame(QGroupBox* box, std::initializer_list<QWidget*> buttons)
-{
-    const QRect room = box->contentsRect();
-    const int count = static_cast<int>(buttons.size());
-    const int height = std::min(FrameButtonHeight, room.height() / std::max(1, count));
-    int top = room.top() + (room.height() - height * count) / 2;
-    for (QWidget* button : buttons) {
-        button->setGeometry(room.left() + FrameButtonIndent, top, room.width() - FrameButtonIndent, height);
-        top += height;
-    }
-}
 
 int ByteLengthInCodePage(const std::string& utf8)
 {
@@ -206,49 +104,8 @@ void TForm1::FormResize()
 
 void TForm1::PlaceControlPanelControls()
 {
-    const ControlPlaceInPanel places[] = {
-        {Label5, 12, 12, 126, 12},
-        {ComboBox1, 11, 28, 167, 20},
-        {chkAutoNext, 182, 7, 72, 16},
-        {Label12, 154, 9, 20, 14},
-        {Button1, 207, 195, 44, 49},
-        {Button4, 183, 28, 73, 19},
-        {GroupBox2, 12, 56, 65, 55},
-        {GroupBox1, 83, 56, 71, 45},
-        {replayButtons_->panel, 10, 116, 69, 72},
-        {GroupBox4, 83, 109, 71, 78},
-        {Label3, 11, 198, 32, 12},
-        {ScrollBar2, 48, 197, 106, 16},
-        {usa, 165, 194, 34, 23},
-        {jpn, 165, 194, 34, 23},
-        {Label2, 9, 226, 36, 12},
-        {ScrollBar1, 48, 225, 106, 16},
-        {Memo2, 162, 224, Is2010() ? 29 : 42, 19},
-    };
-    for (const ControlPlaceInPanel& p : places) {
-        p.control->setGeometry(p.left, p.top, p.width, p.height);
-    }
-    QWidget* column[] = {CheckBox1, chkLL, ChkRefLine, CheckBox2, ChkBigBoat, CheckBox4, Button3, Button2};
-    int top = RightColumnTop;
-    for (QWidget* w : column) {
-        // The two buttons are one pixel narrower than the check boxes.
-        w->setGeometry(RightColumnLeft, top, qobject_cast<QPushButton*>(w) ? 85 : 86, 16);
-        top += RightColumnPitch;
-    }
-    Label12->setText("?");
-    FitControlPanelCaptions();
-    // The attachment list opens just above the Attachment button.
-    ListBox1->move(ListBox1->x(), Button2->y() - ListBox1->height() - 3);
-}
-
-void TForm1::FitControlPanelCaptions()
-{
-    for (QWidget* w : pnlCTRL->findChildren<QWidget*>()) {
-        FitCaption(w);
-    }
-    // The orientation buttons stand inside the frame, under its caption (whose height follows the
-    // caption's font): a button's caption never runs over the frame line.
-    PlaceInsideFrame(GroupBox1, {RadioN, RadioW});
+    controls_->Place();
+    replayButtons_->panel->setGeometry(ReplayButtonsRoom);
 }
 
 void TForm1::ArrangeLayout()
@@ -273,26 +130,26 @@ void TForm1::ArrangeLayout()
     surface.FillRect(QRect(sideLeft, 0, SideColumnWidth, ClientHeight()),
                      FromQColor(boatList_->panel->palette().color(QPalette::Window)));
     logo_->panel->setGeometry(sideLeft, 0, SideColumnWidth, LogoPanelHeight);
-    pnlCTRL->setGeometry(sideLeft, layout.LayoutHeight - ControlPanelHeight, SideColumnWidth,
-                         ControlPanelHeight);
+    controls_->panel->setGeometry(sideLeft, layout.LayoutHeight - ControlPanelHeight, SideColumnWidth,
+                                  ControlPanelHeight);
     PlaceControlPanelControls();
     correctedTime_->PlaceBanner(chartArea_->compassPanel);
     // The help label, checked anew at every layout.
     model.paths.HelpPath = model.paths.AppDir + "help/index.html";
-    Label12->setVisible(FileExists(model.paths.HelpPath));
+    controls_->helpLabel->setVisible(FileExists(model.paths.HelpPath));
     // The small-screen title and "CT mode" belong to "Small Scr" only.
     ChartArea& chart = *chartArea_;
     chart.smallTitle->hide();
     chart.smallCtMode->hide();
     // The start flags go by the chart width of the previous layout.
     chart.PlaceStartFlags();
-    boatList_->Place(logo_->panel, pnlCTRL);
+    boatList_->Place(logo_->panel, controls_->panel);
     timeBar_->column->setGeometry(logo_->panel->x() - TimeBarColumnWidth, 0, TimeBarColumnWidth,
                                   layout.LayoutHeight);
     // The chart takes what is left of the time bar, once a race has boats.
     if (model.boats.BoatCount > 0 && ui.SmallScreenMode == NormalLayout) {
-        SetChartSize(timeBar_->column->x(), layout.LayoutHeight);
-        ResizeChartBitmaps();
+        chartArea_->SetChartSize(timeBar_->column->x(), layout.LayoutHeight);
+        chartArea_->ResizeChartBitmaps();
         timeBar_->Draw();
         // The stopwatch at the chart's bottom right, the ET/CT buttons left of it.
         chart.PlaceStopWatch();
@@ -304,26 +161,10 @@ void TForm1::ArrangeLayout()
     RedrawShownPage();
 }
 
-void TForm1::ResizeChartBitmaps()
-{
-    const auto& view = model.view;
-    ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
-    // The still chart, its highlight copy and the page follow, so that a larger window shows
-    // none of them cut off; each is drawn anew before it is shown.
-    for (QImage* b : {&bitmaps.StaticChartBitmap, &bitmaps.HighlightBitmap, &bitmaps.PageBitmap}) {
-        if (!b->isNull()) {
-            ResizeBitmap(*b, view.ChartWidth, view.ChartHeight);
-        }
-    }
-    if (Is2010()) {
-        chartArea_->FitStillOverview();
-    }
-}
-
 void TForm1::ShowSidePanels()
 {
     logo_->panel->show();
-    pnlCTRL->show();
+    controls_->panel->show();
 }
 
 void TForm1::FitSidePanels()
@@ -331,32 +172,27 @@ void TForm1::FitSidePanels()
     if (boatList_->Top() == 0) {
         logo_->panel->hide();
     }
-    if (ClientHeight() - logo_->panel->height() - pnlCTRL->height() < ui.BoatListHeight) {
-        pnlCTRL->hide();
+    if (ClientHeight() - logo_->panel->height() - controls_->panel->height() < ui.BoatListHeight) {
+        controls_->panel->hide();
     }
 }
 
 // ---------------------------------------------------------------------------------------------
 // "Small Scr"
 
-void TForm1::PaintFullChartAreaWhite()
-{
-    surface.FillRect(QRect(0, 0, layout.FullChartWidth + 1, layout.FullChartHeight + 1), WhiteColor);
-}
-
 void TForm1::CheckBox4Click()
 {
     auto& view = model.view;
     ChartArea& chart = *chartArea_;
-    PaintFullChartAreaWhite();
-    const bool on = CheckBox4->isChecked();
+    chartArea_->PaintFullChartAreaWhite();
+    const bool on = controls_->smallScreenBox->isChecked();
     ui.SmallScreenMode = on ? Preset640x480 : NormalLayout;
     ui.SmallMapOn = on ? 1 : 0;
     if (on) {
         // "Small Scr" starts at 800 x 480, with the title and the presets under the chart.
         screenSize_->FillUserSizeBoxes();
         screenSize_->size800x480->setChecked(true);
-        SetChartSize(SmallScreenStartWidth, SmallScreenStartHeight);
+        chartArea_->SetChartSize(SmallScreenStartWidth, SmallScreenStartHeight);
         ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
         correctedTime_->banner->hide();
         chart.smallTitle->show();
@@ -364,16 +200,17 @@ void TForm1::CheckBox4Click()
         LayoutSmallScreen();
     } else {
         // Back to the full chart and both pages.
-        SetChartSize(layout.LayoutWidth - logo_->panel->width() - timeBar_->column->width(),
-                     layout.LayoutHeight);
+        chartArea_->SetChartSize(layout.LayoutWidth - logo_->panel->width() - timeBar_->column->width(),
+                                 layout.LayoutHeight);
         ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
         screenSize_->panel->hide();
         chart.stopWatchButton->show();
-        RadioButton2->setEnabled(true);
-        RadioButton3->setEnabled(true);
+        controls_->pageGraph->setEnabled(true);
+        controls_->pageAnalysis->setEnabled(true);
         chart.smallTitle->hide();
         chart.smallCtMode->hide();
-        chart.speedReadout->hide(); // the speed memo is the small screen's; a stopped replay draws no frame to hide it
+        chart.speedReadout
+            ->hide(); // the speed memo is the small screen's; a stopped replay draws no frame to hide it
         ArrangeLayout();
         finish_->PlaceListAtRight(timeBar_->column->x());
     }
@@ -389,8 +226,8 @@ void TForm1::ApplyScreenPreset()
         return;
     }
     ui.SmallScreenMode = preset->Mode;
-    SetChartSize(preset->Width, preset->Height);
-    PaintFullChartAreaWhite();
+    chartArea_->SetChartSize(preset->Width, preset->Height);
+    chartArea_->PaintFullChartAreaWhite();
     ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
     LayoutSmallScreen();
 }
@@ -403,8 +240,8 @@ void TForm1::LayoutSmallScreen()
     screenSize_->panel->raise();
     ChartArea& chart = *chartArea_;
     chart.stopWatchButton->hide();
-    RadioButton2->setEnabled(false);
-    RadioButton3->setEnabled(false);
+    controls_->pageGraph->setEnabled(false);
+    controls_->pageAnalysis->setEnabled(false);
     // The title, at least as wide as its text in the window's font.
     const std::string& title = model.header.RaceTitle;
     const int titleWidth =
@@ -436,7 +273,7 @@ void TForm1::LayoutSmallScreen()
 
 void TForm1::pnlTimeBarMouseMove()
 {
-    RestoreChartView();
+    chartArea_->RestoreChartView();
     ClearTipsLeftBehind();
     ShowSidePanels();
     ui.HoverBoat = 0;
@@ -451,7 +288,7 @@ void TForm1::groupbox2move()
 
 void TForm1::pnlCTRLMouseMove()
 {
-    RestoreChartView();
+    chartArea_->RestoreChartView();
     ui.HoverBoat = 0;
     ClearTipsLeftBehind();
     ShowSidePanels();
@@ -463,7 +300,7 @@ void TForm1::pnlCTRLMouseMove()
 void TForm1::pnlEDIT1MouseMove()
 {
     tips_->Hide();
-    RestoreChartView();
+    chartArea_->RestoreChartView();
 }
 
 void TForm1::ClearTipsLeftBehind()
@@ -472,7 +309,7 @@ void TForm1::ClearTipsLeftBehind()
     chartArea_->rulerReadout->hide();
     ui.TimeBarHover = 0;
     setWindowTitle(WindowTitle(model.header.RaceTitle));
-    if (!CheckBox2->isChecked()) {
+    if (!controls_->boatNameBox->isChecked()) {
         ui.NameLevel = 0;
     }
 }
@@ -481,8 +318,8 @@ void TForm1::ClearTipsLeftBehind()
 
 void TForm1::ConnectLayoutHandlers()
 {
-    OnMouseMove(pnlCTRL, [this](const MouseArgs&) { pnlCTRLMouseMove(); });
-    OnMouseMove(GroupBox2, [this](const MouseArgs&) { groupbox2move(); });
+    OnMouseMove(controls_->panel, [this](const MouseArgs&) { pnlCTRLMouseMove(); });
+    OnMouseMove(controls_->pageGroup, [this](const MouseArgs&) { groupbox2move(); });
 }
 
 } // namespace qarvel

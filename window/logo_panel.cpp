@@ -53,6 +53,7 @@ LogoPanel::LogoPanel(QWidget* window, LogoPanelRoutes routes) : window_(window),
         edge->SetColors(RedColor, RedColor); // the frame of the chart's view
     }
     HideAll({viewFrameTop, viewFrameLeft, viewFrameBottom, viewFrameRight, helpButton});
+    boatDots = new BoatDots(panel);
 
     OnMouseMove(smallMap, [this](const MouseArgs& a) { SmallMapMouseMove(a); });
     OnMouseDown(smallMap, [this](const MouseArgs& a) { SmallMapMouseDown(a); });

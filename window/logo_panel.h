@@ -8,6 +8,7 @@
 #include "platform/gui/dialogs.h"
 #include "racedata/race_model.h"
 #include "window/chart/chart_small_map.h"
+#include "window/panels/boat_dots.h"
 #include "window/state/settings.h"
 #include "window/state/ui_state.h"
 
@@ -85,6 +86,7 @@ public:
     ShapeBox* viewFrameBottom; // Shape3
     ShapeBox* viewFrameRight;  // Shape4
     QPushButton* helpButton;   // btnHELP, the 2010 edition's "?"
+    BoatDots* boatDots;        // the boats' dots on the small map, over everything else
 
 private:
     QWidget* window_;

@@ -39,13 +39,13 @@ void TForm1::RedrawForOrientation(const OrientationChange& c)
     DrawSmallMap();
     chartArea_->DrawCompass(c.CompassTurn);
     if (c.RedrawFixedChart) {
-        DrawFixedChart();
+        chartArea_->DrawFixedChart();
     }
 }
 
 void TForm1::ScrollBar2Change()
 {
-    model.view.TraceZoom = TraceZoomFromSlider(ScrollBar2->value());
+    model.view.TraceZoom = TraceZoomFromSlider(controls_->zoomBar->value());
 }
 
 void TForm1::FormKeyDown(int virtualKey)

@@ -54,15 +54,15 @@ TEST_F(AnalysisPageWindow, AnlssButtonShowsThePageAndTheExcellButton)
 {
     TForm1& f = Form();
     ASSERT_TRUE(f.Exports().performanceTableButton->isHidden());
-    f.RadioButton3->setChecked(true);
+    f.Controls().pageAnalysis->setChecked(true);
     EXPECT_EQ(f.ui.PageMode, AnalysisPage);
     EXPECT_FALSE(f.Exports().performanceTableButton->isHidden());
     EXPECT_TRUE(f.Chart().stopWatchButton->isHidden());
-    EXPECT_FALSE(f.ComboBox1->isEnabled());
-    EXPECT_FALSE(f.Button4->isEnabled());
+    EXPECT_FALSE(f.Controls().raceBox->isEnabled());
+    EXPECT_FALSE(f.Controls().showButton->isEnabled());
     EXPECT_TRUE(f.Chart().compassPanel->isHidden());
     EXPECT_TRUE(f.CorrectedTime().banner->isHidden());
-    EXPECT_FALSE(f.CheckBox4->isEnabled());
+    EXPECT_FALSE(f.Controls().smallScreenBox->isEnabled());
     // The page is drawn and shown on the window, with the dots' places kept.
     ASSERT_GT(BoatWithDot(), 0);
     EXPECT_EQ(ShownPage(), PageBitmap());
@@ -72,21 +72,21 @@ TEST_F(AnalysisPageWindow, AnlssButtonShowsThePageAndTheExcellButton)
 TEST_F(AnalysisPageWindow, ShowNameRedrawsThePageOnlyWhileItIsShown)
 {
     TForm1& f = Form();
-    f.CheckBox2->setChecked(true);
-    f.RadioButton3->setChecked(true);
+    f.Controls().boatNameBox->setChecked(true);
+    f.Controls().pageAnalysis->setChecked(true);
     const QImage named = ShownPage();
-    f.CheckBox2->setChecked(false);
+    f.Controls().boatNameBox->setChecked(false);
     EXPECT_EQ(f.ui.NameLevel, 0);
     EXPECT_NE(ShownPage(), named);
     EXPECT_EQ(ShownPage(), PageBitmap());
-    f.CheckBox2->setChecked(true);
+    f.Controls().boatNameBox->setChecked(true);
     EXPECT_EQ(ShownPage(), named);
 }
 
 TEST_F(AnalysisPageWindow, HoveringABoatBoxHighlightsItsDotsOnTheWindowOnly)
 {
     TForm1& f = Form();
-    f.RadioButton3->setChecked(true);
+    f.Controls().pageAnalysis->setChecked(true);
     const int b = BoatWithDot();
     ASSERT_GT(b, 0);
     const QImage page = PageBitmap();
@@ -108,7 +108,7 @@ TEST_F(AnalysisPageWindow, HoveringABoatBoxHighlightsItsDotsOnTheWindowOnly)
 TEST_F(AnalysisPageWindow, AResizedWindowDrawsThePageForTheNewChart)
 {
     TForm1& f = Form();
-    f.RadioButton3->setChecked(true);
+    f.Controls().pageAnalysis->setChecked(true);
     const int oldWidth = f.model.view.ChartWidth;
     f.resize(1100, 700);
     f.FormResize();

@@ -61,7 +61,7 @@ int DrawnCaptionWidth(QWidget* w)
 std::string CaptionFaults(TForm1& f)
 {
     std::string faults;
-    for (QWidget* w : f.pnlCTRL->findChildren<QWidget*>()) {
+    for (QWidget* w : f.Controls().panel->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(&f)) {
             continue;
         }
@@ -98,15 +98,15 @@ TEST_P(CaptionsAfterASwitch, FitTheirControlsInBothDirections)
     AddRace(folder, "cup.txt");
     auto w = StartWindow(folder, GetParam().edition, [](FormOptions& o) { o.localeId = 1041; });
     TForm1& f = *w->form;
-    ASSERT_EQ(f.RadioN->text().toStdString(), "北が上");
+    ASSERT_EQ(f.Controls().northUp->text().toStdString(), "北が上");
     EXPECT_EQ(CaptionFaults(f), "") << "Japanese, as loaded";
-    ClickFlag(f.usa);
-    ASSERT_EQ(f.RadioN->text().toStdString(), "NorthWd");
+    ClickFlag(f.Controls().englishFlag);
+    ASSERT_EQ(f.Controls().northUp->text().toStdString(), "NorthWd");
     EXPECT_EQ(CaptionFaults(f), "") << "Japanese to English";
-    ClickFlag(f.jpn);
-    ASSERT_EQ(f.RadioN->text().toStdString(), "北が上");
+    ClickFlag(f.Controls().japaneseFlag);
+    ASSERT_EQ(f.Controls().northUp->text().toStdString(), "北が上");
     EXPECT_EQ(CaptionFaults(f), "") << "English to Japanese";
-    ClickFlag(f.usa);
+    ClickFlag(f.Controls().englishFlag);
     EXPECT_EQ(CaptionFaults(f), "") << "to English again";
 }
 

@@ -126,7 +126,7 @@ TEST_F(EditModeWindow, ShiftClicksPlaceMarksLinesAndTheCourseAndAShiftRightClick
 
 TEST_F(EditModeWindow, LosingTheApplicationFocusForgetsShiftSoAPressZoomsAgain)
 {
-    SendKey(f->ComboBox1, QEvent::KeyPress, Qt::Key_Shift);
+    SendKey(f->Controls().raceBox, QEvent::KeyPress, Qt::Key_Shift);
     f->CourseEdit().placeMarksButton->setChecked(true);
     f->ui.RulerLat = 2100;
     QEvent deactivate(QEvent::ApplicationDeactivate);
@@ -206,7 +206,7 @@ TEST_F(EditModeWindow, ResetCourseThenExitLeavesNoCourseLine)
     EXPECT_EQ(f->model.course.CourseCount, 0);
     EXPECT_EQ(Text(f->CourseEdit().courseList), "");
     w->boxes.answer = true; // "Rewrite File?"
-    f->Button1->click();    // "EXIT"
+    f->Controls().exitButton->click(); // "EXIT"
     const std::string text = RaceFileText();
     EXPECT_EQ(text.find("CRS"), std::string::npos) << text;
     EXPECT_NE(text.find("MK,"), std::string::npos) << text;
@@ -250,9 +250,9 @@ TEST_F(WindowTest, The2010EditionEditsWindUpWithoutAnUpDownAndShowsThePausedCloc
     auto w = StartWindow(folder, Edition::Edition2010);
     TForm1& f = *w->form;
     ASSERT_EQ(f.ui.EditMode, 1);
-    f.RadioN->setChecked(true);
+    f.Controls().northUp->setChecked(true);
     f.ShowCourseEditLists();
-    EXPECT_TRUE(f.RadioW->isChecked());
+    EXPECT_TRUE(f.Controls().windUp->isChecked());
     EXPECT_EQ(f.model.view.NorthUp, 0);
     EXPECT_FALSE(f.CourseEdit().windDirectionUpDown->isVisibleTo(f.CourseEdit().panel));
     const int position = f.CourseEdit().windDirectionUpDown->value();
@@ -271,7 +271,7 @@ TEST_F(WindowTest, TheRulerWorksOutsideEditModeAndTheCaptionReadsTheCursor)
     AddRace(folder, "cup.txt");
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
-    f.CheckBox1->setChecked(false);
+    f.Controls().autoTraceBox->setChecked(false);
     f.ui.AutoTrace = 0;
     f.ui.PageMode = TrackPage;
     f.model.view.ViewCenterLat = 2100;
@@ -299,7 +299,8 @@ TEST_F(WindowTest, TheRulerWorksOutsideEditModeAndTheCaptionReadsTheCursor)
     // Due north on the chart: 7 degrees magnetic with a variation of -7.
     const RangeAndBearing rb = CalcDistanceAndBearing(
         base.Lat, base.Lon, base.Lat + 100 / f.model.geometry.RacePxPerMinLat, base.Lon, f.model.geometry, 0);
-    EXPECT_EQ(f.Chart().rulerReadout->Text(), "RNG= " + std::to_string(std::lround(rb.RbRange)) + "m / BRG= 7deg(M)");
+    EXPECT_EQ(f.Chart().rulerReadout->Text(),
+              "RNG= " + std::to_string(std::lround(rb.RbRange)) + "m / BRG= 7deg(M)");
     EXPECT_EQ(f.Chart().rulerReadout->geometry(), QRect(cx + 10, cy - 120, 200, 17));
     // The red line from the base point is on the window.
     EXPECT_EQ(f.surface.Image().pixelColor(cx, cy - 50), QColor(255, 0, 0));
@@ -309,12 +310,13 @@ TEST_F(WindowTest, TheRulerWorksOutsideEditModeAndTheCaptionReadsTheCursor)
 // (a ruler line, a tip's mark).
 TEST_F(EditModeWindow, TheLeaveHandlersPutTheStillChartBack)
 {
-    f->DrawReplayFrame(false);
+    f->Chart().DrawReplayFrame(false);
     ASSERT_FALSE(f->Timer1.Enabled());
     ASSERT_TRUE(f->CourseEdit().panel->isVisible());
     const QRect mark(cx - 20, cy - 20, 40, 40);
-    for (QWidget* panel : std::initializer_list<QWidget*>{
-             f->BoatList().panel, f->TimeBar().column, f->Logo().panel, f->pnlCTRL, f->CourseEdit().panel}) {
+    for (QWidget* panel :
+         std::initializer_list<QWidget*>{f->BoatList().panel, f->TimeBar().column, f->Logo().panel,
+                                         f->Controls().panel, f->CourseEdit().panel}) {
         {
             Canvas window = f->surface.WindowCanvas();
             window.BrushColor = 0xFF00FF;

@@ -1,6 +1,7 @@
 #include "window/input/chart_pointer.h"
 
 #include "platform/core/regional.h"
+#include "window/chart/chart_small_map.h"
 
 #include <gtest/gtest.h>
 
@@ -190,13 +191,20 @@ TEST(ChartPointer, ZoomIsCentredOnThePressAndBounded)
     EXPECT_FALSE(ZoomFixedChart(view, {NAN, 8216}, true));
 }
 
-TEST(ChartPointer, SmallMapPressRecentresTheFixedChart)
+// A small map about (2070, 8214), 85 px a minute of latitude and 70 of longitude.
+TChartGeometry SmallMapOf2070()
 {
     TChartGeometry g;
     g.RaceCenterLat = 2070;
     g.RaceCenterLon = 8214;
     g.SmallMapPxPerMinLat = 85;
     g.SmallMapPxPerMinLon = 70;
+    return g;
+}
+
+TEST(ChartPointer, SmallMapPressRecentresTheFixedChart)
+{
+    const TChartGeometry g = SmallMapOf2070();
     TChartView view;
     view.NorthUp = 1;
     view.ViewZoom = 3;
@@ -204,6 +212,30 @@ TEST(ChartPointer, SmallMapPressRecentresTheFixedChart)
     EXPECT_DOUBLE_EQ(view.ViewCenterLat, 2071);
     EXPECT_DOUBLE_EQ(view.ViewCenterLon, 8214 + 85.0 / 70);
     EXPECT_EQ(view.ViewZoom, 3);
+}
+
+// A press where the small map draws a position puts the fixed chart's centre on that position,
+// within the half pixel the press is rounded to, however the map is turned.
+TEST(ChartPointer, SmallMapPressLandsOnWhatTheMapDrawsThere)
+{
+    const TChartGeometry g = SmallMapOf2070();
+    struct Turn {
+        int northUp;
+        int meanWindDirTrue;
+    };
+    for (const Turn t : {Turn{1, 225}, Turn{0, 0}, Turn{0, 90}, Turn{0, 225}, Turn{0, 300}}) {
+        TChartView view;
+        view.NorthUp = t.northUp;
+        const double lat = 2070.4;
+        const double lon = 8213.5;
+        const QPoint drawn = SmallMapProjectionOf(g, view, t.meanWindDirTrue).Point(lat, lon);
+        RecentreFromSmallMap(view, g, t.meanWindDirTrue, drawn.x(), drawn.y());
+        const double halfPixel = std::sqrt(0.5);
+        EXPECT_NEAR(view.ViewCenterLat, lat, halfPixel / g.SmallMapPxPerMinLat)
+            << t.northUp << " " << t.meanWindDirTrue;
+        EXPECT_NEAR(view.ViewCenterLon, lon, halfPixel / g.SmallMapPxPerMinLon)
+            << t.northUp << " " << t.meanWindDirTrue;
+    }
 }
 
 } // namespace

@@ -62,12 +62,13 @@ TEST_P(ExportAfterAFailedLoad, WritesNothingAndSaysWhy)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryExport, ExportAfterAFailedLoad,
-    ::testing::Values(ExportCase{"GoogleEarthWholeRace", "VLMMap5.kml",
-                                 [](TForm1& f) { PressButton(f.Button3, Qt::LeftButton); }},
-                      ExportCase{"GoogleEarthScene", "VLMMap4.kml",
-                                 [](TForm1& f) { PressButton(f.Button3, Qt::RightButton); }},
-                      ExportCase{"PerformanceTable", "NoName.csv",
-                                 [](TForm1& f) { f.Exports().performanceTableButton->click(); }}),
+    ::testing::Values(
+        ExportCase{"GoogleEarthWholeRace", "VLMMap5.kml",
+                   [](TForm1& f) { PressButton(f.Controls().googleEarthButton, Qt::LeftButton); }},
+        ExportCase{"GoogleEarthScene", "VLMMap4.kml",
+                   [](TForm1& f) { PressButton(f.Controls().googleEarthButton, Qt::RightButton); }},
+        ExportCase{"PerformanceTable", "NoName.csv",
+                   [](TForm1& f) { f.Exports().performanceTableButton->click(); }}),
     testing_names::ByCaseName{});
 
 TEST(ExportRefusedText, NamesTheRaceInEitherLanguage)

@@ -72,37 +72,38 @@ TEST_P(ExtremeValues, EveryDrawingOfTheRaceStaysWithinItsNumbers)
         f.Timer2.SetEnabled(false);
         const int cw = f.model.view.ChartWidth;
         const int ch = f.model.view.ChartHeight;
-        f.CheckBox2->setChecked(true); // names, speeds and the two boats' distance
-        f.ChkRefLine->setChecked(true);
-        f.chkLL->setChecked(true);
+        f.Controls().boatNameBox->setChecked(true); // names, speeds and the two boats' distance
+        f.Controls().compLineBox->setChecked(true);
+        f.Controls().laylineBox->setChecked(true);
         for (double t : {-150.0, 0.0, 300.0, 900.0}) {
             f.clock.ReplayTime = t;
             QTest::mouseMove(&f, QPoint(cw / 8, ch / 2));
-            f.DrawReplayFrame(false);
+            f.Chart().DrawReplayFrame(false);
             QTest::mouseMove(f.Chart().compassPanel, QPoint(50, 50)); // wind vanes
-            f.DrawReplayFrame(false);
+            f.Chart().DrawReplayFrame(false);
         }
         // The fixed chart, zoomed in on its middle and hovered with the boat list.
-        f.CheckBox1->setChecked(false);
+        f.Controls().autoTraceBox->setChecked(false);
         QTest::mouseClick(&f, Qt::LeftButton, Qt::NoModifier, QPoint(cw / 2, ch / 2));
-        f.DrawReplayFrame(true);
+        f.Chart().DrawReplayFrame(true);
         QTest::mouseMove(f.BoatList().BoatBox(1), QPoint(60, 6));
         QTest::mouseMove(&f, QPoint(cw / 3, ch / 3));
         // The Graph page, hovered over its plots and from the boat list.
-        f.RadioButton2->setChecked(true);
+        f.Controls().pageGraph->setChecked(true);
         for (const QPoint at : {QPoint(cw / 4, ch / 2), QPoint(3 * cw / 4, ch / 2)}) {
             QTest::mouseMove(&f, at);
         }
         QTest::mouseMove(f.BoatList().BoatBox(1), QPoint(60, 6));
-        QTest::mouseMove(f.BoatList().panel, QPoint(f.BoatList().panel->width() - 3, f.BoatList().panel->height() - 3));
-        f.RadioButton3->setChecked(true);
+        QTest::mouseMove(f.BoatList().panel,
+                         QPoint(f.BoatList().panel->width() - 3, f.BoatList().panel->height() - 3));
+        f.Controls().pageAnalysis->setChecked(true);
         QTest::mouseMove(f.BoatList().BoatBox(1), QPoint(60, 6));
         QTest::mouseMove(&f, QPoint(cw / 2, ch / 2));
-        f.RadioButton1->setChecked(true);
+        f.Controls().pageTrack->setChecked(true);
         // The window still answers: the sea fills the chart's middle once more.
-        f.CheckBox1->setChecked(true);
+        f.Controls().autoTraceBox->setChecked(true);
         f.clock.ReplayTime = 0;
-        f.DrawReplayFrame(false);
+        f.Chart().DrawReplayFrame(false);
         EXPECT_EQ(f.surface.Image().size(), f.size());
     }
 }

@@ -62,7 +62,7 @@ protected:
         TForm1& f = *w->form;
         EXPECT_FALSE(f.LoadFailed());
         EXPECT_EQ(f.ui.PageMode, TrackPage);
-        EXPECT_TRUE(f.CheckBox1->isChecked());
+        EXPECT_TRUE(f.Controls().autoTraceBox->isChecked());
         return f;
     }
     std::unique_ptr<StartedWindow> w;
@@ -74,7 +74,7 @@ TEST_F(FixedChartWindowTest, UntickingAutoTraceShowsTheWholeRaceAtZoomOneAndTick
     const bool replayRan = f.Timer1.Enabled();
     f.model.view.ViewZoom = 3.375;
     const int beepsBefore = w->beeps;
-    f.CheckBox1->setChecked(false);
+    f.Controls().autoTraceBox->setChecked(false);
     EXPECT_EQ(f.ui.AutoTrace, 0);
     EXPECT_EQ(w->beeps - beepsBefore, 2) << "the check box's beep and the switch's";
     EXPECT_EQ(f.model.view.ViewZoom, 1.0);
@@ -105,7 +105,7 @@ TEST_F(FixedChartWindowTest, UntickingAutoTraceShowsTheWholeRaceAtZoomOneAndTick
     testing_png::SavePngWhenAsked(chart, "fixed-chart-window");
 
     f.Timer1.SetEnabled(false);
-    f.CheckBox1->setChecked(true);
+    f.Controls().autoTraceBox->setChecked(true);
     EXPECT_EQ(f.ui.AutoTrace, 1);
     EXPECT_EQ(f.clock.PlayDirection, 1);
     EXPECT_TRUE(f.Timer1.Enabled());
@@ -117,8 +117,8 @@ TEST_F(FixedChartWindowTest, UntickingAutoTraceShowsTheWholeRaceAtZoomOneAndTick
 TEST_F(FixedChartWindowTest, SeaSliderAtFiftyAndFiftyOneRepaintsTheFixedChart)
 {
     TForm1& f = Start();
-    f.CheckBox3->setChecked(false);
-    f.CheckBox1->setChecked(false);
+    f.Controls().autoSeaColorBox->setChecked(false);
+    f.Controls().autoTraceBox->setChecked(false);
     struct Step {
         int position;
         TColor sea;
@@ -126,7 +126,7 @@ TEST_F(FixedChartWindowTest, SeaSliderAtFiftyAndFiftyOneRepaintsTheFixedChart)
     };
     for (const Step& s :
          {Step{50, RGB(55, 80, 232), RGB(135, 160, 255)}, Step{51, RGB(56, 82, 236), RGB(6, 32, 236)}}) {
-        f.ScrollBar3->setValue(s.position);
+        f.Controls().seaColorBar->setValue(s.position);
         EXPECT_EQ(f.settings.SeaLevel, s.position);
         EXPECT_EQ(f.settings.SeaColor, s.sea) << s.position;
         EXPECT_EQ(f.settings.GridColor, s.grid) << s.position;
@@ -138,10 +138,10 @@ TEST_F(FixedChartWindowTest, SeaSliderAtFiftyAndFiftyOneRepaintsTheFixedChart)
 TEST_F(FixedChartWindowTest, HoveredBoatIsHighlightedOnTheStoppedChartAndTheRestoreErasesHoverMarks)
 {
     TForm1& f = Start();
-    f.CheckBox1->setChecked(false);
+    f.Controls().autoTraceBox->setChecked(false);
     f.Timer1.SetEnabled(false);
     f.ui.HoverBoat = 2;
-    f.HighlightBoatTrack();
+    f.Chart().HighlightBoatTrack();
     const QImage chart = ChartOnWindow(f);
     EXPECT_EQ(chart, ChartPart(f.bitmaps.ChartBitmap, f));
     const std::set<TColor> colours = ColoursOf(chart, chart.rect());
@@ -154,7 +154,7 @@ TEST_F(FixedChartWindowTest, HoveredBoatIsHighlightedOnTheStoppedChartAndTheRest
         window.BrushColor = RGB(1, 2, 3);
         window.FillRect(10, 10, 40, 40);
     }
-    f.RestoreChartView();
+    f.Chart().RestoreChartView();
     EXPECT_EQ(ChartOnWindow(f), chart);
 }
 
@@ -162,7 +162,7 @@ TEST_F(FixedChartWindowTest, CoveredAndUncoveredWindowShowsWhatItShowedWithoutDr
 {
     TForm1& f = Start();
     f.Splash().panel->hide(); // as the one-second tick does once the splash time is over
-    f.CheckBox1->setChecked(false);
+    f.Controls().autoTraceBox->setChecked(false);
     const QImage still = f.bitmaps.StaticChartBitmap.copy();
     const QImage shown = ChartOnWindow(f);
     // A paint of the whole window, as after another window uncovered it.
@@ -178,7 +178,7 @@ TEST_F(FixedChartWindowTest, CoveredAndUncoveredWindowShowsWhatItShowedWithoutDr
 TEST_F(FixedChartWindowTest, The2010EditionStopsTheReplayAndShowsTheStillOverview)
 {
     TForm1& f = Start(Edition::Edition2010);
-    f.CheckBox1->setChecked(false);
+    f.Controls().autoTraceBox->setChecked(false);
     EXPECT_EQ(f.ui.AutoTrace, 0);
     EXPECT_FALSE(f.Timer1.Enabled());
     EXPECT_FALSE(f.Timer2.Enabled());
@@ -190,15 +190,15 @@ TEST_F(FixedChartWindowTest, The2010EditionStopsTheReplayAndShowsTheStillOvervie
 
     // The highlight goes over a copy of the overview, straight to the window; the restore takes it off.
     f.ui.HoverBoat = 1;
-    f.HighlightBoatTrack();
+    f.Chart().HighlightBoatTrack();
     EXPECT_NE(ChartOnWindow(f), overview);
     EXPECT_EQ(ChartOnWindow(f), ChartPart(f.Chart().stillOverview->Picture(), f));
-    f.RestoreChartView();
+    f.Chart().RestoreChartView();
     EXPECT_EQ(ChartOnWindow(f), overview);
 
     // The sea slider only sets the colours.
-    f.CheckBox3->setChecked(false);
-    f.ScrollBar3->setValue(20);
+    f.Controls().autoSeaColorBox->setChecked(false);
+    f.Controls().seaColorBar->setValue(20);
     EXPECT_EQ(f.settings.SeaColor, SeaColorsAt(20).SeaColor);
     EXPECT_EQ(ChartPart(f.bitmaps.ChartBitmap, f), overview);
 }
@@ -208,15 +208,15 @@ TEST_F(FixedChartWindowTest, The2010EditionsLoadAfterAutoTraceWasUntickedShowsTh
     AddRace(folder, "next.txt", RaceText().NorthUp(1));
     folder.Write("raceadmin/racefile.st", "cup.txt\r\n");
     TForm1& f = Start(Edition::Edition2010);
-    f.CheckBox1->setChecked(false);
+    f.Controls().autoTraceBox->setChecked(false);
     ASSERT_EQ(f.ui.AutoTrace, 0);
     f.ShowRace("next.txt", -1);
     ASSERT_FALSE(f.LoadFailed());
     EXPECT_TRUE(f.Timer2.Enabled()) << "the load starts the replay";
     EXPECT_EQ(f.ui.AutoTrace, 1);
-    EXPECT_TRUE(f.CheckBox1->isChecked());
+    EXPECT_TRUE(f.Controls().autoTraceBox->isChecked());
     // Unticking it once more stops the replay again, as the box promises.
-    f.CheckBox1->setChecked(false);
+    f.Controls().autoTraceBox->setChecked(false);
     EXPECT_EQ(f.ui.AutoTrace, 0);
     EXPECT_FALSE(f.Timer2.Enabled());
 }
@@ -231,7 +231,7 @@ TEST_F(FixedChartWindowTest, SampleRaceFixedChartShowsTheFleetAndTheCourse)
     started.form = std::make_unique<TForm1>(o);
     TForm1& f = *started.form;
     ASSERT_FALSE(f.LoadFailed());
-    f.CheckBox1->setChecked(false);
+    f.Controls().autoTraceBox->setChecked(false);
     const QImage chart = ChartOnWindow(f);
     const std::set<TColor> colours = ColoursOf(chart, chart.rect());
     int tracksShown = 0;

@@ -456,7 +456,7 @@ TEST_F(WindowTest, AnOutOfFocusMarkFromTheRaceFileHoldsWithAndWithoutClasses)
         EXPECT_EQ(checks, "X.X");
         EXPECT_EQ(focus, "X.X");
 
-        f.RadioButton2->setChecked(true);
+        f.Controls().pageGraph->setChecked(true);
         const GraphGeometry g = GraphPlotGeometry(f.PageInputsNow(), f.model.graphScale);
         auto inCoursePlot = [&](TColor color) {
             int n = 0;
@@ -469,7 +469,7 @@ TEST_F(WindowTest, AnOutOfFocusMarkFromTheRaceFileHoldsWithAndWithoutClasses)
         };
         EXPECT_GT(inCoursePlot(f.model.boats.BoatColor[1]), 20);
         EXPECT_EQ(inCoursePlot(f.model.boats.BoatColor[2]), 0);
-        f.RadioButton1->setChecked(true);
+        f.Controls().pageTrack->setChecked(true);
 
         w->boxes.answer = true;
         f.Exports().Button3MouseDown(MouseButton::Left);

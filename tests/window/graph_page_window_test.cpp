@@ -89,17 +89,17 @@ TEST_P(GraphButton, ShowsThePageAndSetsTheControlsForIt)
     ASSERT_EQ(f.model.boats.BoatCount, 2);
     f.Exports().performanceTableButton->show();
 
-    f.RadioButton2->setChecked(true);
+    f.Controls().pageGraph->setChecked(true);
 
     EXPECT_EQ(f.ui.PageMode, GraphPage);
     EXPECT_FALSE(f.CourseEdit().panel->isVisibleTo(&f));
     EXPECT_FALSE(f.WindMaking().panel->isVisibleTo(&f));
-    EXPECT_FALSE(f.ComboBox1->isEnabled());
-    EXPECT_FALSE(f.Button4->isEnabled());
+    EXPECT_FALSE(f.Controls().raceBox->isEnabled());
+    EXPECT_FALSE(f.Controls().showButton->isEnabled());
     EXPECT_FALSE(f.Chart().compassPanel->isVisibleTo(&f));
     EXPECT_FALSE(f.Chart().stopWatchButton->isVisibleTo(&f));
     EXPECT_FALSE(f.CorrectedTime().banner->isVisibleTo(&f));
-    EXPECT_FALSE(f.CheckBox4->isEnabled());
+    EXPECT_FALSE(f.Controls().smallScreenBox->isEnabled());
     EXPECT_FALSE(f.Exports().performanceTableButton->isVisibleTo(&f));
     // The window shows the page: both plots, and the boats' curves in them.
     const QImage shown = ChartArea(f);
@@ -121,7 +121,7 @@ TEST_F(WindowTest, InEditModeTheGraphButtonShowsTheWindMakingPanel)
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
     ASSERT_GT(f.ui.EditMode, 0);
-    f.RadioButton2->setChecked(true);
+    f.Controls().pageGraph->setChecked(true);
     EXPECT_TRUE(f.WindMaking().panel->isVisibleTo(&f));
     EXPECT_FALSE(f.CourseEdit().panel->isVisibleTo(&f));
 }
@@ -142,7 +142,7 @@ TEST_F(WindowTest, ResizingTheWindowOnTheGraphPageDrawsThePageForTheNewSize)
     AddGraphRace(folder, false);
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
-    f.RadioButton2->setChecked(true);
+    f.Controls().pageGraph->setChecked(true);
     f.resize(f.width() - 200, f.height() - 100);
     QCoreApplication::processEvents();
     const int chartWidth = f.model.view.ChartWidth;
@@ -159,7 +159,7 @@ TEST_F(WindowTest, HoveringABoatBoxHighlightsItsCurvesAndTheListTakesThemAwayAga
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
     f.model.boats.BoatFocused[2] = 0; // a boat out of focus is highlighted too
-    f.RadioButton2->setChecked(true);
+    f.Controls().pageGraph->setChecked(true);
     const QRect plot = CoursePlot(f);
     const int pageWhite = Count(PageArea(f), plot, GraphWhite); // the titles' lower edges
 
@@ -179,7 +179,7 @@ TEST_F(WindowTest, AMoveIntoTheNextBoxAtTheSamePlaceWithinItHighlightsTheNextBoa
     TForm1& f = *w->form;
     f.model.boats.BoatColor[1] = RGB(0, 160, 0);
     f.model.boats.BoatColor[2] = RGB(200, 0, 200);
-    f.RadioButton2->setChecked(true);
+    f.Controls().pageGraph->setChecked(true);
     MoveMouseOver(f.BoatList().BoatBox(1), 4, 4);
     MoveMouseOver(f.BoatList().BoatBox(2), 4, 4);
     EXPECT_EQ(f.ui.HoverBoat, 2);
@@ -197,7 +197,7 @@ TEST_F(WindowTest, OverTheBoatListTheGraphPageShowsTheWindOfTheWindFile)
         auto w = StartWindow(place, edition);
         TForm1& f = *w->form;
         ASSERT_GT(f.model.wind.WindCount, 0);
-        f.RadioButton2->setChecked(true);
+        f.Controls().pageGraph->setChecked(true);
         MoveMouseOver(f.BoatList().panel, 300, 5);
         const int pageWhite = Count(PageArea(f), CoursePlot(f), GraphWhite);
         const bool overlaid = Count(ChartArea(f), CoursePlot(f), GraphWhite) > pageWhite + 20;
@@ -223,7 +223,7 @@ TEST_F(WindowTest, The2010EditionsWindCurveIsSolid)
     TForm1& f = *w->form;
     ASSERT_EQ(f.model.wind.WindCount, 13);
 
-    f.RadioButton2->setChecked(true);
+    f.Controls().pageGraph->setChecked(true);
 
     const GraphGeometry g = GraphPlotGeometry(f.PageInputsNow(), f.model.graphScale);
     const int x = g.DirectionToX(200);
@@ -245,7 +245,7 @@ TEST_F(WindowTest, AMoveOverTheGraphPageShowsThePageAloneErasingTheBoatListsWind
     AddGraphRace(folder, true);
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
-    f.RadioButton2->setChecked(true);
+    f.Controls().pageGraph->setChecked(true);
     MoveMouseOver(f.BoatList().panel, 300, 5);
     ASSERT_FALSE(ChartArea(f) == PageArea(f)) << "the overlay of the boat list";
     const QRect plot = CoursePlot(f);

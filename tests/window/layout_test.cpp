@@ -178,7 +178,7 @@ TEST_P(LayoutAtSize, PanelsStandInTheClientAreaAsTheLayoutPlacesThem)
     EXPECT_EQ(f.bitmaps.ChartBitmap.size(), QSize(W - 315, H));
     EXPECT_EQ(f.Splash().panel->geometry(), QRect(0, 0, W, H));
     EXPECT_EQ(f.Logo().panel->geometry(), QRect(W - 265, 0, 265, 200));
-    EXPECT_EQ(f.pnlCTRL->geometry(), QRect(W - 265, H - 255, 265, 255));
+    EXPECT_EQ(f.Controls().panel->geometry(), QRect(W - 265, H - 255, 265, 255));
     EXPECT_EQ(f.TimeBar().column->geometry(), QRect(W - 315, 0, 50, H));
     // Four boats leave the list short: it fills the room between the logo and control panels.
     EXPECT_EQ(f.BoatList().panel->geometry(), QRect(W - 265, 200, 265, H - 455));
@@ -194,19 +194,20 @@ TEST_P(LayoutAtSize, PanelsStandInTheClientAreaAsTheLayoutPlacesThem)
 
     // Nothing of the side column is cut off, and its three parts do not overlap.
     const QRect client = f.rect();
-    for (QWidget* panel : {static_cast<QWidget*>(f.Logo().panel), static_cast<QWidget*>(f.pnlCTRL),
+    for (QWidget* panel : {static_cast<QWidget*>(f.Logo().panel), static_cast<QWidget*>(f.Controls().panel),
                            static_cast<QWidget*>(f.BoatList().panel)}) {
         EXPECT_EQ(panel->x() + panel->width(), W) << panel->objectName().toStdString();
     }
-    EXPECT_FALSE(f.Logo().panel->geometry().intersects(f.pnlCTRL->geometry()));
-    EXPECT_FALSE(f.BoatList().panel->geometry().intersects(f.pnlCTRL->geometry()));
-    for (QWidget* c : f.pnlCTRL->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (c->isVisibleTo(&f) && c != f.ListBox1) {
+    EXPECT_FALSE(f.Logo().panel->geometry().intersects(f.Controls().panel->geometry()));
+    EXPECT_FALSE(f.BoatList().panel->geometry().intersects(f.Controls().panel->geometry()));
+    for (QWidget* c : f.Controls().panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (c->isVisibleTo(&f) && c != f.Controls().attachmentList) {
             EXPECT_TRUE(client.contains(InWindow(f, c))) << c->objectName().toStdString();
         }
     }
-    for (QWidget* c : {static_cast<QWidget*>(f.Chart().stopWatchButton), static_cast<QWidget*>(f.CorrectedTime().panel),
-                       static_cast<QWidget*>(f.Chart().startFlags)}) {
+    for (QWidget* c :
+         {static_cast<QWidget*>(f.Chart().stopWatchButton), static_cast<QWidget*>(f.CorrectedTime().panel),
+          static_cast<QWidget*>(f.Chart().startFlags)}) {
         EXPECT_TRUE(client.contains(c->geometry())) << c->objectName().toStdString();
         EXPECT_LE(c->x() + c->width(), v.ChartWidth) << c->objectName().toStdString();
     }
@@ -230,7 +231,7 @@ TEST_F(WindowTest, TheRaceClockAtTheChartsFootReachesTheWindowWhole)
     TForm1& f = *w->form;
     ASSERT_FALSE(f.LoadFailed());
     f.clock.ReplayTime = 100; // after the gun: the small clock at the bottom right
-    f.DrawReplayFrame(false);
+    f.Chart().DrawReplayFrame(false);
     const QImage& chart = f.bitmaps.ChartBitmap;
     const QRect corner(chart.width() - 100, chart.height() - 40, 100, 40);
     const int drawn = testing_pages::CountInRect(chart, corner, ClockGround);
@@ -252,25 +253,37 @@ TEST_F(WindowTest, ControlPanelControlsStandWhereTheLayoutPutsThem)
         QRect place;
     };
     const Expected table[] = {
-        {f.Label5, {12, 12, 126, 12}},      {f.ComboBox1, {11, 28, 167, 20}},
-        {f.chkAutoNext, {182, 7, 72, 16}},  {f.Label12, {154, 9, 20, 14}},
-        {f.Button1, {207, 195, 44, 49}},    {f.Button4, {183, 28, 73, 19}},
-        {f.GroupBox2, {12, 56, 65, 55}},    {f.GroupBox1, {83, 56, 71, 45}},
-        {f.CheckBox1, {169, 51, 86, 16}},   {f.chkLL, {169, 68, 86, 16}},
-        {f.ChkRefLine, {169, 85, 86, 16}},  {f.CheckBox2, {169, 102, 86, 16}},
-        {f.ChkBigBoat, {169, 119, 86, 16}}, {f.CheckBox4, {169, 136, 86, 16}},
-        {f.Button3, {169, 153, 85, 16}},    {f.Button2, {169, 170, 85, 16}},
-        {f.ReplayButtons().panel, {10, 116, 69, 72}}, {f.GroupBox4, {83, 109, 71, 78}},
-        {f.Label3, {11, 198, 32, 12}},      {f.ScrollBar2, {48, 197, 106, 16}},
-        {f.usa, {165, 194, 34, 23}},        {f.jpn, {165, 194, 34, 23}},
-        {f.Label2, {9, 226, 36, 12}},       {f.ScrollBar1, {48, 225, 106, 16}},
-        {f.Memo2, {162, 224, 42, 19}},
+        {f.Controls().raceFileLabel, {12, 12, 126, 12}},
+        {f.Controls().raceBox, {11, 28, 167, 20}},
+        {f.Controls().autoNextBox, {182, 7, 72, 16}},
+        {f.Controls().helpLabel, {154, 9, 20, 14}},
+        {f.Controls().exitButton, {207, 195, 44, 49}},
+        {f.Controls().showButton, {183, 28, 73, 19}},
+        {f.Controls().pageGroup, {12, 56, 65, 55}},
+        {f.Controls().orientationGroup, {83, 56, 71, 45}},
+        {f.Controls().autoTraceBox, {169, 51, 86, 16}},
+        {f.Controls().laylineBox, {169, 68, 86, 16}},
+        {f.Controls().compLineBox, {169, 85, 86, 16}},
+        {f.Controls().boatNameBox, {169, 102, 86, 16}},
+        {f.Controls().bigBoatBox, {169, 119, 86, 16}},
+        {f.Controls().smallScreenBox, {169, 136, 86, 16}},
+        {f.Controls().googleEarthButton, {169, 153, 85, 16}},
+        {f.Controls().attachmentButton, {169, 170, 85, 16}},
+        {f.ReplayButtons().panel, {10, 116, 69, 72}},
+        {f.Controls().seaColorGroup, {83, 109, 71, 78}},
+        {f.Controls().zoomLabel, {11, 198, 32, 12}},
+        {f.Controls().zoomBar, {48, 197, 106, 16}},
+        {f.Controls().englishFlag, {165, 194, 34, 23}},
+        {f.Controls().japaneseFlag, {165, 194, 34, 23}},
+        {f.Controls().speedLabel, {9, 226, 36, 12}},
+        {f.Controls().speedBar, {48, 225, 106, 16}},
+        {f.Controls().speedReadout, {162, 224, 42, 19}},
     };
     for (const Expected& e : table) {
         EXPECT_EQ(e.control->geometry(), e.place) << e.control->objectName().toStdString();
     }
-    EXPECT_EQ(f.Label12->text().toStdString(), "?");
-    EXPECT_EQ(f.ListBox1->y(), 170 - f.ListBox1->height() - 3);
+    EXPECT_EQ(f.Controls().helpLabel->text().toStdString(), "?");
+    EXPECT_EQ(f.Controls().attachmentList->y(), 170 - f.Controls().attachmentList->height() - 3);
 }
 
 // Every button of a captioned group box stands inside the frame, which begins at the caption's
@@ -328,30 +341,31 @@ TEST_F(WindowTest, EveryCaptionOfTheControlPanelFitsItsControl)
     auto w = StartOnWorkArea(folder, 1024, 600);
     TForm1& f = *w->form;
     // A caption longer than its place, as another language may bring.
-    f.RadioN->setText("Northward");
-    f.Label3->setText("ズーム");
+    f.Controls().northUp->setText("Northward");
+    f.Controls().zoomLabel->setText("ズーム");
     f.ArrangeLayout();
-    for (QAbstractButton* b : f.pnlCTRL->findChildren<QAbstractButton*>()) {
+    for (QAbstractButton* b : f.Controls().panel->findChildren<QAbstractButton*>()) {
         if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) {
             EXPECT_LE(CaptionRoom(b), b->width()) << b->objectName().toStdString();
         }
     }
-    for (QLabel* l : {f.Label5, f.Label3, f.Label2, f.Label12}) {
+    for (QLabel* l : {f.Controls().raceFileLabel, f.Controls().zoomLabel, f.Controls().speedLabel,
+                      f.Controls().helpLabel}) {
         EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width())
             << l->objectName().toStdString();
     }
     // Captions that fit keep the window's font.
-    EXPECT_EQ(f.CheckBox1->font().pixelSize(), f.font().pixelSize());
-    f.RadioN->setText("N");
+    EXPECT_EQ(f.Controls().autoTraceBox->font().pixelSize(), f.font().pixelSize());
+    f.Controls().northUp->setText("N");
     f.ArrangeLayout();
-    EXPECT_EQ(f.RadioN->font().pixelSize(), f.font().pixelSize());
+    EXPECT_EQ(f.Controls().northUp->font().pixelSize(), f.font().pixelSize());
 }
 
 TEST_F(WindowTest, The2010EditionsSpeedReadoutIsNarrower)
 {
     AddClassRace(folder, "cup.txt", 2, 0);
     auto w = StartOnWorkArea(folder, 1024, 600, Edition::Edition2010);
-    EXPECT_EQ(w->form->Memo2->width(), 29);
+    EXPECT_EQ(w->form->Controls().speedReadout->width(), 29);
 }
 
 TEST_F(WindowTest, ResizingTheWindowLaysItOutAgainAndTheFlagFollowsOneLayoutLate)
@@ -364,7 +378,7 @@ TEST_F(WindowTest, ResizingTheWindowLaysItOutAgainAndTheFlagFollowsOneLayoutLate
     QCoreApplication::processEvents();
     EXPECT_EQ(f.model.view.ChartWidth, 1100 - 315);
     EXPECT_EQ(f.model.view.ChartHeight, 700); // the client height
-    EXPECT_EQ(f.pnlCTRL->geometry(), QRect(1100 - 265, 700 - 255, 265, 255));
+    EXPECT_EQ(f.Controls().panel->geometry(), QRect(1100 - 265, 700 - 255, 265, 255));
     // The start flags go by the chart of the layout before; the next layout puts them right.
     EXPECT_EQ(f.Chart().startFlags->x(), oldChartWidth - f.Chart().startFlags->width() - 5);
     f.ArrangeLayout();
@@ -440,7 +454,8 @@ TEST_P(CorrectedTimeBanner, ShowsOnlyOnTheTrackPageInCorrectedTimeModeAndTheNorm
     EXPECT_EQ(f.CorrectedTime().banner->isVisibleTo(&f), c.shown);
     if (c.shown) {
         EXPECT_EQ(f.CorrectedTime().banner->Text(), "CT(Corrected Time) Mode");
-        EXPECT_EQ(f.CorrectedTime().banner->geometry(), QRect(f.Chart().compassPanel->x() + f.Chart().compassPanel->width() + 10, 5, 329, 33));
+        EXPECT_EQ(f.CorrectedTime().banner->geometry(),
+                  QRect(f.Chart().compassPanel->x() + f.Chart().compassPanel->width() + 10, 5, 329, 33));
     }
 }
 
@@ -473,16 +488,16 @@ TEST_F(WindowTest, TheHelpLabelShowsOnlyWhileTheHelpPageExistsCheckedAtEveryLayo
     AddClassRace(folder, "cup.txt", 2, 0);
     auto w = StartOnWorkArea(folder, 1024, 600);
     TForm1& f = *w->form;
-    EXPECT_FALSE(f.Label12->isVisibleTo(&f));
+    EXPECT_FALSE(f.Controls().helpLabel->isVisibleTo(&f));
     std::filesystem::create_directories(folder.Path("help"));
     folder.Write("help/index.html", "<html></html>");
-    EXPECT_FALSE(f.Label12->isVisibleTo(&f)); // not before the next layout
+    EXPECT_FALSE(f.Controls().helpLabel->isVisibleTo(&f)); // not before the next layout
     f.ArrangeLayout();
-    EXPECT_TRUE(f.Label12->isVisibleTo(&f));
+    EXPECT_TRUE(f.Controls().helpLabel->isVisibleTo(&f));
     EXPECT_EQ(f.model.paths.HelpPath, folder.AppDir() + "help/index.html");
     std::filesystem::remove(folder.Path("help/index.html"));
     f.ArrangeLayout();
-    EXPECT_FALSE(f.Label12->isVisibleTo(&f));
+    EXPECT_FALSE(f.Controls().helpLabel->isVisibleTo(&f));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -528,7 +543,7 @@ TEST_F(WindowTest, SmallScreenStartsAt800x480WithTheSizeBoxesFilled)
     AddClassRace(folder, "cup.txt", 2, 0, true, "CT,1\r\n");
     auto w = StartOnWorkArea(folder, 1920, 1080);
     TForm1& f = *w->form;
-    f.CheckBox4->setChecked(true);
+    f.Controls().smallScreenBox->setChecked(true);
     const auto& v = f.model.view;
     EXPECT_GT(f.ui.SmallScreenMode, 0);
     EXPECT_EQ(f.ui.SmallMapOn, 1);
@@ -546,8 +561,8 @@ TEST_F(WindowTest, SmallScreenStartsAt800x480WithTheSizeBoxesFilled)
     EXPECT_TRUE(f.ScreenSize().panel->isVisibleTo(&f));
     EXPECT_EQ(f.ScreenSize().panel->pos(), QPoint((800 - f.ScreenSize().panel->width()) / 2, 480 + 35));
     EXPECT_FALSE(f.Chart().stopWatchButton->isVisibleTo(&f));
-    EXPECT_FALSE(f.RadioButton2->isEnabled());
-    EXPECT_FALSE(f.RadioButton3->isEnabled());
+    EXPECT_FALSE(f.Controls().pageGraph->isEnabled());
+    EXPECT_FALSE(f.Controls().pageAnalysis->isEnabled());
     EXPECT_FALSE(f.CorrectedTime().banner->isVisibleTo(&f));
     EXPECT_TRUE(f.Chart().smallTitle->isVisibleTo(&f));
     EXPECT_EQ(f.Chart().smallTitle->Text(), f.model.header.RaceTitle);
@@ -555,7 +570,8 @@ TEST_F(WindowTest, SmallScreenStartsAt800x480WithTheSizeBoxesFilled)
     EXPECT_GE(f.Chart().smallTitle->width(), 6 * static_cast<int>(f.model.header.RaceTitle.size()) + 15);
     EXPECT_TRUE(f.Chart().smallCtMode->isVisibleTo(&f));
     EXPECT_EQ(f.Chart().smallCtMode->Text(), "CT mode");
-    EXPECT_EQ(f.Chart().smallCtMode->pos(), QPoint(f.Chart().smallTitle->x() + f.Chart().smallTitle->width() + 2, 2));
+    EXPECT_EQ(f.Chart().smallCtMode->pos(),
+              QPoint(f.Chart().smallTitle->x() + f.Chart().smallTitle->width() + 2, 2));
     EXPECT_EQ(f.Chart().startFlags->x(), 800 - f.Chart().startFlags->width() - 5);
 }
 
@@ -564,10 +580,10 @@ TEST_F(WindowTest, SwitchingSmallScreenOffRestoresTheFullChartAndThePages)
     AddClassRace(folder, "cup.txt", 2, 0);
     auto w = StartOnWorkArea(folder, 1024, 600);
     TForm1& f = *w->form;
-    f.CheckBox4->setChecked(true);
+    f.Controls().smallScreenBox->setChecked(true);
     f.ScreenSize().size480x320->setChecked(true);
     ASSERT_EQ(f.model.view.ChartWidth, 480);
-    f.CheckBox4->setChecked(false);
+    f.Controls().smallScreenBox->setChecked(false);
     EXPECT_EQ(f.ui.SmallScreenMode, 0);
     EXPECT_EQ(f.ui.SmallMapOn, 0);
     EXPECT_EQ(f.model.view.ChartWidth, 1024 - 315);
@@ -575,13 +591,13 @@ TEST_F(WindowTest, SwitchingSmallScreenOffRestoresTheFullChartAndThePages)
     EXPECT_EQ(f.bitmaps.ChartBitmap.size(), QSize(1024 - 315, 600));
     EXPECT_FALSE(f.ScreenSize().panel->isVisibleTo(&f));
     EXPECT_TRUE(f.Chart().stopWatchButton->isVisibleTo(&f));
-    EXPECT_TRUE(f.RadioButton2->isEnabled());
-    EXPECT_TRUE(f.RadioButton3->isEnabled());
+    EXPECT_TRUE(f.Controls().pageGraph->isEnabled());
+    EXPECT_TRUE(f.Controls().pageAnalysis->isEnabled());
     EXPECT_FALSE(f.Chart().smallTitle->isVisibleTo(&f));
     EXPECT_FALSE(f.Chart().smallCtMode->isVisibleTo(&f));
     EXPECT_EQ(f.Chart().startFlags->x(), 1024 - 315 - f.Chart().startFlags->width() - 5);
     // A second switch-on starts at 800 x 480 again and lists every size once.
-    f.CheckBox4->setChecked(true);
+    f.Controls().smallScreenBox->setChecked(true);
     EXPECT_EQ(f.model.view.ChartWidth, 800);
     EXPECT_EQ(f.model.view.ChartHeight, 480);
     EXPECT_EQ(f.ScreenSize().userWidthBox->count(), 50);
@@ -593,7 +609,7 @@ TEST_F(WindowTest, ResizingInSmallScreenModeKeepsTheChartSize)
     AddClassRace(folder, "cup.txt", 2, 0);
     auto w = StartOnWorkArea(folder, 1920, 1080);
     TForm1& f = *w->form;
-    f.CheckBox4->setChecked(true);
+    f.Controls().smallScreenBox->setChecked(true);
     f.resize(1600, 900);
     QCoreApplication::processEvents();
     EXPECT_EQ(f.model.view.ChartWidth, 800);
@@ -634,7 +650,7 @@ TEST_P(ScreenPreset, SetsTheModeAndChartSizeAndCentresThePresetsUnderTheChart)
     AddClassRace(folder, "cup.txt", 2, 0);
     auto w = StartOnWorkArea(folder, 1920, 1080);
     TForm1& f = *w->form;
-    f.CheckBox4->setChecked(true);
+    f.Controls().smallScreenBox->setChecked(true);
     if (c.button == 7) {
         f.ScreenSize().size800x600->setChecked(true); // so that 800 x 480 is a change
     }
@@ -665,13 +681,13 @@ TEST_F(WindowTest, PresetsStayReachableWhenTheChartLeavesNoRoomUnderIt)
     AddClassRace(folder, "cup.txt", 2, 0);
     auto w = StartOnWorkArea(folder, 1024, 600);
     TForm1& f = *w->form;
-    f.CheckBox4->setChecked(true);
+    f.Controls().smallScreenBox->setChecked(true);
     for (QRadioButton* b :
          {f.ScreenSize().size800x600, f.ScreenSize().size480x320, f.ScreenSize().size800x480}) {
         b->setChecked(true);
         EXPECT_TRUE(f.rect().contains(f.ScreenSize().panel->geometry())) << b->objectName().toStdString();
         // The side panels do not cover the presets.
-        EXPECT_FALSE(f.ScreenSize().panel->geometry().intersects(f.pnlCTRL->geometry()))
+        EXPECT_FALSE(f.ScreenSize().panel->geometry().intersects(f.Controls().panel->geometry()))
             << b->objectName().toStdString();
     }
 }
@@ -692,7 +708,7 @@ TEST_P(UserSize, TypedSizesApplyAtOnceClampedAndTextThatIsNoNumberKeepsTheLastGo
     AddClassRace(folder, "cup.txt", 2, 0);
     auto w = StartOnWorkArea(folder, 1920, 1080);
     TForm1& f = *w->form;
-    f.CheckBox4->setChecked(true);
+    f.Controls().smallScreenBox->setChecked(true);
     f.ScreenSize().size800x600->setChecked(true); // 800 x 600 in force
     TypeInto(f.ScreenSize().userWidthBox, c.width);
     EXPECT_TRUE(f.ScreenSize().userSize->isChecked());
@@ -723,7 +739,7 @@ TEST_F(WindowTest, ChoosingASizeFromTheListAppliesIt)
     AddClassRace(folder, "cup.txt", 2, 0);
     auto w = StartOnWorkArea(folder, 1920, 1080);
     TForm1& f = *w->form;
-    f.CheckBox4->setChecked(true);
+    f.Controls().smallScreenBox->setChecked(true);
     f.ScreenSize().userWidthBox->setCurrentIndex(f.ScreenSize().userWidthBox->findText("1000"));
     emit f.ScreenSize().userWidthBox->activated(f.ScreenSize().userWidthBox->currentIndex());
     EXPECT_TRUE(f.ScreenSize().userSize->isChecked());
@@ -738,7 +754,7 @@ TEST_F(WindowTest, OpeningASizeListAppliesNothing)
     auto w = StartOnWorkArea(folder, 1920, 1080);
     TForm1& f = *w->form;
     f.show();
-    f.CheckBox4->setChecked(true);
+    f.Controls().smallScreenBox->setChecked(true);
     f.ScreenSize().size640x480->setChecked(true); // 640 x 480 in force
     const QPoint panelAt = f.ScreenSize().panel->pos();
     for (QComboBox* box : {f.ScreenSize().userWidthBox, f.ScreenSize().userHeightBox}) {
@@ -850,14 +866,14 @@ TEST_F(WindowTest, ALongBoatListStartsAtTheTopAndTheSidePanelsGiveWayWhileTheMou
     EXPECT_TRUE(f.Logo().panel->isVisible());
     MoveMouseOver(f.BoatList().BoatBox(10));
     EXPECT_FALSE(f.Logo().panel->isVisible());
-    EXPECT_FALSE(f.pnlCTRL->isVisible());
+    EXPECT_FALSE(f.Controls().panel->isVisible());
     MoveMouseOver(&f);
     EXPECT_TRUE(f.Logo().panel->isVisible());
-    EXPECT_TRUE(f.pnlCTRL->isVisible());
+    EXPECT_TRUE(f.Controls().panel->isVisible());
     MoveMouseOver(f.BoatList().panel);
-    EXPECT_FALSE(f.pnlCTRL->isVisible());
+    EXPECT_FALSE(f.Controls().panel->isVisible());
     MoveMouseOver(f.TimeBar().column);
-    EXPECT_TRUE(f.pnlCTRL->isVisible());
+    EXPECT_TRUE(f.Controls().panel->isVisible());
 }
 
 // With the control panel given way, the side column under a short list shows the panels' ground.
@@ -869,7 +885,7 @@ TEST_F(WindowTest, TheSideColumnUnderTheListKeepsThePanelGroundWhileTheControlPa
     f.show();
     f.Splash().panel->hide(); // as the one-second tick does once the splash time is over
     MoveMouseOver(f.BoatList().BoatBox(3));
-    ASSERT_FALSE(f.pnlCTRL->isVisible());
+    ASSERT_FALSE(f.Controls().panel->isVisible());
     const QRect list = InWindow(f, f.BoatList().panel);
     ASSERT_LT(list.bottom() + 20, f.height());
     const QImage shot = f.grab().toImage();
@@ -890,7 +906,7 @@ TEST_F(WindowTest, AListThatFitsBesideTheControlPanelKeepsIt)
     ASSERT_EQ(f.BoatList().Top(), 200);
     MoveMouseOver(f.BoatList().BoatBox(1));
     EXPECT_TRUE(f.Logo().panel->isVisible());
-    EXPECT_TRUE(f.pnlCTRL->isVisible());
+    EXPECT_TRUE(f.Controls().panel->isVisible());
 }
 
 // The window's visible rows of the list once the side panels gave way: the client area less the
@@ -917,13 +933,14 @@ TEST_F(WindowTest, EveryBoatOfAnEightyOneBoatRaceCanBeReachedAt1024x600)
     EXPECT_EQ(f.BoatList().Top(), 0);
     ASSERT_TRUE(f.BoatList().scrollBar->isVisible());
     EXPECT_EQ(f.BoatList().scrollBar->maximum(), listHeight - 600);
-    EXPECT_EQ(InWindow(f, f.BoatList().scrollBar), QRect(1024 - BoatListScrollWidth, 0, BoatListScrollWidth, 600));
+    EXPECT_EQ(InWindow(f, f.BoatList().scrollBar),
+              QRect(1024 - BoatListScrollWidth, 0, BoatListScrollWidth, 600));
 
     // The bottom-most box is boat 81 in the last class's left column.
     QCheckBox* last = f.BoatList().BoatBox(MaxBoats);
     MoveMouseOver(f.BoatList().BoatBox(1));
     ASSERT_FALSE(f.Logo().panel->isVisible());
-    ASSERT_FALSE(f.pnlCTRL->isVisible());
+    ASSERT_FALSE(f.Controls().panel->isVisible());
     ExpectInsideTheViewport(f, f.BoatList().BoatBox(1), "first boat before scrolling");
     EXPECT_GT(InWindow(f, last).bottom(), 600);
 

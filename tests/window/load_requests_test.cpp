@@ -27,11 +27,11 @@ TEST_F(WindowTest, ShowLoadsTheRaceInTheComboBox)
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
     int loads = f.LoadCount();
-    int index = f.ComboBox1->findText("b.txt");
+    int index = f.Controls().raceBox->findText("b.txt");
     ASSERT_GE(index, 0);
-    f.ComboBox1->setCurrentIndex(index);
+    f.Controls().raceBox->setCurrentIndex(index);
     f.ComboBox1Change();
-    f.Button4->click();
+    f.Controls().showButton->click();
     EXPECT_EQ(f.LoadCount(), loads + 1);
     EXPECT_EQ(ShownFile(f), "b.txt");
     EXPECT_EQ(f.model.paths.RaceIndex, index + 1);
@@ -52,8 +52,8 @@ TEST_P(RaceFileNotThere, ShowKeepsTheWindowAndItsRace)
     ASSERT_FALSE(f.LoadFailed());
     const int loads = f.LoadCount();
     const int boats = f.model.boats.BoatCount;
-    f.ComboBox1->setEditText(QString::fromStdString(GetParam()));
-    f.Button4->click();
+    f.Controls().raceBox->setEditText(QString::fromStdString(GetParam()));
+    f.Controls().showButton->click();
     EXPECT_EQ(f.LoadCount(), loads);
     ASSERT_EQ(w->boxes.Count("error"), 1);
     EXPECT_EQ(w->boxes.Count("message"), 0);
@@ -61,7 +61,7 @@ TEST_P(RaceFileNotThere, ShowKeepsTheWindowAndItsRace)
     EXPECT_NE(text.find(folder.AppDir() + "raceadmin/" + GetParam()), std::string::npos) << text;
     EXPECT_EQ(w->terminations, 0);
     EXPECT_EQ(ShownFile(f), "a.txt");
-    EXPECT_EQ(f.ComboBox1->currentText().toStdString(), "a.txt");
+    EXPECT_EQ(f.Controls().raceBox->currentText().toStdString(), "a.txt");
     EXPECT_EQ(f.model.boats.BoatCount, boats);
     EXPECT_EQ(f.windowTitle().toStdString(), "Alpha");
     EXPECT_EQ(f.Splash().title->Text(), f.model.header.RaceTitle);
@@ -81,8 +81,8 @@ TEST_P(AlreadyShown, AnyTextWithinTheShownPathLoadsNothing)
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
     int loads = f.LoadCount();
-    f.ComboBox1->setEditText(QString::fromStdString(GetParam()));
-    f.Button4->click();
+    f.Controls().raceBox->setEditText(QString::fromStdString(GetParam()));
+    f.Controls().showButton->click();
     EXPECT_EQ(f.LoadCount(), loads);
     ASSERT_EQ(w->boxes.Count("message"), 1);
     EXPECT_EQ(w->boxes.boxes.back().text, "Already shown.");
@@ -106,8 +106,8 @@ TEST_F(WindowTest, ShowDuringALoadWaitsUntilTheLoadReturns)
     // The click arrives while the load handles pending messages.
     QTimer::singleShot(0, &f, [&] {
         clickedDuringLoad = f.Loading();
-        f.ComboBox1->setEditText("b.txt");
-        f.Button4->click();
+        f.Controls().raceBox->setEditText("b.txt");
+        f.Controls().showButton->click();
         // Deferred: still the first race.
         EXPECT_EQ(ShownFile(f), "a.txt");
     });
@@ -128,10 +128,10 @@ TEST_F(WindowTest, OfRequestsDuringALoadTheLastOneWins)
     TForm1& f = *w->form;
     int loads = f.LoadCount();
     QTimer::singleShot(0, &f, [&] {
-        f.ComboBox1->setEditText("b.txt");
-        f.Button4->click();
-        f.ComboBox1->setEditText("c.txt");
-        f.Button4->click();
+        f.Controls().raceBox->setEditText("b.txt");
+        f.Controls().showButton->click();
+        f.Controls().raceBox->setEditText("c.txt");
+        f.Controls().showButton->click();
     });
     f.LoadRace();
     EXPECT_EQ(f.LoadCount(), loads + 2);
@@ -168,12 +168,12 @@ TEST_F(WindowTest, AReadersConversionErrorEndsTheLoadAndTheWindowStaysUsable)
     EXPECT_EQ(f.model.load.RaceShown, 0);
     // The splash panel is gone, so the race list and "SHOW" can be reached.
     EXPECT_TRUE(f.Splash().panel->isHidden());
-    EXPECT_FALSE(f.pnlCTRL->isHidden());
-    EXPECT_TRUE(f.ComboBox1->isEnabled());
-    EXPECT_TRUE(f.Button4->isEnabled());
+    EXPECT_FALSE(f.Controls().panel->isHidden());
+    EXPECT_TRUE(f.Controls().raceBox->isEnabled());
+    EXPECT_TRUE(f.Controls().showButton->isEnabled());
 
-    f.ComboBox1->setEditText("good.txt");
-    f.Button4->click();
+    f.Controls().raceBox->setEditText("good.txt");
+    f.Controls().showButton->click();
     EXPECT_FALSE(f.LoadFailed());
     EXPECT_EQ(f.windowTitle().toStdString(), "Good");
     EXPECT_TRUE(f.Timer2.Running());
@@ -229,7 +229,7 @@ TEST_F(WindowTest, ExitRewritesTheRaceFileInAnyModeAndClosingOutsideEditModeAsks
     const std::string path = folder.Path("raceadmin/cup.txt");
     auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(48);
     std::filesystem::last_write_time(path, old);
-    f.Button1->click();
+    f.Controls().exitButton->click();
     EXPECT_EQ(w->boxes.Count("question"), 0);
     EXPECT_EQ(w->boxes.Count("error"), 0);
     EXPECT_FALSE(f.Timer1.Running());
@@ -330,7 +330,7 @@ TEST_F(WindowTest, ExitInEditModeAsksBeforeRewritingAndNoLeavesTheFileAsItWas)
         f.CourseEdit().resetCourseButton->click(); // "Reset Course"
         ASSERT_EQ(f.model.course.CourseCount, 0);
 
-        f.Button1->click();
+        f.Controls().exitButton->click();
 
         ASSERT_EQ(boxes.Count("question"), 1);
         EXPECT_EQ(boxes.boxes.back().text, "Rewrite File? (instead of old data)");
@@ -360,13 +360,13 @@ TEST_F(WindowTest, ExitDuringALoadWaitsAndRewritesTheNewRacesFileWithItsOwnMarks
     bool exitDuringLoad = false;
     QTimer::singleShot(0, &f, [&] {
         exitDuringLoad = f.Loading();
-        f.Button1->click();
+        f.Controls().exitButton->click();
         // A race asked for after "EXIT" is not loaded any more.
-        f.ComboBox1->setEditText("a.txt");
-        f.Button4->click();
+        f.Controls().raceBox->setEditText("a.txt");
+        f.Controls().showButton->click();
     });
-    f.ComboBox1->setEditText("b.txt");
-    f.Button4->click();
+    f.Controls().raceBox->setEditText("b.txt");
+    f.Controls().showButton->click();
     EXPECT_TRUE(exitDuringLoad);
     EXPECT_EQ(f.LoadCount(), loads + 1);
     EXPECT_EQ(ShownFile(f), "b.txt");
@@ -390,8 +390,8 @@ TEST_F(WindowTest, ClosingDuringALoadWaitsForItAndNoRaceAskedForLoadsAfterwards)
     int loads = f.LoadCount();
     int questionsDuringLoad = -1;
     QTimer::singleShot(0, &f, [&] {
-        f.ComboBox1->setEditText("b.txt");
-        f.Button4->click(); // deferred until the load returns
+        f.Controls().raceBox->setEditText("b.txt");
+        f.Controls().showButton->click(); // deferred until the load returns
         f.close();
         questionsDuringLoad = w->boxes.Count("question");
     });

@@ -7,6 +7,7 @@
 #include "racedata/wind_file.h"
 #include "tests/c_locale.h"
 #include "tools/race-dump/dump_sections.h"
+#include "window/chart_area.h"
 #include "window/race_exports.h"
 #include "window_test_support.h"
 
@@ -75,7 +76,7 @@ std::map<std::string, std::string> WrittenUnder(const char* locale, const Progra
     EXPECT_GT(f.model.boats.BoatCount, 1);
     EXPECT_GT(f.model.wind.WindCount, 0);
     f.clock.ReplayTime = f.model.header.TimelineEnd / 2;
-    f.DrawReplayFrame(false);
+    f.Chart().DrawReplayFrame(false);
     std::map<std::string, std::string> written;
     for (const Writer& writer : Writers) {
         written[writer.name] = writer.write(f);

@@ -61,7 +61,7 @@ protected:
 TEST_F(ShownWindowTest, TheWholeCompassTurnsTheWindVanesOnAndItsMiddleHidesTheNames)
 {
     TForm1& f = Start();
-    f.CheckBox2->setChecked(true);
+    f.Controls().boatNameBox->setChecked(true);
     const QPoint compass = f.Chart().compassPanel->pos();
     // The middle of the rose, where the wind box stands, and a point near its rim.
     f.clock.ReplayTime = 0; // both boats sail
@@ -69,14 +69,14 @@ TEST_F(ShownWindowTest, TheWholeCompassTurnsTheWindVanesOnAndItsMiddleHidesTheNa
         SCOPED_TRACE(testing::Message() << at.x() << "," << at.y());
         MoveTo(QPoint(f.model.view.ChartWidth - 20, f.model.view.ChartHeight / 2)); // vanes off
         ASSERT_EQ(f.ui.WindVanesOn, 0);
-        f.DrawReplayFrame(false);
+        f.Chart().DrawReplayFrame(false);
         const int yellowBefore = CountOf(f.surface.Image(), QRect(110, 0, 2000, 2000), YellowColor);
         MoveTo(compass + at);
         EXPECT_EQ(f.ui.WindVanesOn, 1);
         // Within 0.4 of the picture's width of the rose's centre the names go, also with "Boat
         // Name" ticked; further out they come back.
         EXPECT_EQ(f.ui.NameLevel, at.y() == 52 ? 0 : 1);
-        f.DrawReplayFrame(false);
+        f.Chart().DrawReplayFrame(false);
         EXPECT_GT(CountOf(f.surface.Image(), QRect(110, 0, 2000, 2000), YellowColor), yellowBefore)
             << "a yellow wind vane on each boat";
     }
@@ -117,10 +117,11 @@ TEST_F(ShownWindowTest, HelpAndTheTimeModeButtonsCarryThePlatformsTooltips)
     for (Edition edition : {Edition::Current, Edition::Edition2010}) {
         SCOPED_TRACE(edition == Edition::Current ? "current" : "2010");
         TForm1& f = Start(edition);
-        EXPECT_EQ(ToolTipShownFor(f.Label12), "HELP");
+        EXPECT_EQ(ToolTipShownFor(f.Controls().helpLabel), "HELP");
         const bool current = edition == Edition::Current;
         EXPECT_EQ(ToolTipShownFor(f.CorrectedTime().elapsedTimeButton), current ? "Elapse Time Mode" : "");
-        EXPECT_EQ(ToolTipShownFor(f.CorrectedTime().correctedTimeButton), current ? "Corrected Time Mode" : "");
+        EXPECT_EQ(ToolTipShownFor(f.CorrectedTime().correctedTimeButton),
+                  current ? "Corrected Time Mode" : "");
         QToolTip::hideText();
         w.reset();
     }

@@ -1,5 +1,6 @@
 // The controls made for the race shown (boat and class check boxes, small-map dots) when the
 // next load replaces them while one of their own handlers runs.
+#include "window/logo_panel.h"
 #include "window/panels/boat_list_panel.h"
 #include "window_test_support.h"
 
@@ -59,8 +60,7 @@ TEST_F(WindowTest, ALoadStartedInsideABoatBoxsHandlerLeavesTheBoxAliveUntilTheHa
     ASSERT_EQ(f.model.classes.ClassCount, 1);
     QPointer<QCheckBox> box = f.BoatList().BoatBox(1);
     QPointer<QCheckBox> classBox = f.BoatList().ClassBox(1);
-    QPointer<ShapeBox> dot = f.BoatDot[1];
-    ASSERT_TRUE(box && dot && classBox);
+    ASSERT_TRUE(box && classBox);
     LoadInsideHandler handler(f, box);
     // The event goes on to the box's own handlers after the load: the box must still be there.
     MoveMouseOver(box);
@@ -72,10 +72,12 @@ TEST_F(WindowTest, ALoadStartedInsideABoatBoxsHandlerLeavesTheBoxAliveUntilTheHa
     // Once the message loop has it back, the old race's controls are gone.
     DeleteRetiredControls();
     EXPECT_FALSE(box);
-    EXPECT_FALSE(dot);
     EXPECT_FALSE(classBox);
     ASSERT_NE(f.BoatList().BoatBox(1), nullptr);
     EXPECT_TRUE(f.BoatList().BoatBox(1)->isVisibleTo(&f));
+    // The small map's dots are the new race's.
+    EXPECT_EQ(f.Logo().boatDots->Count(), 2);
+    EXPECT_TRUE(f.Logo().boatDots->Shown(1));
 }
 
 TEST_F(WindowTest, ABoxOfTheRaceShownBeforeSetsNoHoverBoat)
@@ -88,8 +90,8 @@ TEST_F(WindowTest, ABoxOfTheRaceShownBeforeSetsNoHoverBoat)
     TForm1& f = *w->form;
     ASSERT_EQ(f.model.boats.BoatCount, 5);
     QPointer<QCheckBox> fifth = f.BoatList().BoatBox(5);
-    f.ComboBox1->setEditText("small.txt");
-    f.Button4->click();
+    f.Controls().raceBox->setEditText("small.txt");
+    f.Controls().showButton->click();
     ASSERT_EQ(f.model.boats.BoatCount, 1);
     ASSERT_TRUE(fifth); // not yet deleted: no message loop ran
     f.ui.HoverBoat = 0;

@@ -150,8 +150,8 @@ TEST_P(RaceFileWindowRoundTrip, ExitRewritesTheFileAndTheNextStartShowsTheSameRa
     const std::string path = f.model.paths.RaceAdminPath;
     const std::string before = DumpOf(f.model);
     const std::string bytesBefore = ReadFileBytes(path);
-    f.Button1->show();
-    f.Button1->click(); // "EXIT"
+    f.Controls().exitButton->show();
+    f.Controls().exitButton->click(); // "EXIT"
     EXPECT_EQ(first->boxes.Count("error"), 0);
     EXPECT_NE(ReadFileBytes(path), bytesBefore) << "EXIT did not rewrite the file";
     first.reset();

@@ -116,8 +116,8 @@ TEST_F(ReplayTicks, TheStartSequenceShowsThePFlagAndBeepsTheCountdown)
     EXPECT_FALSE(f.Chart().startFlags->isHidden());
     // At the chart's top right, above the chart.
     EXPECT_GT(f.Chart().startFlags->width(), 0);
-    EXPECT_TRUE(
-        QRect(0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight).contains(f.Chart().startFlags->geometry()));
+    EXPECT_TRUE(QRect(0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight)
+                    .contains(f.Chart().startFlags->geometry()));
     EXPECT_FALSE(f.Chart().pFlag->isHidden());
     EXPECT_TRUE(f.Chart().flagLogo->isHidden());
     EXPECT_EQ(w_->beeps, beeps);
@@ -159,7 +159,7 @@ TEST_F(ReplayTicks, WithoutAutoNextTheReplayStartsAgain)
 {
     AddRace(folder, "next.txt");
     TForm1& f = Start();
-    f.chkAutoNext->setChecked(false);
+    f.Controls().autoNextBox->setChecked(false);
     EXPECT_EQ(f.settings.AutoNext, 0);
     const int loads = f.LoadCount();
     f.Timer2.Fire();
@@ -176,7 +176,7 @@ TEST_F(ReplayTicks, ARepeatSpanLoopsWithABeep)
     TForm1& f = Start();
     f.Timer2.Fire();
     f.clock.ReplayTime = 150; // boats sail here, so the frame leaves them active
-    f.DrawReplayFrame(false);
+    f.Chart().DrawReplayFrame(false);
     f.clock.RepeatSpanOn = 1;
     f.clock.RepeatSpanStart = 100;
     f.clock.RepeatSpanEnd = 200;
@@ -204,7 +204,7 @@ TEST_F(ReplayTicks, ReplayButtonsChooseDirectionAndStopBothTimers)
     EXPECT_FALSE(f.ReplayButtons().playBackwardPressed->isHidden());
     EXPECT_TRUE(f.ReplayButtons().stopPressed->isHidden());
     const double t = f.clock.ReplayTime = 300;
-    f.DrawReplayFrame(false);
+    f.Chart().DrawReplayFrame(false);
     f.Timer1.Fire();
     EXPECT_LT(f.clock.ReplayTime, t);
     ClickOn(f.ReplayButtons().playForwardButton);
@@ -237,7 +237,7 @@ TEST_F(ReplayTicks, TheStopWatchRunsWithTheReplayAndFreezes)
     EXPECT_EQ(f.Chart().stopWatchButton->text().toStdString(), "STOP");
     EXPECT_FALSE(f.Chart().stopWatchDisplay->isHidden());
     f.clock.ReplayTime = 100 + 75;
-    f.DrawReplayFrame(false); // as a time-bar jump draws it: the boats have data here
+    f.Chart().DrawReplayFrame(false); // as a time-bar jump draws it: the boats have data here
     f.Timer1.Fire();
     EXPECT_EQ(f.Chart().stopWatchDisplay->Text(), StopWatchText(f.clock.ReplayTime - 100));
     f.Chart().stopWatchButton->click();
@@ -269,7 +269,7 @@ TEST_F(ReplayTicks, TheEtCtPanelShowsOnceTheSplashIsGoneForARaceWithHandicaps)
     f.Timer2.Fire();
     EXPECT_FALSE(f.CorrectedTime().panel->isHidden());
     // Off the Track page the one-second tick only hides it.
-    f.RadioButton2->setChecked(true);
+    f.Controls().pageGraph->setChecked(true);
     f.Timer2.Fire();
     EXPECT_TRUE(f.CorrectedTime().panel->isHidden());
 }
@@ -286,13 +286,13 @@ TEST_F(ReplayTicks, TheTrackPageButtonRestartsTheReplayTimer)
 {
     TForm1& f = Start();
     f.Timer2.Fire();
-    f.RadioButton2->setChecked(true);
+    f.Controls().pageGraph->setChecked(true);
     f.Timer1.SetEnabled(false);
-    f.RadioButton1->setChecked(true);
+    f.Controls().pageTrack->setChecked(true);
     EXPECT_EQ(f.ui.PageMode, TrackPage);
     EXPECT_TRUE(f.Timer1.Running());
     EXPECT_FALSE(f.Chart().stopWatchButton->isHidden());
-    EXPECT_TRUE(f.CheckBox1->isChecked());
+    EXPECT_TRUE(f.Controls().autoTraceBox->isChecked());
 }
 
 } // namespace
@@ -313,10 +313,10 @@ TEST_P(ReplayButtonsByEdition, PlayAndStopSwitchAutoTraceOnOnlyIn2010)
     const bool is2010 = GetParam() == Edition::Edition2010;
     for (ImageBox* button : {f.ReplayButtons().playForwardButton, f.ReplayButtons().stopButton,
                              f.ReplayButtons().playBackwardButton}) {
-        f.CheckBox1->setChecked(false);
+        f.Controls().autoTraceBox->setChecked(false);
         f.ui.AutoTrace = 0;
         ClickOn(button);
-        EXPECT_EQ(f.CheckBox1->isChecked(), is2010) << button->objectName().toStdString();
+        EXPECT_EQ(f.Controls().autoTraceBox->isChecked(), is2010) << button->objectName().toStdString();
         EXPECT_EQ(f.ui.AutoTrace, is2010 ? 1 : 0);
     }
 }
@@ -343,7 +343,7 @@ TEST_F(WindowTest, ThePaintShowsTheSurfaceInEveryRectangleAskedFor)
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
     f.ReplayButtons().stop_fClick();
-    f.DrawReplayFrame(false);
+    f.Chart().DrawReplayFrame(false);
     QImage& surface = f.surface.Image();
     ASSERT_GE(surface.width(), 300);
     ASSERT_GE(surface.height(), 200);

@@ -37,9 +37,9 @@ RaceModel KnownRace()
     return m;
 }
 
-SmallMapProjection ProjectionOf(const RaceModel& m)
+ChartProjection ProjectionOf(const RaceModel& m)
 {
-    return SmallMapProjection(m.geometry, m.view, m.wind.MeanWindDirTrue);
+    return SmallMapProjectionOf(m.geometry, m.view, m.wind.MeanWindDirTrue);
 }
 
 QImage DrawnMap(const RaceModel& m)
@@ -78,24 +78,24 @@ TEST(SmallMapProjection, KnownRaceScaleAndCentre)
 {
     const RaceModel m = KnownRace();
     EXPECT_DOUBLE_EQ(m.geometry.SmallMapPxPerMinLat, 170 / 1.2);
-    const SmallMapProjection p = ProjectionOf(m);
+    const ChartProjection p = ProjectionOf(m);
     // 85 -/+ 0.5' x 141.67 px = 14.17 and 155.83
-    EXPECT_EQ(p.Pixel(2101.0, 8340.0), QPoint(85, 14));
-    EXPECT_EQ(p.Pixel(2100.0, 8340.0), QPoint(85, 156));
-    EXPECT_EQ(p.Pixel(2100.5, 8340.0), QPoint(85, 85));
+    EXPECT_EQ(p.Point(2101.0, 8340.0), QPoint(85, 14));
+    EXPECT_EQ(p.Point(2100.0, 8340.0), QPoint(85, 156));
+    EXPECT_EQ(p.Point(2100.5, 8340.0), QPoint(85, 85));
     // East: 0.2' x 170 / (1.2 / cos 35.008) px
     const double pxPerMinLon = 170 / (1.2 / m.geometry.CosCenterLat);
     EXPECT_DOUBLE_EQ(m.geometry.SmallMapPxPerMinLon, pxPerMinLon);
-    EXPECT_EQ(p.Pixel(2100.5, 8340.2), QPoint(RoundToInt(85 + 0.2 * pxPerMinLon), 85));
+    EXPECT_EQ(p.Point(2100.5, 8340.2), QPoint(RoundToInt(85 + 0.2 * pxPerMinLon), 85));
 }
 
 TEST(SmallMapProjection, HalfPixelsRoundToEven)
 {
-    const SmallMapProjection p(MapAt(1), ChartView(1), 0);
-    EXPECT_EQ(p.Pixel(2100, 8340.5), QPoint(86, 85)); // 85.5 -> 86
-    EXPECT_EQ(p.Pixel(2100, 8341.5), QPoint(86, 85)); // 86.5 -> 86
-    EXPECT_EQ(p.Pixel(2099.5, 8340), QPoint(85, 86)); // 85.5 -> 86
-    EXPECT_EQ(p.Pixel(2098.5, 8340), QPoint(85, 86)); // 86.5 -> 86
+    const ChartProjection p = SmallMapProjectionOf(MapAt(1), ChartView(1), 0);
+    EXPECT_EQ(p.Point(2100, 8340.5), QPoint(86, 85)); // 85.5 -> 86
+    EXPECT_EQ(p.Point(2100, 8341.5), QPoint(86, 85)); // 86.5 -> 86
+    EXPECT_EQ(p.Point(2099.5, 8340), QPoint(85, 86)); // 85.5 -> 86
+    EXPECT_EQ(p.Point(2098.5, 8340), QPoint(85, 86)); // 86.5 -> 86
 }
 
 struct TurnCase {
@@ -111,10 +111,10 @@ class SmallMapWindUp : public ::testing::TestWithParam<TurnCase> {};
 TEST_P(SmallMapWindUp, TheWindsDirectionPointsUp)
 {
     const TurnCase c = GetParam();
-    const SmallMapOffset o =
-        SmallMapProjection(MapAt(10), ChartView(0), c.windDir).Offset(2100 + c.lat, 8340 + c.lon);
-    EXPECT_NEAR(o.X, c.x, 1e-9);
-    EXPECT_NEAR(o.Y, c.y, 1e-9);
+    const ScreenOffset o =
+        SmallMapProjectionOf(MapAt(10), ChartView(0), c.windDir).Offset(2100 + c.lat, 8340 + c.lon);
+    EXPECT_NEAR(o.RotX, c.x, 1e-9);
+    EXPECT_NEAR(o.RotY, c.y, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Winds, SmallMapWindUp,
@@ -158,15 +158,15 @@ TEST(SmallMap, CoastlinePolylinesStartAtEveryPenUpAndLightsAreYellowDots)
     m.lights.LightLon = {0, 8340.4};
     QImage img = DrawnMap(m);
     Canvas c(img);
-    const SmallMapProjection p = ProjectionOf(m);
-    const QPoint north = p.Pixel(2100.9, 8340.0);
-    const QPoint west = p.Pixel(2100.5, 8339.6);
+    const ChartProjection p = ProjectionOf(m);
+    const QPoint north = p.Point(2100.9, 8340.0);
+    const QPoint west = p.Point(2100.5, 8339.6);
     EXPECT_EQ(c.Pixel(north.x() + 5, north.y()), 0xFFFFFFu);
     EXPECT_EQ(c.Pixel(west.x(), west.y()), 0xFFFFFFu);
     // No line joins the end of the first piece to the start of the second.
-    const QPoint between = p.Pixel(2100.85, 8340.0);
+    const QPoint between = p.Point(2100.85, 8340.0);
     EXPECT_EQ(c.Pixel(between.x(), between.y()), Red); // only boat 1's track is there
-    const QPoint light = p.Pixel(2100.2, 8340.4);
+    const QPoint light = p.Point(2100.2, 8340.4);
     EXPECT_EQ(c.Pixel(light.x(), light.y()), 0xFFFF00u);
     EXPECT_EQ(c.Pixel(light.x() - 2, light.y()), Red);
 }
@@ -214,7 +214,7 @@ TEST_P(SmallMapViewFrameOf, EdgesInLogoPanelCoordinatesClippedToTheMap)
     const FrameCase c = GetParam();
     const TChartView v = ChartView(1, c.centreLat, c.centreLon, c.drawPxPerMinLon);
     const SmallMapViewFrame f =
-        DrawSmallMapViewFrame(SmallMapProjection(MapAt(10), v, 0), v, Edition::Current);
+        DrawSmallMapViewFrame(SmallMapProjectionOf(MapAt(10), v, 0), v, Edition::Current);
     EXPECT_EQ(f.Top, c.top);
     EXPECT_EQ(f.Left, c.left);
     EXPECT_EQ(f.Bottom, c.bottom);
@@ -243,7 +243,7 @@ TEST(SmallMapViewFrame, CentreTurnsWithAWindUpChartButNotTheFrame)
     // 30 px east of the centre; with an east wind that is 30 px up.
     const TChartView v = ChartView(0, 2100, 8343);
     const SmallMapViewFrame f =
-        DrawSmallMapViewFrame(SmallMapProjection(MapAt(10), v, 90), v, Edition::Current);
+        DrawSmallMapViewFrame(SmallMapProjectionOf(MapAt(10), v, 90), v, Edition::Current);
     EXPECT_EQ(f.Top, QRect(68, 43, 40, 1));
     EXPECT_EQ(f.Left, QRect(68, 43, 1, 30));
 }
@@ -251,7 +251,7 @@ TEST(SmallMapViewFrame, CentreTurnsWithAWindUpChartButNotTheFrame)
 TEST(SmallMapViewFrame, NoFrameInThe2010EditionNorBeforeTheChartHasAScale)
 {
     TChartView v = ChartView(1);
-    const SmallMapProjection p(MapAt(10), v, 0);
+    const ChartProjection p = SmallMapProjectionOf(MapAt(10), v, 0);
     EXPECT_TRUE(DrawSmallMapViewFrame(p, v, Edition::Edition2010).Top.isEmpty());
     EXPECT_FALSE(DrawSmallMapViewFrame(p, v, Edition::Current).Top.isEmpty());
     v.DrawPxPerMinLon = 0;

@@ -42,7 +42,7 @@ std::set<TColor> ColoursOf(const QImage& img, QRect area)
 void TickAt(TForm1& f, double t)
 {
     f.clock.ReplayTime = t;
-    f.DrawReplayFrame(false);
+    f.Chart().DrawReplayFrame(false);
     f.Timer1Timer();
 }
 
@@ -76,7 +76,7 @@ TEST_F(SmallPicturesWindowTest, CompassShowsTheTurnedRoseAndWindUpTurnsTheSmallM
 
     const QImage northUp = f.Logo().smallMap->Picture().copy();
     const QImage compassNorthUp = compass.copy();
-    f.RadioW->click();
+    f.Controls().windUp->click();
     EXPECT_EQ(f.model.view.NorthUp, 0);
     EXPECT_NE(f.Logo().smallMap->Picture(), northUp);
     EXPECT_NE(f.Chart().compassPicture->Picture(), compassNorthUp);
@@ -139,10 +139,10 @@ TEST_F(SmallPicturesWindowTest, LightTimerStepsTheLights)
     EXPECT_EQ(l.LightColor[1], LightGreen);
 }
 
-// Where boat b's dot control has its centre on the small map picture.
-QPoint DotCentreOnMap(const TForm1& f, int b)
+// Where boat b's dot has its centre on the small map picture.
+QPoint DotCentreOnMap(TForm1& f, int b)
 {
-    return f.BoatDot[b]->pos() + QPoint(SmallMapDotSize / 2, SmallMapDotSize / 2) -
+    return f.Logo().boatDots->Box(b).topLeft() + QPoint(BoatDotSize / 2, BoatDotSize / 2) -
            QPoint(SmallMapLeft, SmallMapTop);
 }
 
@@ -174,9 +174,9 @@ TEST_F(SmallPicturesWindowTest, ReplayTickMovesTheDotsAlongTheTracksAndFramesThe
             EXPECT_TRUE(NearColour(map, DotCentreOnMap(f, b), f.model.boats.BoatColor[b]))
                 << "boat " << b << " at " << t << " s";
             if (t == 100.0) {
-                early.push_back(f.BoatDot[b]->pos());
+                early.push_back(f.Logo().boatDots->Box(b).topLeft());
             } else {
-                EXPECT_NE(f.BoatDot[b]->pos(), early[static_cast<size_t>(b - 1)]) << "boat " << b;
+                EXPECT_NE(f.Logo().boatDots->Box(b).topLeft(), early[static_cast<size_t>(b - 1)]) << "boat " << b;
             }
         }
     }
@@ -188,9 +188,15 @@ TEST_F(SmallPicturesWindowTest, ReplayTickMovesTheDotsAlongTheTracksAndFramesThe
     const QRect view(f.Logo().viewFrameLeft->x(), f.Logo().viewFrameTop->y(), f.Logo().viewFrameTop->width(),
                      f.Logo().viewFrameLeft->height());
     for (int b = 1; b <= 2; ++b) {
-        EXPECT_TRUE(view.contains(f.BoatDot[b]->geometry().center())) << "boat " << b;
+        EXPECT_TRUE(view.contains(f.Logo().boatDots->Box(b).center())) << "boat " << b;
     }
     const QImage logo = f.Logo().panel->grab().toImage();
+    // The panel shows each dot where it stands: the boat's colour inside a white ring.
+    for (int b = 1; b <= 2; ++b) {
+        const QRect dot = f.Logo().boatDots->Box(b);
+        EXPECT_EQ(At(logo, dot.center().x(), dot.center().y()), f.model.boats.BoatColor[b]) << "boat " << b;
+        EXPECT_EQ(At(logo, dot.left(), dot.center().y()), WhiteColor) << "boat " << b;
+    }
     for (ShapeBox* edge :
          {f.Logo().viewFrameTop, f.Logo().viewFrameLeft, f.Logo().viewFrameBottom, f.Logo().viewFrameRight}) {
         const QPoint mid = edge->geometry().center();
@@ -203,7 +209,7 @@ TEST_F(SmallPicturesWindowTest, SmallScreenInsetMapIsOnTheChartAndAClickOnTheSma
     AddRace(folder, "cup.txt", RaceText().NorthUp(1));
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
-    f.CheckBox4->setChecked(true);
+    f.Controls().smallScreenBox->setChecked(true);
     const int width = f.model.view.ChartWidth;
     const QRect inset(width - SmallMapSize, 0, SmallMapSize, SmallMapSize);
     auto insetShown = [&] {

@@ -55,7 +55,7 @@ std::unique_ptr<StartedWindow> StartShortResults(const ProgramFolderFixture& fol
 void TickPastTheEnd(TForm1& f)
 {
     f.clock.ReplayTime = f.model.header.TimelineEnd - 1;
-    f.DrawReplayFrame(false); // the boats active there, as a time-bar jump draws them
+    f.Chart().DrawReplayFrame(false); // the boats active there, as a time-bar jump draws them
     f.clock.TimeStep = 2;
     f.Timer1Timer();
 }
@@ -78,15 +78,16 @@ TEST_F(SmallScreenWindow, TheReplayTickShowsTheSpeedMemoOnTheChart)
     AddRace(folder, "cup.txt", RaceText().Speed("60"));
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
-    f.CheckBox4->setChecked(true);
+    f.Controls().smallScreenBox->setChecked(true);
     f.clock.ReplayTime = -50;
     f.Timer1Timer();
     EXPECT_TRUE(f.Chart().speedReadout->isVisible());
     EXPECT_EQ(f.Chart().speedReadout->Text(), "Play SPD= 60x");
     const QRect chart(0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight);
     EXPECT_TRUE(chart.contains(f.Chart().speedReadout->geometry())) << "inside the recorded chart";
-    EXPECT_FALSE(f.Chart().speedReadout->geometry().intersects(f.Chart().compassPanel->geometry())) << "beside the compass";
-    f.CheckBox4->setChecked(false);
+    EXPECT_FALSE(f.Chart().speedReadout->geometry().intersects(f.Chart().compassPanel->geometry()))
+        << "beside the compass";
+    f.Controls().smallScreenBox->setChecked(false);
     EXPECT_FALSE(f.Chart().speedReadout->isVisible());
     f.Timer1Timer();
     EXPECT_FALSE(f.Chart().speedReadout->isVisible());
@@ -99,7 +100,7 @@ TEST_F(SmallScreenWindow, TheEndOfTheReplayShowsEveryFinisherOverTheChartThenSta
     TForm1& f = *w->form;
     ASSERT_EQ(f.model.course.LineCount, 1);
     f.Timer2.Fire();
-    f.CheckBox4->setChecked(true);
+    f.Controls().smallScreenBox->setChecked(true);
     TickPastTheEnd(f);
     // Both timers off, the results over the chart.
     EXPECT_FALSE(f.Timer1.Enabled());
@@ -131,7 +132,7 @@ TEST_F(SmallScreenWindow, WithAutoNextTheNextRaceLoadsOnceTheResultsHaveStood)
     const std::string first = ShownFile(f);
     const int loads = f.LoadCount();
     f.Timer2.Fire();
-    f.CheckBox4->setChecked(true);
+    f.Controls().smallScreenBox->setChecked(true);
     TickPastTheEnd(f);
     WaitMs(50);
     EXPECT_TRUE(f.Finish().finishList->isVisible());
@@ -147,7 +148,7 @@ TEST_F(SmallScreenWindow, FinishListAndEtCtPanelStandOnTheRecordedChart)
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
     ASSERT_EQ(f.model.boats.HasHandicaps, 1);
-    f.CheckBox4->setChecked(true);
+    f.Controls().smallScreenBox->setChecked(true);
     const QRect chart(0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight);
     EXPECT_TRUE(chart.contains(f.Finish().finishList->geometry())) << "finish list";
     EXPECT_EQ(f.Finish().finishList->geometry().right(), chart.right() - ScoreMargin) << "at the chart's right edge";

@@ -58,9 +58,9 @@ TEST_F(WindowTest, EditFileWithThreeLinesLoadsTheThirdInEditMode)
     EXPECT_EQ(f.ui.EditMode, 1);
     EXPECT_EQ(f.model.paths.RaceIndex, 0); // not looked up in edit mode
     EXPECT_EQ(f.settings.AutoNext, 0);
-    EXPECT_FALSE(f.chkAutoNext->isChecked());
+    EXPECT_FALSE(f.Controls().autoNextBox->isChecked());
     EXPECT_EQ(f.ui.AutoTrace, 0);
-    EXPECT_FALSE(f.CheckBox1->isChecked());
+    EXPECT_FALSE(f.Controls().autoTraceBox->isChecked());
     EXPECT_EQ(f.windowTitle().toStdString(), "R3");
 }
 
@@ -124,19 +124,19 @@ TEST_F(WindowTest, LoadShowsTitlesComboTextAndStartsTheOneSecondTimer)
     EXPECT_EQ(f.Splash().title->Text(), f.model.header.RaceTitle);
     EXPECT_EQ(f.Splash().subtitle->Text(), f.model.header.RaceSubtitle);
     EXPECT_NE(f.model.header.RaceTitle.find("Spring Cup"), std::string::npos);
-    EXPECT_EQ(f.ComboBox1->currentText().toStdString(), "cup.txt");
+    EXPECT_EQ(f.Controls().raceBox->currentText().toStdString(), "cup.txt");
     EXPECT_EQ(f.model.paths.RaceAdminName, "cup.txt");
     EXPECT_EQ(f.settings.AutoNext, 1);
-    EXPECT_TRUE(f.chkAutoNext->isChecked());
-    EXPECT_TRUE(f.RadioN->isChecked());
+    EXPECT_TRUE(f.Controls().autoNextBox->isChecked());
+    EXPECT_TRUE(f.Controls().northUp->isChecked());
     EXPECT_EQ(f.model.view.NorthUp, 1);
-    EXPECT_TRUE(f.CheckBox1->isChecked());
+    EXPECT_TRUE(f.Controls().autoTraceBox->isChecked());
     EXPECT_EQ(f.ui.AutoTrace, 1);
-    EXPECT_TRUE(f.RadioButton1->isChecked());
+    EXPECT_TRUE(f.Controls().pageTrack->isChecked());
     EXPECT_EQ(f.ui.PageMode, TrackPage);
-    EXPECT_TRUE(f.CheckBox2->isChecked());
+    EXPECT_TRUE(f.Controls().boatNameBox->isChecked());
     EXPECT_EQ(f.ui.NameLevel, 1);
-    EXPECT_EQ(f.ScrollBar2->value(), 100);
+    EXPECT_EQ(f.Controls().zoomBar->value(), 100);
     EXPECT_EQ(f.model.view.TraceZoom, 1.0);
     EXPECT_EQ(f.clock.TimeStep, 0.03);
     EXPECT_EQ(f.clock.ReplayTime, f.model.header.TimelineStart);
@@ -148,7 +148,7 @@ TEST_F(WindowTest, LoadShowsTitlesComboTextAndStartsTheOneSecondTimer)
     EXPECT_FALSE(f.Splash().panel->isHidden()); // until the one-second tick's wait is over
     EXPECT_EQ(f.settings.TipsOn, 1);
     EXPECT_EQ(f.settings.SeaColorAuto, 1);
-    EXPECT_TRUE(f.CheckBox3->isChecked());
+    EXPECT_TRUE(f.Controls().autoSeaColorBox->isChecked());
     EXPECT_EQ(f.clock.TickInterval, 50);
     EXPECT_EQ(f.model.view.ChartWidth, f.layout.FullChartWidth);
     EXPECT_GT(f.model.view.ChartWidth, 0);
@@ -162,7 +162,7 @@ TEST_F(WindowTest, WindUpRaceChecksWindwd)
 {
     AddRace(folder, "cup.txt", RaceText().NorthUp(0));
     auto w = StartWindow(folder);
-    EXPECT_TRUE(w->form->RadioW->isChecked());
+    EXPECT_TRUE(w->form->Controls().windUp->isChecked());
     EXPECT_EQ(w->form->model.view.NorthUp, 0);
 }
 
@@ -200,7 +200,7 @@ TEST_P(ReplaySpeedFromFile, MovesTheSpeedSlider)
 {
     AddRace(folder, "cup.txt", RaceText().Speed(GetParam().ps));
     auto w = StartWindow(folder);
-    EXPECT_EQ(w->form->ScrollBar1->value(), GetParam().slider);
+    EXPECT_EQ(w->form->Controls().speedBar->value(), GetParam().slider);
     EXPECT_DOUBLE_EQ(w->form->clock.ReplaySpeed, GetParam().speed);
 }
 
@@ -218,11 +218,11 @@ TEST_F(WindowTest, SpeedKeepsTheFilesValueWhenTheSliderDoesNotMove)
     folder.Write("raceadmin/racefile.st", "a.txt\r\n");
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
-    ASSERT_EQ(f.ScrollBar1->value(), 11);
-    f.ComboBox1->setEditText("b.txt");
-    f.Button4->click();
+    ASSERT_EQ(f.Controls().speedBar->value(), 11);
+    f.Controls().raceBox->setEditText("b.txt");
+    f.Controls().showButton->click();
     EXPECT_EQ(ShownFile(f), "b.txt");
-    EXPECT_EQ(f.ScrollBar1->value(), 11);
+    EXPECT_EQ(f.Controls().speedBar->value(), 11);
     EXPECT_DOUBLE_EQ(f.clock.ReplaySpeed, 2.9);
 }
 
@@ -332,9 +332,9 @@ TEST_F(WindowTest, JapaneseLocaleShowsOnlyTheUsaFlagInTheJpnFlagsPlace)
     TForm1& f = *w->form;
     EXPECT_EQ(f.settings.Language, 0);
     EXPECT_EQ(f.settings.LocaleId, 1041);
-    EXPECT_TRUE(f.jpn->isHidden());
-    EXPECT_FALSE(f.usa->isHidden());
-    EXPECT_EQ(f.usa->pos(), f.jpn->pos());
+    EXPECT_TRUE(f.Controls().japaneseFlag->isHidden());
+    EXPECT_FALSE(f.Controls().englishFlag->isHidden());
+    EXPECT_EQ(f.Controls().englishFlag->pos(), f.Controls().japaneseFlag->pos());
 }
 
 TEST_F(WindowTest, OtherLocaleHidesBothFlags)
@@ -342,8 +342,8 @@ TEST_F(WindowTest, OtherLocaleHidesBothFlags)
     AddRace(folder, "cup.txt");
     auto w = StartWindow(folder);
     EXPECT_EQ(w->form->settings.Language, 2);
-    EXPECT_TRUE(w->form->jpn->isHidden());
-    EXPECT_TRUE(w->form->usa->isHidden());
+    EXPECT_TRUE(w->form->Controls().japaneseFlag->isHidden());
+    EXPECT_TRUE(w->form->Controls().englishFlag->isHidden());
 }
 
 TEST_F(WindowTest, EveryControlCarriesItsName)
@@ -464,11 +464,11 @@ TEST_F(WindowTest, ARaceWithALongCourseAfterOneWithoutTellsItsOwnLoadOnly)
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
     EXPECT_EQ(UntimedWarnings(w->boxes), 0);
-    f.ComboBox1->setEditText("b.txt");
-    f.Button4->click();
+    f.Controls().raceBox->setEditText("b.txt");
+    f.Controls().showButton->click();
     EXPECT_EQ(UntimedWarnings(w->boxes), 1);
-    f.ComboBox1->setEditText("a.txt");
-    f.Button4->click();
+    f.Controls().raceBox->setEditText("a.txt");
+    f.Controls().showButton->click();
     EXPECT_EQ(UntimedWarnings(w->boxes), 1);
 }
 
@@ -511,7 +511,7 @@ TEST_P(AutoTraceAtStart, TheBoxShowsAutoTraceOnOutsideEditMode)
     auto w = StartWindow(folder, GetParam());
     TForm1& f = *w->form;
     EXPECT_EQ(f.ui.AutoTrace, 1);
-    EXPECT_TRUE(f.CheckBox1->isChecked());
+    EXPECT_TRUE(f.Controls().autoTraceBox->isChecked());
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, AutoTraceAtStart,

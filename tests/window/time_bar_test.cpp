@@ -8,6 +8,7 @@
 #include "window/chart/frame_state.h"
 #include "window/chart/replay_step.h"
 #include "window/logo_panel.h"
+#include "window/panels/boat_dots.h"
 #include "window/panels/finish_panels.h"
 #include "window/panels/time_bar_panel.h"
 #include "window/state/replay_clock_rules.h"
@@ -833,22 +834,24 @@ TEST(ShowTimeBar, AColumnTooLowForABarLeavesNoneThatTakesTheMouse)
 TEST(ShowSmallMapPreview, MovesShowsHidesOrKeepsEachDot)
 {
     QWidget logo;
-    Table<ShapeBox*, MaxBoats> dots{};
+    BoatDots dots(&logo);
+    TBoatTable boats;
+    boats.BoatCount = 3;
+    dots.Reset(boats);
     for (int b = 1; b <= 3; ++b) {
-        dots[b] = new ShapeBox(&logo, ShapeBox::Kind::Ellipse);
-        dots[b]->setGeometry(10 * b, 10, 7, 7);
-        dots[b]->setVisible(b != 1);
+        dots.Move(b, QPoint(10 * b, 10));
     }
+    dots.SetShown(1, false);
     TimeBarHoverResult hover;
     hover.Dots.resize(4);
     hover.Dots[1] = {SmallMapDotPreview::Change::Move, 105, 75};
     hover.Dots[2] = {SmallMapDotPreview::Change::Hide, 0, 0};
     ShowSmallMapPreview(hover, dots);
-    EXPECT_EQ(dots[1]->pos(), QPoint(105, 75));
-    EXPECT_FALSE(dots[1]->isHidden());
-    EXPECT_TRUE(dots[2]->isHidden());
-    EXPECT_EQ(dots[3]->pos(), QPoint(30, 10));
-    EXPECT_FALSE(dots[3]->isHidden());
+    EXPECT_EQ(dots.Box(1).topLeft(), QPoint(105, 75));
+    EXPECT_TRUE(dots.Shown(1));
+    EXPECT_FALSE(dots.Shown(2));
+    EXPECT_EQ(dots.Box(3).topLeft(), QPoint(30, 10));
+    EXPECT_TRUE(dots.Shown(3));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -921,7 +924,7 @@ protected:
         AddRace(folder, "cup.txt");
         w = StartWindow(folder);
         f = w->form.get();
-        f->RadioButton1->setChecked(true);
+        f->Controls().pageTrack->setChecked(true);
         f->ui.PageMode = TrackPage;
     }
     TimeBarScale Scale() const { return TimeBarScale(f->model.header, f->TimeBar().bar->height()); }

@@ -45,17 +45,17 @@ TEST_F(WindowTest, AJapaneseLocaleShowsJapaneseCaptionsAndTheUsFlagSwitchesToEng
     AddRace(folder, "cup.txt");
     auto w = StartWindow(folder, Edition::Current, [](FormOptions& o) { o.localeId = 1041; });
     TForm1& f = *w->form;
-    EXPECT_EQ(Text(f.Button4), "表示");
-    EXPECT_EQ(Text(f.CheckBox4), "小画面");
-    EXPECT_FALSE(f.usa->isHidden());
-    EXPECT_TRUE(f.jpn->isHidden());
-    Press(f.usa, Qt::LeftButton);
-    EXPECT_EQ(Text(f.Button4), "SHOW");
-    EXPECT_EQ(Text(f.RadioButton3), "Anlss");
-    EXPECT_TRUE(f.usa->isHidden());
-    EXPECT_FALSE(f.jpn->isHidden());
-    Press(f.jpn, Qt::LeftButton);
-    EXPECT_EQ(Text(f.RadioButton1), "軌跡");
+    EXPECT_EQ(Text(f.Controls().showButton), "表示");
+    EXPECT_EQ(Text(f.Controls().smallScreenBox), "小画面");
+    EXPECT_FALSE(f.Controls().englishFlag->isHidden());
+    EXPECT_TRUE(f.Controls().japaneseFlag->isHidden());
+    Press(f.Controls().englishFlag, Qt::LeftButton);
+    EXPECT_EQ(Text(f.Controls().showButton), "SHOW");
+    EXPECT_EQ(Text(f.Controls().pageAnalysis), "Anlss");
+    EXPECT_TRUE(f.Controls().englishFlag->isHidden());
+    EXPECT_FALSE(f.Controls().japaneseFlag->isHidden());
+    Press(f.Controls().japaneseFlag, Qt::LeftButton);
+    EXPECT_EQ(Text(f.Controls().pageTrack), "軌跡");
 }
 
 TEST_F(WindowTest, AnyOtherLocaleShowsEnglishAndNoFlag)
@@ -63,9 +63,9 @@ TEST_F(WindowTest, AnyOtherLocaleShowsEnglishAndNoFlag)
     AddRace(folder, "cup.txt");
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
-    EXPECT_EQ(Text(f.Button4), "SHOW");
-    EXPECT_TRUE(f.usa->isHidden());
-    EXPECT_TRUE(f.jpn->isHidden());
+    EXPECT_EQ(Text(f.Controls().showButton), "SHOW");
+    EXPECT_TRUE(f.Controls().englishFlag->isHidden());
+    EXPECT_TRUE(f.Controls().japaneseFlag->isHidden());
 }
 
 TEST_F(WindowTest, TheTipsBoxTakesTheSizeAndPlaceOfTheControlsTip)
@@ -73,17 +73,17 @@ TEST_F(WindowTest, TheTipsBoxTakesTheSizeAndPlaceOfTheControlsTip)
     AddRace(folder, "cup.txt");
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
-    MoveOver(f.Button4);
+    MoveOver(f.Controls().showButton);
     ASSERT_FALSE(f.Tips().box->isHidden());
-    const QRect button(f.Button4->mapTo(&f, QPoint(0, 0)), f.Button4->size());
+    const QRect button(f.Controls().showButton->mapTo(&f, QPoint(0, 0)), f.Controls().showButton->size());
     EXPECT_EQ(f.Tips().box->geometry(), QRect(button.right() + 1 - 180, button.top() - 5 - 32, 180, 32));
     EXPECT_EQ(f.Tips().box->Text(), "Choose race file at left box\nthen click here to show it.");
     MoveOver(f.Tips().box);
     EXPECT_TRUE(f.Tips().box->isHidden()) << "the box never sits under the mouse";
-    MoveOver(f.ChkBigBoat);
-    const QRect big(f.ChkBigBoat->mapTo(&f, QPoint(0, 0)), f.ChkBigBoat->size());
+    MoveOver(f.Controls().bigBoatBox);
+    const QRect big(f.Controls().bigBoatBox->mapTo(&f, QPoint(0, 0)), f.Controls().bigBoatBox->size());
     EXPECT_EQ(f.Tips().box->geometry(), QRect(big.left() - 5 - 220, big.top(), 220, 20));
-    MoveOver(f.pnlCTRL);
+    MoveOver(f.Controls().panel);
     EXPECT_TRUE(f.Tips().box->isHidden());
 }
 
@@ -98,27 +98,28 @@ TEST_F(WindowTest, OneAttachmentOpensAtOnceTwoShowTheListAndOnlyDocumentsInsideT
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
     ASSERT_EQ(f.model.paths.AttachmentCount, 1) << "the path out of the folder is never listed";
-    Press(f.Button2, Qt::LeftButton);
+    Press(f.Controls().attachmentButton, Qt::LeftButton);
     ASSERT_EQ(w->shell.opened.size(), 1u);
     EXPECT_NE(w->shell.opened[0].find("attachment/notice.pdf"), std::string::npos);
-    EXPECT_TRUE(f.ListBox1->isHidden());
+    EXPECT_TRUE(f.Controls().attachmentList->isHidden());
 
     RaceText two;
     two.extra = "AT,notice.pdf\r\nAT,rules.txt\r\n";
     AddRace(folder, "two.txt", two);
     f.ShowRace("two.txt", -1);
     ASSERT_EQ(f.model.paths.AttachmentCount, 2);
-    Press(f.Button2, Qt::LeftButton);
-    ASSERT_FALSE(f.ListBox1->isHidden());
-    EXPECT_EQ(f.ListBox1->count(), 2);
-    f.ListBox1->item(1)->setText("../raceadmin/x.txt"); // the list opens by place, not by text
+    Press(f.Controls().attachmentButton, Qt::LeftButton);
+    ASSERT_FALSE(f.Controls().attachmentList->isHidden());
+    EXPECT_EQ(f.Controls().attachmentList->count(), 2);
+    f.Controls().attachmentList->item(1)->setText(
+        "../raceadmin/x.txt"); // the list opens by place, not by text
     f.ListBox1Click(1);
-    EXPECT_TRUE(f.ListBox1->isHidden());
+    EXPECT_TRUE(f.Controls().attachmentList->isHidden());
     ASSERT_EQ(w->shell.opened.size(), 2u);
     EXPECT_NE(w->shell.opened[1].find("attachment/rules.txt"), std::string::npos);
-    Press(f.Button2, Qt::LeftButton);
-    Press(f.Button2, Qt::LeftButton);
-    EXPECT_TRUE(f.ListBox1->isHidden()) << "a second click hides the list";
+    Press(f.Controls().attachmentButton, Qt::LeftButton);
+    Press(f.Controls().attachmentButton, Qt::LeftButton);
+    EXPECT_TRUE(f.Controls().attachmentList->isHidden()) << "a second click hides the list";
     EXPECT_EQ(w->shell.opened.size(), 2u);
 }
 
@@ -171,7 +172,7 @@ TEST_F(WindowTest, TheAboutTipShowsItsLinkLineWholeInBothLanguages)
                                   (f.settings.Language > 0 ? ">" : "にﾘﾝｸ>")))
             << text.toStdString();
         EXPECT_EQ(InkOnTheEdge(f.Tips().box), "") << "a line of the tip is cut off";
-        Press(f.settings.Language > 0 ? f.jpn : f.usa, Qt::LeftButton);
+        Press(f.settings.Language > 0 ? f.Controls().japaneseFlag : f.Controls().englishFlag, Qt::LeftButton);
     }
 }
 
@@ -181,17 +182,18 @@ TEST_F(WindowTest, TheAttachmentButtonHasATipOfItsOwnInBothLanguages)
     auto w = StartWindow(folder, Edition::Current, [](FormOptions& o) { o.localeId = 1041; });
     TForm1& f = *w->form;
     for (const char* expected : {"添付資料を表示します", "Show Attached Documents"}) {
-        MoveOver(f.RadioButton2);
+        MoveOver(f.Controls().pageGraph);
         const std::string graphTip = f.Tips().box->Text();
-        MoveOver(f.Button2);
+        MoveOver(f.Controls().attachmentButton);
         ASSERT_FALSE(f.Tips().box->isHidden());
         EXPECT_EQ(f.Tips().box->Text(), expected);
         EXPECT_NE(f.Tips().box->Text(), graphTip);
         // Beside the button, as the Google Earth button's tip above it.
-        const QRect button(f.Button2->mapTo(&f, QPoint(0, 0)), f.Button2->size());
+        const QRect button(f.Controls().attachmentButton->mapTo(&f, QPoint(0, 0)),
+                           f.Controls().attachmentButton->size());
         EXPECT_EQ(f.Tips().box->geometry().right(), button.left() - 6);
         EXPECT_EQ(f.Tips().box->y(), button.top());
-        Press(f.usa, Qt::LeftButton);
+        Press(f.Controls().englishFlag, Qt::LeftButton);
     }
 }
 
@@ -200,18 +202,18 @@ TEST_F(WindowTest, AClickOnTheAttachmentListsEmptySpaceHidesItAndOpensNothing)
     AddRaceWithAttachments(folder, {"notice.pdf", "rules.txt"});
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
-    Press(f.Button2, Qt::LeftButton);
-    ASSERT_FALSE(f.ListBox1->isHidden());
-    QWidget* space = f.ListBox1->viewport();
+    Press(f.Controls().attachmentButton, Qt::LeftButton);
+    ASSERT_FALSE(f.Controls().attachmentList->isHidden());
+    QWidget* space = f.Controls().attachmentList->viewport();
     const QPoint below(5, space->height() - 3);
-    ASSERT_EQ(f.ListBox1->itemAt(below), nullptr) << "two names leave room below them";
+    ASSERT_EQ(f.Controls().attachmentList->itemAt(below), nullptr) << "two names leave room below them";
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
         QMouseEvent e(type, QPointF(below), space->mapToGlobal(QPointF(below)), Qt::LeftButton, held,
                       Qt::NoModifier);
         QCoreApplication::sendEvent(space, &e);
     }
-    EXPECT_TRUE(f.ListBox1->isHidden());
+    EXPECT_TRUE(f.Controls().attachmentList->isHidden());
     EXPECT_TRUE(w->shell.opened.empty());
 }
 
@@ -314,7 +316,7 @@ TEST_F(WindowTest, GoogleEarthButtonAsksAboutUnfocusedBoatsAndWritesTheDocuments
     AddRace(folder, "cup.txt");
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
-    Press(f.Button3, Qt::LeftButton);
+    Press(f.Controls().googleEarthButton, Qt::LeftButton);
     EXPECT_EQ(w->boxes.Count("question"), 0) << "every boat in focus: no question";
     ASSERT_TRUE(folder.Exists("docs/VLMMap5.kml"));
     ASSERT_EQ(w->shell.opened.size(), 1u);
@@ -322,7 +324,7 @@ TEST_F(WindowTest, GoogleEarthButtonAsksAboutUnfocusedBoatsAndWritesTheDocuments
 
     f.model.boats.BoatFocused[2] = 0; // a focus change by any path counts
     w->boxes.answer = true;
-    Press(f.Button3, Qt::RightButton);
+    Press(f.Controls().googleEarthButton, Qt::RightButton);
     EXPECT_EQ(w->boxes.Count("question"), 1);
     EXPECT_EQ(w->boxes.boxes.back().text, "Hide Unfocused Boat ?");
     EXPECT_EQ(f.exports.HideUnfocused, 1);

@@ -26,9 +26,9 @@ TEST_F(WindowTest, ShiftSentToAnyControlOfTheWindowSetsTheFlagAndAnyOtherKeyClea
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
     ASSERT_EQ(f.ui.ShiftHeld, 0);
-    for (QWidget* target :
-         {static_cast<QWidget*>(f.ComboBox1->lineEdit()), static_cast<QWidget*>(f.ScrollBar2),
-          static_cast<QWidget*>(f.CheckBox1), static_cast<QWidget*>(&f)}) {
+    for (QWidget* target : {static_cast<QWidget*>(f.Controls().raceBox->lineEdit()),
+                            static_cast<QWidget*>(f.Controls().zoomBar),
+                            static_cast<QWidget*>(f.Controls().autoTraceBox), static_cast<QWidget*>(&f)}) {
         const std::string name = target->objectName().toStdString();
         SendKey(target, QEvent::KeyPress, Qt::Key_Shift);
         EXPECT_EQ(f.ui.ShiftHeld, 1) << name;
@@ -49,12 +49,12 @@ TEST_F(WindowTest, ReleasingAnyKeyClearsTheRulerAndAHeldShiftRepeatsOnlyItsPress
     AddRace(folder, "cup.txt");
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
-    SendKey(f.ComboBox1, QEvent::KeyPress, Qt::Key_Shift);
-    SendKey(f.ComboBox1, QEvent::KeyRelease, Qt::Key_Shift, true);
-    SendKey(f.ComboBox1, QEvent::KeyPress, Qt::Key_Shift, true);
+    SendKey(f.Controls().raceBox, QEvent::KeyPress, Qt::Key_Shift);
+    SendKey(f.Controls().raceBox, QEvent::KeyRelease, Qt::Key_Shift, true);
+    SendKey(f.Controls().raceBox, QEvent::KeyPress, Qt::Key_Shift, true);
     EXPECT_EQ(f.ui.ShiftHeld, 1);
     f.ui.RulerLat = 100;
-    SendKey(f.ComboBox1, QEvent::KeyRelease, Qt::Key_B);
+    SendKey(f.Controls().raceBox, QEvent::KeyRelease, Qt::Key_B);
     EXPECT_EQ(f.ui.ShiftHeld, 0);
     EXPECT_EQ(f.ui.RulerLat, -6000.0);
 }
@@ -84,10 +84,10 @@ TEST_P(ZoomSlider, PositionGivesTheTraceZoom)
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
     // Every load puts the slider at its end: zoom 1.
-    ASSERT_EQ(f.ScrollBar2->value(), 100);
+    ASSERT_EQ(f.Controls().zoomBar->value(), 100);
     EXPECT_EQ(f.model.view.TraceZoom, 1.0);
-    f.ScrollBar2->setValue(GetParam().position == 50 ? 51 : 50);
-    f.ScrollBar2->setValue(GetParam().position);
+    f.Controls().zoomBar->setValue(GetParam().position == 50 ? 51 : 50);
+    f.Controls().zoomBar->setValue(GetParam().position);
     EXPECT_DOUBLE_EQ(f.model.view.TraceZoom, GetParam().zoom);
 }
 
@@ -105,10 +105,10 @@ TEST_F(WindowTest, ALoadBringsTheZoomBackToOne)
     folder.Write("raceadmin/racefile.st", "a.txt\r\n");
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
-    f.ScrollBar2->setValue(0);
+    f.Controls().zoomBar->setValue(0);
     ASSERT_EQ(f.model.view.TraceZoom, 10.0);
     f.ShowRace("b.txt", 2);
-    EXPECT_EQ(f.ScrollBar2->value(), 100);
+    EXPECT_EQ(f.Controls().zoomBar->value(), 100);
     EXPECT_EQ(f.model.view.TraceZoom, 1.0);
 }
 
@@ -117,15 +117,15 @@ TEST_F(WindowTest, OrientationButtonsTurnTheChartAndTheRaceFileChoosesTheButton)
     AddRace(folder, "up.txt", RaceText().NorthUp(1));
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
-    EXPECT_TRUE(f.RadioN->isChecked());
+    EXPECT_TRUE(f.Controls().northUp->isChecked());
     EXPECT_EQ(f.model.view.NorthUp, 1);
-    f.RadioW->click();
+    f.Controls().windUp->click();
     EXPECT_EQ(f.model.view.NorthUp, 0);
-    EXPECT_TRUE(f.RadioW->isChecked());
+    EXPECT_TRUE(f.Controls().windUp->isChecked());
     // A click on the button in force changes nothing.
     f.RadioWClick();
     EXPECT_EQ(f.model.view.NorthUp, 0);
-    f.RadioN->click();
+    f.Controls().northUp->click();
     EXPECT_EQ(f.model.view.NorthUp, 1);
     f.RadioNClick();
     EXPECT_EQ(f.model.view.NorthUp, 1);

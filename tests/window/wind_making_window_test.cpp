@@ -30,7 +30,7 @@ protected:
         auto w = StartWindow(folder, edition);
         TForm1& f = *w->form;
         EXPECT_GT(f.ui.EditMode, 0);
-        f.RadioButton2->setChecked(true);
+        f.Controls().pageGraph->setChecked(true);
         EXPECT_EQ(f.ui.PageMode, GraphPage);
         f.WindMaking().makeWindBox->setChecked(true);
         EXPECT_EQ(f.ui.EditState, EditMakingWind);
@@ -142,7 +142,7 @@ TEST_F(WindMakingWindow, ReplacingAWindFileIsAskedFirstAndNoChangesNothing)
         place.Write("ctrl/editfile.edt", std::string(c.race) + "\r\n");
         auto w = StartWindow(place);
         TForm1& f = *w->form;
-        f.RadioButton2->setChecked(true);
+        f.Controls().pageGraph->setChecked(true);
         f.WindMaking().makeWindBox->setChecked(true);
         for (double t : {100.0, 400.0}) {
             const QPoint p = At(f, t, 50);

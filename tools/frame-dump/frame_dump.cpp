@@ -5,6 +5,7 @@
 // and Analysis pages. Each file is named for what it holds; two builds' folders compare file by
 // file (cmp). The time each step took goes to stdout.
 #include "platform/gui/dialogs.h"
+#include "window/chart_area.h"
 #include "window/form1.h"
 #include "window/panels/replay_buttons_panel.h"
 
@@ -111,10 +112,10 @@ int main(int argc, char** argv)
             // A few frames before, so that the smoothed wind settles as in a replay.
             for (int k = 3; k >= 1; --k) {
                 form->clock.ReplayTime = t - 0.25 * k;
-                form->DrawReplayFrame(true);
+                form->Chart().DrawReplayFrame(true);
             }
             form->clock.ReplayTime = t;
-            const double ms = Timed([&] { form->DrawReplayFrame(true); });
+            const double ms = Timed([&] { form->Chart().DrawReplayFrame(true); });
             const std::string at = "_t" + std::to_string(static_cast<int>(t));
             saver.Save("frame_level" + std::to_string(level) + at, ms);
             if (level == 0) {
@@ -123,12 +124,12 @@ int main(int argc, char** argv)
         }
     }
     form->clock.ReplayTime = 0.5 * end;
-    saver.Save("fixed_chart", Timed([&] { form->CheckBox1->setChecked(false); }));
-    form->DrawReplayFrame(true);
+    saver.Save("fixed_chart", Timed([&] { form->Controls().autoTraceBox->setChecked(false); }));
+    form->Chart().DrawReplayFrame(true);
     saver.Save("fixed_chart_frame", 0);
-    form->CheckBox1->setChecked(true);
-    saver.Save("graph_page", Timed([&] { form->RadioButton2->setChecked(true); }));
-    saver.Save("analysis_page", Timed([&] { form->RadioButton3->setChecked(true); }));
+    form->Controls().autoTraceBox->setChecked(true);
+    saver.Save("graph_page", Timed([&] { form->Controls().pageGraph->setChecked(true); }));
+    saver.Save("analysis_page", Timed([&] { form->Controls().pageAnalysis->setChecked(true); }));
     delete form;
     return 0;
 }

@@ -22,11 +22,16 @@ struct ChartPosition {
 
 class ChartProjection {
 public:
-    ChartProjection(const TChartView& view, const ChartFrame& frame) : view_(view), frame_(frame) {}
+    ChartProjection(const TChartView& view, const ChartFrame& frame)
+        : view_(view), frame_(frame), turn_(TurnOf(frame.ChartTurn))
+    {
+    }
 
     // Chart point of a position (minutes of arc), before and after rounding.
-    ChartSpot Spot(double lat, double lon) const { return ChartSpotOf(view_, frame_, lat, lon); }
-    QPoint Point(double lat, double lon) const { return ChartPointOf(view_, frame_, lat, lon); }
+    ChartSpot Spot(double lat, double lon) const { return ChartSpotOf(view_, frame_, turn_, lat, lon); }
+    QPoint Point(double lat, double lon) const { return PixelOf(Spot(lat, lon)); }
+    // Offset of a position from the chart's centre as it lies on the screen, before rounding.
+    ScreenOffset Offset(double lat, double lon) const { return ChartOffsetOf(view_, turn_, lat, lon); }
     // The position at a chart point: the offset from the chart's centre turned back and taken off
     // the drawing centre at its scale. A chart without a scale yet reads as its drawing centre.
     ChartPosition PositionAt(ChartSpot at) const
@@ -43,7 +48,7 @@ public:
         return p;
     }
     // A chart offset (x east, y down, px) as it lies on the screen.
-    ScreenOffset Turn(double x, double y) const { return RotateToScreen(view_, x, y, frame_.ChartTurn); }
+    ScreenOffset Turn(double x, double y) const { return RotateToScreen(view_, x, y, turn_); }
     // Offset of a direction (degrees clockwise from the top of the chart) at half the chart height.
     ScreenOffset Polar(double direction) const { return PolarScreenOffset(view_, direction); }
 
@@ -56,6 +61,7 @@ public:
 private:
     TChartView view_;
     ChartFrame frame_;
+    ScreenTurn turn_; // the frame's turn, its cosine and sine worked out once
 };
 
 // The chart as the view records it was last drawn: its drawing centre and scale, centred on the

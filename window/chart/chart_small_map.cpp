@@ -1,16 +1,13 @@
 #include "window/chart/chart_small_map.h"
 
 #include "platform/core/rounding.h"
-#include "racedata/race_math.h"
-
-#include <cmath>
 
 namespace qarvel {
 
 namespace {
 
 // The part of an edge that lies on the small map; empty when none does.
-QRect OnSmallMap(const SmallMapProjection& p, int left, int top, int width, int height)
+QRect OnSmallMap(const ChartProjection& p, int left, int top, int width, int height)
 {
     const QRect map(SmallMapLeft, SmallMapTop, p.Width(), p.Height());
     const QRect edge = QRect(left, top, width, height).intersected(map);
@@ -19,51 +16,42 @@ QRect OnSmallMap(const SmallMapProjection& p, int left, int top, int width, int 
 
 } // namespace
 
-SmallMapProjection::SmallMapProjection(const TChartGeometry& g, const TChartView& view, int meanWindDirTrue)
-    : centerLat_(g.RaceCenterLat), centerLon_(g.RaceCenterLon), pxPerMinLat_(g.SmallMapPxPerMinLat),
-      pxPerMinLon_(g.SmallMapPxPerMinLon), width_(g.SmallMapWidth), height_(g.SmallMapHeight),
-      turned_(view.NorthUp <= 0)
+TChartView SmallMapView(const TChartGeometry& g, const TChartView& chartView)
 {
-    if (turned_) {
-        // The chart's screen rotation by minus the mean wind: the wind then points up.
-        const double a = -RadiansOf(meanWindDirTrue);
-        cos_ = std::cos(a);
-        sin_ = std::sin(a);
-    }
+    TChartView v;
+    v.NorthUp = chartView.NorthUp;
+    v.ChartWidth = g.SmallMapWidth;
+    v.ChartHeight = g.SmallMapHeight;
+    v.DrawCenterLat = g.RaceCenterLat;
+    v.DrawCenterLon = g.RaceCenterLon;
+    v.DrawPxPerMinLat = g.SmallMapPxPerMinLat;
+    v.DrawPxPerMinLon = g.SmallMapPxPerMinLon;
+    return v;
 }
 
-SmallMapOffset SmallMapProjection::Offset(double lat, double lon) const
+ChartProjection SmallMapProjectionOf(const TChartGeometry& geometry, const TChartView& chartView,
+                                     int meanWindDirTrue)
 {
-    const double dx = (lon - centerLon_) * pxPerMinLon_;
-    const double dy = (centerLat_ - lat) * pxPerMinLat_;
-    if (!turned_) {
-        return {dx, dy};
-    }
-    return {dx * cos_ - dy * sin_, dx * sin_ + dy * cos_};
+    // Turned by minus the mean wind, as the chart is: the wind then points up.
+    return DrawnChartProjection(SmallMapView(geometry, chartView), meanWindDirTrue);
 }
 
-QPoint SmallMapProjection::Pixel(double lat, double lon) const
+ChartProjection SmallMapProjectionOf(const RaceModel& model)
 {
-    const SmallMapOffset o = Offset(lat, lon);
-    return {RoundToInt(width_ / 2.0 + o.X), RoundToInt(height_ / 2.0 + o.Y)};
+    return SmallMapProjectionOf(model.geometry, model.view, model.wind.MeanWindDirTrue);
 }
 
-SmallMapProjection SmallMapProjectionOf(const RaceModel& model)
-{
-    return SmallMapProjection(model.geometry, model.view, model.wind.MeanWindDirTrue);
-}
-
-SmallMapViewFrame DrawSmallMapViewFrame(const SmallMapProjection& p, const TChartView& view, Edition edition)
+SmallMapViewFrame DrawSmallMapViewFrame(const ChartProjection& p, const TChartView& view, Edition edition)
 {
     // The 2010 edition has no frame; before the first frame there is no scale to size it by.
     if (edition == Edition::Edition2010 || !(view.DrawPxPerMinLon > 0)) {
         return {};
     }
-    const SmallMapOffset o = p.Offset(view.DrawCenterLat, view.DrawCenterLon);
-    const double px = p.Width() / 2.0 + o.X;
-    const double py = p.Height() / 2.0 + o.Y;
+    const ScreenOffset o = p.Offset(view.DrawCenterLat, view.DrawCenterLon);
+    const double px = p.Width() / 2.0 + o.RotX;
+    const double py = p.Height() / 2.0 + o.RotY;
     // Both sides scale by the longitude scales, which are equal on the ground.
-    const double scale = p.PxPerMinLon() / view.DrawPxPerMinLon;
+    const double scale = p.View().DrawPxPerMinLon / view.DrawPxPerMinLon;
     const int w = RoundToInt(view.ChartWidth * scale);
     const int h = RoundToInt(view.ChartHeight * scale);
     const int left = RoundToInt(px - w / 2.0 + SmallMapLeft);
@@ -76,7 +64,7 @@ SmallMapViewFrame DrawSmallMapViewFrame(const SmallMapProjection& p, const TChar
     return f;
 }
 
-SmallMapDots PlaceSmallMapBoatDots(Canvas& chart, const SmallMapProjection& p, const TBoatTable& boats,
+SmallMapDots PlaceSmallMapBoatDots(Canvas& chart, const ChartProjection& p, const TBoatTable& boats,
                                    const TBoatFrame& frame, const TFinishAnnouncements& announced,
                                    const TUiState& ui, int chartWidth)
 {
@@ -89,14 +77,15 @@ SmallMapDots PlaceSmallMapBoatDots(Canvas& chart, const SmallMapProjection& p, c
     dots.Move = ui.TimeBarHover == 0;
     dots.Count = boats.HeldCount();
     for (int b = dots.Count; b >= 1; --b) {
-        const SmallMapOffset o = p.Offset(frame.CurLat[b], frame.CurLon[b]);
+        const ScreenOffset o = p.Offset(frame.CurLat[b], frame.CurLon[b]);
         if (dots.Move) {
             // With the 7-pixel dot and the map at (3, 3) in the panel, the dot's centre is the boat.
-            dots.TopLeft[b] = QPoint(RoundToInt(p.Width() / 2.0 + o.X), RoundToInt(p.Height() / 2.0 + o.Y));
+            dots.TopLeft[b] =
+                QPoint(RoundToInt(p.Width() / 2.0 + o.RotX), RoundToInt(p.Height() / 2.0 + o.RotY));
         }
         if (inset && announced.FinishShown[b] == 0) {
-            const int x = RoundToInt(chartWidth - p.Width() / 2.0 + o.X);
-            const int y = RoundToInt(p.Height() / 2.0 + o.Y);
+            const int x = RoundToInt(chartWidth - p.Width() / 2.0 + o.RotX);
+            const int y = RoundToInt(p.Height() / 2.0 + o.RotY);
             chart.PenColor = 0xFFFFFF;
             chart.BrushColor = boats.BoatColor[b];
             chart.Ellipse(x - 3, y - 3, x + 2, y + 2);

@@ -3,7 +3,6 @@
 #include "racedata/race_math.h"
 #include "window/chart/fixed_chart.h"
 
-#include "platform/core/pixel_place.h"
 #include "platform/core/rounding.h"
 
 #include <algorithm>
@@ -166,17 +165,7 @@ double MeanWindTurn(const TWindSeries& wind)
 
 ChartSpot ChartSpotOf(const TChartView& view, const ChartFrame& frame, double lat, double lon)
 {
-    double dx = (lon - view.DrawCenterLon) * view.DrawPxPerMinLon;
-    double dy = (view.DrawCenterLat - lat) * view.DrawPxPerMinLat;
-    ScreenOffset r = RotateToScreen(view, dx, dy, frame.ChartTurn);
-    return {frame.ChartCenterX + r.RotX, frame.ChartCenterY + r.RotY};
-}
-
-QPoint PixelOf(const ChartSpot& spot)
-{
-    // A position far off the chart stays far off it, but within reach of the drawing steps'
-    // sums: a mark a world away still gets its circle, dot and label added to its place.
-    return {PixelPlace(spot.X), PixelPlace(spot.Y)};
+    return ChartSpotOf(view, frame, TurnOf(frame.ChartTurn), lat, lon);
 }
 
 QPoint ChartPointOf(const TChartView& view, const ChartFrame& frame, double lat, double lon)
@@ -418,11 +407,12 @@ double HullLengthPx(double pxPerMinLat, double boatLength, bool bigBoat)
     return RoundHalfEven(std::min(l, 1e6));
 }
 
-FrameState ComputeFrameState(const RaceModel& m, TBoatFrame& boats, const TReplayClock& clock, const TUiState& ui,
-                             const FrameControls& controls)
+FrameState ComputeFrameState(const RaceModel& m, TBoatFrame& boats, const TReplayClock& clock,
+                             const TUiState& ui, const FrameControls& controls)
 {
     const double t = clock.ReplayTime;
-    FrameState s{ChartFrame{}, m.view, WindAtReplayTime(m.wind, m.header.MagVariation, t, m.edition), m.boats.BoatFocused};
+    FrameState s{ChartFrame{}, m.view, WindAtReplayTime(m.wind, m.header.MagVariation, t, m.edition),
+                 m.boats.BoatFocused};
     ChartFrame& frame = s.Frame;
     TChartView& view = s.View;
     view.NorthUp = controls.NorthUpChecked ? 1 : 0;

@@ -6,6 +6,7 @@
 // clock and TBoatFrame, so a test or a benchmark computes a frame without a window. A frame reads
 // the model and hands back what it found; the window keeps what outlasts the frame.
 
+#include "platform/core/pixel_place.h"
 #include "racedata/boat_frame.h"
 #include "racedata/chart_geometry.h"
 #include "racedata/edition.h"
@@ -94,11 +95,31 @@ struct ChartSpot {
     double Y = 0;
 };
 
-// A chart point in whole pixels (halves to even, saturating at the int range).
-QPoint PixelOf(const ChartSpot& spot);
+// A chart point in whole pixels (halves to even, saturating at the int range). A position far off
+// the chart stays far off it, but within reach of the drawing steps' sums: a mark a world away
+// still gets its circle, dot and label added to its place.
+inline QPoint PixelOf(const ChartSpot& spot)
+{
+    return {PixelPlace(spot.X), PixelPlace(spot.Y)};
+}
 
-// Where a position (minutes of arc) lies on the chart as this frame draws it: offset from the
-// drawing centre, turned for the wind-up chart, plus the chart's centre.
+// Where a position (minutes of arc) lies from the chart's centre as a frame draws it: offset from
+// the drawing centre at the drawing scale, turned for the wind-up chart by the frame's turn.
+// Inline, as the two below: a chart places every point it draws.
+inline ScreenOffset ChartOffsetOf(const TChartView& view, const ScreenTurn& turn, double lat, double lon)
+{
+    const double dx = (lon - view.DrawCenterLon) * view.DrawPxPerMinLon;
+    const double dy = (view.DrawCenterLat - lat) * view.DrawPxPerMinLat;
+    return RotateToScreen(view, dx, dy, turn);
+}
+// Where a position lies on the chart as this frame draws it: that offset plus the chart's centre;
+// turn is TurnOf(frame.ChartTurn), or worked out here.
+inline ChartSpot ChartSpotOf(const TChartView& view, const ChartFrame& frame, const ScreenTurn& turn,
+                             double lat, double lon)
+{
+    const ScreenOffset r = ChartOffsetOf(view, turn, lat, lon);
+    return {frame.ChartCenterX + r.RotX, frame.ChartCenterY + r.RotY};
+}
 ChartSpot ChartSpotOf(const TChartView& view, const ChartFrame& frame, double lat, double lon);
 // The same in whole pixels.
 QPoint ChartPointOf(const TChartView& view, const ChartFrame& frame, double lat, double lon);

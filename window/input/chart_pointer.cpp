@@ -3,6 +3,7 @@
 #include "platform/core/regional.h"
 #include "platform/core/rounding.h"
 #include "racedata/race_math.h"
+#include "window/chart/chart_small_map.h"
 
 #include <cmath>
 #include <numbers>
@@ -216,14 +217,14 @@ bool ZoomFixedChart(TChartView& view, ChartPosition pressed, bool zoomIn)
 
 void RecentreFromSmallMap(TChartView& view, const TChartGeometry& geometry, int meanWindDirTrue, int x, int y)
 {
-    // The small map's turn, the other way round.
-    const auto [dx, dy] = RotateToScreen(view, x - geometry.SmallMapWidth / 2.0,
-                                         y - geometry.SmallMapHeight / 2.0, RadiansOf(meanWindDirTrue));
     if (geometry.SmallMapPxPerMinLat == 0 || geometry.SmallMapPxPerMinLon == 0) {
         return;
     }
-    view.ViewCenterLat = geometry.RaceCenterLat - dy / geometry.SmallMapPxPerMinLat;
-    view.ViewCenterLon = geometry.RaceCenterLon + dx / geometry.SmallMapPxPerMinLon;
+    // The small map's pixel rule, the other way round.
+    const ChartPosition at = SmallMapProjectionOf(geometry, view, meanWindDirTrue)
+                                 .PositionAt({static_cast<double>(x), static_cast<double>(y)});
+    view.ViewCenterLat = at.Lat;
+    view.ViewCenterLon = at.Lon;
 }
 
 } // namespace qarvel

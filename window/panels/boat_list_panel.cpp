@@ -12,14 +12,16 @@
 
 namespace qarvel {
 
-BoatListPanel::BoatListPanel(QWidget* window, BoatListRoutes routes) : window_(window), routes_(std::move(routes))
+BoatListPanel::BoatListPanel(QWidget* window, BoatListRoutes routes)
+    : window_(window), routes_(std::move(routes))
 {
     assert(routes_.highlightGraphBoat && routes_.highlightAnalysisBoat && routes_.highlightBoatTrack);
     assert(routes_.showHintBox && routes_.hideHintBox && routes_.fitSidePanels);
     assert(routes_.drawFixedChart && routes_.redrawShownPage && routes_.beep);
     assert(routes_.restoreChart && routes_.showPage && routes_.overlayWindOnGraphPage);
     MakeControls(window, {{&panel, "pnlBOATlist", nullptr, {759, 200, 265, 285}}});
-    MakeControls(panel, {{&heading, "Label1", "     Boat Name                      Boat Name", {5, 2, 247, 14}}});
+    MakeControls(panel,
+                 {{&heading, "Label1", "     Boat Name                      Boat Name", {5, 2, 247, 14}}});
     scrollBar = Named(new QScrollBar(Qt::Vertical, window), "BoatListScroll");
     scrollBar->setSingleStep(ListRowPitch);
     scrollBar->setFocusPolicy(Qt::NoFocus);
@@ -173,8 +175,8 @@ void BoatListPanel::Place(QWidget* logoPanel, const QWidget* controlPanel)
         const int room = clientHeight - top_;
         scrollBar->setRange(0, overflow);
         scrollBar->setPageStep(std::max(1, room));
-        scrollBar->setGeometry(logoPanel->x() + logoPanel->width() - BoatListScrollWidth, top_, BoatListScrollWidth,
-                               room);
+        scrollBar->setGeometry(logoPanel->x() + logoPanel->width() - BoatListScrollWidth, top_,
+                               BoatListScrollWidth, room);
         scrollBar->stackUnder(logoPanel);
         scrollBar->show();
     } else {

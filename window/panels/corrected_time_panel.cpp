@@ -25,7 +25,8 @@ constexpr int CtPanelUp = 30;
 
 } // namespace
 
-CorrectedTimePanel::CorrectedTimePanel(QWidget* window, CorrectedTimeRoutes routes) : routes_(std::move(routes))
+CorrectedTimePanel::CorrectedTimePanel(QWidget* window, CorrectedTimeRoutes routes)
+    : routes_(std::move(routes))
 {
     assert(routes_.runOrDefer && routes_.beep && routes_.loadRace);
     MakeControls(window, {{&panel, "pnlCT", nullptr, {400, 700, 180, 24}}});
@@ -90,7 +91,8 @@ bool CorrectedTimePanel::BannerShows(bool trackPage) const
 void CorrectedTimePanel::PlaceBanner(const QWidget* compass)
 {
     if (BannerShows(routes_.ui.PageMode == TrackPage)) {
-        banner->setGeometry(compass->x() + compass->width() + BannerGap, BannerTop, BannerWidth, BannerHeight);
+        banner->setGeometry(compass->x() + compass->width() + BannerGap, BannerTop, BannerWidth,
+                            BannerHeight);
         // A face whose line fits the banner's height at this size.
         QFont face = banner->font();
         face.setFamilies(FontFamiliesFor(FontUse::Banner));

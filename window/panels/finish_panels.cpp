@@ -84,15 +84,23 @@ FinishListInputs FinishPanels::FinishListsNow() const
     return {m.boats, m.classes, m.course, m.results, routes_.announced};
 }
 
-void FinishPanels::DrawResultList()
+ResultListShape FinishPanels::DrawListRows(int shownRows)
 {
     Canvas list(finishListPicture->Picture());
     const ResultListShape s =
-        qarvel::DrawResultList(list, FinishListsNow(), routes_.model.view.ChartHeight, MaxBoats);
+        qarvel::DrawResultList(list, FinishListsNow(), routes_.model.view.ChartHeight, shownRows);
+    if (s.Drawn) {
+        FitPicture(finishListPicture, s.Picture);
+    }
+    return s;
+}
+
+void FinishPanels::DrawResultList()
+{
+    const ResultListShape s = DrawListRows(MaxBoats);
     if (!s.Drawn) {
         return;
     }
-    FitPicture(finishListPicture, s.Picture);
     finishList->resize(s.Picture);
     finishListPicture->show();
     fullResultsPicture->hide();
@@ -101,13 +109,10 @@ void FinishPanels::DrawResultList()
 void FinishPanels::RevealResultRows()
 {
     const int announced = routes_.announced.FinisherCount;
-    Canvas list(finishListPicture->Picture());
-    const ResultListShape s =
-        qarvel::DrawResultList(list, FinishListsNow(), routes_.model.view.ChartHeight, announced);
+    const ResultListShape s = DrawListRows(announced);
     if (!s.Drawn) {
         return;
     }
-    FitPicture(finishListPicture, s.Picture);
     const QSize shown = RevealedResultList(s, announced);
     finishList->setGeometry(GrownScoreLeft(finishList->x(), finishList->width(), shown.width()),
                             finishList->y(), shown.width(), shown.height());

@@ -97,6 +97,8 @@ public:
     ImageBox* classListsPicture;  // Image4
 
 private:
+    // The finish list's picture with its first shownRows rows, fitted to the list drawn.
+    ResultListShape DrawListRows(int shownRows);
     void GiveWay(FinishPanelPlaces (*givesWay)(const FinishPanelPlaces&, const FinishPanelFrame&));
 
     FinishPanelsRoutes routes_;

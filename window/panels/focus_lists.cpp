@@ -106,15 +106,6 @@ QCheckBox* MakeListBox(QWidget* parent, const std::string& caption, TColor backg
     return box;
 }
 
-ShapeBox* MakeBoatDot(QWidget* parent, int boat, TColor color)
-{
-    auto* dot = new ShapeBox(parent, ShapeBox::Kind::Ellipse);
-    dot->SetColors(WhiteColor, color);
-    dot->setGeometry(BoatDotLeft, boat * BoatDotPitch, BoatDotSize, BoatDotSize);
-    dot->setProperty("tag", boat);
-    return dot;
-}
-
 namespace {
 
 QCheckBox* BoxOf(const Table<QCheckBox*, MaxBoats>& boxes, int i)

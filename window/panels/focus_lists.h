@@ -32,11 +32,6 @@ constexpr int RegroupedHeadingLeft = 9;
 constexpr int ListBottomMargin = 20;
 constexpr int ClassListMargin = 10;
 
-// The small-map dots before the small map moves them.
-constexpr int BoatDotSize = 7;
-constexpr int BoatDotLeft = 70;
-constexpr int BoatDotPitch = 4;
-
 // Where the lists' boxes go for a race. Regrouped by class when the race has classes: each class
 // box heads its boats, two to a row; boats of no class (or of a class the race does not have)
 // come first, two to a row under the heading, so no box lies over another.
@@ -51,8 +46,6 @@ FocusListLayout LayOutFocusLists(const TBoatTable& boats, const TClassTable& cla
 
 // A box of the lists: the caption in colour on its own ground, in the list's narrow face.
 QCheckBox* MakeListBox(QWidget* parent, const std::string& caption, TColor background, TColor text);
-// A boat's dot on the small map, at its place before the small map moves it to the boat.
-ShapeBox* MakeBoatDot(QWidget* parent, int boat, TColor color);
 
 // The boxes of the lists of the race shown, and what a gesture on them changes.
 struct FocusListBoxes {

@@ -12,7 +12,7 @@ namespace qarvel {
 
 namespace {
 
-void DrawTracks(Canvas& c, const SmallMapProjection& p, const TBoatTable& boats, const TTrackTables& tracks)
+void DrawTracks(Canvas& c, const ChartProjection& p, const TBoatTable& boats, const TTrackTables& tracks)
 {
     PixelPath path;
     // From the last boat down, so boat 1 ends on top.
@@ -24,15 +24,15 @@ void DrawTracks(Canvas& c, const SmallMapProjection& p, const TBoatTable& boats,
         c.PenColor = boats.BoatColor[b];
         const std::vector<double>& lat = tracks.TrackLat[b];
         const std::vector<double>& lon = tracks.TrackLon[b];
-        path.MoveTo(c, p.Pixel(lat[1], lon[1]));
+        path.MoveTo(c, p.Point(lat[1], lon[1]));
         for (int i = 2; i <= n; ++i) {
-            path.LineTo(p.Pixel(lat[i], lon[i]));
+            path.LineTo(p.Point(lat[i], lon[i]));
         }
         path.Flush(c);
     }
 }
 
-void DrawCoastline(Canvas& c, const SmallMapProjection& p, const TCoastline& coast)
+void DrawCoastline(Canvas& c, const ChartProjection& p, const TCoastline& coast)
 {
     const int n = std::min<int>(coast.CoastPointCount,
                                 static_cast<int>(std::min(coast.CoastLat.size(), coast.CoastLon.size())) - 1);
@@ -45,15 +45,15 @@ void DrawCoastline(Canvas& c, const SmallMapProjection& p, const TCoastline& coa
         double lat = coast.CoastLat[i];
         // The first point of every polyline carries the pen-up offset.
         if (lat > PenUpThreshold) {
-            path.MoveTo(c, p.Pixel(lat - PenUpOffset, coast.CoastLon[i]));
+            path.MoveTo(c, p.Point(lat - PenUpOffset, coast.CoastLon[i]));
         } else {
-            path.LineTo(p.Pixel(lat, coast.CoastLon[i]));
+            path.LineTo(p.Point(lat, coast.CoastLon[i]));
         }
     }
     path.Flush(c);
 }
 
-void DrawLights(Canvas& c, const SmallMapProjection& p, const TLightTable& lights)
+void DrawLights(Canvas& c, const ChartProjection& p, const TLightTable& lights)
 {
     const int n = std::min<int>(
         lights.LightCount, static_cast<int>(std::min(lights.LightLat.size(), lights.LightLon.size())) - 1);
@@ -63,7 +63,7 @@ void DrawLights(Canvas& c, const SmallMapProjection& p, const TLightTable& light
     c.PenColor = 0xFF0000;
     c.BrushColor = 0xFFFF00;
     for (int i = 1; i <= n; ++i) {
-        const QPoint at = p.Pixel(lights.LightLat[i], lights.LightLon[i]);
+        const QPoint at = p.Point(lights.LightLat[i], lights.LightLon[i]);
         c.Ellipse(at.x() - 2, at.y() - 2, at.x() + 2, at.y() + 2);
     }
 }
@@ -75,7 +75,7 @@ double SmallMapCompassAngle(const TChartView& view, double magVariation, int mea
     return view.NorthUp > 0 ? magVariation : magVariation - meanWindDirTrue;
 }
 
-void DrawSmallMap(Canvas& c, const SmallMapProjection& p, const TBoatTable& boats, const TTrackTables& tracks,
+void DrawSmallMap(Canvas& c, const ChartProjection& p, const TBoatTable& boats, const TTrackTables& tracks,
                   const TCoastline& coast, const TLightTable& lights)
 {
     c.BrushColor = SmallMapSeaColor;
@@ -115,18 +115,6 @@ void PlaceViewFrameShapes(const SmallMapViewFrame& frame, const std::array<QWidg
         } else {
             shapes[i]->setGeometry(edges[i]);
             shapes[i]->show();
-        }
-    }
-}
-
-void MoveSmallMapDots(const SmallMapDots& dots, const Table<ShapeBox*, MaxBoats>& dotControls)
-{
-    if (!dots.Move) {
-        return;
-    }
-    for (int b = dots.Count; b >= 1; --b) {
-        if (dotControls[b] != nullptr) {
-            dotControls[b]->move(dots.TopLeft[b]);
         }
     }
 }

@@ -22,8 +22,6 @@
 
 namespace qarvel {
 
-// The boats' dot controls on the small map, px.
-constexpr int SmallMapDotSize = 7;
 constexpr TColor SmallMapSeaColor = 0x7896FF; // (120, 150, 255)
 
 // Degrees the compass rose is turned by: its top is magnetic north, on a wind-up chart turned
@@ -32,15 +30,14 @@ double SmallMapCompassAngle(const TChartView& view, double magVariation, int mea
 
 // Draws the whole small map (sea, tracks with boat 1 on top, coastline, lights) on c, the picture
 // of the small map.
-void DrawSmallMap(Canvas& c, const SmallMapProjection& p, const TBoatTable& boats, const TTrackTables& tracks,
+void DrawSmallMap(Canvas& c, const ChartProjection& p, const TBoatTable& boats, const TTrackTables& tracks,
                   const TCoastline& coast, const TLightTable& lights);
 
-// The window's controls: the small map picture Image1, the frame's Shape1 to Shape4 (top, left,
-// bottom, right) and the boats' dots.
+// The window's controls: the small map picture Image1 and the frame's Shape1 to Shape4 (top,
+// left, bottom, right).
 void DrawSmallMapPicture(ImageBox* picture, const RaceModel& model);
 // The small map before its race is drawn: the map's area in the chart's sea colour.
 void ClearSmallMapPicture(ImageBox* picture, const TChartGeometry& geometry, TColor sea);
 void PlaceViewFrameShapes(const SmallMapViewFrame& frame, const std::array<QWidget*, 4>& shapes);
-void MoveSmallMapDots(const SmallMapDots& dots, const Table<ShapeBox*, MaxBoats>& dotControls);
 
 } // namespace qarvel

@@ -3,6 +3,7 @@
 #include "platform/core/regional.h"
 #include "platform/core/rounding.h"
 #include "window/chart/frame_state.h"
+#include "window/panels/boat_dots.h"
 #include "window/panels/small_map.h"
 #include "window/state/replay_clock_rules.h"
 
@@ -141,7 +142,7 @@ TipBox TimeBarTip(const std::string& d, const TSettings& s, bool is2010)
 
 // Boat b's dot at time t: at the point whose interval holds t, found as the chart frame finds
 // it, or left where it is.
-SmallMapDotPreview DotAtTime(const RaceModel& model, const SmallMapProjection& map, int b, double t)
+SmallMapDotPreview DotAtTime(const RaceModel& model, const ChartProjection& map, int b, double t)
 {
     SmallMapDotPreview dot;
     if (model.boats.BoatFocused[b] <= 0) {
@@ -151,7 +152,7 @@ SmallMapDotPreview DotAtTime(const RaceModel& model, const SmallMapProjection& m
     const TTrackTables& tracks = model.tracks;
     const int j = FindBracket(tracks.TrackTime[b], tracks.HeldPointCount(b), t, 0);
     if (j > 0) {
-        const QPoint at = map.Pixel(tracks.TrackLat[b][j], tracks.TrackLon[b][j]);
+        const QPoint at = map.Point(tracks.TrackLat[b][j], tracks.TrackLon[b][j]);
         dot.change = SmallMapDotPreview::Change::Move;
         dot.Left = at.x();
         dot.Top = at.y();
@@ -257,7 +258,7 @@ TimeBarHoverResult HoverTimeBar(int y, const TimeBarScale& scale, int columnLeft
 
     const int boats = model.boats.HeldCount();
     r.Dots.resize(boats + 1);
-    const SmallMapProjection map = SmallMapProjectionOf(model);
+    const ChartProjection map = SmallMapProjectionOf(model);
     for (int b = 1; b <= boats; ++b) {
         r.Dots[b] = DotAtTime(model, map, b, t);
     }
@@ -378,21 +379,17 @@ TimeBarScale ScaleOfTimeBar(const TimeBarControls& c, const TRaceHeader& header)
     return TimeBarScale(header, PlaceTimeBar(c.Column->size()).Bar.height());
 }
 
-void ShowSmallMapPreview(const TimeBarHoverResult& hover, const Table<ShapeBox*, MaxBoats>& dots)
+void ShowSmallMapPreview(const TimeBarHoverResult& hover, BoatDots& dots)
 {
-    const int count = std::min(static_cast<int>(hover.Dots.size()) - 1, MaxBoats);
+    const int count = std::min(static_cast<int>(hover.Dots.size()) - 1, dots.Count());
     for (int b = 1; b <= count; ++b) {
-        ShapeBox* dot = dots[b];
-        if (dot == nullptr) {
-            continue;
-        }
         switch (hover.Dots[b].change) {
         case SmallMapDotPreview::Change::Move:
-            dot->move(hover.Dots[b].Left, hover.Dots[b].Top);
-            dot->show();
+            dots.Move(b, QPoint(hover.Dots[b].Left, hover.Dots[b].Top));
+            dots.SetShown(b, true);
             break;
         case SmallMapDotPreview::Change::Hide:
-            dot->hide();
+            dots.SetShown(b, false);
             break;
         case SmallMapDotPreview::Change::Keep:
             break;

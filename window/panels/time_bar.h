@@ -23,6 +23,8 @@
 
 namespace qarvel {
 
+class BoatDots;
+
 // The bar inside the time bar column (pnlTimeBar): 30 px wide at (11, 29), 60 px lower than
 // the column.
 constexpr int TimeBarLeft = 11;
@@ -165,7 +167,7 @@ void ShowTimeBar(const TimeBarControls& c, const RaceModel& model, const TReplay
 // The scale of the bar as it stands in the column.
 TimeBarScale ScaleOfTimeBar(const TimeBarControls& c, const TRaceHeader& header);
 // Moves, shows or hides the boats' small-map dots as a move over the bar asks.
-void ShowSmallMapPreview(const TimeBarHoverResult& hover, const Table<ShapeBox*, MaxBoats>& dots);
+void ShowSmallMapPreview(const TimeBarHoverResult& hover, BoatDots& dots);
 
 // The date and time of a replay second, as the clock shows it.
 std::string ReplayClockText(const TRaceHeader& header, double replaySecond);
