@@ -1,13 +1,18 @@
-// The control panel's controls: made once with the window, placed at every layout.
+// The control panel's controls: made once with the window, placed at every layout, and their
+// handlers.
 #include "window/control_panel.h"
 
+#include "platform/core/rounding.h"
 #include "platform/gui/control_table.h"
+#include "window/chart/fixed_chart.h"
 #include "window/panels/design_pictures.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QStyle>
 
 #include <algorithm>
+#include <cassert>
 
 namespace qarvel {
 
@@ -113,10 +118,21 @@ void PlaceInsideFrame(QGroupBox* box, std::initializer_list<QWidget*> buttons)
     }
 }
 
+// The key handlers know Shift by its virtual key; no other key needs a code of its own.
+int VirtualKeyOf(int qtKey)
+{
+    return qtKey == Qt::Key_Shift ? ShiftVirtualKey : 0;
+}
+
 } // namespace
 
-ControlPanel::ControlPanel(QWidget* window, Edition edition) : edition_(edition)
+ControlPanel::ControlPanel(QWidget* window, Edition edition, ControlPanelRoutes routes)
+    : window_(window), edition_(edition), routes_(std::move(routes))
 {
+    assert(routes_.showRace && routes_.exit && routes_.showPanelsForPage && routes_.loading);
+    assert(routes_.startReplayTick && routes_.drawPage && routes_.beep && routes_.applyAutoTrace);
+    assert(routes_.drawFixedChart && routes_.replayRunning && routes_.drawReplayFrame);
+    assert(routes_.drawSmallMap && routes_.drawCompass && routes_.left && routes_.pageGroupHovered);
     // The controls stand where Place puts them.
     MakeControls(window, {{&panel, "pnlCTRL", nullptr, {759, 485, 265, 255}}});
     MakeControls(panel, {
@@ -215,6 +231,227 @@ void ControlPanel::FitCaptions()
     // The orientation buttons stand inside the frame, under its caption (whose height follows the
     // caption's font): a button's caption never runs over the frame line.
     PlaceInsideFrame(orientationGroup, {northUp, windUp});
+}
+
+void ControlPanel::ConnectHandlers()
+{
+    OnButtonClick(showButton, [this] { ShowClick(); });
+    QObject::connect(raceBox, &QComboBox::activated, panel,
+                     [this](int) { RunHandler([this] { RaceChosen(); }); });
+    OnButtonClick(exitButton, [this] { ExitClick(); });
+    OnScrollChange(speedBar, [this] { SpeedChange(); });
+    OnScrollChange(zoomBar, [this] { ZoomChange(); });
+    OnScrollChange(seaColorBar, [this] { SeaColorChange(); });
+    OnCheckBoxClick(autoNextBox, [this] { AutoNextClick(); });
+    OnCheckBoxClick(autoTraceBox, [this] { AutoTraceClick(); });
+    OnCheckBoxClick(boatNameBox, [this] { BoatNameClick(); });
+    OnCheckBoxClick(autoSeaColorBox, [this] { AutoSeaColorClick(); });
+    OnRadioClick(northUp, [this] { NorthUpClick(); });
+    OnRadioClick(windUp, [this] { WindUpClick(); });
+    OnRadioClick(pageTrack, [this] { PageTrackClick(); });
+    OnRadioClick(pageAnalysis, [this] { PageAnalysisClick(); });
+    OnRadioClick(pageGraph, [this] { PageGraphClick(); });
+    OnMouseMove(panel, [this](const MouseArgs&) { routes_.left(); });
+    OnMouseMove(pageGroup, [this](const MouseArgs&) { routes_.pageGroupHovered(); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The race list and "EXIT"
+
+void ControlPanel::ShowClick()
+{
+    // The race chosen at the click, even when the load has to wait for a running one.
+    routes_.showRace(raceBox->currentText().toStdString(), routes_.model.paths.SelectedRaceIndex);
+}
+
+void ControlPanel::RaceChosen()
+{
+    routes_.model.paths.SelectedRaceIndex = raceBox->currentIndex() + 1;
+}
+
+void ControlPanel::ExitClick()
+{
+    routes_.exit();
+}
+
+void ControlPanel::AddRaceListItem(const std::string& name)
+{
+    raceBox->addItem(QString::fromStdString(name));
+}
+
+void ControlPanel::AutoNextClick()
+{
+    routes_.settings.AutoNext = autoNextBox->isChecked() ? 1 : 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The page buttons
+
+void ControlPanel::ShowPageControls(int page)
+{
+    const bool track = page == TrackPage;
+    // Another race and "Small Scr" are chosen on the Track page only.
+    raceBox->setEnabled(track);
+    showButton->setEnabled(track);
+    smallScreenBox->setEnabled(track);
+    routes_.showPanelsForPage(page);
+}
+
+void ControlPanel::PageTrackClick()
+{
+    ShowPageControls(TrackPage);
+    routes_.ui.PageMode = TrackPage;
+    autoTraceBox->setChecked(true);
+    // The load checks this button too; its replay starts with the one-second tick, not here.
+    if (!routes_.loading()) {
+        routes_.startReplayTick();
+    }
+}
+
+void ControlPanel::PageGraphClick()
+{
+    ShowPage(GraphPage);
+}
+
+void ControlPanel::PageAnalysisClick()
+{
+    ShowPage(AnalysisPage);
+}
+
+void ControlPanel::ShowPage(int page)
+{
+    ShowPageControls(page);
+    routes_.ui.PageMode = page;
+    routes_.drawPage(page);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The view: orientation, zoom, speed, Auto Trace, names, the sea colour, the Shift key
+
+void ControlPanel::NorthUpClick()
+{
+    RaceModel& m = routes_.model;
+    RedrawForOrientation(
+        ApplyNorthUp(m.view, m.header.MagVariation, routes_.ui.AutoTrace, routes_.ui.PageMode));
+}
+
+void ControlPanel::WindUpClick()
+{
+    RaceModel& m = routes_.model;
+    RedrawForOrientation(ApplyWindUp(m.view, m.header.MagVariation, m.wind.MeanWindDirTrue,
+                                     routes_.ui.AutoTrace, routes_.ui.PageMode));
+}
+
+void ControlPanel::RedrawForOrientation(const OrientationChange& c)
+{
+    if (!c.Changed) {
+        return;
+    }
+    routes_.drawSmallMap();
+    routes_.drawCompass(c.CompassTurn);
+    if (c.RedrawFixedChart) {
+        routes_.drawFixedChart();
+    }
+}
+
+void ControlPanel::SetNorthUpButton(bool northUpOn)
+{
+    if (northUpOn) {
+        northUp->setChecked(true);
+    } else {
+        windUp->setChecked(true);
+    }
+}
+
+void ControlPanel::ZoomChange()
+{
+    routes_.model.view.TraceZoom = TraceZoomFromSlider(zoomBar->value());
+}
+
+void ControlPanel::SpeedChange()
+{
+    TReplayClock& clock = routes_.clock;
+    clock.ReplaySpeed = ReplaySpeedOfSlider(speedBar->value());
+    speedReadout->SetText(std::to_string(Round(clock.ReplaySpeed)) + "X");
+}
+
+void ControlPanel::SetReplaySpeedSlider()
+{
+    TReplayClock& clock = routes_.clock;
+    clock.ReplaySpeed = routes_.model.header.DefaultReplaySpeed;
+    int position =
+        std::clamp(SpeedSliderPosition(clock.ReplaySpeed), speedBar->minimum(), speedBar->maximum());
+    speedBar->setValue(position); // the handler runs only when the position changes
+}
+
+void ControlPanel::AutoTraceClick()
+{
+    routes_.beep();
+    routes_.applyAutoTrace();
+}
+
+void ControlPanel::BoatNameClick()
+{
+    TUiState& ui = routes_.ui;
+    ui.NameLevel = boatNameBox->isChecked() ? 1 : 0;
+    if (ui.PageMode == AnalysisPage) {
+        routes_.drawPage(AnalysisPage);
+    } else if (edition_ == Edition::Edition2010 && FixedChartShown(ui)) {
+        routes_.drawFixedChart(); // the still overview with or without the names
+    }
+}
+
+void ControlPanel::AutoSeaColorClick()
+{
+    routes_.settings.SeaColorAuto = autoSeaColorBox->isChecked() ? 1 : 0;
+}
+
+void ControlPanel::SeaColorChange()
+{
+    TSettings& settings = routes_.settings;
+    settings.SeaLevel = seaColorBar->value();
+    const SeaColors sea = SeaColorsAt(seaColorBar->value());
+    settings.SeaColor = sea.SeaColor;
+    settings.GridColor = sea.GridColor;
+    if (edition_ == Edition::Edition2010 || !FixedChartShown(routes_.ui)) {
+        return;
+    }
+    routes_.drawFixedChart();
+    if (!routes_.replayRunning()) {
+        routes_.drawReplayFrame(true); // the boats at the replay time over the new sea
+    }
+}
+
+void ControlPanel::KeyDown(int virtualKey)
+{
+    // Any other key pressed while Shift is held clears the flag as well.
+    routes_.ui.ShiftHeld = ShiftHeldAfterKeyDown(virtualKey);
+}
+
+void ControlPanel::KeyUp(int /*virtualKey*/)
+{
+    ForgetShiftAndRuler(routes_.ui);
+}
+
+void ControlPanel::PreviewKey(QObject* watched, QEvent* event)
+{
+    // A key that a control passes on to its parent comes by again; the handlers give the same
+    // state.
+    auto* w = qobject_cast<QWidget*>(watched);
+    auto* keyEvent = static_cast<QKeyEvent*>(event);
+    if (w == nullptr || w->window() != window_) {
+        return;
+    }
+    // A held key repeats its press only, as the original's key messages do.
+    if (event->type() == QEvent::KeyRelease && keyEvent->isAutoRepeat()) {
+        return;
+    }
+    const int key = VirtualKeyOf(keyEvent->key());
+    if (event->type() == QEvent::KeyPress) {
+        RunHandler([this, key] { KeyDown(key); });
+    } else {
+        RunHandler([this, key] { KeyUp(key); });
+    }
 }
 
 } // namespace qarvel

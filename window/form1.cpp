@@ -46,7 +46,7 @@
 namespace qarvel {
 
 // ---------------------------------------------------------------------------------------------
-// Hull outline and the speed slider
+// Hull outline
 
 namespace {
 
@@ -148,42 +148,11 @@ TForm1::~TForm1()
 
 void TForm1::ConnectHandlers()
 {
-    // Requests that start a load wait while a load or a frame runs.
-    // "SHOW" takes the race chosen at the click, even when it has to wait for a running load.
-    OnButtonClick(controls_->showButton, [this] {
-        std::string text = controls_->raceBox->currentText().toStdString();
-        int selected = model.paths.SelectedRaceIndex;
-        RunOrDefer([this, text, selected] { ShowRace(text, selected); });
-    });
-    connect(controls_->raceBox, &QComboBox::activated, this,
-            [this](int) { RunHandler([this] { ComboBox1Change(); }); });
-    // "EXIT" during a load would rewrite the race file from a model half made of the race
-    // before (the file's path is already the new race's); it waits, and no load follows it.
-    OnButtonClick(controls_->exitButton, [this] {
-        if (Busy()) {
-            exitRequested_ = true;
-        } else {
-            Button1Click();
-        }
-    });
-
-    OnScrollChange(controls_->speedBar, [this] { ScrollBar1Change(); });
-    OnScrollChange(controls_->zoomBar, [this] { ScrollBar2Change(); });
-    OnScrollChange(controls_->seaColorBar, [this] { ScrollBar3Change(); });
-    OnCheckBoxClick(controls_->autoNextBox, [this] { chkAutoNextClick(); });
-    OnCheckBoxClick(controls_->autoTraceBox, [this] { CheckBox1Click(); });
-    OnCheckBoxClick(controls_->boatNameBox, [this] { CheckBox2Click(); });
-    OnCheckBoxClick(controls_->autoSeaColorBox, [this] { CheckBox3Click(); });
+    controls_->ConnectHandlers();
     OnCheckBoxClick(controls_->smallScreenBox, [this] { CheckBox4Click(); });
-    OnRadioClick(controls_->northUp, [this] { RadioNClick(); });
-    OnRadioClick(controls_->windUp, [this] { RadioWClick(); });
-    ConnectLayoutHandlers();
     ConnectTipHandlers();
     ConnectChartMouseHandlers();
     windMaking_->UseMarkers({logo_->viewFrameTop, logo_->viewFrameLeft, logo_->viewFrameBottom});
-    OnRadioClick(controls_->pageTrack, [this] { RadioButton1Click(); });
-    OnRadioClick(controls_->pageAnalysis, [this] { RadioButton3Click(); });
-    OnRadioClick(controls_->pageGraph, [this] { RadioButton2Click(); });
 
     Timer1.OnTimer([this] { Timer1Timer(); });
     Timer2.OnTimer([this] { Timer2Timer(); });
@@ -542,7 +511,7 @@ void TForm1::ShowRaceResults()
 void TForm1::StartReplayOfRace()
 {
     const bool is2010 = Is2010();
-    SetReplaySpeedSlider();
+    controls_->SetReplaySpeedSlider();
     if (!model.wind.WindFileName.empty()) {
         chartArea_->DrawWindGraph();
     }
@@ -609,21 +578,8 @@ void TForm1::FillHullOutlineForRace()
     qarvel::FillHullOutline(style, model.header.BoatLength, !Is2010());
 }
 
-void TForm1::SetReplaySpeedSlider()
-{
-    clock.ReplaySpeed = model.header.DefaultReplaySpeed;
-    int position = std::clamp(SpeedSliderPosition(clock.ReplaySpeed), controls_->speedBar->minimum(),
-                              controls_->speedBar->maximum());
-    controls_->speedBar->setValue(position); // the handler runs only when the position changes
-}
-
 // ---------------------------------------------------------------------------------------------
 // Handlers that start or end a load
-
-void TForm1::Button4Click()
-{
-    ShowRace(controls_->raceBox->currentText().toStdString(), model.paths.SelectedRaceIndex);
-}
 
 void TForm1::ShowRace(const std::string& text, int selectedRaceIndex)
 {
@@ -645,11 +601,6 @@ void TForm1::ShowRace(const std::string& text, int selectedRaceIndex)
     paths.RaceIndex = selectedRaceIndex;
     Beep();
     LoadRace();
-}
-
-void TForm1::ComboBox1Change()
-{
-    model.paths.SelectedRaceIndex = controls_->raceBox->currentIndex() + 1;
 }
 
 void TForm1::Button1Click()
@@ -794,63 +745,11 @@ void TForm1::HighlightAnalysisBoat()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Small handlers
+// What each page shows
 
-void TForm1::ScrollBar1Change()
-{
-    clock.ReplaySpeed = ReplaySpeedOfSlider(controls_->speedBar->value());
-    controls_->speedReadout->SetText(std::to_string(Round(clock.ReplaySpeed)) + "X");
-}
-
-void TForm1::chkAutoNextClick()
-{
-    settings.AutoNext = controls_->autoNextBox->isChecked() ? 1 : 0;
-}
-
-void TForm1::CheckBox1Click()
-{
-    Beep();
-    chartArea_->ApplyAutoTrace();
-}
-
-void TForm1::CheckBox2Click()
-{
-    ui.NameLevel = controls_->boatNameBox->isChecked() ? 1 : 0;
-    if (ui.PageMode == AnalysisPage) {
-        DrawAnalysisPage();
-        surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
-    } else if (Is2010() && FixedChartShown(ui)) {
-        chartArea_->DrawFixedChart(); // the still overview with or without the names
-    }
-}
-
-void TForm1::CheckBox3Click()
-{
-    settings.SeaColorAuto = controls_->autoSeaColorBox->isChecked() ? 1 : 0;
-}
-
-void TForm1::ScrollBar3Change()
-{
-    settings.SeaLevel = controls_->seaColorBar->value();
-    const SeaColors sea = SeaColorsAt(controls_->seaColorBar->value());
-    settings.SeaColor = sea.SeaColor;
-    settings.GridColor = sea.GridColor;
-    if (Is2010() || !FixedChartShown(ui)) {
-        return;
-    }
-    chartArea_->DrawFixedChart();
-    if (!Timer1.Enabled()) {
-        chartArea_->DrawReplayFrame(true); // the boats at the replay time over the new sea
-    }
-}
-
-void TForm1::ShowPageControls(int page)
+void TForm1::ShowPanelsForPage(int page)
 {
     const bool track = page == TrackPage;
-    // Another race and "Small Scr" are chosen on the Track page only.
-    controls_->raceBox->setEnabled(track);
-    controls_->showButton->setEnabled(track);
-    controls_->smallScreenBox->setEnabled(track);
     // The stopwatch and the compass go with the chart; the Auto Trace switch may hide the
     // stopwatch again.
     chartArea_->stopWatchButton->setVisible(track);
@@ -865,34 +764,6 @@ void TForm1::ShowPageControls(int page)
     }
 }
 
-void TForm1::RadioButton1Click()
-{
-    ShowPageControls(TrackPage);
-    ui.PageMode = TrackPage;
-    controls_->autoTraceBox->setChecked(true);
-    // The load checks this button too; its replay starts with the one-second tick, not here.
-    if (!Loading()) {
-        Timer1.SetInterval(clock.TickInterval);
-        Timer1.SetEnabled(true);
-    }
-}
-
-void TForm1::RadioButton2Click()
-{
-    ShowPageControls(GraphPage);
-    ui.PageMode = GraphPage;
-    DrawGraphPage();
-    surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
-}
-
-void TForm1::RadioButton3Click()
-{
-    ShowPageControls(AnalysisPage);
-    ui.PageMode = AnalysisPage;
-    DrawAnalysisPage();
-    surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
-}
-
 // ---------------------------------------------------------------------------------------------
 // What the race data routines do to the window
 
@@ -903,11 +774,7 @@ void TForm1::SetCorrectedTimeButton(bool correctedTime)
 
 void TForm1::SetNorthUpButton(bool northUp)
 {
-    if (northUp) {
-        controls_->northUp->setChecked(true);
-    } else {
-        controls_->windUp->setChecked(true);
-    }
+    controls_->SetNorthUpButton(northUp);
 }
 
 void TForm1::EnableAttachmentButton(bool enabled)
@@ -922,7 +789,7 @@ void TForm1::ShowReadWarning(const std::string& message)
 
 void TForm1::AddRaceListItem(const std::string& name)
 {
-    controls_->raceBox->addItem(QString::fromStdString(name));
+    controls_->AddRaceListItem(name);
 }
 
 ShellOpener TForm1::Opener() const
@@ -971,6 +838,29 @@ void TForm1::Beep()
         options_.beep();
     } else {
         qarvel::Beep();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Events the window sees before its controls
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        controls_->PreviewKey(watched, event);
+        return false;
+    case QEvent::ApplicationDeactivate:
+        // A key released in another program never reaches this window.
+        if (watched == qApp) {
+            RunHandler([this] { ApplicationDeactivated(); });
+        }
+        return false;
+    case QEvent::Wheel:
+        return boatList_->WheelOver(watched, event);
+    default:
+        return false;
     }
 }
 

@@ -136,12 +136,9 @@ public:
     int LoadCount() const { return loadCount_; }
 
     // ---- Handlers of this window ----
-    void Button4Click(); // "SHOW"
     // "SHOW" with the combo box text and chosen entry of the click.
     void ShowRace(const std::string& comboText, int selectedRaceIndex);
-    void ComboBox1Change(); // race combo box
-    void ComboBox1DropDown() {}
-    void Button1Click();       // "EXIT"
+    void Button1Click(); // "EXIT": the race file rewritten (in edit mode when asked), then closed
     void FormClose();
     void FormResize();
     // A later start asked for this window: out of the task bar if minimized, then to the front;
@@ -158,14 +155,6 @@ public:
     ScreenSizePanel& ScreenSize() { return *screenSize_; }
     // The finish list and the class finish lists over the chart (panels/finish_panels).
     FinishPanels& Finish() { return *finish_; }
-
-    // ---- The view: orientation, zoom and the Shift key ----
-    void RadioNClick();
-    void RadioWClick();
-    void ScrollBar2Change(); // "ZOOM"
-    // virtualKey: ShiftVirtualKey for Shift.
-    void FormKeyDown(int virtualKey);
-    void FormKeyUp(int virtualKey);
 
     // ---- Google Earth and the performance table (race_exports) ----
     RaceExports& Exports() { return *raceExports_; }
@@ -229,18 +218,9 @@ public:
     // ---- Time bar (panels/time_bar_panel) ----
     TimeBarPanel& TimeBar() { return *timeBar_; }
 
-    // ---- Small handlers the load relies on ----
-    void ScrollBar1Change(); // "SPEED"
-    void ScrollBar3Change(); // "Sea Color"
-    void chkAutoNextClick();
-    void CheckBox1Click();    // "Auto Trace"
-    void CheckBox2Click();    // "Show Name"
-    void CheckBox3Click();    // "AUTO" sea colour
-    void RadioButton1Click(); // "Track"
-    void RadioButton2Click(); // "Graph"
-    void RadioButton3Click(); // "Anlss": the Analysis page
-    void Timer1Timer();       // the replay tick (chart/replay_step; form1_replay.cpp)
-    void Timer2Timer();       // the one-second tick
+    // ---- The replay ticks ----
+    void Timer1Timer(); // the replay tick (chart/replay_step; form1_replay.cpp)
+    void Timer2Timer(); // the one-second tick
 
     // ---- The replay (form1_replay.cpp) ----
     void PlayGunSound();
@@ -286,11 +266,9 @@ private:
     bool AskRewriteRaceFile();
     // Rewrites the race file; a failure is shown and leaves the file as it was.
     void RewriteRaceFileOrSay();
-    // After an orientation button: the small map, compass and (when asked) fixed chart anew.
-    void RedrawForOrientation(const OrientationChange& change);
-    // Which of the window's controls the page shows or lets the user use: every page button
-    // decides it here.
-    void ShowPageControls(int page);
+    // What the panels other than the control panel show on a page: every page button decides it
+    // here, after the control panel's own (ControlPanel::ShowPageControls).
+    void ShowPanelsForPage(int page);
     // The controls, one panel at a time (form1_controls.cpp).
     void CreateControls();
     void CreateScreenSizePanel();
@@ -308,7 +286,6 @@ private:
     bool ReplayEnded(const ReplayEndChoice& end);
     void LoadNextRace();
     void EndFullWindowResults();
-    void ConnectLayoutHandlers();
     void ConnectChartMouseHandlers();
     void PlaceControlPanelControls();
     // The load: the window's steps before the race data, the race data with the window's hooks,
@@ -329,7 +306,6 @@ private:
     void RunPendingRequests();
     void ChooseFirstRace();
     void FillHullOutlineForRace();
-    void SetReplaySpeedSlider();
     void HideSplash();
     int ClientHeight() const { return height(); }
     int ClientWidth() const { return width(); }

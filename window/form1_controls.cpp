@@ -290,7 +290,49 @@ void TForm1::CreateEditPanels()
 
 void TForm1::CreateControlPanel()
 {
-    controls_ = std::make_unique<ControlPanel>(this, model.edition);
+    ControlPanelRoutes routes{
+        model,
+        settings,
+        ui,
+        clock,
+        // Requests that start a load wait while a load or a frame runs.
+        [this](const std::string& raceFile, int selected) {
+            RunOrDefer([this, raceFile, selected] { ShowRace(raceFile, selected); });
+        },
+        // "EXIT" during a load would rewrite the race file from a model half made of the race
+        // before (the file's path is already the new race's); it waits, and no load follows it.
+        [this] {
+            if (Busy()) {
+                exitRequested_ = true;
+            } else {
+                Button1Click();
+            }
+        },
+        [this](int page) { ShowPanelsForPage(page); },
+        [this] { return Loading(); },
+        [this] {
+            Timer1.SetInterval(clock.TickInterval);
+            Timer1.SetEnabled(true);
+        },
+        [this](int page) {
+            if (page == GraphPage) {
+                DrawGraphPage();
+            } else {
+                DrawAnalysisPage();
+            }
+            surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
+        },
+        [this] { Beep(); },
+        [this] { chartArea_->ApplyAutoTrace(); },
+        [this] { chartArea_->DrawFixedChart(); },
+        [this] { return Timer1.Enabled(); },
+        [this](bool hoverHighlight) { chartArea_->DrawReplayFrame(hoverHighlight); },
+        [this] { DrawSmallMap(); },
+        [this](double turnDegrees) { chartArea_->DrawCompass(turnDegrees); },
+        [this] { pnlCTRLMouseMove(); },
+        [this] { groupbox2move(); },
+    };
+    controls_ = std::make_unique<ControlPanel>(this, model.edition, std::move(routes));
     replayButtons_ = std::make_unique<ReplayButtonsPanel>(controls_->panel, RoutesOfReplayButtons(*this));
     PlaceControlPanelControls();
 }

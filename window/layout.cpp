@@ -314,12 +314,4 @@ void TForm1::ClearTipsLeftBehind()
     }
 }
 
-// ---------------------------------------------------------------------------------------------
-
-void TForm1::ConnectLayoutHandlers()
-{
-    OnMouseMove(controls_->panel, [this](const MouseArgs&) { pnlCTRLMouseMove(); });
-    OnMouseMove(controls_->pageGroup, [this](const MouseArgs&) { groupbox2move(); });
-}
-
 } // namespace qarvel

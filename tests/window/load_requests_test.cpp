@@ -30,7 +30,7 @@ TEST_F(WindowTest, ShowLoadsTheRaceInTheComboBox)
     int index = f.Controls().raceBox->findText("b.txt");
     ASSERT_GE(index, 0);
     f.Controls().raceBox->setCurrentIndex(index);
-    f.ComboBox1Change();
+    f.Controls().RaceChosen();
     f.Controls().showButton->click();
     EXPECT_EQ(f.LoadCount(), loads + 1);
     EXPECT_EQ(ShownFile(f), "b.txt");

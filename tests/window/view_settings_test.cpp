@@ -123,11 +123,11 @@ TEST_F(WindowTest, OrientationButtonsTurnTheChartAndTheRaceFileChoosesTheButton)
     EXPECT_EQ(f.model.view.NorthUp, 0);
     EXPECT_TRUE(f.Controls().windUp->isChecked());
     // A click on the button in force changes nothing.
-    f.RadioWClick();
+    f.Controls().WindUpClick();
     EXPECT_EQ(f.model.view.NorthUp, 0);
     f.Controls().northUp->click();
     EXPECT_EQ(f.model.view.NorthUp, 1);
-    f.RadioNClick();
+    f.Controls().NorthUpClick();
     EXPECT_EQ(f.model.view.NorthUp, 1);
 }
 
