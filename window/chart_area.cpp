@@ -4,15 +4,19 @@
 
 #include "window/chart_area.h"
 
+#include "platform/core/rounding.h"
 #include "platform/gui/control_table.h"
 #include "window/chart/fixed_chart.h"
 #include "window/chart/lights.h"
 #include "window/chart/replay_frame.h"
 #include "window/chart/replay_step.h"
+#include "window/input/chart_mouse.h"
+#include "window/input/view_controls.h"
 #include "window/layout.h"
 #include "window/panels/compass.h"
 #include "window/panels/design_pictures.h"
 #include "window/panels/small_map.h"
+#include "window/panels/time_bar.h"
 #include "window/panels/wind_graph.h"
 
 #include <algorithm>
@@ -31,6 +35,20 @@ constexpr int StopWatchRight = 78;
 constexpr int StopWatchButtonUp = 140;
 constexpr int StopWatchDisplayUp = 162;
 constexpr int StopWatchFontSize = 12;
+// The ruler's and a mark's readout at the mouse: one line.
+constexpr int PointerMemoHeight = 17;
+
+void ShowMemo(TextBox* memo, const PointerMemo& m)
+{
+    if (!m.Shown) {
+        memo->hide();
+        return;
+    }
+    memo->SetText(m.Text);
+    memo->setGeometry(m.Left, m.Top, m.Width, PointerMemoHeight);
+    memo->show();
+    memo->raise();
+}
 
 } // namespace
 
@@ -41,7 +59,9 @@ ChartArea::ChartArea(QWidget* window, ChartAreaRoutes routes)
     assert(r.smallMapPicture && r.northUpTicked && r.autoTraceTicked && r.showNameTicked && r.bigBoatTicked &&
            r.laylinesTicked && r.compLineTicked && r.boatTicked && r.timeBarHeight && r.moveTimePointer &&
            r.frameDrawn && r.beginFrame && r.endFrame && r.beep && r.replayRunning && r.runReplay &&
-           r.showEditPanel && r.leaveSmallScreen && r.sideColumnsWidth);
+           r.showEditPanel && r.leaveSmallScreen && r.sideColumnsWidth && r.windMakingMove &&
+           r.windMakingPress && r.showSidePanels && r.setCaption && r.showTip && r.hideTip &&
+           r.showCourseEditLists && r.placeSmallMapDots && r.writeClock);
     MakeControls(window, {
                              {&compassPanel, "Panel1", nullptr, {5, 5, 100, 120}},
                              {&compassRose, "compasss"},
@@ -87,6 +107,9 @@ ChartArea::ChartArea(QWidget* window, ChartAreaRoutes routes)
     OnButtonClick(stopWatchButton, [this] { StopWatchClick(); });
     OnMouseMove(rulerReadout, [this](const MouseArgs&) { rulerReadout->hide(); });
     lightsTimer.OnTimer([this] { StepLightBlink(routes_.model.lights); });
+    OnMouseMove(window, [this](const MouseArgs& a) { FormMouseMove(a); });
+    OnMouseDown(window, [this](const MouseArgs& a) { FormMouseDown(a); });
+    OnMouseMove(compassPicture, [this](const MouseArgs& a) { compasstMouseMove(a); });
 }
 
 void ChartArea::DrawCompass(double turnDegrees)
@@ -351,6 +374,97 @@ void ChartArea::RestoreChartView()
         routes_.surface.CopyFrom(routes_.bitmaps.ChartBitmap, 0, 0, view.ChartWidth, view.ChartHeight);
         routes_.surface.Changed();
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The mouse over the chart and the compass
+
+void ChartArea::FormMouseMove(const MouseArgs& a)
+{
+    RaceModel& model = routes_.model;
+    TUiState& ui = routes_.ui;
+    const WindowMoveResult r =
+        MoveOverWindow(ui, model, a.x, a.y, routes_.showNameTicked(), routes_.settings.Language);
+    if (r.RestorePage) {
+        // The page back over every hover drawing; the wind overlay is the boat list's alone.
+        routes_.surface.CopyFrom(routes_.bitmaps.PageBitmap, 0, 0, model.view.ChartWidth,
+                                 model.view.ChartHeight);
+    }
+    routes_.windMakingMove(a.x, a.y); // the cursor over the page just copied back
+    if (Is2010()) {
+        MoveOverWindow2010();
+    }
+    routes_.showSidePanels();
+    routes_.setCaption(r.Caption);
+    if (r.ShowTip) {
+        routes_.showTip(r.Tip.Text, r.Tip.Width, r.Tip.Height);
+    } else {
+        routes_.hideTip();
+    }
+    ShowMemo(rulerReadout, r.Memo);
+    if (r.DrawRulerLine) {
+        // One line from the base point: the chart is put back under the last one first.
+        RestoreChartView();
+        Canvas window = routes_.surface.WindowCanvas();
+        DrawRulerLineTo(window, ui, a.x, a.y);
+        routes_.surface.Changed();
+    }
+}
+
+void ChartArea::MoveOverWindow2010()
+{
+    const RaceModel& model = routes_.model;
+    const TUiState& ui = routes_.ui;
+    if (ui.PageMode == AnalysisPage && ui.NameLevel > 0) {
+        Canvas window = routes_.surface.WindowCanvas();
+        WriteAnalysisDotNames(window, model, ui.AnalysisDots);
+        routes_.surface.Changed();
+    }
+    // The paused replay: the small map's dots and the clock at the replay time, the still
+    // overview back over what the mouse drew.
+    if (ui.AutoTrace <= 0) {
+        routes_.placeSmallMapDots();
+        routes_.writeClock(
+            ReplayClockText(model.header, static_cast<double>(Round(routes_.clock.ReplayTime))));
+        if (ui.PageMode == TrackPage) {
+            RestoreChartView();
+        }
+    }
+}
+
+void ChartArea::FormMouseDown(const MouseArgs& a)
+{
+    if (routes_.windMakingPress(a.x, a.y)) {
+        return; // a wind-making press on the Graph page is nothing else
+    }
+    const WindowPressResult r =
+        PressOnWindow(routes_.ui, routes_.model, a.button, a.x, a.y, routes_.settings.Language);
+    if (r.Beep) {
+        routes_.beep();
+    }
+    if (r.ShowTip) {
+        routes_.showTip(r.Tip.Text, r.Tip.Width, r.Tip.Height);
+    }
+    if (r.RedrawFixedChart) {
+        DrawFixedChart();
+    }
+    if (r.DrawFrameIfStopped && !routes_.replayRunning()) {
+        DrawReplayFrame(false);
+    }
+    if (r.RefreshEditLists) {
+        routes_.showCourseEditLists();
+    }
+}
+
+void ChartArea::compasstMouseMove(const MouseArgs& a)
+{
+    MoveOverCompass(routes_.ui, a.x, a.y, compassPicture->width());
+}
+
+void ChartArea::ApplicationDeactivated()
+{
+    ForgetShiftAndRuler(routes_.ui);
+    rulerReadout->hide();
 }
 
 } // namespace qarvel

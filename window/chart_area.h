@@ -23,6 +23,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <string>
 
 namespace qarvel {
 
@@ -65,11 +66,26 @@ struct ChartAreaRoutes {
     std::function<void()> leaveSmallScreen;
     // The width of the side column and the time bar column beside the chart.
     std::function<int()> sideColumnsWidth;
+    // What the mouse over the chart asks: wind making on the Graph page first (a press it takes
+    // is nothing else), the side panels out again, the caption, the tips box, the course-edit
+    // lists after an edit.
+    std::function<void(int x, int y)> windMakingMove;
+    std::function<bool(int x, int y)> windMakingPress;
+    std::function<void()> showSidePanels;
+    std::function<void(const std::string& caption)> setCaption;
+    std::function<void(const std::string& text, int width, int height)> showTip;
+    std::function<void()> hideTip;
+    std::function<void()> showCourseEditLists;
+    // The 2010 edition's paused replay under the mouse: the small map's dots and the clock at the
+    // replay time.
+    std::function<void()> placeSmallMapDots;
+    std::function<void(const std::string& text)> writeClock;
 };
 
 class ChartArea {
 public:
-    // Makes the chart area's controls on the window and connects their handlers. The compass,
+    // Makes the chart area's controls on the window and connects their handlers and the window's
+    // own mouse over the chart. The compass,
     // the wind graph and the start flags go under every control made before them (the finish
     // lists and the banners cover them); the readouts lie over those.
     ChartArea(QWidget* window, ChartAreaRoutes routes);
@@ -116,6 +132,13 @@ public:
     // shows the fixed chart and the replay stands still.
     void RestoreChartView();
 
+    // ---- The mouse over the chart (the window's own events) and the compass ----
+    void FormMouseMove(const MouseArgs& a);
+    void FormMouseDown(const MouseArgs& a);
+    void compasstMouseMove(const MouseArgs& a);
+    // The application lost the focus: the Shift flag and the ruler's base point go.
+    void ApplicationDeactivated();
+
     // The compass (Panel1) with its picture, the wind box in the middle and the hidden rose it
     // is turned from.
     Panel* compassPanel;      // Panel1
@@ -146,6 +169,7 @@ private:
     ChartInsets Insets();
     FrameControls ReadFrameControls() const;
     void ActOnFrame(const ChartFrame& drawn);
+    void MoveOverWindow2010(); // the 2010 edition's extra steps of a move
     bool Is2010() const { return routes_.model.Is2010(); }
 
     ChartAreaRoutes routes_;

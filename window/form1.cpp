@@ -27,6 +27,7 @@
 #include "window/panels/small_map.h"
 #include "window/panels/time_bar_panel.h"
 #include "window/race_exports.h"
+#include "window/replay_ticks.h"
 #include "window/screen_size_panel.h"
 #include "window/shell_opener.h"
 #include "window/splash_panel.h"
@@ -110,18 +111,49 @@ TForm1::TForm1(const FormOptions& options, QWidget* parent)
     } else {
         shell_ = options_.shell;
     }
-    splashTimer_.setSingleShot(true);
-    connect(&splashTimer_, &QTimer::timeout, this, [this] { RunHandler([this] { HideSplash(); }); });
-    fullWindowResultsTimer_.setSingleShot(true);
-    connect(&fullWindowResultsTimer_, &QTimer::timeout, this,
-            [this] { RunHandler([this] { EndFullWindowResults(); }); });
-
     setObjectName("Form1");
     setWindowTitle("qarvel");
     setMouseTracking(true);
     // The paint event sets every pixel it is asked for: no background fill under it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     CreateControls();
+    replay_ = std::make_unique<ReplayTicks>(ReplayTicksRoutes{
+        model,
+        clock,
+        announced,
+        frame,
+        ui,
+        settings,
+        layout,
+        Timer1,
+        Timer2,
+        *chartArea_,
+        *logo_,
+        *finish_,
+        *replayButtons_,
+        *splash_,
+        *correctedTime_,
+        *tips_,
+        [this] { return Loading(); },
+        [this] { return controls_->northUp->isChecked(); },
+        // The bar's handler sets the sea and grid colours.
+        [this](int level) { controls_->seaColorBar->setValue(level); },
+        [this] {
+            RunOrDefer([this] {
+                Beep();
+                LoadRace();
+            });
+        },
+        [this] { Beep(); },
+        [this] {
+            if (options_.playGunSound) {
+                options_.playGunSound();
+            } else {
+                gunSound.Play();
+            }
+        },
+        options_.fullWindowResultsMs,
+    });
     ConnectHandlers();
     // Keys reach the window whatever control has the focus.
     qApp->installEventFilter(this);
@@ -140,8 +172,7 @@ TForm1::~TForm1()
     for (QObject* child : findChildren<QObject*>()) {
         child->blockSignals(true);
     }
-    splashTimer_.stop();
-    fullWindowResultsTimer_.stop();
+    replay_->Stop();
     pending_ = nullptr;
     model.link = &NoWindowLink();
 }
@@ -151,7 +182,6 @@ void TForm1::ConnectHandlers()
     controls_->ConnectHandlers();
     OnCheckBoxClick(controls_->smallScreenBox, [this] { CheckBox4Click(); });
     ConnectTipHandlers();
-    ConnectChartMouseHandlers();
     windMaking_->UseMarkers({logo_->viewFrameTop, logo_->viewFrameLeft, logo_->viewFrameBottom});
 
     Timer1.OnTimer([this] { Timer1Timer(); });
@@ -287,7 +317,7 @@ void TForm1::ReportLoadError(const std::string& message)
     loadFailed_ = true;
     // The later steps did not run and the one-second timer stays off; give the window back to the
     // user so that another race can be chosen and shown.
-    HideSplash();
+    replay_->HideSplash();
     ShowSidePanels();
     controls_->raceBox->setEnabled(true);
     controls_->showButton->setEnabled(true);
@@ -346,9 +376,7 @@ void TForm1::PrepareWindowForLoad()
     // Both replay timers stop until the load is done.
     Timer1.SetEnabled(false);
     Timer2.SetEnabled(false);
-    splashTimer_.stop();
-    fullWindowResultsTimer_.stop(); // the results of the race shown before end with it
-    splashWaitStarted_ = false;
+    replay_->StopForLoad();
     if (is2010) {
         FitToWorkArea(workArea);
     }
@@ -544,10 +572,27 @@ void TForm1::StartReplayOfRace()
     }
 }
 
-void TForm1::HideSplash()
+void TForm1::ShowCourseEditLists()
 {
-    splashTimer_.stop();
-    splash_->panel->hide();
+    courseEdit_->ShowLists();
+    // The panel goes with the fixed Track page in edit mode.
+    courseEdit_->panel->setVisible(ui.EditMode > 0 && FixedChartShown(ui));
+    settings.AutoNext = 0;
+    controls_->autoNextBox->setChecked(false);
+    if (Is2010()) {
+        controls_->windUp->setChecked(true);
+        model.view.NorthUp = 0;
+    }
+}
+
+void TForm1::Timer1Timer()
+{
+    replay_->ReplayTick();
+}
+
+void TForm1::Timer2Timer()
+{
+    replay_->OneSecondTick();
 }
 
 void TForm1::FreeRaceObjects()
@@ -647,8 +692,7 @@ void TForm1::closeEvent(QCloseEvent* event)
         Timer1.SetEnabled(false);
         Timer2.SetEnabled(false);
         chartArea_->lightsTimer.SetEnabled(false);
-        splashTimer_.stop();
-        fullWindowResultsTimer_.stop();
+        replay_->Stop();
         RunHandler([this] { FormClose(); });
     }
     event->accept();
@@ -854,7 +898,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ApplicationDeactivate:
         // A key released in another program never reaches this window.
         if (watched == qApp) {
-            RunHandler([this] { ApplicationDeactivated(); });
+            RunHandler([this] { chartArea_->ApplicationDeactivated(); });
         }
         return false;
     case QEvent::Wheel:

@@ -48,8 +48,6 @@ namespace qarvel {
 
 // The work area below which the splash panel drops its lower lines.
 constexpr int LowWorkAreaHeight = 610;
-// The one-second tick keeps the splash panel up until this long after the tracks began to load.
-constexpr int SplashMinimumMs = 6000;
 // Name of the "GUN" wave in the program's resources.
 inline constexpr const char* GunResource = ":/GUN.wav";
 
@@ -72,10 +70,6 @@ struct FormOptions {
     int fullWindowResultsMs = 10000;
 };
 
-struct ReplayEndChoice;
-struct ReplayTickStart;
-struct ReplayAfterFrame;
-struct OneSecondResult;
 class TimeBarPanel;
 class BoatListPanel;
 class CorrectedTimePanel;
@@ -90,6 +84,7 @@ class CourseEditPanel;
 class WindMakingPanel;
 class FinishPanels;
 class LogoPanel;
+class ReplayTicks;
 
 class TForm1 : public QWidget, public RaceWindowLink {
 public:
@@ -196,13 +191,7 @@ public:
     void Label12Click();
     void button2Click();
     void ListBox1Click(int row);
-    // ---- The chart mouse and the course-edit panel (form1_chart_mouse.cpp) ----
-    void FormMouseMove(const MouseArgs& a);
-    void FormMouseDown(const MouseArgs& a);
-    void MoveOverWindow2010(); // the 2010 edition's extra steps of a move
-    void compasstMouseMove(const MouseArgs& a);
-    // The application lost the focus: the Shift flag and the ruler's base point go.
-    void ApplicationDeactivated();
+    // ---- The course-edit panel ----
     CourseEditPanel& CourseEdit() { return *courseEdit_; }
 
     // ---- Wind making on the Graph page (wind_making_panel) ----
@@ -219,11 +208,9 @@ public:
     TimeBarPanel& TimeBar() { return *timeBar_; }
 
     // ---- The replay ticks ----
-    void Timer1Timer(); // the replay tick (chart/replay_step; form1_replay.cpp)
+    void Timer1Timer(); // the replay tick (window/replay_ticks)
     void Timer2Timer(); // the one-second tick
 
-    // ---- The replay (form1_replay.cpp) ----
-    void PlayGunSound();
     // The replay buttons on the control panel (panels/replay_buttons_panel).
     ReplayButtonsPanel& ReplayButtons() { return *replayButtons_; }
 
@@ -277,16 +264,6 @@ private:
     void CreateControlPanel();
     void CreateSplashPanel();
     void ConnectHandlers();
-    void ActOnReplayTick(const ReplayAfterFrame& r);
-    bool ActOnReplayStart(const ReplayTickStart& r); // true: the results stand (ReplayEnded)
-    void ActOnOneSecond(const OneSecondResult& r);
-    void HoldSplashPanel();
-    // The end of the replay; true while the small screen's results stand, and the rest of the
-    // tick waits for EndFullWindowResults.
-    bool ReplayEnded(const ReplayEndChoice& end);
-    void LoadNextRace();
-    void EndFullWindowResults();
-    void ConnectChartMouseHandlers();
     void PlaceControlPanelControls();
     // The load: the window's steps before the race data, the race data with the window's hooks,
     // and the start of the replay.
@@ -306,7 +283,6 @@ private:
     void RunPendingRequests();
     void ChooseFirstRace();
     void FillHullOutlineForRace();
-    void HideSplash();
     int ClientHeight() const { return height(); }
     int ClientWidth() const { return width(); }
 
@@ -327,6 +303,7 @@ private:
     std::unique_ptr<WindMakingPanel> windMaking_;
     std::unique_ptr<FinishPanels> finish_;
     std::unique_ptr<LogoPanel> logo_;
+    std::unique_ptr<ReplayTicks> replay_; // after the panels it acts on, so it goes first
     MessageBoxes* boxes_;
     Shell* shell_;
     int loadDepth_ = 0;
@@ -337,11 +314,6 @@ private:
     bool exitRequested_ = false;  // "EXIT" pressed during a load
     bool closeRequested_ = false; // the window closed during a load
     bool rewriteAnswered_ = false; // "EXIT" in edit mode asked "Rewrite File?" already
-    bool splashWaitStarted_ = false;
-    QTimer splashTimer_; // single shot: hides the splash panel 6 s after the tracks began to load
-    // Single shot: the small screen's results at the end of the replay have stood their time.
-    QTimer fullWindowResultsTimer_;
-    bool loadNextAfterResults_ = false;
     std::function<void()> pending_;
 };
 

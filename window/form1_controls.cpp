@@ -174,6 +174,15 @@ ChartAreaRoutes RoutesOfChartArea(TForm1& f)
         [&f](bool shown) { f.CourseEdit().panel->setVisible(shown); },
         [&f] { f.Controls().smallScreenBox->setChecked(false); },
         [&f] { return f.Logo().panel->width() + f.TimeBar().column->width(); },
+        [&f](int x, int y) { f.WindMaking().WindMakingMouseMove(x, y); },
+        [&f](int x, int y) { return f.WindMaking().WindMakingMouseDown(x, y); },
+        [&f] { f.ShowSidePanels(); },
+        [&f](const std::string& caption) { f.setWindowTitle(WindowTitle(caption)); },
+        [&f](const std::string& text, int width, int height) { f.Tips().Show(text, width, height); },
+        [&f] { f.HideHintBox(); },
+        [&f] { f.ShowCourseEditLists(); },
+        [&f] { f.PlaceSmallMapBoatDots(); },
+        [&f](const std::string& text) { f.Logo().clock->SetText(text); },
     };
 }
 // What the logo panel's mouse asks of the rest of the window.

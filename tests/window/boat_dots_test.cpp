@@ -77,10 +77,10 @@ TEST(BoatDots, DrawsEachShownDotInsideAWhiteRingWithBoatOneOnTop)
     d.dots->Move(3, QPoint(40, 40));
     d.dots->SetShown(3, false);
     const QImage shown = d.panel->grab().toImage();
-    EXPECT_EQ(PixelAt(shown, {13, 13}), RGB(255, 0, 0));  // boat 1 over boat 2
-    EXPECT_EQ(PixelAt(shown, {18, 13}), RGB(0, 255, 0));  // boat 2 beside it
-    EXPECT_EQ(PixelAt(shown, {10, 13}), WhiteColor);      // boat 1's ring
-    EXPECT_EQ(PixelAt(shown, {43, 43}), WhiteColor);      // boat 3 hidden
+    EXPECT_EQ(PixelAt(shown, {13, 13}), RGB(255, 0, 0)); // boat 1 over boat 2
+    EXPECT_EQ(PixelAt(shown, {18, 13}), RGB(0, 255, 0)); // boat 2 beside it
+    EXPECT_EQ(PixelAt(shown, {10, 13}), WhiteColor);     // boat 1's ring
+    EXPECT_EQ(PixelAt(shown, {43, 43}), WhiteColor);     // boat 3 hidden
     EXPECT_EQ(PixelAt(shown, {BoatDotLeft + 3, 4 * BoatDotPitch + 3}), WhiteColor);
 }
 

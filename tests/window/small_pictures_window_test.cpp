@@ -176,7 +176,8 @@ TEST_F(SmallPicturesWindowTest, ReplayTickMovesTheDotsAlongTheTracksAndFramesThe
             if (t == 100.0) {
                 early.push_back(f.Logo().boatDots->Box(b).topLeft());
             } else {
-                EXPECT_NE(f.Logo().boatDots->Box(b).topLeft(), early[static_cast<size_t>(b - 1)]) << "boat " << b;
+                EXPECT_NE(f.Logo().boatDots->Box(b).topLeft(), early[static_cast<size_t>(b - 1)])
+                    << "boat " << b;
             }
         }
     }

@@ -50,7 +50,8 @@ void BoatDots::Reset(const TBoatTable& boats)
     const int count = boats.HeldCount();
     dots_.assign(static_cast<size_t>(count) + 1, Dot{});
     for (int b = 1; b <= count; ++b) {
-        dots_[static_cast<size_t>(b)] = Dot{QPoint(BoatDotLeft, b * BoatDotPitch), DotLook(boats.BoatColor[b]), true};
+        dots_[static_cast<size_t>(b)] =
+            Dot{QPoint(BoatDotLeft, b * BoatDotPitch), DotLook(boats.BoatColor[b]), true};
     }
     raise();
     update();
