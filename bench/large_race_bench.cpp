@@ -7,6 +7,7 @@
 #include "platform/core/files.h"
 #include "platform/gui/dialogs.h"
 #include "window/chart_area.h"
+#include "window/control_panel.h"
 #include "window/form1.h"
 #include "window/panels/replay_buttons_panel.h"
 #include "window/panels/time_bar_panel.h"

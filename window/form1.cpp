@@ -17,6 +17,7 @@
 #include "window/chart/colors.h"
 #include "window/chart/fixed_chart.h"
 #include "window/chart_area.h"
+#include "window/control_panel.h"
 #include "window/layout.h"
 #include "window/logo_panel.h"
 #include "window/panels/boat_list_panel.h"

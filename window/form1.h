@@ -14,7 +14,6 @@
 #include "racedata/race_data_load.h"
 #include "racedata/race_model.h"
 #include "racedata/window_link.h"
-#include "window/control_panel.h"
 #include "window/input/view_controls.h"
 #include "window/state/draw_style.h"
 #include "window/state/export_state.h"
@@ -70,6 +69,7 @@ struct FormOptions {
     int fullWindowResultsMs = 10000;
 };
 
+class ControlPanel;
 class TimeBarPanel;
 class BoatListPanel;
 class CorrectedTimePanel;
@@ -259,7 +259,6 @@ private:
     // The controls, one panel at a time (form1_controls.cpp).
     void CreateControls();
     void CreateScreenSizePanel();
-    void CreateChartReadouts();
     void CreateEditPanels();
     void CreateControlPanel();
     void CreateSplashPanel();

@@ -4,6 +4,7 @@
 #include "platform/gui/control_table.h"
 #include "platform/gui/fonts.h"
 #include "window/chart_area.h"
+#include "window/control_panel.h"
 #include "window/form1.h"
 #include "window/layout.h"
 #include "window/logo_panel.h"
@@ -252,7 +253,10 @@ void TForm1::CreateControls()
                                   [this](std::function<void()> request) { RunOrDefer(std::move(request)); },
                                   [this] { Beep(); }, [this] { LoadRace(); }});
     CreateScreenSizePanel();
-    CreateChartReadouts();
+    raceExports_ = std::make_unique<RaceExports>(this, RoutesOfRaceExports(*this));
+    // The chart area's compass, wind graph and flags go under the panels made so far, its
+    // readouts over them.
+    chartArea_ = std::make_unique<ChartArea>(this, RoutesOfChartArea(*this));
     CreateEditPanels();
     timeBar_ = std::make_unique<TimeBarPanel>(this, RoutesOfTimeBar(*this));
     boatList_ = std::make_unique<BoatListPanel>(this, RoutesOfBoatList(*this));
@@ -265,14 +269,6 @@ void TForm1::CreateControls()
 void TForm1::CreateScreenSizePanel()
 {
     screenSize_ = std::make_unique<ScreenSizePanel>(this, [this] { ApplyScreenPreset(); });
-}
-
-void TForm1::CreateChartReadouts()
-{
-    raceExports_ = std::make_unique<RaceExports>(this, RoutesOfRaceExports(*this));
-    // The chart area's compass, wind graph and flags go under the panels made so far, its
-    // readouts over them.
-    chartArea_ = std::make_unique<ChartArea>(this, RoutesOfChartArea(*this));
 }
 
 void TForm1::CreateEditPanels()

@@ -9,6 +9,7 @@
 #include "platform/gui/system.h"
 #include "racedata/attachments.h"
 #include "window/chart/colors.h"
+#include "window/control_panel.h"
 #include "window/language.h"
 #include "window/panels/corrected_time_panel.h"
 #include "window/race_exports.h"

@@ -7,6 +7,7 @@
 #include "platform/core/rounding.h"
 #include "platform/core/text_file.h"
 #include "window/chart_area.h"
+#include "window/control_panel.h"
 #include "window/form1.h"
 #include "window/logo_panel.h"
 #include "window/panels/boat_list_panel.h"

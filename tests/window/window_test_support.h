@@ -7,6 +7,7 @@
 #include "platform/core/files.h"
 #include "platform/core/regional.h"
 #include "platform/gui/dialogs.h"
+#include "window/control_panel.h"
 #include "window/form1.h"
 
 #include <QCoreApplication>

@@ -6,6 +6,7 @@
 // file (cmp). The time each step took goes to stdout.
 #include "platform/gui/dialogs.h"
 #include "window/chart_area.h"
+#include "window/control_panel.h"
 #include "window/form1.h"
 #include "window/panels/replay_buttons_panel.h"
 
