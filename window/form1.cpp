@@ -13,11 +13,14 @@
 #include "platform/gui/system.h"
 #include "racedata/first_race.h"
 #include "racedata/race_admin_file.h"
+#include "window/attachment_list.h"
 #include "window/chart/chart_boats.h"
 #include "window/chart/colors.h"
 #include "window/chart/fixed_chart.h"
 #include "window/chart_area.h"
 #include "window/control_panel.h"
+#include "window/language.h"
+#include "window/language_flags.h"
 #include "window/layout.h"
 #include "window/logo_panel.h"
 #include "window/panels/boat_list_panel.h"
@@ -182,7 +185,15 @@ void TForm1::ConnectHandlers()
 {
     controls_->ConnectHandlers();
     OnCheckBoxClick(controls_->smallScreenBox, [this] { CheckBox4Click(); });
-    ConnectTipHandlers();
+    tips_->ConnectControlTips();
+    // The platform's own tooltips, beside the tips box, in English in both languages.
+    controls_->helpLabel->setToolTip(QStringLiteral("HELP"));
+    if (!Is2010()) {
+        correctedTime_->elapsedTimeButton->setToolTip(QStringLiteral("Elapse Time Mode"));
+        correctedTime_->correctedTimeButton->setToolTip(QStringLiteral("Corrected Time Mode"));
+    }
+    OnMouseDown(controls_->googleEarthButton,
+                [this](const MouseArgs& m) { raceExports_->Button3MouseDown(m.button); });
     windMaking_->UseMarkers({logo_->viewFrameTop, logo_->viewFrameLeft, logo_->viewFrameBottom});
 
     Timer1.OnTimer([this] { Timer1Timer(); });
@@ -728,6 +739,14 @@ void TForm1::FormClose()
 // ---------------------------------------------------------------------------------------------
 // Forwarders: each step's body lives in the window's part named in form1.h. Point the empty
 // ones at their part's function; keep each a line or two.
+
+void TForm1::ApplyLanguage()
+{
+    ApplyLanguageCaptions(*this, settings.Language);
+    UseQtTranslations(settings.Language <= 0);
+    // The other language's captions are wider or narrower: each fits its control again.
+    controls_->FitCaptions();
+}
 
 void TForm1::SetupColors()
 {

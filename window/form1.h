@@ -76,6 +76,8 @@ class CorrectedTimePanel;
 class ChartArea;
 class ReplayButtonsPanel;
 class TipsBox;
+class LanguageFlags;
+class AttachmentList;
 class RaceExports;
 struct ShellOpener;
 class ScreenSizePanel;
@@ -183,14 +185,9 @@ public:
     void HighlightGraphBoat();
     PageInputs PageInputsNow() const { return PageInputs{model, settings, ui, ClientHeight()}; }
 
-    // ---- Language, tips, the help label and attachments (form1_tips.cpp) ----
-    void ConnectTipHandlers();
+    // ---- The tips box (tips_box) ----
     TipsBox& Tips() { return *tips_; }
-    void jpnClick();
-    void usaClick();
-    void Label12Click();
-    void button2Click();
-    void ListBox1Click(int row);
+
     // ---- The course-edit panel ----
     CourseEditPanel& CourseEdit() { return *courseEdit_; }
 
@@ -296,6 +293,8 @@ private:
     std::unique_ptr<ChartArea> chartArea_;
     std::unique_ptr<ReplayButtonsPanel> replayButtons_;
     std::unique_ptr<TipsBox> tips_;
+    std::unique_ptr<LanguageFlags> languageFlags_;
+    std::unique_ptr<AttachmentList> attachments_;
     std::unique_ptr<RaceExports> raceExports_;
     std::unique_ptr<ScreenSizePanel> screenSize_;
     std::unique_ptr<CourseEditPanel> courseEdit_;

@@ -3,9 +3,11 @@
 // that a table row does not say.
 #include "platform/gui/control_table.h"
 #include "platform/gui/fonts.h"
+#include "window/attachment_list.h"
 #include "window/chart_area.h"
 #include "window/control_panel.h"
 #include "window/form1.h"
+#include "window/language_flags.h"
 #include "window/layout.h"
 #include "window/logo_panel.h"
 #include "window/panels/boat_list_panel.h"
@@ -130,6 +132,12 @@ FinishPanelsRoutes RoutesOfFinishPanels(TForm1& f)
     };
 }
 
+// The help label's click: the program's help index.
+void OpenHelpLabel(TForm1& f)
+{
+    OpenHelpIndex(f.Opener(), f.model.paths.AppDir, [&f] { f.Beep(); });
+}
+
 // What the chart area reads of the other panels and asks of them.
 ChartAreaRoutes RoutesOfChartArea(TForm1& f)
 {
@@ -203,7 +211,7 @@ LogoPanelRoutes RoutesOfLogoPanel(TForm1& f)
         [&f] { return f.Timer1.Enabled(); },
         [&f] { f.Chart().DrawReplayFrame(false); },
         [&f](const std::string& target, ShellTarget kind) { f.Opener().Open(target, kind); },
-        [&f] { f.Label12Click(); },
+        [&f] { OpenHelpLabel(f); },
     };
 }
 
@@ -339,6 +347,13 @@ void TForm1::CreateControlPanel()
     };
     controls_ = std::make_unique<ControlPanel>(this, model.edition, std::move(routes));
     replayButtons_ = std::make_unique<ReplayButtonsPanel>(controls_->panel, RoutesOfReplayButtons(*this));
+    languageFlags_ =
+        std::make_unique<LanguageFlags>(controls_->englishFlag, controls_->japaneseFlag,
+                                        LanguageFlagsRoutes{settings, [this] { ApplyLanguage(); }});
+    attachments_ =
+        std::make_unique<AttachmentList>(controls_->attachmentButton, controls_->attachmentList,
+                                         AttachmentListRoutes{model.paths, Opener(), [this] { Beep(); }});
+    OnClick(controls_->helpLabel, [this] { OpenHelpLabel(*this); });
     PlaceControlPanelControls();
 }
 

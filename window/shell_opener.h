@@ -4,6 +4,7 @@
 #include "platform/gui/dialogs.h"
 #include "window/state/settings.h"
 
+#include <functional>
 #include <string>
 
 namespace qarvel {
@@ -17,5 +18,9 @@ struct ShellOpener {
     // the user what it was and where.
     void Open(const std::string& target, ShellTarget kind = ShellTarget::File) const;
 };
+
+// The help label: the program's help index (help/index.html in the program folder), opened with a
+// beep when it is there.
+void OpenHelpIndex(const ShellOpener& opener, const std::string& appDir, const std::function<void()>& beep);
 
 } // namespace qarvel

@@ -48,10 +48,10 @@ TEST_F(WindowTest, QtsOwnYesAndNoFollowTheWindowsLanguage)
     ASSERT_EQ(f.settings.Language, 0);
     const std::string loaded = YesNoButtonTexts(&f);
     EXPECT_TRUE(Says(loaded, "はい", "いいえ")) << loaded;
-    f.usaClick();
+    ClickOn(f.Controls().englishFlag);
     const std::string english = YesNoButtonTexts(&f);
     EXPECT_TRUE(Says(english, "Yes", "No")) << english;
-    f.jpnClick();
+    ClickOn(f.Controls().japaneseFlag);
     const std::string back = YesNoButtonTexts(&f);
     EXPECT_TRUE(Says(back, "はい", "いいえ")) << back;
 }

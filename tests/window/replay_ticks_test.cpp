@@ -22,17 +22,6 @@ namespace {
 
 using namespace testing_window;
 
-// A press and release of the left button in the middle of a control.
-void ClickOn(QWidget* w)
-{
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    const QPointF global = w->mapToGlobal(at);
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QApplication::sendEvent(w, &release);
-}
-
 // Replay ticks as the timers would give them: a one-second tick after every 20 replay ticks.
 void RunTicks(TForm1& f, int ticks)
 {

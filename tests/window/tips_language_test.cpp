@@ -25,14 +25,20 @@ void MoveOver(QWidget* control, QPoint at = QPoint(3, 3))
     QCoreApplication::sendEvent(control, &move);
 }
 
-void Press(QWidget* control, Qt::MouseButton button)
+void Press(QWidget* control, Qt::MouseButton button, QPoint at = QPoint(3, 3))
 {
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), control->mapToGlobal(QPointF(3, 3)), button,
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), control->mapToGlobal(QPointF(at)), button,
                       button, Qt::NoModifier);
     QCoreApplication::sendEvent(control, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(3, 3), control->mapToGlobal(QPointF(3, 3)),
-                        button, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), control->mapToGlobal(QPointF(at)), button,
+                        Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(control, &release);
+}
+
+// A left click on a row of the attachment list.
+void ClickRow(QListWidget* list, int row)
+{
+    Press(list->viewport(), Qt::LeftButton, list->visualItemRect(list->item(row)).center());
 }
 
 std::string Text(const QAbstractButton* b)
@@ -113,7 +119,7 @@ TEST_F(WindowTest, OneAttachmentOpensAtOnceTwoShowTheListAndOnlyDocumentsInsideT
     EXPECT_EQ(f.Controls().attachmentList->count(), 2);
     f.Controls().attachmentList->item(1)->setText(
         "../raceadmin/x.txt"); // the list opens by place, not by text
-    f.ListBox1Click(1);
+    ClickRow(f.Controls().attachmentList, 1);
     EXPECT_TRUE(f.Controls().attachmentList->isHidden());
     ASSERT_EQ(w->shell.opened.size(), 2u);
     EXPECT_NE(w->shell.opened[1].find("attachment/rules.txt"), std::string::npos);
@@ -224,7 +230,7 @@ TEST_F(WindowTest, AShellThatCannotOpenAFileTellsWhereItIs)
     AddRace(folder, "cup.txt");
     auto w = StartWindow(folder);
     w->shell.openFails = true;
-    w->form->Label12Click();
+    ClickOn(w->form->Controls().helpLabel);
     ASSERT_EQ(w->boxes.Count("message"), 1);
     EXPECT_NE(w->boxes.boxes.back().text.find("help/index.html"), std::string::npos);
 }
@@ -287,16 +293,17 @@ TEST(ShellOpenFailedText, NamesWhatCouldNotBeOpenedInTheUsersLanguage)
 INSTANTIATE_TEST_SUITE_P(
     EveryCaller, ShellFailure,
     ::testing::Values(
-        ShellFailureCase{"HelpLabel", "", 1, [](TForm1& f) { f.Label12Click(); }, ShellTarget::File,
-                         "help/index.html"},
+        ShellFailureCase{"HelpLabel", "", 1, [](TForm1& f) { ClickOn(f.Controls().helpLabel); },
+                         ShellTarget::File, "help/index.html"},
         ShellFailureCase{"HelpButtonInJapanese", "", 0, [](TForm1& f) { f.Logo().HelpButtonClick(); },
                          ShellTarget::File, "help/index.html"},
-        ShellFailureCase{"OneAttachment", "AT,notice.pdf\r\n", 1, [](TForm1& f) { f.button2Click(); },
+        ShellFailureCase{"OneAttachment", "AT,notice.pdf\r\n", 1,
+                         [](TForm1& f) { Press(f.Controls().attachmentButton, Qt::LeftButton); },
                          ShellTarget::File, "attachment/notice.pdf"},
         ShellFailureCase{"AttachmentFromTheList", "AT,notice.pdf\r\nAT,rules.txt\r\n", 1,
                          [](TForm1& f) {
-                             f.button2Click();
-                             f.ListBox1Click(1);
+                             Press(f.Controls().attachmentButton, Qt::LeftButton);
+                             ClickRow(f.Controls().attachmentList, 1);
                          },
                          ShellTarget::File, "attachment/rules.txt"},
         ShellFailureCase{"GoogleEarthWholeRace", "", 1, [](TForm1& f) { f.Exports().ExportKml(true); },
