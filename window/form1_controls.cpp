@@ -72,6 +72,12 @@ TimeBarRoutes RoutesOfTimeBar(TForm1& f)
     };
 }
 
+// The shown page's picture put back over the chart area of the window.
+void CopyPageToWindow(TForm1& f)
+{
+    f.surface.CopyFrom(f.bitmaps.PageBitmap, 0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight);
+}
+
 // What the mouse on the boat list asks of the rest of the window.
 BoatListRoutes RoutesOfBoatList(TForm1& f)
 {
@@ -91,9 +97,7 @@ BoatListRoutes RoutesOfBoatList(TForm1& f)
         [&f] { f.RedrawShownPage(); },
         [&f] { f.Beep(); },
         [&f] { f.Chart().RestoreChartView(); },
-        [&f] {
-            f.surface.CopyFrom(f.bitmaps.PageBitmap, 0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight);
-        },
+        [&f] { CopyPageToWindow(f); },
         [&f] { f.OverlayWindOnGraphPage(); },
     };
 }
@@ -204,9 +208,7 @@ LogoPanelRoutes RoutesOfLogoPanel(TForm1& f)
         [&f](const std::string& text, int width, int height) { f.Tips().Show(text, width, height); },
         [&f] { f.Chart().RestoreChartView(); },
         [&f] { f.ClearTipsLeftBehind(); },
-        [&f] {
-            f.surface.CopyFrom(f.bitmaps.PageBitmap, 0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight);
-        },
+        [&f] { CopyPageToWindow(f); },
         [&f] { f.Chart().DrawFixedChart(); },
         [&f] { return f.Timer1.Enabled(); },
         [&f] { f.Chart().DrawReplayFrame(false); },
@@ -223,9 +225,7 @@ TipsBoxRoutes RoutesOfTips(TForm1& f)
         f.settings,
         f.ui,
         [&f] { f.Chart().RestoreChartView(); },
-        [&f] {
-            f.surface.CopyFrom(f.bitmaps.PageBitmap, 0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight);
-        },
+        [&f] { CopyPageToWindow(f); },
     };
 }
 
