@@ -1,6 +1,5 @@
 #pragma once
-// Passing times per boat and course item, sailed distances, ranks, finish announcements and
-// upwind/downwind sums.
+// Passing times per boat and course item, sailed distances, ranks and upwind/downwind sums.
 
 #include "racedata/model_bounds.h"
 
@@ -28,9 +27,6 @@ struct TRaceResults {
     Table<double, MaxBoats> DnTime{};
     Table<double, MaxBoats> UpDist{};
     Table<double, MaxBoats> DnDist{};
-    // 1 once the replay has announced boat b's finish.
-    Table<int, MaxBoats> FinishShown{};
-    int FinisherCount = 0; // finishes announced so far in the present replay
     int CourseItemIsLine = 0; // working flag of the mark timing: 1 while timing a line
     // Course items behind the timed ones (CourseCount - MaxTimedCourseItems when positive).
     // Such a course has no timed finish; the window tells the user.

@@ -262,8 +262,8 @@ void ChartArea::DrawReplayFrame(bool hoverHighlight)
     routes_.surface.LetGo(bitmaps.ChartBitmap); // copied again below: drawn without a copy first
     {
         Canvas canvas(bitmaps.ChartBitmap);
-        ChartScene scene{routes_.model,    routes_.frame, routes_.clock, routes_.ui,
-                         routes_.settings, routes_.style, Insets()};
+        ChartScene scene{routes_.model, routes_.frame,    routes_.clock, routes_.announced,
+                         routes_.ui,    routes_.settings, routes_.style, Insets()};
         const ChartFrame drawn =
             qarvel::DrawReplayFrame(canvas, scene, bitmaps, ReadFrameControls(), hoverHighlight);
         if (!drawn.Skipped) {

@@ -12,6 +12,7 @@
 #include "racedata/race_model.h"
 #include "window/chart/draw_chart.h"
 #include "window/state/draw_style.h"
+#include "window/state/finish_announcements.h"
 #include "window/state/page_bitmaps.h"
 #include "window/state/replay_clock.h"
 #include "window/state/settings.h"
@@ -32,6 +33,7 @@ struct ChartAreaRoutes {
     RaceModel& model;
     TSettings& settings;
     TReplayClock& clock;
+    const TFinishAnnouncements& announced;
     TUiState& ui;
     TBoatFrame& frame;
     const TDrawStyle& style;

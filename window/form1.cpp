@@ -144,6 +144,7 @@ TForm1::TForm1(const FormOptions& options, QWidget* parent)
     replay_ = std::make_unique<ReplayTicks>(ReplayTicksRoutes{
         model,
         clock,
+        announced,
         frame,
         ui,
         settings,
@@ -367,6 +368,8 @@ void TForm1::LoadRaceSteps()
     RaceLoadHooks hooks;
     hooks.AfterRaceFile = [this] { ShowRaceFile(); };
     hooks.BeforeChartGeometry = [this] {
+        // The passing times are the new race's: its finishes are all still to be announced.
+        announced = TFinishAnnouncements{};
         SetupColors();
         panelLayout_->ArrangeLayout();
         return ChartSize{model.view.ChartWidth, model.view.ChartHeight};
@@ -647,7 +650,7 @@ void TForm1::ResetRaceState()
     ui.AutoTrace = 1;
     model.coast.CoastTileCount = 0;
     model.coast.CoastPointCount = 0;
-    model.results.FinisherCount = 0;
+    announced.FinisherCount = 0;
     model.wind.WindTime.clear();
     ui.HighlightBoat = 0;
 }
@@ -785,7 +788,7 @@ void TForm1::PlaceSmallMapBoatDots()
 {
     Canvas chart(bitmaps.ChartBitmap);
     logo_->boatDots->Place(qarvel::PlaceSmallMapBoatDots(chart, SmallMapProjectionOf(model), model.boats,
-                                                         frame, model.results, ui, model.view.ChartWidth));
+                                                         frame, announced, ui, model.view.ChartWidth));
 }
 void TForm1::DrawGraphPage()
 {

@@ -17,6 +17,7 @@
 #include "window/input/view_controls.h"
 #include "window/state/draw_style.h"
 #include "window/state/export_state.h"
+#include "window/state/finish_announcements.h"
 #include "window/state/page_bitmaps.h"
 #include "window/state/replay_clock.h"
 #include "window/state/settings.h"
@@ -100,6 +101,7 @@ public:
     TUiState ui;
     TWindowLayout layout;
     TReplayClock clock;
+    TFinishAnnouncements announced;
     TDrawStyle style;
     TBoatFrame frame;
     TExportState exports;

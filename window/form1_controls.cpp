@@ -38,6 +38,7 @@ TimeBarRoutes RoutesOfTimeBar(TForm1& f)
     return TimeBarRoutes{
         f.model,
         f.clock,
+        f.announced,
         f.settings,
         f.ui,
         f.frame,
@@ -123,6 +124,7 @@ FinishPanelsRoutes RoutesOfFinishPanels(TForm1& f)
 {
     return FinishPanelsRoutes{
         f.model,
+        f.announced,
         f.settings,
         f.ui,
         f.layout,
@@ -147,6 +149,7 @@ ChartAreaRoutes RoutesOfChartArea(TForm1& f)
         f.model,
         f.settings,
         f.clock,
+        f.announced,
         f.ui,
         f.frame,
         f.style,

@@ -65,7 +65,7 @@ void ReplayTicks::ReplayTick()
             return; // the frame at the start follows once the results have stood
         }
         routes_.chart.DrawReplayFrame(true);
-        ActOnReplayTick(AfterReplayFrame(clock, model,
+        ActOnReplayTick(AfterReplayFrame(clock, routes_.announced, model,
                                          ReplayWindowFlagsOf(routes_.ui, routes_.settings, routes_.layout)));
     }
     clock.PrevReplayTime = clock.ReplayTime;
@@ -144,7 +144,7 @@ void ReplayTicks::EndFullWindowResults()
     // frame there takes the results away.
     routes_.replayButtons.ShowChoice(ReplayChoice::Stop);
     routes_.chart.DrawReplayFrame(true);
-    ActOnReplayTick(AfterReplayFrame(routes_.clock, routes_.model,
+    ActOnReplayTick(AfterReplayFrame(routes_.clock, routes_.announced, routes_.model,
                                      ReplayWindowFlagsOf(routes_.ui, routes_.settings, routes_.layout)));
 }
 
@@ -160,7 +160,7 @@ void ReplayTicks::OneSecondTick()
     routes_.replayTimer.SetInterval(routes_.clock.TickInterval);
     routes_.replayTimer.SetEnabled(true);
     HoldSplashPanel();
-    ActOnOneSecond(qarvel::OneSecondTick(routes_.clock, routes_.model, routes_.frame));
+    ActOnOneSecond(qarvel::OneSecondTick(routes_.clock, routes_.announced, routes_.model, routes_.frame));
 }
 
 void ReplayTicks::HoldSplashPanel()

@@ -8,6 +8,7 @@
 #include "platform/gui/timer.h"
 #include "racedata/boat_frame.h"
 #include "racedata/race_model.h"
+#include "window/state/finish_announcements.h"
 #include "window/state/replay_clock.h"
 #include "window/state/settings.h"
 #include "window/state/ui_state.h"
@@ -40,6 +41,7 @@ constexpr int SplashMinimumMs = 6000;
 struct ReplayTicksRoutes {
     RaceModel& model;
     TReplayClock& clock;
+    TFinishAnnouncements& announced;
     TBoatFrame& frame;
     const TUiState& ui;
     const TSettings& settings;

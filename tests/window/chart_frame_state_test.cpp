@@ -748,8 +748,9 @@ TEST(DrawChartFrame, ReportsTheFrameAndNeverStartsInsideAnother)
     r.controls.TimeBarHeight = 419;
     TSettings settings;
     TDrawStyle style;
+    TFinishAnnouncements announced;
     const QImage inset = MakeBitmap(100, 120); // the frame's values read nothing of the pictures
-    ChartScene scene{r.m, r.boats, r.clock, r.ui, settings, style, {inset, inset, inset, 130}};
+    ChartScene scene{r.m, r.boats, r.clock, announced, r.ui, settings, style, {inset, inset, inset, 130}};
     QImage bitmap = MakeBitmap(800, 600);
     Canvas canvas(bitmap);
     r.clock.ReplayTime = 50;

@@ -19,6 +19,7 @@ struct ChartSceneGroups {
     RaceModel m;
     TBoatFrame boats;
     TReplayClock clock;
+    TFinishAnnouncements announced;
     TUiState ui;
     TSettings settings;
     TDrawStyle style;
@@ -68,6 +69,7 @@ struct ChartSceneGroups {
             m,
             boats,
             clock,
+            announced,
             ui,
             settings,
             style,

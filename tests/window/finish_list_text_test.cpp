@@ -69,7 +69,7 @@ TEST_F(WindowTest, TheFinishListsRowsReadCleanlyInTheirBars)
         m.results.FinishRank[b] = b;
     }
     m.results.FirstPassTime[2] = 1001.0;
-    m.results.FinisherCount = 2;
+    f.announced.FinisherCount = 2;
     f.Finish().RevealResultRows();
     const QImage& list = f.Finish().finishListPicture->Picture();
     // Rank 1's bar spans rows 5 to 17: " 1  iii  (+0sec)".

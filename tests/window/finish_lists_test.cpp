@@ -36,7 +36,8 @@ struct Race {
     TClassTable classes;
     TCourse course;
     TRaceResults results;
-    FinishListInputs In() const { return {boats, classes, course, results}; }
+    TFinishAnnouncements announced;
+    FinishListInputs In() const { return {boats, classes, course, results, announced}; }
 };
 
 std::unique_ptr<Race> MakeRace(const std::vector<Entry>& entries, std::vector<std::string> classNames = {})
@@ -197,7 +198,7 @@ TEST(ClassResults, EachClassInItsColumnInRankOrderWithTiesOnTheirOwnRows)
                           {"Fay", 900.0, 0}},
                          {"Laser", "Finn"});
     for (int b = 1; b <= 6; ++b) {
-        race->results.FinishShown[b] = 1;
+        race->announced.FinishShown[b] = 1;
     }
     QImage img;
     Canvas c(img);
@@ -226,7 +227,7 @@ TEST(ClassResults, EachClassInItsColumnInRankOrderWithTiesOnTheirOwnRows)
 TEST(ClassResults, UnannouncedFinishersKeepTheirRowsEmpty)
 {
     auto race = MakeRace({{"Ann", 1000.0, 1}, {"Cat", 1050.0, 1}, {"Bob", 1100.0, 1}}, {"Laser"});
-    race->results.FinishShown[2] = 1; // Cat is announced, Ann not yet
+    race->announced.FinishShown[2] = 1; // Cat is announced, Ann not yet
     QImage img;
     Canvas c(img);
     const ClassResultsShape s = DrawClassResults(c, race->In());
@@ -239,7 +240,7 @@ TEST(ClassResults, UnannouncedFinishersKeepTheirRowsEmpty)
 TEST(ClassResults, LongNamesAreCutToTheColumn)
 {
     auto race = MakeRace({{"Extraordinarily long", 1000.0, 1}}, {"Catamarans"});
-    race->results.FinishShown[1] = 1;
+    race->announced.FinishShown[1] = 1;
     QImage img;
     Canvas c(img);
     const ClassResultsShape s = DrawClassResults(c, race->In());

@@ -401,12 +401,12 @@ TEST_F(WindowTest, RevealedFinishRowsSizeTheScorePanelFromTheRight)
     m.results.FirstPassTime[2] = 1001.0;
     f.Finish().finishList->move(600, 5);
     const int right = f.Finish().finishList->x() + f.Finish().finishList->width();
-    m.results.FinisherCount = 2;
+    f.announced.FinisherCount = 2;
     f.Finish().RevealResultRows();
     EXPECT_TRUE(f.Finish().finishList->isVisibleTo(&f));
     EXPECT_EQ(f.Finish().finishList->size(), QSize(185, 36));
     EXPECT_EQ(f.Finish().finishList->x() + f.Finish().finishList->width(), right);
-    m.results.FinisherCount = 4;
+    f.announced.FinisherCount = 4;
     f.Finish().RevealResultRows();
     EXPECT_EQ(f.Finish().finishList->size(), QSize(370, 51));
     EXPECT_EQ(f.Finish().finishList->x() + f.Finish().finishList->width(), right);

@@ -435,5 +435,21 @@ TEST_F(WindowTest, AReloadFreesThePreviousRacesBitmapsAndMakesThemAnew)
     EXPECT_NE(QColor(f.bitmaps.ChartBitmap.pixel(1, 1)), QColor(Qt::red));
 }
 
+TEST_F(WindowTest, AReloadAnnouncesEveryFinishAnew)
+{
+    AddRace(folder, "cup.txt");
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    for (int b = 1; b <= MaxBoats; ++b) {
+        f.announced.FinishShown[b] = 1;
+    }
+    f.announced.FinisherCount = 5;
+    f.LoadRace();
+    EXPECT_EQ(f.announced.FinisherCount, 0);
+    for (int b = 1; b <= MaxBoats; ++b) {
+        EXPECT_EQ(f.announced.FinishShown[b], 0) << "boat " << b;
+    }
+}
+
 } // namespace
 } // namespace qarvel

@@ -57,12 +57,13 @@ TEST_P(TimeStepFromFrames, SpeedOverFramesOfTheLastSecond)
 {
     const TimeStepCase& c = GetParam();
     RaceModel m = ThreeBoatRace();
+    TFinishAnnouncements announced;
     TBoatFrame boats;
     TReplayClock clock;
     clock.ReplayTime = 100;
     clock.ReplaySpeed = c.speed;
     clock.FrameCount = c.frames;
-    OneSecondTick(clock, m, boats);
+    OneSecondTick(clock, announced, m, boats);
     EXPECT_DOUBLE_EQ(clock.TimeStep, c.step);
     EXPECT_EQ(clock.FrameCount, 0);
 }
@@ -77,12 +78,13 @@ INSTANTIATE_TEST_SUITE_P(Table, TimeStepFromFrames,
 TEST(OneSecondTick, BlinkPhaseRunsOneTwoThreeAndBlinksOnPhaseOne)
 {
     RaceModel m = ThreeBoatRace();
+    TFinishAnnouncements announced;
     TBoatFrame boats;
     TReplayClock clock;
     clock.ReplayTime = 100;
     std::string seen;
     for (int i = 0; i < 6; ++i) {
-        OneSecondTick(clock, m, boats);
+        OneSecondTick(clock, announced, m, boats);
         seen += std::to_string(clock.BlinkPhase) + std::to_string(clock.BlinkOn) + " ";
     }
     EXPECT_EQ(seen, "20 30 11 20 30 11 ");
@@ -91,6 +93,7 @@ TEST(OneSecondTick, BlinkPhaseRunsOneTwoThreeAndBlinksOnPhaseOne)
 TEST(OneSecondTick, WorksOutTheMeanSpeedsOfTheFocusedBoats)
 {
     RaceModel m = ThreeBoatRace();
+    TFinishAnnouncements announced;
     TBoatFrame boats;
     m.boats.BoatFocused[1] = 1;
     boats.BoatActive[1] = 1;
@@ -98,7 +101,7 @@ TEST(OneSecondTick, WorksOutTheMeanSpeedsOfTheFocusedBoats)
     boats.CurWindAngle[1] = 40;
     TReplayClock clock;
     clock.ReplayTime = 100;
-    OneSecondTick(clock, m, boats);
+    OneSecondTick(clock, announced, m, boats);
     EXPECT_DOUBLE_EQ(boats.MeanUpwindSpeed, 6);
 }
 
@@ -119,11 +122,12 @@ TEST_P(StartSequence, FlagsAndBeepsAtTheirSeconds)
 {
     const StartSequenceCase& c = GetParam();
     RaceModel m = ThreeBoatRace();
+    TFinishAnnouncements announced;
     TBoatFrame boats;
     TReplayClock clock;
     clock.ReplayTime = c.t;
     clock.LastBeepMinute = static_cast<int>(c.t / 60);
-    const OneSecondResult r = OneSecondTick(clock, m, boats);
+    const OneSecondResult r = OneSecondTick(clock, announced, m, boats);
     EXPECT_EQ(r.PFlagVisible, c.pFlag);
     EXPECT_EQ(r.FlagPanelVisible, c.flagPanel);
     EXPECT_EQ(r.Beeps, c.countdownBeeps);
@@ -142,6 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Table, StartSequence,
 TEST(StartSequence, BeepsOnceAMinuteThenEverySecondOfTheLastThirty)
 {
     RaceModel m = ThreeBoatRace();
+    TFinishAnnouncements announced;
     TBoatFrame boats;
     TReplayClock clock;
     std::set<int> minuteBeeps;
@@ -149,7 +154,7 @@ TEST(StartSequence, BeepsOnceAMinuteThenEverySecondOfTheLastThirty)
     for (int t = -190; t <= 5; ++t) {
         clock.ReplayTime = t;
         const int before = clock.LastBeepMinute;
-        const OneSecondResult r = OneSecondTick(clock, m, boats);
+        const OneSecondResult r = OneSecondTick(clock, announced, m, boats);
         if (clock.LastBeepMinute != before) {
             minuteBeeps.insert(t);
         }
@@ -258,10 +263,11 @@ TEST(StopWatch, CyclesOffRunningStoppedAndShowsNegativeTimesWithASign)
 int StartGunsBetween(TReplayClock& clock, RaceModel& m, double from, double to, double step)
 {
     int guns = 0;
+    TFinishAnnouncements announced;
     clock.PrevReplayTime = from;
     for (double t = from; t < to; t += step) {
         clock.ReplayTime = t;
-        guns += AfterReplayFrame(clock, m, {}).StartGun ? 1 : 0;
+        guns += AfterReplayFrame(clock, announced, m, {}).StartGun ? 1 : 0;
     }
     return guns;
 }
@@ -269,16 +275,17 @@ int StartGunsBetween(TReplayClock& clock, RaceModel& m, double from, double to, 
 TEST(StartGun, SoundsExactlyOnceWhenTheReplayPassesTheGun)
 {
     RaceModel m = ThreeBoatRace();
+    TFinishAnnouncements announced;
     TReplayClock clock;
     EXPECT_EQ(StartGunsBetween(clock, m, -3, 3, 0.25), 1);
     // From -0.2 s to 0.3 s in one tick.
     clock.PrevReplayTime = -0.2;
     clock.ReplayTime = 0.3;
-    EXPECT_TRUE(AfterReplayFrame(clock, m, {}).StartGun);
+    EXPECT_TRUE(AfterReplayFrame(clock, announced, m, {}).StartGun);
     // A fast replay that leaps from -5 s to 61 s hears no gun.
     clock.PrevReplayTime = -5;
     clock.ReplayTime = 61;
-    EXPECT_FALSE(AfterReplayFrame(clock, m, {}).StartGun);
+    EXPECT_FALSE(AfterReplayFrame(clock, announced, m, {}).StartGun);
     // A jump back before the gun and forward across it again fires it again.
     EXPECT_EQ(StartGunsBetween(clock, m, -10, 2, 0.5), 1);
 }
@@ -286,23 +293,24 @@ TEST(StartGun, SoundsExactlyOnceWhenTheReplayPassesTheGun)
 TEST(Finishes, AnnouncedOnceAtTheRoundedFinishSecondWithTheGun)
 {
     RaceModel m = ThreeBoatRace();
+    TFinishAnnouncements announced;
     TReplayClock clock;
-    std::string announced;
+    std::string announcedAt;
     int guns = 0;
     for (double t = 3599; t <= 3700; t += 0.5) {
         clock.ReplayTime = t;
-        const ReplayAfterFrame r = AfterReplayFrame(clock, m, {});
+        const ReplayAfterFrame r = AfterReplayFrame(clock, announced, m, {});
         guns += r.GunCount();
         for (int b : r.Finished) {
-            announced += std::to_string(b) + "@" + std::to_string(static_cast<int>(t * 10)) + " ";
+            announcedAt += std::to_string(b) + "@" + std::to_string(static_cast<int>(t * 10)) + " ";
             EXPECT_TRUE(r.ShowFinishList);
-            EXPECT_EQ(r.FinishListHeight, m.results.FinisherCount * FinishRowHeight + FinishListMargin);
+            EXPECT_EQ(r.FinishListHeight, announced.FinisherCount * FinishRowHeight + FinishListMargin);
         }
     }
     // Boat 1's finish rounds to 3601 s; boat 3 never finished.
-    EXPECT_EQ(announced, "1@36010 2@36500 ");
+    EXPECT_EQ(announcedAt, "1@36010 2@36500 ");
     EXPECT_EQ(guns, 2);
-    EXPECT_EQ(m.results.FinisherCount, 2);
+    EXPECT_EQ(announced.FinisherCount, 2);
 }
 
 TEST(Finishes, BackBeforeTheFirstFinishTheyAreTakenBackAndAnnouncedAgain)
@@ -310,24 +318,25 @@ TEST(Finishes, BackBeforeTheFirstFinishTheyAreTakenBackAndAnnouncedAgain)
     // A repeat span across the first finish, late in the race: the loop back must not grow the
     // finish list, and the finished boats get their small-map dots again.
     RaceModel m = ThreeBoatRace();
+    TFinishAnnouncements announced;
     TBoatFrame boats;
     TReplayClock clock;
     clock.ReplayTime = 3655;
-    AfterReplayFrame(clock, m, {});
-    ASSERT_EQ(m.results.FinisherCount, 2);
+    AfterReplayFrame(clock, announced, m, {});
+    ASSERT_EQ(announced.FinisherCount, 2);
     clock.ReplayTime = 3590; // the span's start; still after 0.3 of the timeline
-    OneSecondResult second = OneSecondTick(clock, m, boats);
+    OneSecondResult second = OneSecondTick(clock, announced, m, boats);
     EXPECT_EQ(second.FinishesCleared, (std::vector<int>{1, 2}));
-    EXPECT_EQ(m.results.FinisherCount, 0);
+    EXPECT_EQ(announced.FinisherCount, 0);
     clock.ReplayTime = 3655;
-    const ReplayAfterFrame again = AfterReplayFrame(clock, m, {});
+    const ReplayAfterFrame again = AfterReplayFrame(clock, announced, m, {});
     EXPECT_EQ(again.Finished, (std::vector<int>{1, 2}));
     EXPECT_EQ(again.FinishListHeight, 2 * FinishRowHeight + FinishListMargin);
     // Once taken back there is nothing more to take back.
     clock.ReplayTime = 100;
-    AfterReplayFrame(clock, m, {});
-    OneSecondTick(clock, m, boats);
-    EXPECT_TRUE(OneSecondTick(clock, m, boats).FinishesCleared.empty());
+    AfterReplayFrame(clock, announced, m, {});
+    OneSecondTick(clock, announced, m, boats);
+    EXPECT_TRUE(OneSecondTick(clock, announced, m, boats).FinishesCleared.empty());
 }
 
 struct FinishColumnCase {
@@ -346,13 +355,14 @@ TEST_P(FinishColumnTable, OnlyATimedCourseHasAFinish)
     EXPECT_EQ(FinishColumn(course), c.column);
     // And no finish is announced on a course without one.
     RaceModel m = ThreeBoatRace();
+    TFinishAnnouncements announced;
     m.course.CourseCount = c.courseCount;
     for (int b = 1; b <= 3; ++b) {
         m.results.MarkTime[b][std::clamp(c.courseCount, 1, ResultColumns)] = 3600;
     }
     TReplayClock clock;
     clock.ReplayTime = 3650;
-    EXPECT_EQ(AfterReplayFrame(clock, m, {}).Finished.size(), c.column > 0 ? 3u : 0u);
+    EXPECT_EQ(AfterReplayFrame(clock, announced, m, {}).Finished.size(), c.column > 0 ? 3u : 0u);
 }
 INSTANTIATE_TEST_SUITE_P(Table, FinishColumnTable,
                          ::testing::Values(FinishColumnCase{"NoCourse", 0, 0},
@@ -365,47 +375,50 @@ INSTANTIATE_TEST_SUITE_P(Table, FinishColumnTable,
 TEST(Finishes, EarlyInTheRaceThePanelsHideAndTheCountStartsAgain)
 {
     RaceModel m = ThreeBoatRace();
+    TFinishAnnouncements announced;
     m.header.TimelineEnd = 5000;
-    m.results.FinisherCount = 4;
+    announced.FinisherCount = 4;
     TReplayClock clock;
     clock.ReplayTime = 1499;
-    EXPECT_TRUE(AfterReplayFrame(clock, m, {}).HideFinishPanels);
-    EXPECT_EQ(m.results.FinisherCount, 0);
+    EXPECT_TRUE(AfterReplayFrame(clock, announced, m, {}).HideFinishPanels);
+    EXPECT_EQ(announced.FinisherCount, 0);
     clock.ReplayTime = 1501;
-    EXPECT_FALSE(AfterReplayFrame(clock, m, {}).HideFinishPanels);
+    EXPECT_FALSE(AfterReplayFrame(clock, announced, m, {}).HideFinishPanels);
 }
 
 TEST(Finishes, ClassListsOnlyOnAFullScreenWithClasses)
 {
     RaceModel m = ThreeBoatRace();
+    TFinishAnnouncements announced;
     m.classes.ClassesOn = 1;
     TReplayClock clock;
     clock.ReplayTime = 3650;
     ReplayWindowFlags window;
     window.WindowFillsScreen = 1;
     window.SmallScreenMode = 1;
-    EXPECT_FALSE(AfterReplayFrame(clock, m, window).ShowClassResults);
-    m.results.FinishShown = {};
+    EXPECT_FALSE(AfterReplayFrame(clock, announced, m, window).ShowClassResults);
+    announced.FinishShown = {};
     window.SmallScreenMode = 0;
-    EXPECT_TRUE(AfterReplayFrame(clock, m, window).ShowClassResults);
+    EXPECT_TRUE(AfterReplayFrame(clock, announced, m, window).ShowClassResults);
 }
 
 TEST(ReplayClockText, WrittenOnlyWhenTheRoundedSecondChangesAndNotOverTheTimeBar)
 {
     RaceModel m = ThreeBoatRace();
+    TFinishAnnouncements announced;
     TReplayClock clock;
     clock.PrevReplayTime = 10.2;
     clock.ReplayTime = 10.4;
-    EXPECT_FALSE(AfterReplayFrame(clock, m, {}).WriteClock);
+    EXPECT_FALSE(AfterReplayFrame(clock, announced, m, {}).WriteClock);
     clock.ReplayTime = 10.6;
-    ReplayAfterFrame r = AfterReplayFrame(clock, m, {});
+    ReplayAfterFrame r = AfterReplayFrame(clock, announced, m, {});
     EXPECT_TRUE(r.WriteClock);
     EXPECT_DOUBLE_EQ(r.ClockSecond, 11);
     EXPECT_DOUBLE_EQ(clock.PrevReplayTime, 10.6);
     ReplayWindowFlags overBar;
     overBar.TimeBarHover = 1;
     clock.ReplayTime = 12;
-    EXPECT_FALSE(AfterReplayFrame(clock, m, overBar).WriteClock);
+    EXPECT_FALSE(AfterReplayFrame(clock, announced, m, overBar).WriteClock);
 }
 
 struct SeaCase {
@@ -424,6 +437,7 @@ TEST_P(SeaColourByTime, TimeOfDayNightAndLevel)
 {
     const SeaCase& c = GetParam();
     RaceModel m = ThreeBoatRace();
+    TFinishAnnouncements announced;
     TReplayClock clock;
     clock.Sunrise = 5 * 3600;
     clock.Sunset = 18 * 3600;
@@ -432,7 +446,7 @@ TEST_P(SeaColourByTime, TimeOfDayNightAndLevel)
     clock.ReplayTime = c.t;
     ReplayWindowFlags window;
     window.SeaColorAuto = c.seaColorAuto;
-    const ReplayAfterFrame r = AfterReplayFrame(clock, m, window);
+    const ReplayAfterFrame r = AfterReplayFrame(clock, announced, m, window);
     EXPECT_DOUBLE_EQ(clock.TimeOfDay, c.timeOfDay);
     EXPECT_EQ(clock.Night, c.night);
     EXPECT_EQ(r.SetSeaLevel, c.level >= 0);

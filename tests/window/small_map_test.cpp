@@ -268,6 +268,7 @@ struct DotsFixture {
     RaceModel m = KnownRace();
     TBoatFrame frame;
     TUiState ui;
+    TFinishAnnouncements announced;
     QImage chart = MakeBitmap(400, 300);
     DotsFixture()
     {
@@ -280,7 +281,7 @@ struct DotsFixture {
     SmallMapDots Place()
     {
         Canvas c(chart);
-        return PlaceSmallMapBoatDots(c, ProjectionOf(m), m.boats, frame, m.results, ui, 400);
+        return PlaceSmallMapBoatDots(c, ProjectionOf(m), m.boats, frame, announced, ui, 400);
     }
 };
 
@@ -312,7 +313,7 @@ TEST(SmallMapDots, InsetGetsTheDotsOfBoatsNotYetAnnouncedAsFinished)
         DotsFixture f;
         f.ui.SmallMapOn = 1;
         f.ui.TimeBarHover = hover;
-        f.m.results.FinishShown[2] = 1;
+        f.announced.FinishShown[2] = 1;
         f.frame.CurLat[2] = 2100.0; // boat 2 put where only its dot would be
         const SmallMapDots d = f.Place();
         EXPECT_EQ(d.Move, hover == 0);

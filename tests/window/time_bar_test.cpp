@@ -158,7 +158,8 @@ TEST_P(UnusableBar, DrawsNoBandAndIgnoresTheMouse)
 {
     const UnusableCase& c = GetParam();
     RaceModel m = MakeRace(c.start, c.end, {{{-100, 0}, {50, 0}, {100, 180}}});
-    m.results.FinishShown[1] = 1;
+    TFinishAnnouncements announced;
+    announced.FinishShown[1] = 1;
     const TimeBarScale s(m.header, c.barHeight);
     EXPECT_FALSE(s.Usable());
 
@@ -185,7 +186,7 @@ TEST_P(UnusableBar, DrawsNoBandAndIgnoresTheMouse)
     TExportState exports;
     TSettings settings;
     for (MouseButton button : {MouseButton::Left, MouseButton::Right}) {
-        const TimeBarPressResult press = PressTimeBar(2, button, s, ui, m, clock, frame, exports);
+        const TimeBarPressResult press = PressTimeBar(2, button, s, ui, m, clock, announced, frame, exports);
         EXPECT_FALSE(press.Jumped);
         EXPECT_EQ(press.Redraw, TimeBarRedraw::None);
         EXPECT_FALSE(ReleaseTimeBar(2, button, s, ui, m, clock).SpanChanged);
@@ -193,7 +194,7 @@ TEST_P(UnusableBar, DrawsNoBandAndIgnoresTheMouse)
     EXPECT_FALSE(HoverTimeBar(2, s, 700, true, m, clock, settings, ui).Handled);
     EXPECT_EQ(ui.TimeBarHover, 0);
     EXPECT_EQ(clock.ReplayTime, 12);
-    EXPECT_EQ(m.results.FinishShown[1], 1);
+    EXPECT_EQ(announced.FinishShown[1], 1);
 }
 INSTANTIATE_TEST_SUITE_P(Table, UnusableBar,
                          ::testing::Values(UnusableCase{"BarOfNoHeight", -190, 3810, 0},
@@ -406,6 +407,7 @@ protected:
     RaceModel m = MakeRace(-190, 3810, {{{0, 0}, {4000, 0}}, {{0, 0}, {4000, 0}}, {{0, 0}, {4000, 0}}});
     TimeBarScale s{m.header, 800};
     TReplayClock clock;
+    TFinishAnnouncements announced;
     TUiState ui;
     TBoatFrame frame;
     TExportState exports;
@@ -420,15 +422,15 @@ protected:
         m.results.MarkTime[2][2] = 2000;
         m.results.MarkTime[3][2] = 3000;
         for (int b = 1; b <= 3; ++b) {
-            m.results.FinishShown[b] = 1;
+            announced.FinishShown[b] = 1;
             frame.CurPoint[b] = 1;
         }
-        m.results.FinisherCount = 3;
+        announced.FinisherCount = 3;
         clock.ReplayTime = 3500;
     }
     TimeBarPressResult Press(double t, MouseButton button = MouseButton::Left)
     {
-        return PressTimeBar(RowOf(t), button, s, ui, m, clock, frame, exports);
+        return PressTimeBar(RowOf(t), button, s, ui, m, clock, announced, frame, exports);
     }
     TimeBarReleaseResult Release(double t, MouseButton button = MouseButton::Right)
     {
@@ -446,9 +448,9 @@ TEST_F(TimeBarClicks, LeftClickJumpsAndLetsTheEarlierFinishesBeAnnouncedAgain)
     EXPECT_FALSE(r.DragStarted);
     // The next replay tick announces every finish up to 2500 s at once, and the 3000 s finish
     // when the replay reaches it: none counts as announced now.
-    EXPECT_EQ(m.results.FinisherCount, 0);
+    EXPECT_EQ(announced.FinisherCount, 0);
     for (int b = 1; b <= 3; ++b) {
-        EXPECT_EQ(m.results.FinishShown[b], 0) << "boat " << b;
+        EXPECT_EQ(announced.FinishShown[b], 0) << "boat " << b;
         EXPECT_EQ(frame.CurPoint[b], 0) << "boat " << b;
     }
     EXPECT_EQ(r.ClockText, "2009/06/21 10:41:40");
@@ -460,11 +462,11 @@ TEST_F(TimeBarClicks, TheReplayThenAnnouncesTheFinishesUpToTheNewTimeAndTheLater
     m.results.FirstPassTime[2] = 1000;
     auto tick = [this](double t) {
         clock.ReplayTime = t;
-        return AfterReplayFrame(clock, m, ReplayWindowFlags{}).Finished;
+        return AfterReplayFrame(clock, announced, m, ReplayWindowFlags{}).Finished;
     };
     Press(2500);
     EXPECT_EQ(tick(2500), (std::vector<int>{1, 2}));
-    EXPECT_EQ(m.results.FinisherCount, 2);
+    EXPECT_EQ(announced.FinisherCount, 2);
     EXPECT_EQ(tick(2900), std::vector<int>{});
     EXPECT_EQ(tick(3000), std::vector<int>{3});
     // A jump back announces the finishes again as the replay passes them.
@@ -498,8 +500,8 @@ TEST_F(TimeBarClicks, OffTheTrackPageAPressOnlyEndsADrag)
         }
     }
     EXPECT_EQ(clock.ReplayTime, 3500);
-    EXPECT_EQ(m.results.FinisherCount, 3);
-    EXPECT_EQ(m.results.FinishShown[1], 1);
+    EXPECT_EQ(announced.FinisherCount, 3);
+    EXPECT_EQ(announced.FinishShown[1], 1);
     EXPECT_EQ(exports.ClickedDateTime, 0);
 }
 
@@ -532,7 +534,7 @@ TEST_P(RightDrag, SetsASpanOfMoreThanFiveSecondsOrClearsIt)
         EXPECT_EQ(clock.RepeatSpanEnd, std::max(c.pressTime, c.releaseTime));
     }
     // The finish announcements are left alone.
-    EXPECT_EQ(m.results.FinishShown[1], 1);
+    EXPECT_EQ(announced.FinishShown[1], 1);
 }
 INSTANTIATE_TEST_SUITE_P(Table, RightDrag,
                          ::testing::Values(DragCase{"DownwardOverTenMinutes", 1600, 1000, 1},
@@ -591,7 +593,7 @@ TEST_F(TimeBarClicks, In2010EveryButtonJumpsAndNoSpanIsSet)
     EXPECT_FALSE(r.DragStarted);
     EXPECT_EQ(clock.SpanDragY, -1);
     EXPECT_EQ(r.Redraw, TimeBarRedraw::ChartFrame);
-    EXPECT_EQ(m.results.FinishShown[2], 0);
+    EXPECT_EQ(announced.FinishShown[2], 0);
     EXPECT_FALSE(Release(1000).SpanChanged);
     EXPECT_EQ(clock.RepeatSpanOn, 0);
 }
@@ -605,7 +607,7 @@ TEST_F(TimeBarClicks, In2010WithAutoTraceOffAJumpDrawsTheStillOverview)
     EXPECT_EQ(clock.ReplayTime, 2500);
     EXPECT_EQ(r.Redraw, TimeBarRedraw::StillOverview);
     EXPECT_FALSE(r.HideFinishPanels);
-    EXPECT_EQ(m.results.FinishShown[1], 1);
+    EXPECT_EQ(announced.FinishShown[1], 1);
     EXPECT_EQ(r.ClockText, "2009/06/21 10:41:40");
     EXPECT_DOUBLE_EQ(exports.ClickedDateTime, EncodeDateTime(2009, 6, 21, 10, 41, 40));
 }
@@ -965,8 +967,8 @@ TEST_F(TimeBarInWindow, HoverShowsTheTimeAndTheTip)
 
 TEST_F(TimeBarInWindow, LeftClickJumpsTheReplay)
 {
-    f->model.results.FinishShown[1] = 1;
-    f->model.results.FinisherCount = 1;
+    f->announced.FinishShown[1] = 1;
+    f->announced.FinisherCount = 1;
     f->Finish().finishList->show();
     const int y = RowOf(300);
     SendMouse(f->TimeBar().bar, QEvent::MouseButtonPress, Qt::LeftButton, y);
@@ -974,8 +976,8 @@ TEST_F(TimeBarInWindow, LeftClickJumpsTheReplay)
     EXPECT_EQ(f->clock.ReplayTime, Scale().ClickTimeAtBarY(y));
     EXPECT_NEAR(f->clock.ReplayTime, 300, f->model.header.TimelineLength / f->TimeBar().bar->height() + 1);
     EXPECT_EQ(f->Logo().clock->Text(), ReplayClockText(f->model.header, f->clock.ReplayTime));
-    EXPECT_EQ(f->model.results.FinishShown[1], 0);
-    EXPECT_EQ(f->model.results.FinisherCount, 0);
+    EXPECT_EQ(f->announced.FinishShown[1], 0);
+    EXPECT_EQ(f->announced.FinisherCount, 0);
     EXPECT_TRUE(f->Finish().finishList->isHidden());
     EXPECT_EQ(f->clock.RepeatSpanOn, 0);
     // The chart frame at the new time was drawn: its pointer stands beside the clicked row.

@@ -65,8 +65,8 @@ SmallMapViewFrame DrawSmallMapViewFrame(const ChartProjection& p, const TChartVi
 }
 
 SmallMapDots PlaceSmallMapBoatDots(Canvas& chart, const ChartProjection& p, const TBoatTable& boats,
-                                   const TBoatFrame& frame, const TRaceResults& results, const TUiState& ui,
-                                   int chartWidth)
+                                   const TBoatFrame& frame, const TFinishAnnouncements& announced,
+                                   const TUiState& ui, int chartWidth)
 {
     SmallMapDots dots;
     const bool inset = ui.SmallMapOn > 0;
@@ -83,7 +83,7 @@ SmallMapDots PlaceSmallMapBoatDots(Canvas& chart, const ChartProjection& p, cons
             dots.TopLeft[b] =
                 QPoint(RoundToInt(p.Width() / 2.0 + o.RotX), RoundToInt(p.Height() / 2.0 + o.RotY));
         }
-        if (inset && results.FinishShown[b] == 0) {
+        if (inset && announced.FinishShown[b] == 0) {
             const int x = RoundToInt(chartWidth - p.Width() / 2.0 + o.RotX);
             const int y = RoundToInt(p.Height() / 2.0 + o.RotY);
             chart.PenColor = 0xFFFFFF;

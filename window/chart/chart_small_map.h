@@ -9,9 +9,9 @@
 #include "racedata/chart_geometry.h"
 #include "racedata/edition.h"
 #include "racedata/race_model.h"
-#include "racedata/race_results.h"
 #include "window/chart/chart_projection.h"
 #include "window/chart/small_map_marks.h"
+#include "window/state/finish_announcements.h"
 #include "window/state/ui_state.h"
 
 #include <QPoint>
@@ -39,7 +39,7 @@ SmallMapViewFrame DrawSmallMapViewFrame(const ChartProjection& p, const TChartVi
 // mode, paints the dots of the boats not yet announced as finished into the inset in the top right
 // corner of the chart frame (chart); the inset must be copied there before.
 SmallMapDots PlaceSmallMapBoatDots(Canvas& chart, const ChartProjection& p, const TBoatTable& boats,
-                                   const TBoatFrame& frame, const TRaceResults& results, const TUiState& ui,
-                                   int chartWidth);
+                                   const TBoatFrame& frame, const TFinishAnnouncements& announced,
+                                   const TUiState& ui, int chartWidth);
 
 } // namespace qarvel

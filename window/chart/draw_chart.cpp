@@ -112,8 +112,8 @@ void DrawSmallMapInset(Layers& l, ChartFrame& frame)
     if (l.scene.ui.SmallMapOn == 1) {
         l.c.CopyRect(QRect(m.view.ChartWidth - w, 0, w, h), l.scene.insets.SmallMap, QRect(0, 0, w, h));
     }
-    frame.Dots = PlaceSmallMapBoatDots(l.c, SmallMapProjectionOf(m), m.boats, l.scene.boats, m.results,
-                                       l.scene.ui, m.view.ChartWidth);
+    frame.Dots = PlaceSmallMapBoatDots(l.c, SmallMapProjectionOf(m), m.boats, l.scene.boats,
+                                       l.scene.announced, l.scene.ui, m.view.ChartWidth);
 }
 
 // The analogue clock, from the replay time of this frame, in every frame.

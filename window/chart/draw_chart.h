@@ -7,6 +7,7 @@
 #include "racedata/race_model.h"
 #include "window/chart/frame_state.h"
 #include "window/state/draw_style.h"
+#include "window/state/finish_announcements.h"
 #include "window/state/replay_clock.h"
 #include "window/state/settings.h"
 #include "window/state/ui_state.h"
@@ -28,6 +29,7 @@ struct ChartScene {
     RaceModel& model;
     TBoatFrame& boats;
     TReplayClock& clock;
+    const TFinishAnnouncements& announced; // no small-map dot on the inset for an announced finish
     TUiState& ui;
     const TSettings& settings;
     const TDrawStyle& style;

@@ -97,33 +97,34 @@ ReplayWindowFlags ReplayWindowFlagsOf(const TUiState& ui, const TSettings& setti
     return flags;
 }
 
-ReplayAfterFrame AfterReplayFrame(TReplayClock& clock, RaceModel& model, const ReplayWindowFlags& window)
+ReplayAfterFrame AfterReplayFrame(TReplayClock& clock, TFinishAnnouncements& announced,
+                                  const RaceModel& model, const ReplayWindowFlags& window)
 {
     ReplayAfterFrame r;
     const TRaceHeader& header = model.header;
-    TRaceResults& results = model.results;
+    const TRaceResults& results = model.results;
     const double t = clock.ReplayTime;
     const int finish = FinishColumn(model.course);
     if (t > FinishPhaseShare * header.TimelineEnd && finish > 0 &&
         t > results.FirstPassTime[finish] - FinishLeadSec) {
         for (int b = 1; b <= BoatsOf(model); ++b) {
             const double f = results.MarkTime[b][finish];
-            if (static_cast<double>(Round(f)) <= t && f > 0 && results.FinishShown[b] == 0) {
-                results.FinishShown[b] = 1;
-                results.FinisherCount += 1;
+            if (static_cast<double>(Round(f)) <= t && f > 0 && announced.FinishShown[b] == 0) {
+                announced.FinishShown[b] = 1;
+                announced.FinisherCount += 1;
                 r.Finished.push_back(b);
             }
         }
         if (!r.Finished.empty()) {
             r.ShowFinishList = true;
-            r.FinishListHeight = results.FinisherCount * FinishRowHeight + FinishListMargin;
+            r.FinishListHeight = announced.FinisherCount * FinishRowHeight + FinishListMargin;
             r.ShowClassResults =
                 window.SmallScreenMode < 1 && window.WindowFillsScreen > 0 && model.classes.ClassesOn > 0;
         }
     }
     if (t < FinishPhaseShare * header.TimelineEnd) {
         r.HideFinishPanels = true;
-        results.FinisherCount = 0;
+        announced.FinisherCount = 0;
     }
     if (window.TimeBarHover == 0 && Round(clock.PrevReplayTime) != Round(t)) {
         r.WriteClock = true;
@@ -141,7 +142,8 @@ ReplayAfterFrame AfterReplayFrame(TReplayClock& clock, RaceModel& model, const R
     return r;
 }
 
-OneSecondResult OneSecondTick(TReplayClock& clock, RaceModel& model, TBoatFrame& boats)
+OneSecondResult OneSecondTick(TReplayClock& clock, TFinishAnnouncements& announced, RaceModel& model,
+                              TBoatFrame& boats)
 {
     OneSecondResult r;
     // Slow frames make bigger steps, so the replay keeps its speed down to 5 frames a second.
@@ -152,16 +154,15 @@ OneSecondResult OneSecondTick(TReplayClock& clock, RaceModel& model, TBoatFrame&
     const double t = clock.ReplayTime;
     const int minute = static_cast<int>(Trunc(t / 60));
     const int finish = FinishColumn(model.course);
-    TRaceResults& results = model.results;
-    if (finish > 0 && t < results.FirstPassTime[finish]) {
+    if (finish > 0 && t < model.results.FirstPassTime[finish]) {
         // Back before the first finish: every finish is announced again, on an empty list.
         for (int b = 1; b <= MaxBoats; ++b) {
-            if (results.FinishShown[b] != 0 && b <= BoatsOf(model)) {
+            if (announced.FinishShown[b] != 0 && b <= BoatsOf(model)) {
                 r.FinishesCleared.push_back(b);
             }
-            results.FinishShown[b] = 0;
+            announced.FinishShown[b] = 0;
         }
-        results.FinisherCount = 0;
+        announced.FinisherCount = 0;
     }
     clock.FrameCount = 0;
     CalcMeanSpeeds(boats, model.boats);

@@ -7,6 +7,7 @@
 #include "platform/core/date_time.h"
 #include "racedata/boat_frame.h"
 #include "racedata/race_model.h"
+#include "window/state/finish_announcements.h"
 #include "window/state/replay_clock.h"
 #include "window/state/settings.h"
 #include "window/state/ui_state.h"
@@ -106,7 +107,8 @@ struct ReplayWindowFlags {
 ReplayWindowFlags ReplayWindowFlagsOf(const TUiState& ui, const TSettings& settings, const TWindowLayout& layout);
 // Finishes, the finish panels' reset early in the race, the clock text, the time of day with the
 // sea colour and the night flag, and the start gun; then PrevReplayTime := ReplayTime.
-ReplayAfterFrame AfterReplayFrame(TReplayClock& clock, RaceModel& model, const ReplayWindowFlags& window);
+ReplayAfterFrame AfterReplayFrame(TReplayClock& clock, TFinishAnnouncements& announced,
+                                  const RaceModel& model, const ReplayWindowFlags& window);
 
 // The column of the finish in the passing times, or 0 when the course has no timed finish.
 int FinishColumn(const TCourse& course);
@@ -122,7 +124,8 @@ struct OneSecondResult {
 };
 // The time step from the frames drawn in the last second, the blink phase, the finish flags
 // before the first finish, the mean speeds and the start sequence.
-OneSecondResult OneSecondTick(TReplayClock& clock, RaceModel& model, TBoatFrame& boats);
+OneSecondResult OneSecondTick(TReplayClock& clock, TFinishAnnouncements& announced, RaceModel& model,
+                              TBoatFrame& boats);
 
 // The splash panel stands at least minimumMs from the start of the load: what is left of that
 // wait at `now`, from 0 (the time is up, or the clock went back) to minimumMs.

@@ -183,7 +183,7 @@ ClassResultsShape DrawClassResults(Canvas& canvas, const FinishListInputs& in)
             place[c] = k;
             lastRank[c] = in.results.FinishRank[b];
         }
-        if (in.results.FinishShown[b] <= 0) {
+        if (in.announced.FinishShown[b] <= 0) {
             continue; // its row stays empty until the replay announces it
         }
         const int x = (c - 1) * ClassColumnWidth + 5;

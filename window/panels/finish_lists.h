@@ -6,6 +6,7 @@
 #include "racedata/boat_table.h"
 #include "racedata/course.h"
 #include "racedata/race_results.h"
+#include "window/state/finish_announcements.h"
 
 #include <QRect>
 #include <QSize>
@@ -38,6 +39,7 @@ struct FinishListInputs {
     const TClassTable& classes;
     const TCourse& course;
     const TRaceResults& results;
+    const TFinishAnnouncements& announced; // the class lists draw only the announced rows
 };
 
 // One row as drawn: its boat, its bar and its text.

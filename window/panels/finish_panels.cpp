@@ -81,7 +81,7 @@ FinishPanels::FinishPanels(QWidget* window, FinishPanelsRoutes routes) : routes_
 FinishListInputs FinishPanels::FinishListsNow() const
 {
     const RaceModel& m = routes_.model;
-    return {m.boats, m.classes, m.course, m.results};
+    return {m.boats, m.classes, m.course, m.results, routes_.announced};
 }
 
 ResultListShape FinishPanels::DrawListRows(int shownRows)
@@ -108,7 +108,7 @@ void FinishPanels::DrawResultList()
 
 void FinishPanels::RevealResultRows()
 {
-    const int announced = routes_.model.results.FinisherCount;
+    const int announced = routes_.announced.FinisherCount;
     const ResultListShape s = DrawListRows(announced);
     if (!s.Drawn) {
         return;

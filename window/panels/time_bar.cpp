@@ -282,8 +282,8 @@ TimeBarHoverResult HoverTimeBar(int y, const TimeBarScale& scale, int columnLeft
 }
 
 TimeBarPressResult PressTimeBar(int y, MouseButton button, const TimeBarScale& scale, const TUiState& ui,
-                                RaceModel& model, TReplayClock& clock, TBoatFrame& frame,
-                                TExportState& exports)
+                                const RaceModel& model, TReplayClock& clock, TFinishAnnouncements& announced,
+                                TBoatFrame& frame, TExportState& exports)
 {
     TimeBarPressResult r;
     if (!scale.Usable()) {
@@ -310,11 +310,10 @@ TimeBarPressResult PressTimeBar(int y, MouseButton button, const TimeBarScale& s
     } else {
         // Every finish up to the new time is announced again by the next replay tick, and the
         // frame's bracket searches start afresh.
-        TRaceResults& results = model.results;
-        results.FinisherCount = 0;
+        announced.FinisherCount = 0;
         r.HideFinishPanels = true;
         for (int b = 1; b <= MaxBoats; ++b) {
-            results.FinishShown[b] = 0;
+            announced.FinishShown[b] = 0;
             frame.CurPoint[b] = 0;
         }
         r.Redraw = TimeBarRedraw::ChartFrame;

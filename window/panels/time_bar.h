@@ -10,6 +10,7 @@
 #include "racedata/race_header.h"
 #include "racedata/race_model.h"
 #include "window/state/export_state.h"
+#include "window/state/finish_announcements.h"
 #include "window/state/replay_clock.h"
 #include "window/state/settings.h"
 #include "window/state/ui_state.h"
@@ -138,8 +139,8 @@ struct TimeBarPressResult {
 };
 // A press at row y. Off the Track page it only ends a drag that was under way.
 TimeBarPressResult PressTimeBar(int y, MouseButton button, const TimeBarScale& scale, const TUiState& ui,
-                                RaceModel& model, TReplayClock& clock, TBoatFrame& frame,
-                                TExportState& exports);
+                                const RaceModel& model, TReplayClock& clock, TFinishAnnouncements& announced,
+                                TBoatFrame& frame, TExportState& exports);
 
 // What a release on the bar asks of the window.
 struct TimeBarReleaseResult {

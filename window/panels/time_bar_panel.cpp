@@ -62,7 +62,7 @@ void TimeBarPanel::BarMouseMove(const MouseArgs& a)
 void TimeBarPanel::BarMouseDown(const MouseArgs& a)
 {
     routes_.pressed(PressTimeBar(a.y, a.button, Scale(), routes_.ui, routes_.model, routes_.clock,
-                                 routes_.frame, routes_.exports));
+                                 routes_.announced, routes_.frame, routes_.exports));
 }
 
 void TimeBarPanel::BarMouseUp(const MouseArgs& a)

@@ -8,6 +8,7 @@
 #include "racedata/race_model.h"
 #include "window/panels/time_bar.h"
 #include "window/state/export_state.h"
+#include "window/state/finish_announcements.h"
 #include "window/state/replay_clock.h"
 #include "window/state/settings.h"
 #include "window/state/ui_state.h"
@@ -20,6 +21,7 @@ namespace qarvel {
 struct TimeBarRoutes {
     RaceModel& model;
     TReplayClock& clock;
+    TFinishAnnouncements& announced; // a click on the bar announces every finish anew
     TSettings& settings;
     TUiState& ui;
     TBoatFrame& frame;
