@@ -12,7 +12,6 @@
 #include "window/chart/replay_step.h"
 #include "window/input/chart_mouse.h"
 #include "window/input/view_controls.h"
-#include "window/layout.h"
 #include "window/panels/compass.h"
 #include "window/panels/design_pictures.h"
 #include "window/panels/small_map.h"

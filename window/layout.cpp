@@ -48,55 +48,6 @@ int ByteLengthInCodePage(const std::string& utf8)
 
 } // namespace
 
-SplashColumn LayOutSplashColumn(const SplashColumnInput& in)
-{
-    constexpr int TitleAbove = 70, TitleLowest = 110, SubtitleAbove = 130, SubtitleLowest = 50;
-    constexpr int ProgressBelow = 20, BarBelow = 45;
-    SplashColumn c;
-    int w = std::max(0, in.PictureWidth);
-    int h = std::max(0, in.PictureHeight);
-    // The picture's top stays below the title; the bar's bottom above the maker's lines.
-    const int highestTop = TitleLowest + in.TitleHeight;
-    const int lowestBottom = in.MakerLinesTop - BarBelow - SplashProgressHeight;
-    int top = RoundToInt((in.PanelHeight - h) / 2.0);
-    if (top < highestTop) {
-        top = highestTop;
-    }
-    if (top + h > lowestBottom) {
-        top = std::max(highestTop, lowestBottom - h);
-    }
-    // Smaller, with its shape kept, when it fits neither way (or is wider than the panel).
-    double scale = 1.0;
-    if (h > 0 && top + h > lowestBottom) {
-        scale = std::max(1, lowestBottom - top) / static_cast<double>(h);
-    }
-    if (w > 0 && w * scale > in.PanelWidth) {
-        scale = std::max(1, in.PanelWidth) / static_cast<double>(w);
-    }
-    if (scale < 1.0) {
-        w = std::max(1, RoundToInt(w * scale));
-        h = std::max(1, RoundToInt(h * scale));
-    }
-    c.PictureWidth = w;
-    c.PictureHeight = h;
-    c.PictureTop = top;
-    c.PictureLeft = RoundToInt((in.PanelWidth - w) / 2.0);
-    c.TitleTop = std::max(top - TitleAbove, TitleLowest);
-    c.SubtitleTop = std::max(top - SubtitleAbove, SubtitleLowest);
-    c.ProgressTop = top + h + ProgressBelow;
-    c.BarTop = top + h + BarBelow;
-    return c;
-}
-
-int UserChartSize(const std::string& text, int lastGood, int min, int max)
-{
-    int value = 0;
-    if (!TryTextToInt(text, value)) {
-        return lastGood;
-    }
-    return std::clamp(value, min, max);
-}
-
 // ---------------------------------------------------------------------------------------------
 // The normal layout
 

@@ -1,8 +1,9 @@
 #include "window/screen_size_panel.h"
 
+#include "platform/core/regional.h"
 #include "platform/core/rounding.h"
 #include "platform/gui/control_table.h"
-#include "window/layout.h"
+#include "window/state/ui_state.h"
 
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -17,6 +18,15 @@ namespace {
 constexpr int PresetPanelGap = 35;
 
 } // namespace
+
+int UserChartSize(const std::string& text, int lastGood, int min, int max)
+{
+    int value = 0;
+    if (!TryTextToInt(text, value)) {
+        return lastGood;
+    }
+    return std::clamp(value, min, max);
+}
 
 ScreenSizePanel::ScreenSizePanel(QWidget* window, std::function<void()> presetChosen)
     : presetChosen_(std::move(presetChosen))

@@ -9,8 +9,31 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace qarvel {
+
+// The user's own small-screen size is kept within these bounds: a chart of no size would divide
+// by zero in the scales.
+constexpr int MinUserChartWidth = 160;
+constexpr int MaxUserChartWidth = 4096;
+constexpr int MinUserChartHeight = 120;
+constexpr int MaxUserChartHeight = 4096;
+
+// The choices of the width and height boxes: first, step and count.
+constexpr int UserWidthFirst = 300;
+constexpr int UserHeightFirst = 240;
+constexpr int UserSizeStep = 20;
+constexpr int UserWidthChoices = 50;
+constexpr int UserHeightChoices = 21;
+
+// The chart size "Small Scr" starts with (800 x 480).
+constexpr int SmallScreenStartWidth = 800;
+constexpr int SmallScreenStartHeight = 480;
+
+// The pixel size a width or height box asks for: its whole number within [min, max]; a text that
+// is no whole number (an empty box while the user types) keeps the last good size.
+int UserChartSize(const std::string& text, int lastGood, int min, int max);
 
 // A chart size the presets choose, with its SmallScreenMode.
 struct ScreenPreset {

@@ -11,6 +11,14 @@ constexpr int TrackPage = 1;
 constexpr int GraphPage = 2;
 constexpr int AnalysisPage = 3;
 
+// Values of TUiState::SmallScreenMode.
+constexpr int NormalLayout = 0;
+constexpr int Preset800x600 = 1;
+constexpr int Preset800x480 = 2;
+constexpr int Preset640x480 = 3;
+constexpr int Preset480x320 = 4;
+constexpr int PresetUserSize = 5;
+
 // Values of TUiState::EditState.
 constexpr int EditNone = 0;
 constexpr int EditPlacingMarks = 1;
