@@ -242,7 +242,7 @@ private:
     // What the panels other than the control panel show on a page: every page button decides it
     // here, after the control panel's own (ControlPanel::ShowPageControls).
     void ShowPanelsForPage(int page);
-    // The controls, one panel at a time (form1_controls.cpp).
+    // The controls, one panel at a time.
     void CreateControls();
     void CreateScreenSizePanel();
     void CreateEditPanels();
