@@ -369,7 +369,12 @@ void TForm1::LoadRaceSteps()
         options.CorrectedTime = correctedTime_->CorrectedTimeChosen() ? 1 : 0;
     }
     RaceLoadHooks hooks;
-    hooks.AfterRaceFile = [this] { ShowRaceFile(); };
+    hooks.AfterRaceFile = [this] {
+        model.view.TraceZoom = 1.0; // every race starts at zoom 1
+        ShowRaceFile();
+    };
+    // And again once its tracks are in: the slider may have moved while they loaded.
+    hooks.AfterTracks = [this] { model.view.TraceZoom = 1.0; };
     hooks.BeforeChartGeometry = [this] {
         // The passing times are the new race's: its finishes are all still to be announced.
         announced = TFinishAnnouncements{};
@@ -587,7 +592,7 @@ void TForm1::StartReplayOfRace()
     chartArea_->stopWatchButton->show();
     model.load.RaceShown = 1;
     if (!is2010) {
-        SetNorthUpButton(model.view.NorthUp > 0);
+        controls_->SetNorthUpButton(model.view.NorthUp > 0);
         // A course being edited is seen on the fixed chart, without Auto Trace.
         controls_->autoTraceBox->setChecked(ui.EditMode < 1);
         ui.AutoTrace = ui.EditMode > 0 ? 0 : 1;
@@ -866,6 +871,9 @@ void TForm1::SetCorrectedTimeButton(bool correctedTime)
 
 void TForm1::SetNorthUpButton(bool northUp)
 {
+    // The race file's orientation is the view's before the buttons show it, so that their
+    // handlers find nothing to change.
+    model.view.NorthUp = model.header.NorthUp;
     controls_->SetNorthUpButton(northUp);
 }
 
