@@ -127,6 +127,7 @@ TForm1::TForm1(const FormOptions& options, QWidget* parent)
     panelLayout_ = std::make_unique<PanelLayout>(PanelLayoutRoutes{
         *this,
         model,
+        view,
         layout,
         ui,
         bitmaps,
@@ -146,6 +147,7 @@ TForm1::TForm1(const FormOptions& options, QWidget* parent)
     });
     replay_ = std::make_unique<ReplayTicks>(ReplayTicksRoutes{
         model,
+        view,
         clock,
         announced,
         frame,
@@ -370,17 +372,17 @@ void TForm1::LoadRaceSteps()
     }
     RaceLoadHooks hooks;
     hooks.AfterRaceFile = [this] {
-        model.view.TraceZoom = 1.0; // every race starts at zoom 1
+        view.TraceZoom = 1.0; // every race starts at zoom 1
         ShowRaceFile();
     };
     // And again once its tracks are in: the slider may have moved while they loaded.
-    hooks.AfterTracks = [this] { model.view.TraceZoom = 1.0; };
+    hooks.AfterTracks = [this] { view.TraceZoom = 1.0; };
     hooks.BeforeChartGeometry = [this] {
         // The passing times are the new race's: its finishes are all still to be announced.
         announced = TFinishAnnouncements{};
         SetupColors();
         panelLayout_->ArrangeLayout();
-        return ChartSize{model.view.ChartWidth, model.view.ChartHeight};
+        return ChartSize{view.ChartWidth, view.ChartHeight};
     };
     hooks.AfterChartGeometry = [this](const ReplaySunTimes& sun) { SetsMap(sun); };
     hooks.AfterCoastline = [this] { DrawSmallMap(); };
@@ -460,8 +462,7 @@ void TForm1::FitToWorkArea(const QRect& workArea)
 
 void TForm1::ResetSettingsForLoad()
 {
-    auto& view = model.view;
-    // Editing a course: no AutoNext, and the chart wind up.
+        // Editing a course: no AutoNext, and the chart wind up.
     if (ui.EditMode > 0) {
         settings.AutoNext = 0;
         controls_->windUp->setChecked(true);
@@ -492,8 +493,7 @@ void TForm1::ResetSettingsForLoad()
 
 void TForm1::ResetViewForLoad()
 {
-    auto& view = model.view;
-    // The start flags at the chart's top right corner.
+        // The start flags at the chart's top right corner.
     ChartArea& chart = *chartArea_;
     chart.startFlags->resize(chart.pFlag->size());
     chart.pFlag->move(0, 0);
@@ -592,7 +592,7 @@ void TForm1::StartReplayOfRace()
     chartArea_->stopWatchButton->show();
     model.load.RaceShown = 1;
     if (!is2010) {
-        controls_->SetNorthUpButton(model.view.NorthUp > 0);
+        controls_->SetNorthUpButton(view.NorthUp > 0);
         // A course being edited is seen on the fixed chart, without Auto Trace.
         controls_->autoTraceBox->setChecked(ui.EditMode < 1);
         ui.AutoTrace = ui.EditMode > 0 ? 0 : 1;
@@ -626,7 +626,7 @@ void TForm1::ShowCourseEditLists()
     controls_->autoNextBox->setChecked(false);
     if (Is2010()) {
         controls_->windUp->setChecked(true);
-        model.view.NorthUp = 0;
+        view.NorthUp = 0;
     }
 }
 
@@ -789,14 +789,14 @@ void TForm1::DrawSmallMap()
 {
     logo_->DrawSmallMap();
     chartArea_->DrawCompass(
-        SmallMapCompassAngle(model.view, model.header.MagVariation, model.wind.MeanWindDirTrue));
+        SmallMapCompassAngle(view, model.header.MagVariation, model.wind.MeanWindDirTrue));
 }
 
 void TForm1::PlaceSmallMapBoatDots()
 {
     Canvas chart(bitmaps.ChartBitmap);
-    logo_->boatDots->Place(qarvel::PlaceSmallMapBoatDots(chart, SmallMapProjectionOf(model), model.boats,
-                                                         frame, announced, ui, model.view.ChartWidth));
+    logo_->boatDots->Place(qarvel::PlaceSmallMapBoatDots(chart, SmallMapProjectionOf(model, view), model.boats,
+                                                         frame, announced, ui, view.ChartWidth));
 }
 void TForm1::DrawGraphPage()
 {
@@ -820,7 +820,7 @@ void TForm1::DrawAnalysisPage()
 {
     raceExports_->performanceTableButton->show();
     Canvas page(bitmaps.PageBitmap);
-    ui.AnalysisDots = qarvel::DrawAnalysisPage(page, PageInputs{model, settings, ui, ClientHeight()});
+    ui.AnalysisDots = qarvel::DrawAnalysisPage(page, PageInputs{model, view, settings, ui, ClientHeight()});
 }
 void TForm1::RedrawShownPage()
 {
@@ -831,13 +831,13 @@ void TForm1::RedrawShownPage()
     } else {
         return;
     }
-    surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
+    surface.CopyFrom(bitmaps.PageBitmap, 0, 0, view.ChartWidth, view.ChartHeight);
 }
 void TForm1::HighlightAnalysisBoat()
 {
     Canvas window = surface.WindowCanvas();
     qarvel::HighlightAnalysisBoat(window, bitmaps.PageBitmap,
-                                  PageInputs{model, settings, ui, ClientHeight()});
+                                  PageInputs{model, view, settings, ui, ClientHeight()});
     surface.Changed();
 }
 
@@ -873,7 +873,7 @@ void TForm1::SetNorthUpButton(bool northUp)
 {
     // The race file's orientation is the view's before the buttons show it, so that their
     // handlers find nothing to change.
-    model.view.NorthUp = model.header.NorthUp;
+    view.NorthUp = model.header.NorthUp;
     controls_->SetNorthUpButton(northUp);
 }
 
@@ -998,6 +998,7 @@ TimeBarRoutes RoutesOfTimeBar(TForm1& f)
 {
     return TimeBarRoutes{
         f.model,
+        f.view,
         f.clock,
         f.announced,
         f.settings,
@@ -1036,7 +1037,7 @@ TimeBarRoutes RoutesOfTimeBar(TForm1& f)
 // The shown page's picture put back over the chart area of the window.
 void CopyPageToWindow(TForm1& f)
 {
-    f.surface.CopyFrom(f.bitmaps.PageBitmap, 0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight);
+    f.surface.CopyFrom(f.bitmaps.PageBitmap, 0, 0, f.view.ChartWidth, f.view.ChartHeight);
 }
 
 // What the mouse on the boat list asks of the rest of the window.
@@ -1085,6 +1086,7 @@ FinishPanelsRoutes RoutesOfFinishPanels(TForm1& f)
 {
     return FinishPanelsRoutes{
         f.model,
+        f.view,
         f.announced,
         f.settings,
         f.ui,
@@ -1108,6 +1110,7 @@ ChartAreaRoutes RoutesOfChartArea(TForm1& f)
 {
     return ChartAreaRoutes{
         f.model,
+        f.view,
         f.settings,
         f.clock,
         f.announced,
@@ -1164,6 +1167,7 @@ LogoPanelRoutes RoutesOfLogoPanel(TForm1& f)
 {
     return LogoPanelRoutes{
         f.model,
+        f.view,
         f.settings,
         f.ui,
         [&f](const std::string& text, int width, int height) { f.Tips().Show(text, width, height); },
@@ -1183,6 +1187,7 @@ TipsBoxRoutes RoutesOfTips(TForm1& f)
 {
     return TipsBoxRoutes{
         f.model,
+        f.view,
         f.settings,
         f.ui,
         [&f] { f.Chart().RestoreChartView(); },
@@ -1258,7 +1263,7 @@ void TForm1::CreateEditPanels()
 
     windMaking_ = std::make_unique<WindMakingPanel>(
         this,
-        WindMakingRoutes{model, settings, ui, bitmaps, surface, Boxes(), [this] { return PageInputsNow(); },
+        WindMakingRoutes{model, view, settings, ui, bitmaps, surface, Boxes(), [this] { return PageInputsNow(); },
                          [this] { DrawGraphPage(); }, [this] { chartArea_->DrawWindGraph(); }});
 }
 
@@ -1266,6 +1271,7 @@ void TForm1::CreateControlPanel()
 {
     ControlPanelRoutes routes{
         model,
+        view,
         settings,
         ui,
         clock,
@@ -1294,7 +1300,7 @@ void TForm1::CreateControlPanel()
             } else {
                 DrawAnalysisPage();
             }
-            surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
+            surface.CopyFrom(bitmaps.PageBitmap, 0, 0, view.ChartWidth, view.ChartHeight);
         },
         [this] { Beep(); },
         [this] { chartArea_->ApplyAutoTrace(); },

@@ -100,6 +100,7 @@ public:
     TSettings settings;
     TUiState ui;
     TWindowLayout layout;
+    TChartView view; // the chart's size, orientation, zoom and the view the last frame kept
     TReplayClock clock;
     TFinishAnnouncements announced;
     TDrawStyle style;
@@ -179,7 +180,7 @@ public:
     // as the window stands now.
     void OverlayWindOnGraphPage();
     void HighlightGraphBoat();
-    PageInputs PageInputsNow() const { return PageInputs{model, settings, ui, ClientHeight()}; }
+    PageInputs PageInputsNow() const { return PageInputs{model, view, settings, ui, ClientHeight()}; }
 
     // ---- The tips box (tips_box) ----
     TipsBox& Tips() { return *tips_; }
