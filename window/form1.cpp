@@ -53,10 +53,12 @@
 
 namespace qarvel {
 
-// ---------------------------------------------------------------------------------------------
-// Hull outline
-
 namespace {
+
+// The work area below which the splash panel drops its lower lines.
+constexpr int LowWorkAreaHeight = 610;
+// Name of the "GUN" wave in the program's resources.
+constexpr const char* GunResource = ":/GUN.wav";
 
 // Why a race file cannot be shown: it is not there, or it cannot be read. Empty when it can.
 std::string RaceFileProblem(const std::string& path)

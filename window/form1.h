@@ -1,20 +1,17 @@
 #pragma once
-// The main window: every control of the form, the window's state groups, window creation with
-// the choice of the first race, and the race loader.
+// The main window: the model and the window's state groups, the panels and the routes between
+// them, window creation with the choice of the first race, and the race loader.
 
 #include "pages/page.h"
-#include "platform/gui/canvas.h"
-#include "platform/gui/controls.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/gun_sound.h"
 #include "platform/gui/timer.h"
 #include "platform/gui/window_surface.h"
 #include "racedata/boat_frame.h"
-#include "racedata/chart_geometry.h"
 #include "racedata/race_data_load.h"
 #include "racedata/race_model.h"
 #include "racedata/window_link.h"
-#include "window/input/view_controls.h"
+#include "window/form_options.h"
 #include "window/state/draw_style.h"
 #include "window/state/export_state.h"
 #include "window/state/finish_announcements.h"
@@ -24,50 +21,13 @@
 #include "window/state/ui_state.h"
 #include "window/state/window_layout.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QRect>
-#include <QScrollBar>
-#include <QSpinBox>
-#include <QTimer>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace qarvel {
-
-// The work area below which the splash panel drops its lower lines.
-constexpr int LowWorkAreaHeight = 610;
-// Name of the "GUN" wave in the program's resources.
-inline constexpr const char* GunResource = ":/GUN.wav";
-
-// How the window is started. ProgramMain passes the program folder and the edition; tests also
-// replace the message boxes, the shell, the folders, the locale and the screen.
-struct FormOptions {
-    std::string programFolder; // the program folder (AppDir); empty: the executable's folder
-    Edition edition = Edition::Current;
-    MessageBoxes* messageBoxes = nullptr; // null: real message boxes
-    Shell* shell = nullptr;               // null: the desktop's "open"
-    std::string documentsDir;             // empty: the user's Documents folder
-    int localeId = 0;                     // 0: the user's default locale id
-    QRect workArea;                       // empty: the primary screen's work area
-    // Ends the program when a race has no track file; null: the application quits.
-    std::function<void()> terminate;
-    std::function<void()> beep; // null: the desktop's beep
-    // Plays the start gun; null: the "GUN" sound. Tests count the shots here.
-    std::function<void()> playGunSound;
-    // How long the small screen's results stand at the end of the replay, ms; tests shorten it.
-    int fullWindowResultsMs = 10000;
-};
 
 class ControlPanel;
 class TimeBarPanel;
