@@ -34,6 +34,7 @@
 #include "window/panels/small_map.h"
 #include "window/panels/time_bar_panel.h"
 #include "window/race_exports.h"
+#include "window/race_panels_link.h"
 #include "window/replay_ticks.h"
 #include "window/screen_size_panel.h"
 #include "window/shell_opener.h"
@@ -107,7 +108,6 @@ TForm1::TForm1(const FormOptions& options, QWidget* parent)
     : QWidget(parent), surface(*this), Timer1(this, 0, true), Timer2(this, 1000, true), options_(options)
 {
     model.edition = options.edition;
-    model.link = this;
     if (options_.messageBoxes == nullptr) {
         ownBoxes_ = std::make_unique<QtMessageBoxes>(this);
         boxes_ = ownBoxes_.get();
@@ -126,6 +126,8 @@ TForm1::TForm1(const FormOptions& options, QWidget* parent)
     // The paint event sets every pixel it is asked for: no background fill under it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     CreateControls();
+    link_ = std::make_unique<RacePanelsLink>(*controls_, *correctedTime_, *splash_, *tips_, *boxes_, options_.beep);
+    model.link = link_.get();
     panelLayout_ = std::make_unique<PanelLayout>(PanelLayoutRoutes{
         *this,
         model,
@@ -233,7 +235,7 @@ void TForm1::FormCreate()
     auto& paths = model.paths;
     paths.DocumentsDir = options_.documentsDir.empty() ? DocumentsFolder() : options_.documentsDir;
     model.load.RaceShown = 0;
-    ProcessMessages();
+    link_->ProcessMessages();
     paths.AppDir = options_.programFolder.empty() ? ProgramFolder() : options_.programFolder;
     if (paths.AppDir.empty() || paths.AppDir.back() != '/') {
         paths.AppDir += '/';
@@ -420,7 +422,7 @@ void TForm1::PrepareWindowForLoad()
     // What the race shown before made goes.
     FreeRaceObjects();
     ResetRaceState();
-    ProcessMessages();
+    link_->ProcessMessages();
     const int screenWidth = options_.workArea.isEmpty() ? (screen() ? screen()->geometry().width() : width())
                                                         : options_.workArea.width();
     splash_->Place(lowWorkArea, Is2010(), screenWidth);
@@ -441,7 +443,7 @@ void TForm1::LoadCoverPicture()
             model.load.HasCover = 1;
         } catch (const FileError& e) {
             // A broken picture keeps the old one; the race itself still loads.
-            ShowReadWarning(e.what());
+            link_->ShowReadWarning(e.what());
         }
     }
 }
@@ -589,7 +591,7 @@ void TForm1::StartReplayOfRace()
     chartArea_->stopWatchButton->show();
     model.load.RaceShown = 1;
     if (!is2010) {
-        SetNorthUpButton(model.view.NorthUp > 0);
+        controls_->SetNorthUpButton(model.view.NorthUp > 0);
         // A course being edited is seen on the fixed chart, without Auto Trace.
         controls_->autoTraceBox->setChecked(ui.EditMode < 1);
         ui.AutoTrace = ui.EditMode > 0 ? 0 : 1;
@@ -605,7 +607,7 @@ void TForm1::StartReplayOfRace()
     // Passing times have room for the first items of the course only; the rest gets no times and
     // the race no timed finish. Told once per load, while the load still holds off other requests.
     if (model.results.UntimedItemCount > 0) {
-        ShowReadWarning(UntimedCourseMessage(model.course.CourseCount));
+        link_->ShowReadWarning(UntimedCourseMessage(model.course.CourseCount));
     }
 }
 
@@ -859,80 +861,16 @@ void TForm1::ShowPanelsForPage(int page)
 }
 
 // ---------------------------------------------------------------------------------------------
-// What the race data routines do to the window
-
-void TForm1::SetCorrectedTimeButton(bool correctedTime)
-{
-    correctedTime_->SetCorrectedTimeButton(correctedTime);
-}
-
-void TForm1::SetNorthUpButton(bool northUp)
-{
-    controls_->SetNorthUpButton(northUp);
-}
-
-void TForm1::EnableAttachmentButton(bool enabled)
-{
-    controls_->attachmentButton->setEnabled(enabled);
-}
-
-void TForm1::ShowReadWarning(const std::string& message)
-{
-    boxes_->ShowMessage(message, "qarvel");
-}
-
-void TForm1::AddRaceListItem(const std::string& name)
-{
-    controls_->AddRaceListItem(name);
-}
+// The desktop
 
 ShellOpener TForm1::Opener() const
 {
     return ShellOpener{*shell_, *boxes_, settings};
 }
 
-void TForm1::HideHintBox()
-{
-    tips_->Hide();
-}
-
-void TForm1::ShowSplashPanel()
-{
-    splash_->Show();
-}
-
-void TForm1::HideCorrectedTimePanel()
-{
-    correctedTime_->Hide();
-}
-
-void TForm1::ShowSplashTitle(const std::string& title)
-{
-    splash_->ShowTitle(title);
-}
-
-void TForm1::ShowSplashSubtitle(const std::string& subtitle)
-{
-    splash_->ShowSubtitle(subtitle);
-}
-
-void TForm1::ShowLoadingProgress(int boat, int boatCount, const std::string& text)
-{
-    splash_->ShowProgress(boat, boatCount, text);
-}
-
-void TForm1::ProcessMessages()
-{
-    QCoreApplication::processEvents();
-}
-
 void TForm1::Beep()
 {
-    if (options_.beep) {
-        options_.beep();
-    } else {
-        qarvel::Beep();
-    }
+    link_->Beep();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1147,7 +1085,7 @@ ChartAreaRoutes RoutesOfChartArea(TForm1& f)
         [&f] { f.Layout().ShowSidePanels(); },
         [&f](const std::string& caption) { f.setWindowTitle(WindowTitle(caption)); },
         [&f](const std::string& text, int width, int height) { f.Tips().Show(text, width, height); },
-        [&f] { f.HideHintBox(); },
+        [&f] { f.Tips().Hide(); },
         [&f] { f.ShowCourseEditLists(); },
         [&f] { f.PlaceSmallMapBoatDots(); },
         [&f](const std::string& text) { f.Logo().clock->SetText(text); },

@@ -10,7 +10,6 @@
 #include "racedata/boat_frame.h"
 #include "racedata/race_data_load.h"
 #include "racedata/race_model.h"
-#include "racedata/window_link.h"
 #include "window/form_options.h"
 #include "window/state/draw_style.h"
 #include "window/state/export_state.h"
@@ -48,8 +47,9 @@ class FinishPanels;
 class LogoPanel;
 class PanelLayout;
 class ReplayTicks;
+class RacePanelsLink;
 
-class TForm1 : public QWidget, public RaceWindowLink {
+class TForm1 : public QWidget {
 public:
     explicit TForm1(const FormOptions& options, QWidget* parent = nullptr);
     ~TForm1() override;
@@ -69,6 +69,8 @@ public:
     WindowSurface surface;
 
     bool Is2010() const { return model.Is2010(); }
+    // The window's beep: the options' own, or the desktop's.
+    void Beep();
     MessageBoxes& Boxes() { return *boxes_; }
     // The desktop's "open"; a failure is told to the user.
     ShellOpener Opener() const;
@@ -160,21 +162,6 @@ public:
     // The replay buttons on the control panel (panels/replay_buttons_panel).
     ReplayButtonsPanel& ReplayButtons() { return *replayButtons_; }
 
-    // ---- RaceWindowLink ----
-    void SetCorrectedTimeButton(bool correctedTime) override;
-    void SetNorthUpButton(bool northUp) override;
-    void EnableAttachmentButton(bool enabled) override;
-    void ShowReadWarning(const std::string& message) override;
-    void AddRaceListItem(const std::string& name) override;
-    void HideHintBox() override;
-    void ShowSplashPanel() override;
-    void HideCorrectedTimePanel() override;
-    void ShowSplashTitle(const std::string& title) override;
-    void ShowSplashSubtitle(const std::string& subtitle) override;
-    void ShowLoadingProgress(int boat, int boatCount, const std::string& text) override;
-    void ProcessMessages() override;
-    void Beep() override;
-
     // ---- Controls of the form ----
     SplashPanel& Splash() { return *splash_; }
     ControlPanel& Controls() { return *controls_; }
@@ -251,6 +238,7 @@ private:
     std::unique_ptr<LogoPanel> logo_;
     std::unique_ptr<PanelLayout> panelLayout_;
     std::unique_ptr<ReplayTicks> replay_; // after the panels it acts on, so it goes first
+    std::unique_ptr<RacePanelsLink> link_; // what the race data routines do to the panels
     MessageBoxes* boxes_;
     Shell* shell_;
     int loadDepth_ = 0;
