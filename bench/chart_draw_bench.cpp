@@ -110,7 +110,7 @@ void BM_DrawChartFrame(benchmark::State& state)
     for (auto _ : state) {
         bitmap.fill(sea);
         r.clock.ReplayTime = t;
-        DrawChart(canvas, scene, r.controls);
+        KeepFrameState(r.m, DrawChart(canvas, scene, r.controls)); // as the chart area does
         visible = r.boats.VisibleBoatCount;
         t += 0.25; // a replay at five times real speed
         benchmark::DoNotOptimize(bitmap.constBits());

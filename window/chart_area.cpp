@@ -263,10 +263,13 @@ void ChartArea::DrawReplayFrame(bool hoverHighlight)
         Canvas canvas(bitmaps.ChartBitmap);
         ChartScene scene{routes_.model, routes_.frame,    routes_.clock, routes_.announced,
                          routes_.ui,    routes_.settings, routes_.style, Insets()};
-        const ChartFrame drawn =
+        const FrameState drawn =
             qarvel::DrawReplayFrame(canvas, scene, bitmaps, ReadFrameControls(), hoverHighlight);
-        if (!drawn.Skipped) {
-            ActOnFrame(drawn);
+        if (!drawn.Frame.Skipped) {
+            // The view, the wind and the focus outlast the frame: the mouse, the pages and the
+            // next frame read them.
+            KeepFrameState(routes_.model, drawn);
+            ActOnFrame(drawn.Frame);
         }
     }
     routes_.endFrame();

@@ -755,7 +755,8 @@ TEST(DrawChartFrame, ReportsTheFrameAndNeverStartsInsideAnother)
     Canvas canvas(bitmap);
     r.clock.ReplayTime = 50;
     r.m.wind.MeanWindDirMag = 123;
-    ChartFrame f = DrawChart(canvas, scene, r.controls);
+    const FrameState drawn = DrawChart(canvas, scene, r.controls);
+    const ChartFrame& f = drawn.Frame;
     EXPECT_FALSE(f.Skipped);
     EXPECT_TRUE(f.Complete);
     EXPECT_FALSE(r.clock.FrameUnderWay);
@@ -767,9 +768,42 @@ TEST(DrawChartFrame, ReportsTheFrameAndNeverStartsInsideAnother)
     r.clock.FrameUnderWay = true; // a caller inside a frame
     r.boats.ActiveCount = 7;
     r.clock.ReplayTime = 500;
-    ChartFrame inner = DrawChart(canvas, scene, r.controls);
-    EXPECT_TRUE(inner.Skipped);
+    const FrameState inner = DrawChart(canvas, scene, r.controls);
+    EXPECT_TRUE(inner.Frame.Skipped);
     EXPECT_EQ(r.boats.ActiveCount, 7); // untouched
+}
+
+TEST(DrawChartFrame, DrawsFromItsOwnResultsAndLeavesTheKeepingToTheCaller)
+{
+    Race r({Straight(0, 10, 100, CenterLat, CenterLon, 0.002, 0)});
+    TSettings settings;
+    TDrawStyle style;
+    TFinishAnnouncements announced;
+    const QImage inset = MakeBitmap(100, 120);
+    ChartScene scene{r.m, r.boats, r.clock, announced, r.ui, settings, style, {inset, inset, inset, 130}};
+    QImage bitmap = MakeBitmap(800, 600);
+    Canvas canvas(bitmap);
+    r.At(50);
+    const TChartView kept = r.m.view;
+    r.m.wind.MeanWindDirMag = 123;
+    r.controls.BoatChecked[1] = 0; // no focused boat: the frame refocuses every boat
+    r.m.boats.BoatFocused[1] = 0;  // as a window that kept no focus yet
+    r.clock.ReplayTime = 800;      // the boat has sailed on 1.5 minutes of latitude
+    const FrameState drawn = DrawChart(canvas, scene, r.controls);
+    ASSERT_TRUE(drawn.Frame.Complete);
+    // The frame's own view follows the boat; what the window keeps is as the last keeping left it.
+    EXPECT_NEAR(drawn.View.DrawCenterLat, r.boats.CurLat[1], 1e-9);
+    EXPECT_EQ(r.m.view.DrawCenterLat, kept.DrawCenterLat);
+    EXPECT_EQ(r.m.view.ViewMaxLat, kept.ViewMaxLat);
+    EXPECT_EQ(drawn.Wind.CurWindDirMag, 123);
+    EXPECT_NE(r.m.wind.CurWindDirMag, 123);
+    EXPECT_TRUE(drawn.Frame.RefocusedAll);
+    EXPECT_EQ(drawn.BoatFocused[1], 1);
+    EXPECT_EQ(r.m.boats.BoatFocused[1], 0);
+    KeepFrameState(r.m, drawn);
+    EXPECT_EQ(r.m.view.DrawCenterLat, drawn.View.DrawCenterLat);
+    EXPECT_EQ(r.m.wind.CurWindDirMag, 123);
+    EXPECT_EQ(r.m.boats.BoatFocused[1], 1);
 }
 
 } // namespace

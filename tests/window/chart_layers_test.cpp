@@ -97,7 +97,9 @@ struct Scene : testing_chart::ChartSceneGroups {
         bitmap.fill(QColor(0x6E, 0xA0, 0xFF));
         clock.ReplayTime = t;
         ChartScene scene = MakeScene();
-        frame = DrawChart(canvas, scene, controls);
+        const FrameState drawn = DrawChart(canvas, scene, controls);
+        KeepFrameState(m, drawn); // as the chart area keeps it
+        frame = drawn.Frame;
         return frame;
     }
     ChartProjection Projection() const { return ChartProjection(m.view, frame); }
@@ -365,7 +367,7 @@ TEST(ChartBoats, ABoatJustOutsideTheChartKeepsItsWakeAndLabelButNoHull)
     ChartFrame f = s.frame;
     f.ChartCenterX = s.frame.ChartCenterX; // same projection, narrower chart
     Canvas& c = s.canvas;
-    ChartBoats boats{s.m.boats, s.m.tracks, s.boats, s.m.wind, 0, Edition::Current};
+    ChartBoats boats{s.m.boats, s.m.tracks, s.boats, s.m.wind, s.m.boats.BoatFocused, 0, Edition::Current};
     const ChartProjection p(s.m.view, f);
     DrawHullsVanesAndSails(c, p, boats, s.ui, s.settings, s.style);
     EXPECT_EQ(s.boats.VisibleBoatCount, 1);
@@ -410,7 +412,7 @@ TEST(BoatLabels, TextsByNameLevelAndTheComparisonOfTwoBoats)
     s.m.tracks.TrackSpeed[1].assign(s.m.tracks.TrackSpeed[1].size(), 6.37);
     s.m.tracks.TrackSpeed[2].assign(s.m.tracks.TrackSpeed[2].size(), 6.02);
     s.Draw(60);
-    ChartBoats boats{s.m.boats, s.m.tracks, s.boats, s.m.wind, 0, Edition::Current};
+    ChartBoats boats{s.m.boats, s.m.tracks, s.boats, s.m.wind, s.m.boats.BoatFocused, 0, Edition::Current};
     auto label = [&](int level, int b, bool compared, double own = 0, double other = 0) {
         s.ui.NameLevel = level;
         return BoatLabelOf(boats, s.ui, b, compared, own, other);

@@ -76,10 +76,12 @@ TEST_P(SampleRaceFrames, EveryBoatInViewIsDrawnWhereTheFramePlacesIt)
         g.clock.ReplayTime = at.t;
         // A few frames before, so that the smoothed wind settles as in a replay.
         for (int k = 0; k < 3; ++k) {
-            DrawChart(canvas, scene, controls);
+            KeepFrameState(m, DrawChart(canvas, scene, controls)); // as the chart area keeps it
         }
         bitmap.fill(QColor(0x6E, 0xA0, 0xFF));
-        const ChartFrame f = DrawChart(canvas, scene, controls);
+        const FrameState state = DrawChart(canvas, scene, controls);
+        KeepFrameState(m, state);
+        const ChartFrame& f = state.Frame;
         ASSERT_TRUE(f.Complete) << at.when;
         EXPECT_GT(boats.VisibleBoatCount, 0) << at.when;
         testing_png::SavePngWhenAsked(bitmap, std::string("chart-") + GetParam().name + "-" + at.when);

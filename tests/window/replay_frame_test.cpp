@@ -82,8 +82,8 @@ TEST_P(ReplayFrameBackground, TheFrameStandsOnTheBackgroundTheViewCallsFor)
     }
     Canvas canvas(bitmaps.ChartBitmap);
     ChartScene scene = g.MakeScene();
-    const ChartFrame drawn = DrawReplayFrame(canvas, scene, bitmaps, g.controls, c.hoverHighlight);
-    EXPECT_FALSE(drawn.Skipped);
+    const FrameState drawn = DrawReplayFrame(canvas, scene, bitmaps, g.controls, c.hoverHighlight);
+    EXPECT_FALSE(drawn.Frame.Skipped);
     EXPECT_EQ(MostCommonColor(canvas), c.expected);
 }
 

@@ -43,16 +43,20 @@ struct ChartScene {
 // - before the call, fills controls from the window's buttons and check boxes, and prepares the
 //   background on the canvas: with Auto Trace on the sea colour over ChartRect, with Auto Trace off
 //   a copy of the fixed chart (or of the highlighted fixed chart while a boat is hovered);
-// - after the call, copies the canvas's bitmap to the window, and acts on the frame it returns:
-//   moves the time pointer to TimePointerTop, writes WindMemoValue into the compass text when
+// - after the call, keeps what outlasts the frame (KeepFrameState: the view, the wind and the
+//   focus the frame found), copies the canvas's bitmap to the window, and acts on the frame it
+//   returns: moves the time pointer to TimePointerTop, writes WindMemoValue into the compass text when
 //   WriteWindMemo is set, shows or hides the replay-speed memo, places the small map's view frame
 //   and boat dots, and when RefocusedAll is set checks every boat check box (and every class check
 //   box when the race has classes) without running their handlers.
 //
-// The frame processes no window messages and ends nothing: with no boat active it leaves
+// The frame reads the model and the window's groups and hands back what it found: its layers
+// draw from its own view, wind and focus, and nothing of the model is changed but the boat frame
+// and the clock's frame count. It processes no window messages and ends nothing: with no boat
+// active it leaves
 // ActiveCount and VisibleBoatCount at 0 and draws only the replay-speed memo; the replay tick then
 // decides, after the gun, whether the replay is over. A call made while another frame is under way
-// does nothing and returns Skipped.
-ChartFrame DrawChart(Canvas& canvas, ChartScene& scene, const FrameControls& controls);
+// does nothing and returns Skipped (in its Frame), to be kept by no one.
+FrameState DrawChart(Canvas& canvas, ChartScene& scene, const FrameControls& controls);
 
 } // namespace qarvel

@@ -140,11 +140,23 @@ double MaxBracketGap(Edition edition);
 // smooths.
 TWindNow WindAtReplayTime(const TWindSeries& wind, double magVariation, double replayTime, Edition edition);
 
-// Keeps a frame's wind in the series, for the layers, the pages and the next frame.
+// Keeps a frame's wind in the series, for the mouse, the pages and the next frame.
 void KeepWind(TWindSeries& wind, const TWindNow& now);
 
+// The wind a chart layer draws with: the present wind (the frame's own, or the one the series
+// kept last) and the true mean wind a wind-up chart is turned by.
+struct ChartWind {
+    const TWindNow& Now;
+    int MeanWindDirTrue = 0;
+
+    ChartWind(const TWindNow& now, int meanWindDirTrue) : Now(now), MeanWindDirTrue(meanWindDirTrue) {}
+    // The wind as the series holds it.
+    ChartWind(const TWindSeries& series) : Now(series), MeanWindDirTrue(series.MeanWindDirTrue) {}
+};
+
 // What a frame found: the values its layers and the window's controls read, and what outlasts it
-// (the view, the wind and the focus), which the window keeps with KeepFrameState.
+// (the view, the wind and the focus), which the window keeps with KeepFrameState once the frame
+// is drawn. The layers draw from these, never from what the window kept of the frame before.
 struct FrameState {
     ChartFrame Frame;
     // The view as this frame draws it: the model's, with the frame's orientation, view box,
@@ -191,8 +203,8 @@ FrameState ComputeFrameState(const RaceModel& model, TBoatFrame& boats, const TR
                              const TUiState& ui, const FrameControls& controls);
 
 // Keeps what outlasts a frame in the model: the orientation, view box, centre and scale in
-// model.view, the wind in model.wind, the focus in BoatFocused. The layers, the mouse, the pages
-// and the next frame read them there.
+// model.view, the wind in model.wind, the focus in BoatFocused. The mouse, the pages and the next
+// frame read them there.
 void KeepFrameState(RaceModel& model, const FrameState& state);
 
 } // namespace qarvel

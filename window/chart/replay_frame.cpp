@@ -2,7 +2,7 @@
 
 namespace qarvel {
 
-ChartFrame DrawReplayFrame(Canvas& canvas, ChartScene& scene, const TPageBitmaps& bitmaps,
+FrameState DrawReplayFrame(Canvas& canvas, ChartScene& scene, const TPageBitmaps& bitmaps,
                            const FrameControls& controls, bool hoverHighlight)
 {
     // One painter for the background and the frame over it.
