@@ -126,7 +126,8 @@ TForm1::TForm1(const FormOptions& options, QWidget* parent)
     // The paint event sets every pixel it is asked for: no background fill under it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     CreateControls();
-    link_ = std::make_unique<RacePanelsLink>(*controls_, *correctedTime_, *splash_, *tips_, *boxes_, options_.beep);
+    link_ = std::make_unique<RacePanelsLink>(model.header, model.view, *controls_, *correctedTime_, *splash_, *tips_,
+                                             *boxes_, options_.beep);
     model.link = link_.get();
     panelLayout_ = std::make_unique<PanelLayout>(PanelLayoutRoutes{
         *this,
@@ -373,7 +374,12 @@ void TForm1::LoadRaceSteps()
         options.CorrectedTime = correctedTime_->CorrectedTimeChosen() ? 1 : 0;
     }
     RaceLoadHooks hooks;
-    hooks.AfterRaceFile = [this] { ShowRaceFile(); };
+    hooks.AfterRaceFile = [this] {
+        model.view.TraceZoom = 1.0; // every race starts at zoom 1
+        ShowRaceFile();
+    };
+    // And again once its tracks are in: the slider may have moved while they loaded.
+    hooks.AfterTracks = [this] { model.view.TraceZoom = 1.0; };
     hooks.BeforeChartGeometry = [this] {
         // The passing times are the new race's: its finishes are all still to be announced.
         announced = TFinishAnnouncements{};

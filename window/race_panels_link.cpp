@@ -12,9 +12,10 @@
 
 namespace qarvel {
 
-RacePanelsLink::RacePanelsLink(ControlPanel& controls, CorrectedTimePanel& correctedTime, SplashPanel& splash,
-                               TipsBox& tips, MessageBoxes& boxes, std::function<void()> beep)
-    : controls_(controls), correctedTime_(correctedTime), splash_(splash), tips_(tips), boxes_(boxes),
+RacePanelsLink::RacePanelsLink(const TRaceHeader& header, TChartView& view, ControlPanel& controls,
+                               CorrectedTimePanel& correctedTime, SplashPanel& splash, TipsBox& tips,
+                               MessageBoxes& boxes, std::function<void()> beep)
+    : header_(header), view_(view), controls_(controls), correctedTime_(correctedTime), splash_(splash), tips_(tips), boxes_(boxes),
       beep_(std::move(beep))
 {
 }
@@ -26,6 +27,9 @@ void RacePanelsLink::SetCorrectedTimeButton(bool correctedTime)
 
 void RacePanelsLink::SetNorthUpButton(bool northUp)
 {
+    // The race file's orientation is the view's before the buttons show it, so that their
+    // handlers find nothing to change.
+    view_.NorthUp = header_.NorthUp;
     controls_.SetNorthUpButton(northUp);
 }
 

@@ -4,6 +4,8 @@
 // progress, the tips box, the message boxes and the beep.
 
 #include "platform/gui/dialogs.h"
+#include "racedata/chart_geometry.h"
+#include "racedata/race_header.h"
 #include "racedata/window_link.h"
 
 #include <functional>
@@ -19,7 +21,7 @@ class TipsBox;
 class RacePanelsLink : public RaceWindowLink {
 public:
     // `beep` is the window's own beep; null: the desktop's.
-    RacePanelsLink(ControlPanel& controls, CorrectedTimePanel& correctedTime, SplashPanel& splash, TipsBox& tips,
+    RacePanelsLink(const TRaceHeader& header, TChartView& view, ControlPanel& controls, CorrectedTimePanel& correctedTime, SplashPanel& splash, TipsBox& tips,
                    MessageBoxes& boxes, std::function<void()> beep);
 
     void SetCorrectedTimeButton(bool correctedTime) override;
@@ -37,6 +39,8 @@ public:
     void Beep() override;
 
 private:
+    const TRaceHeader& header_;
+    TChartView& view_;
     ControlPanel& controls_;
     CorrectedTimePanel& correctedTime_;
     SplashPanel& splash_;
