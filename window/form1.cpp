@@ -1,7 +1,5 @@
 #include "window/form1.h"
 
-#include "pages/analysis_page.h"
-#include "pages/graph_page.h"
 #include "platform/core/conversion_error.h"
 #include "platform/core/files.h"
 #include "platform/core/rounding.h"
@@ -33,6 +31,7 @@
 #include "window/panels/replay_buttons_panel.h"
 #include "window/panels/small_map.h"
 #include "window/panels/time_bar_panel.h"
+#include "window/page_area.h"
 #include "window/race_exports.h"
 #include "window/race_panels_link.h"
 #include "window/replay_ticks.h"
@@ -147,7 +146,7 @@ TForm1::TForm1(const FormOptions& options, QWidget* parent)
         *screenSize_,
         *finish_,
         *tips_,
-        [this] { RedrawShownPage(); },
+        [this] { pages_->RedrawShown(); },
     });
     replay_ = std::make_unique<ReplayTicks>(ReplayTicksRoutes{
         model,
@@ -589,7 +588,7 @@ void TForm1::StartReplayOfRace()
         chartArea_->DrawWindGraph();
     }
     panelLayout_->ArrangeLayout();
-    DrawGraphPage();
+    pages_->DrawGraphPage();
     // The one-second tick starts the replay at the start of the timeline.
     clock.ReplayTime = model.header.TimelineStart;
     Timer2.SetInterval(1000);
@@ -803,48 +802,6 @@ void TForm1::PlaceSmallMapBoatDots()
     logo_->boatDots->Place(qarvel::PlaceSmallMapBoatDots(chart, SmallMapProjectionOf(model), model.boats,
                                                          frame, announced, ui, model.view.ChartWidth));
 }
-void TForm1::DrawGraphPage()
-{
-    raceExports_->performanceTableButton->hide(); // the Analysis page shows it
-    Canvas page(bitmaps.PageBitmap);
-    model.graphScale = qarvel::DrawGraphPage(page, PageInputsNow());
-}
-void TForm1::OverlayWindOnGraphPage()
-{
-    Canvas window = surface.WindowCanvas();
-    qarvel::OverlayWindOnGraphPage(window, PageInputsNow());
-    surface.Changed();
-}
-void TForm1::HighlightGraphBoat()
-{
-    Canvas window = surface.WindowCanvas();
-    qarvel::HighlightGraphBoat(window, bitmaps.PageBitmap, PageInputsNow());
-    surface.Changed();
-}
-void TForm1::DrawAnalysisPage()
-{
-    raceExports_->performanceTableButton->show();
-    Canvas page(bitmaps.PageBitmap);
-    ui.AnalysisDots = qarvel::DrawAnalysisPage(page, PageInputs{model, settings, ui, ClientHeight()});
-}
-void TForm1::RedrawShownPage()
-{
-    if (ui.PageMode == GraphPage) {
-        DrawGraphPage();
-    } else if (ui.PageMode == AnalysisPage) {
-        DrawAnalysisPage();
-    } else {
-        return;
-    }
-    surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
-}
-void TForm1::HighlightAnalysisBoat()
-{
-    Canvas window = surface.WindowCanvas();
-    qarvel::HighlightAnalysisBoat(window, bitmaps.PageBitmap,
-                                  PageInputs{model, settings, ui, ClientHeight()});
-    surface.Changed();
-}
 
 // ---------------------------------------------------------------------------------------------
 // What each page shows
@@ -971,12 +928,6 @@ TimeBarRoutes RoutesOfTimeBar(TForm1& f)
     };
 }
 
-// The shown page's picture put back over the chart area of the window.
-void CopyPageToWindow(TForm1& f)
-{
-    f.surface.CopyFrom(f.bitmaps.PageBitmap, 0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight);
-}
-
 // What the mouse on the boat list asks of the rest of the window.
 BoatListRoutes RoutesOfBoatList(TForm1& f)
 {
@@ -986,18 +937,18 @@ BoatListRoutes RoutesOfBoatList(TForm1& f)
         f.ui,
         f.exports,
         f.layout,
-        [&f] { f.HighlightGraphBoat(); },
-        [&f] { f.HighlightAnalysisBoat(); },
+        [&f] { f.Pages().HighlightGraphBoat(); },
+        [&f] { f.Pages().HighlightAnalysisBoat(); },
         [&f] { f.Chart().HighlightBoatTrack(); },
         [&f](const std::string& text, int width, int height) { f.Tips().Show(text, width, height); },
         [&f] { f.Tips().Hide(); },
         [&f] { f.Layout().FitSidePanels(); },
         [&f] { f.Chart().DrawFixedChart(); },
-        [&f] { f.RedrawShownPage(); },
+        [&f] { f.Pages().RedrawShown(); },
         [&f] { f.Beep(); },
         [&f] { f.Chart().RestoreChartView(); },
-        [&f] { CopyPageToWindow(f); },
-        [&f] { f.OverlayWindOnGraphPage(); },
+        [&f] { f.Pages().CopyToWindow(); },
+        [&f] { f.Pages().OverlayWindOnGraphPage(); },
     };
 }
 
@@ -1107,7 +1058,7 @@ LogoPanelRoutes RoutesOfLogoPanel(TForm1& f)
         [&f](const std::string& text, int width, int height) { f.Tips().Show(text, width, height); },
         [&f] { f.Chart().RestoreChartView(); },
         [&f] { f.Layout().ClearTipsLeftBehind(); },
-        [&f] { CopyPageToWindow(f); },
+        [&f] { f.Pages().CopyToWindow(); },
         [&f] { f.Chart().DrawFixedChart(); },
         [&f] { return f.Timer1.Enabled(); },
         [&f] { f.Chart().DrawReplayFrame(false); },
@@ -1124,7 +1075,7 @@ TipsBoxRoutes RoutesOfTips(TForm1& f)
         f.settings,
         f.ui,
         [&f] { f.Chart().RestoreChartView(); },
-        [&f] { CopyPageToWindow(f); },
+        [&f] { f.Pages().CopyToWindow(); },
     };
 }
 
@@ -1161,6 +1112,9 @@ void TForm1::CreateControls()
                                   [this] { Beep(); }, [this] { LoadRace(); }});
     CreateScreenSizePanel();
     raceExports_ = std::make_unique<RaceExports>(this, RoutesOfRaceExports(*this));
+    pages_ = std::make_unique<PageArea>(PageAreaRoutes{model, settings, ui, bitmaps, surface,
+                                                       *raceExports_->performanceTableButton,
+                                                       [this] { return ClientHeight(); }});
     // The chart area's compass, wind graph and flags go under the panels made so far, its
     // readouts over them.
     chartArea_ = std::make_unique<ChartArea>(this, RoutesOfChartArea(*this));
@@ -1196,8 +1150,8 @@ void TForm1::CreateEditPanels()
 
     windMaking_ = std::make_unique<WindMakingPanel>(
         this,
-        WindMakingRoutes{model, settings, ui, bitmaps, surface, Boxes(), [this] { return PageInputsNow(); },
-                         [this] { DrawGraphPage(); }, [this] { chartArea_->DrawWindGraph(); }});
+        WindMakingRoutes{model, settings, ui, bitmaps, surface, Boxes(), [this] { return pages_->InputsNow(); },
+                         [this] { pages_->DrawGraphPage(); }, [this] { chartArea_->DrawWindGraph(); }});
 }
 
 void TForm1::CreateControlPanel()
@@ -1226,14 +1180,7 @@ void TForm1::CreateControlPanel()
             Timer1.SetInterval(clock.TickInterval);
             Timer1.SetEnabled(true);
         },
-        [this](int page) {
-            if (page == GraphPage) {
-                DrawGraphPage();
-            } else {
-                DrawAnalysisPage();
-            }
-            surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
-        },
+        [this](int page) { pages_->Show(page); },
         [this] { Beep(); },
         [this] { chartArea_->ApplyAutoTrace(); },
         [this] { chartArea_->DrawFixedChart(); },

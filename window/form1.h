@@ -2,7 +2,6 @@
 // The main window: the model and the window's state groups, the panels and the routes between
 // them, window creation with the choice of the first race, and the race loader.
 
-#include "pages/page.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/gun_sound.h"
 #include "platform/gui/timer.h"
@@ -48,6 +47,7 @@ class LogoPanel;
 class PanelLayout;
 class ReplayTicks;
 class RacePanelsLink;
+class PageArea;
 
 class TForm1 : public QWidget {
 public:
@@ -129,19 +129,11 @@ public:
     void SetupColors();                   // chart/colors
     void DrawSmallMap();                  // panels/small_map
     void PlaceSmallMapBoatDots();         // chart/chart_small_map: the 2010 edition's paused replay
-    void DrawGraphPage();                 // pages/graph_page
-    void DrawAnalysisPage();              // pages/analysis_page
-    void HighlightAnalysisBoat();         // pages/analysis_page
     void ShowCourseEditLists(); // input: course editing
-    // The Graph or Analysis page, when shown, drawn anew and copied to the window: after a resize
-    // and after the focus lists change the focus.
-    void RedrawShownPage();
 
-    // The Graph page's hover marks on the window (pages/graph_page), and what a page drawing reads
-    // as the window stands now.
-    void OverlayWindOnGraphPage();
-    void HighlightGraphBoat();
-    PageInputs PageInputsNow() const { return PageInputs{model, settings, ui, ClientHeight()}; }
+    // ---- The Graph and Analysis pages (page_area) ----
+    PageArea& Pages() { return *pages_; }
+    const PageArea& Pages() const { return *pages_; }
 
     // ---- The tips box (tips_box) ----
     TipsBox& Tips() { return *tips_; }
@@ -231,6 +223,7 @@ private:
     std::unique_ptr<LanguageFlags> languageFlags_;
     std::unique_ptr<AttachmentList> attachments_;
     std::unique_ptr<RaceExports> raceExports_;
+    std::unique_ptr<PageArea> pages_;
     std::unique_ptr<ScreenSizePanel> screenSize_;
     std::unique_ptr<CourseEditPanel> courseEdit_;
     std::unique_ptr<WindMakingPanel> windMaking_;
