@@ -1,7 +1,5 @@
 #include "window/form1.h"
 
-#include "pages/analysis_page.h"
-#include "pages/graph_page.h"
 #include "platform/core/conversion_error.h"
 #include "platform/core/files.h"
 #include "platform/core/rounding.h"
@@ -33,7 +31,9 @@
 #include "window/panels/replay_buttons_panel.h"
 #include "window/panels/small_map.h"
 #include "window/panels/time_bar_panel.h"
+#include "window/page_area.h"
 #include "window/race_exports.h"
+#include "window/race_panels_link.h"
 #include "window/replay_ticks.h"
 #include "window/screen_size_panel.h"
 #include "window/shell_opener.h"
@@ -53,10 +53,12 @@
 
 namespace qarvel {
 
-// ---------------------------------------------------------------------------------------------
-// Hull outline
-
 namespace {
+
+// The work area below which the splash panel drops its lower lines.
+constexpr int LowWorkAreaHeight = 610;
+// Name of the "GUN" wave in the program's resources.
+constexpr const char* GunResource = ":/GUN.wav";
 
 // Why a race file cannot be shown: it is not there, or it cannot be read. Empty when it can.
 std::string RaceFileProblem(const std::string& path)
@@ -105,7 +107,6 @@ TForm1::TForm1(const FormOptions& options, QWidget* parent)
     : QWidget(parent), surface(*this), Timer1(this, 0, true), Timer2(this, 1000, true), options_(options)
 {
     model.edition = options.edition;
-    model.link = this;
     if (options_.messageBoxes == nullptr) {
         ownBoxes_ = std::make_unique<QtMessageBoxes>(this);
         boxes_ = ownBoxes_.get();
@@ -124,6 +125,9 @@ TForm1::TForm1(const FormOptions& options, QWidget* parent)
     // The paint event sets every pixel it is asked for: no background fill under it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     CreateControls();
+    link_ = std::make_unique<RacePanelsLink>(model.header, view, *controls_, *correctedTime_, *splash_, *tips_,
+                                             *boxes_, options_.beep);
+    model.link = link_.get();
     panelLayout_ = std::make_unique<PanelLayout>(PanelLayoutRoutes{
         *this,
         model,
@@ -143,7 +147,7 @@ TForm1::TForm1(const FormOptions& options, QWidget* parent)
         *screenSize_,
         *finish_,
         *tips_,
-        [this] { RedrawShownPage(); },
+        [this] { pages_->RedrawShown(); },
     });
     replay_ = std::make_unique<ReplayTicks>(ReplayTicksRoutes{
         model,
@@ -233,7 +237,7 @@ void TForm1::FormCreate()
     auto& paths = model.paths;
     paths.DocumentsDir = options_.documentsDir.empty() ? DocumentsFolder() : options_.documentsDir;
     model.load.RaceShown = 0;
-    ProcessMessages();
+    link_->ProcessMessages();
     paths.AppDir = options_.programFolder.empty() ? ProgramFolder() : options_.programFolder;
     if (paths.AppDir.empty() || paths.AppDir.back() != '/') {
         paths.AppDir += '/';
@@ -425,7 +429,7 @@ void TForm1::PrepareWindowForLoad()
     // What the race shown before made goes.
     FreeRaceObjects();
     ResetRaceState();
-    ProcessMessages();
+    link_->ProcessMessages();
     const int screenWidth = options_.workArea.isEmpty() ? (screen() ? screen()->geometry().width() : width())
                                                         : options_.workArea.width();
     splash_->Place(lowWorkArea, Is2010(), screenWidth);
@@ -446,7 +450,7 @@ void TForm1::LoadCoverPicture()
             model.load.HasCover = 1;
         } catch (const FileError& e) {
             // A broken picture keeps the old one; the race itself still loads.
-            ShowReadWarning(e.what());
+            link_->ShowReadWarning(e.what());
         }
     }
 }
@@ -584,7 +588,7 @@ void TForm1::StartReplayOfRace()
         chartArea_->DrawWindGraph();
     }
     panelLayout_->ArrangeLayout();
-    DrawGraphPage();
+    pages_->DrawGraphPage();
     // The one-second tick starts the replay at the start of the timeline.
     clock.ReplayTime = model.header.TimelineStart;
     Timer2.SetInterval(1000);
@@ -608,7 +612,7 @@ void TForm1::StartReplayOfRace()
     // Passing times have room for the first items of the course only; the rest gets no times and
     // the race no timed finish. Told once per load, while the load still holds off other requests.
     if (model.results.UntimedItemCount > 0) {
-        ShowReadWarning(UntimedCourseMessage(model.course.CourseCount));
+        link_->ShowReadWarning(UntimedCourseMessage(model.course.CourseCount));
     }
 }
 
@@ -798,48 +802,6 @@ void TForm1::PlaceSmallMapBoatDots()
     logo_->boatDots->Place(qarvel::PlaceSmallMapBoatDots(chart, SmallMapProjectionOf(model, view), model.boats,
                                                          frame, announced, ui, view.ChartWidth));
 }
-void TForm1::DrawGraphPage()
-{
-    raceExports_->performanceTableButton->hide(); // the Analysis page shows it
-    Canvas page(bitmaps.PageBitmap);
-    model.graphScale = qarvel::DrawGraphPage(page, PageInputsNow());
-}
-void TForm1::OverlayWindOnGraphPage()
-{
-    Canvas window = surface.WindowCanvas();
-    qarvel::OverlayWindOnGraphPage(window, PageInputsNow());
-    surface.Changed();
-}
-void TForm1::HighlightGraphBoat()
-{
-    Canvas window = surface.WindowCanvas();
-    qarvel::HighlightGraphBoat(window, bitmaps.PageBitmap, PageInputsNow());
-    surface.Changed();
-}
-void TForm1::DrawAnalysisPage()
-{
-    raceExports_->performanceTableButton->show();
-    Canvas page(bitmaps.PageBitmap);
-    ui.AnalysisDots = qarvel::DrawAnalysisPage(page, PageInputs{model, view, settings, ui, ClientHeight()});
-}
-void TForm1::RedrawShownPage()
-{
-    if (ui.PageMode == GraphPage) {
-        DrawGraphPage();
-    } else if (ui.PageMode == AnalysisPage) {
-        DrawAnalysisPage();
-    } else {
-        return;
-    }
-    surface.CopyFrom(bitmaps.PageBitmap, 0, 0, view.ChartWidth, view.ChartHeight);
-}
-void TForm1::HighlightAnalysisBoat()
-{
-    Canvas window = surface.WindowCanvas();
-    qarvel::HighlightAnalysisBoat(window, bitmaps.PageBitmap,
-                                  PageInputs{model, view, settings, ui, ClientHeight()});
-    surface.Changed();
-}
 
 // ---------------------------------------------------------------------------------------------
 // What each page shows
@@ -862,83 +824,16 @@ void TForm1::ShowPanelsForPage(int page)
 }
 
 // ---------------------------------------------------------------------------------------------
-// What the race data routines do to the window
-
-void TForm1::SetCorrectedTimeButton(bool correctedTime)
-{
-    correctedTime_->SetCorrectedTimeButton(correctedTime);
-}
-
-void TForm1::SetNorthUpButton(bool northUp)
-{
-    // The race file's orientation is the view's before the buttons show it, so that their
-    // handlers find nothing to change.
-    view.NorthUp = model.header.NorthUp;
-    controls_->SetNorthUpButton(northUp);
-}
-
-void TForm1::EnableAttachmentButton(bool enabled)
-{
-    controls_->attachmentButton->setEnabled(enabled);
-}
-
-void TForm1::ShowReadWarning(const std::string& message)
-{
-    boxes_->ShowMessage(message, "qarvel");
-}
-
-void TForm1::AddRaceListItem(const std::string& name)
-{
-    controls_->AddRaceListItem(name);
-}
+// The desktop
 
 ShellOpener TForm1::Opener() const
 {
     return ShellOpener{*shell_, *boxes_, settings};
 }
 
-void TForm1::HideHintBox()
-{
-    tips_->Hide();
-}
-
-void TForm1::ShowSplashPanel()
-{
-    splash_->Show();
-}
-
-void TForm1::HideCorrectedTimePanel()
-{
-    correctedTime_->Hide();
-}
-
-void TForm1::ShowSplashTitle(const std::string& title)
-{
-    splash_->ShowTitle(title);
-}
-
-void TForm1::ShowSplashSubtitle(const std::string& subtitle)
-{
-    splash_->ShowSubtitle(subtitle);
-}
-
-void TForm1::ShowLoadingProgress(int boat, int boatCount, const std::string& text)
-{
-    splash_->ShowProgress(boat, boatCount, text);
-}
-
-void TForm1::ProcessMessages()
-{
-    QCoreApplication::processEvents();
-}
-
 void TForm1::Beep()
 {
-    if (options_.beep) {
-        options_.beep();
-    } else {
-        qarvel::Beep();
-    }
+    link_->Beep();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1034,12 +929,6 @@ TimeBarRoutes RoutesOfTimeBar(TForm1& f)
     };
 }
 
-// The shown page's picture put back over the chart area of the window.
-void CopyPageToWindow(TForm1& f)
-{
-    f.surface.CopyFrom(f.bitmaps.PageBitmap, 0, 0, f.view.ChartWidth, f.view.ChartHeight);
-}
-
 // What the mouse on the boat list asks of the rest of the window.
 BoatListRoutes RoutesOfBoatList(TForm1& f)
 {
@@ -1049,18 +938,18 @@ BoatListRoutes RoutesOfBoatList(TForm1& f)
         f.ui,
         f.exports,
         f.layout,
-        [&f] { f.HighlightGraphBoat(); },
-        [&f] { f.HighlightAnalysisBoat(); },
+        [&f] { f.Pages().HighlightGraphBoat(); },
+        [&f] { f.Pages().HighlightAnalysisBoat(); },
         [&f] { f.Chart().HighlightBoatTrack(); },
         [&f](const std::string& text, int width, int height) { f.Tips().Show(text, width, height); },
         [&f] { f.Tips().Hide(); },
         [&f] { f.Layout().FitSidePanels(); },
         [&f] { f.Chart().DrawFixedChart(); },
-        [&f] { f.RedrawShownPage(); },
+        [&f] { f.Pages().RedrawShown(); },
         [&f] { f.Beep(); },
         [&f] { f.Chart().RestoreChartView(); },
-        [&f] { CopyPageToWindow(f); },
-        [&f] { f.OverlayWindOnGraphPage(); },
+        [&f] { f.Pages().CopyToWindow(); },
+        [&f] { f.Pages().OverlayWindOnGraphPage(); },
     };
 }
 
@@ -1156,7 +1045,7 @@ ChartAreaRoutes RoutesOfChartArea(TForm1& f)
         [&f] { f.Layout().ShowSidePanels(); },
         [&f](const std::string& caption) { f.setWindowTitle(WindowTitle(caption)); },
         [&f](const std::string& text, int width, int height) { f.Tips().Show(text, width, height); },
-        [&f] { f.HideHintBox(); },
+        [&f] { f.Tips().Hide(); },
         [&f] { f.ShowCourseEditLists(); },
         [&f] { f.PlaceSmallMapBoatDots(); },
         [&f](const std::string& text) { f.Logo().clock->SetText(text); },
@@ -1173,7 +1062,7 @@ LogoPanelRoutes RoutesOfLogoPanel(TForm1& f)
         [&f](const std::string& text, int width, int height) { f.Tips().Show(text, width, height); },
         [&f] { f.Chart().RestoreChartView(); },
         [&f] { f.Layout().ClearTipsLeftBehind(); },
-        [&f] { CopyPageToWindow(f); },
+        [&f] { f.Pages().CopyToWindow(); },
         [&f] { f.Chart().DrawFixedChart(); },
         [&f] { return f.Timer1.Enabled(); },
         [&f] { f.Chart().DrawReplayFrame(false); },
@@ -1191,7 +1080,7 @@ TipsBoxRoutes RoutesOfTips(TForm1& f)
         f.settings,
         f.ui,
         [&f] { f.Chart().RestoreChartView(); },
-        [&f] { CopyPageToWindow(f); },
+        [&f] { f.Pages().CopyToWindow(); },
     };
 }
 
@@ -1228,6 +1117,9 @@ void TForm1::CreateControls()
                                   [this] { Beep(); }, [this] { LoadRace(); }});
     CreateScreenSizePanel();
     raceExports_ = std::make_unique<RaceExports>(this, RoutesOfRaceExports(*this));
+    pages_ = std::make_unique<PageArea>(PageAreaRoutes{model, view, settings, ui, bitmaps, surface,
+                                                       *raceExports_->performanceTableButton,
+                                                       [this] { return ClientHeight(); }});
     // The chart area's compass, wind graph and flags go under the panels made so far, its
     // readouts over them.
     chartArea_ = std::make_unique<ChartArea>(this, RoutesOfChartArea(*this));
@@ -1263,8 +1155,8 @@ void TForm1::CreateEditPanels()
 
     windMaking_ = std::make_unique<WindMakingPanel>(
         this,
-        WindMakingRoutes{model, view, settings, ui, bitmaps, surface, Boxes(), [this] { return PageInputsNow(); },
-                         [this] { DrawGraphPage(); }, [this] { chartArea_->DrawWindGraph(); }});
+        WindMakingRoutes{model, view, settings, ui, bitmaps, surface, Boxes(), [this] { return pages_->InputsNow(); },
+                         [this] { pages_->DrawGraphPage(); }, [this] { chartArea_->DrawWindGraph(); }});
 }
 
 void TForm1::CreateControlPanel()
@@ -1294,14 +1186,7 @@ void TForm1::CreateControlPanel()
             Timer1.SetInterval(clock.TickInterval);
             Timer1.SetEnabled(true);
         },
-        [this](int page) {
-            if (page == GraphPage) {
-                DrawGraphPage();
-            } else {
-                DrawAnalysisPage();
-            }
-            surface.CopyFrom(bitmaps.PageBitmap, 0, 0, view.ChartWidth, view.ChartHeight);
-        },
+        [this](int page) { pages_->Show(page); },
         [this] { Beep(); },
         [this] { chartArea_->ApplyAutoTrace(); },
         [this] { chartArea_->DrawFixedChart(); },

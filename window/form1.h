@@ -1,20 +1,16 @@
 #pragma once
-// The main window: every control of the form, the window's state groups, window creation with
-// the choice of the first race, and the race loader.
+// The main window: the model and the window's state groups, the panels and the routes between
+// them, window creation with the choice of the first race, and the race loader.
 
-#include "pages/page.h"
-#include "platform/gui/canvas.h"
-#include "platform/gui/controls.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/gun_sound.h"
 #include "platform/gui/timer.h"
 #include "platform/gui/window_surface.h"
 #include "racedata/boat_frame.h"
-#include "racedata/chart_geometry.h"
 #include "racedata/race_data_load.h"
 #include "racedata/race_model.h"
-#include "racedata/window_link.h"
-#include "window/input/view_controls.h"
+#include "window/form_options.h"
+#include "window/state/chart_view.h"
 #include "window/state/draw_style.h"
 #include "window/state/export_state.h"
 #include "window/state/finish_announcements.h"
@@ -24,50 +20,13 @@
 #include "window/state/ui_state.h"
 #include "window/state/window_layout.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QRect>
-#include <QScrollBar>
-#include <QSpinBox>
-#include <QTimer>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace qarvel {
-
-// The work area below which the splash panel drops its lower lines.
-constexpr int LowWorkAreaHeight = 610;
-// Name of the "GUN" wave in the program's resources.
-inline constexpr const char* GunResource = ":/GUN.wav";
-
-// How the window is started. ProgramMain passes the program folder and the edition; tests also
-// replace the message boxes, the shell, the folders, the locale and the screen.
-struct FormOptions {
-    std::string programFolder; // the program folder (AppDir); empty: the executable's folder
-    Edition edition = Edition::Current;
-    MessageBoxes* messageBoxes = nullptr; // null: real message boxes
-    Shell* shell = nullptr;               // null: the desktop's "open"
-    std::string documentsDir;             // empty: the user's Documents folder
-    int localeId = 0;                     // 0: the user's default locale id
-    QRect workArea;                       // empty: the primary screen's work area
-    // Ends the program when a race has no track file; null: the application quits.
-    std::function<void()> terminate;
-    std::function<void()> beep; // null: the desktop's beep
-    // Plays the start gun; null: the "GUN" sound. Tests count the shots here.
-    std::function<void()> playGunSound;
-    // How long the small screen's results stand at the end of the replay, ms; tests shorten it.
-    int fullWindowResultsMs = 10000;
-};
 
 class ControlPanel;
 class TimeBarPanel;
@@ -88,8 +47,10 @@ class FinishPanels;
 class LogoPanel;
 class PanelLayout;
 class ReplayTicks;
+class RacePanelsLink;
+class PageArea;
 
-class TForm1 : public QWidget, public RaceWindowLink {
+class TForm1 : public QWidget {
 public:
     explicit TForm1(const FormOptions& options, QWidget* parent = nullptr);
     ~TForm1() override;
@@ -110,6 +71,8 @@ public:
     WindowSurface surface;
 
     bool Is2010() const { return model.Is2010(); }
+    // The window's beep: the options' own, or the desktop's.
+    void Beep();
     MessageBoxes& Boxes() { return *boxes_; }
     // The desktop's "open"; a failure is told to the user.
     ShellOpener Opener() const;
@@ -168,19 +131,11 @@ public:
     void SetupColors();                   // chart/colors
     void DrawSmallMap();                  // panels/small_map
     void PlaceSmallMapBoatDots();         // chart/chart_small_map: the 2010 edition's paused replay
-    void DrawGraphPage();                 // pages/graph_page
-    void DrawAnalysisPage();              // pages/analysis_page
-    void HighlightAnalysisBoat();         // pages/analysis_page
     void ShowCourseEditLists(); // input: course editing
-    // The Graph or Analysis page, when shown, drawn anew and copied to the window: after a resize
-    // and after the focus lists change the focus.
-    void RedrawShownPage();
 
-    // The Graph page's hover marks on the window (pages/graph_page), and what a page drawing reads
-    // as the window stands now.
-    void OverlayWindOnGraphPage();
-    void HighlightGraphBoat();
-    PageInputs PageInputsNow() const { return PageInputs{model, view, settings, ui, ClientHeight()}; }
+    // ---- The Graph and Analysis pages (page_area) ----
+    PageArea& Pages() { return *pages_; }
+    const PageArea& Pages() const { return *pages_; }
 
     // ---- The tips box (tips_box) ----
     TipsBox& Tips() { return *tips_; }
@@ -200,21 +155,6 @@ public:
 
     // The replay buttons on the control panel (panels/replay_buttons_panel).
     ReplayButtonsPanel& ReplayButtons() { return *replayButtons_; }
-
-    // ---- RaceWindowLink ----
-    void SetCorrectedTimeButton(bool correctedTime) override;
-    void SetNorthUpButton(bool northUp) override;
-    void EnableAttachmentButton(bool enabled) override;
-    void ShowReadWarning(const std::string& message) override;
-    void AddRaceListItem(const std::string& name) override;
-    void HideHintBox() override;
-    void ShowSplashPanel() override;
-    void HideCorrectedTimePanel() override;
-    void ShowSplashTitle(const std::string& title) override;
-    void ShowSplashSubtitle(const std::string& subtitle) override;
-    void ShowLoadingProgress(int boat, int boatCount, const std::string& text) override;
-    void ProcessMessages() override;
-    void Beep() override;
 
     // ---- Controls of the form ----
     SplashPanel& Splash() { return *splash_; }
@@ -285,6 +225,7 @@ private:
     std::unique_ptr<LanguageFlags> languageFlags_;
     std::unique_ptr<AttachmentList> attachments_;
     std::unique_ptr<RaceExports> raceExports_;
+    std::unique_ptr<PageArea> pages_;
     std::unique_ptr<ScreenSizePanel> screenSize_;
     std::unique_ptr<CourseEditPanel> courseEdit_;
     std::unique_ptr<WindMakingPanel> windMaking_;
@@ -292,6 +233,7 @@ private:
     std::unique_ptr<LogoPanel> logo_;
     std::unique_ptr<PanelLayout> panelLayout_;
     std::unique_ptr<ReplayTicks> replay_; // after the panels it acts on, so it goes first
+    std::unique_ptr<RacePanelsLink> link_; // what the race data routines do to the panels
     MessageBoxes* boxes_;
     Shell* shell_;
     int loadDepth_ = 0;

@@ -1,6 +1,7 @@
 // The boat and class lists: where their boxes go, and what presses, clicks and releases on the
 // boxes and the heading do to the check marks, BoatFocused, the highlight and the unfocused count.
 #include "tests/case_print.h"
+#include "window/page_area.h"
 #include "window/panels/boat_list_panel.h"
 #include "window/panels/focus_lists.h"
 
@@ -457,7 +458,7 @@ TEST_F(WindowTest, AnOutOfFocusMarkFromTheRaceFileHoldsWithAndWithoutClasses)
         EXPECT_EQ(focus, "X.X");
 
         f.Controls().pageGraph->setChecked(true);
-        const GraphGeometry g = GraphPlotGeometry(f.PageInputsNow(), f.model.graphScale);
+        const GraphGeometry g = GraphPlotGeometry(f.Pages().InputsNow(), f.model.graphScale);
         auto inCoursePlot = [&](TColor color) {
             int n = 0;
             for (int y = g.y0; y < g.y0 + g.h; ++y) {

@@ -4,6 +4,7 @@
 #include "pages/graph_page.h"
 #include "tests/case_print.h"
 #include "window/chart_area.h"
+#include "window/page_area.h"
 #include "window/panels/boat_list_panel.h"
 #include "window/panels/corrected_time_panel.h"
 #include "window/panels/course_edit_panel.h"
@@ -62,7 +63,7 @@ QImage PageArea(const TForm1& f)
 
 QRect CoursePlot(const TForm1& f)
 {
-    const GraphGeometry g = GraphPlotGeometry(f.PageInputsNow(), f.model.graphScale);
+    const GraphGeometry g = GraphPlotGeometry(f.Pages().InputsNow(), f.model.graphScale);
     return QRect(g.xL, g.y0, g.wL, g.h);
 }
 
@@ -147,7 +148,7 @@ TEST_F(WindowTest, ResizingTheWindowOnTheGraphPageDrawsThePageForTheNewSize)
     QCoreApplication::processEvents();
     const int chartWidth = f.view.ChartWidth;
     ASSERT_EQ(f.bitmaps.PageBitmap.width(), chartWidth);
-    const GraphGeometry g = GraphPlotGeometry(f.PageInputsNow(), f.model.graphScale);
+    const GraphGeometry g = GraphPlotGeometry(f.Pages().InputsNow(), f.model.graphScale);
     const QImage shown = ChartArea(f);
     EXPECT_EQ(PixelAt(shown, g.xR + g.wR - 3, g.y0 + 5), GraphPlotColor);
     EXPECT_NE(PixelAt(shown, g.xR + g.wR + 5, g.y0 + 5), GraphPlotColor);
@@ -225,7 +226,7 @@ TEST_F(WindowTest, The2010EditionsWindCurveIsSolid)
 
     f.Controls().pageGraph->setChecked(true);
 
-    const GraphGeometry g = GraphPlotGeometry(f.PageInputsNow(), f.model.graphScale);
+    const GraphGeometry g = GraphPlotGeometry(f.Pages().InputsNow(), f.model.graphScale);
     const int x = g.DirectionToX(200);
     const int first = g.TimeToY(f.model.wind.WindTime[1]);
     const int last = g.TimeToY(f.model.wind.WindTime[13]);
