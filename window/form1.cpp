@@ -125,10 +125,10 @@ TForm1::TForm1(const FormOptions& options, QWidget* parent)
     // The paint event sets every pixel it is asked for: no background fill under it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     CreateControls();
-    link_ = std::make_unique<RacePanelsLink>(model.header, view, *controls_, *correctedTime_, *splash_, *tips_,
+    panels_.link = std::make_unique<RacePanelsLink>(model.header, view, *panels_.controls, *panels_.correctedTime, *panels_.splash, *panels_.tips,
                                              *boxes_, options_.beep);
-    model.link = link_.get();
-    panelLayout_ = std::make_unique<PanelLayout>(PanelLayoutRoutes{
+    model.link = panels_.link.get();
+    panels_.panelLayout = std::make_unique<PanelLayout>(PanelLayoutRoutes{
         *this,
         model,
         view,
@@ -136,20 +136,20 @@ TForm1::TForm1(const FormOptions& options, QWidget* parent)
         ui,
         bitmaps,
         surface,
-        *splash_,
-        *logo_,
-        *controls_,
-        *replayButtons_,
-        *correctedTime_,
-        *chartArea_,
-        *boatList_,
-        *timeBar_,
-        *screenSize_,
-        *finish_,
-        *tips_,
-        [this] { pages_->RedrawShown(); },
+        *panels_.splash,
+        *panels_.logo,
+        *panels_.controls,
+        *panels_.replayButtons,
+        *panels_.correctedTime,
+        *panels_.chartArea,
+        *panels_.boatList,
+        *panels_.timeBar,
+        *panels_.screenSize,
+        *panels_.finish,
+        *panels_.tips,
+        [this] { panels_.pages->RedrawShown(); },
     });
-    replay_ = std::make_unique<ReplayTicks>(ReplayTicksRoutes{
+    panels_.replay = std::make_unique<ReplayTicks>(ReplayTicksRoutes{
         model,
         view,
         clock,
@@ -160,17 +160,17 @@ TForm1::TForm1(const FormOptions& options, QWidget* parent)
         layout,
         Timer1,
         Timer2,
-        *chartArea_,
-        *logo_,
-        *finish_,
-        *replayButtons_,
-        *splash_,
-        *correctedTime_,
-        *tips_,
+        *panels_.chartArea,
+        *panels_.logo,
+        *panels_.finish,
+        *panels_.replayButtons,
+        *panels_.splash,
+        *panels_.correctedTime,
+        *panels_.tips,
         [this] { return Loading(); },
-        [this] { return controls_->northUp->isChecked(); },
+        [this] { return panels_.controls->northUp->isChecked(); },
         // The bar's handler sets the sea and grid colours.
-        [this](int level) { controls_->seaColorBar->setValue(level); },
+        [this](int level) { panels_.controls->seaColorBar->setValue(level); },
         [this] {
             RunOrDefer([this] {
                 Beep();
@@ -205,25 +205,25 @@ TForm1::~TForm1()
     for (QObject* child : findChildren<QObject*>()) {
         child->blockSignals(true);
     }
-    replay_->Stop();
+    panels_.replay->Stop();
     pending_ = nullptr;
     model.link = &NoWindowLink();
 }
 
 void TForm1::ConnectHandlers()
 {
-    controls_->ConnectHandlers();
-    OnCheckBoxClick(controls_->smallScreenBox, [this] { panelLayout_->CheckBox4Click(); });
-    tips_->ConnectControlTips();
+    panels_.controls->ConnectHandlers();
+    OnCheckBoxClick(panels_.controls->smallScreenBox, [this] { panels_.panelLayout->CheckBox4Click(); });
+    panels_.tips->ConnectControlTips();
     // The platform's own tooltips, beside the tips box, in English in both languages.
-    controls_->helpLabel->setToolTip(QStringLiteral("HELP"));
+    panels_.controls->helpLabel->setToolTip(QStringLiteral("HELP"));
     if (!Is2010()) {
-        correctedTime_->elapsedTimeButton->setToolTip(QStringLiteral("Elapse Time Mode"));
-        correctedTime_->correctedTimeButton->setToolTip(QStringLiteral("Corrected Time Mode"));
+        panels_.correctedTime->elapsedTimeButton->setToolTip(QStringLiteral("Elapse Time Mode"));
+        panels_.correctedTime->correctedTimeButton->setToolTip(QStringLiteral("Corrected Time Mode"));
     }
-    OnMouseDown(controls_->googleEarthButton,
-                [this](const MouseArgs& m) { raceExports_->Button3MouseDown(m.button); });
-    windMaking_->UseMarkers({logo_->viewFrameTop, logo_->viewFrameLeft, logo_->viewFrameBottom});
+    OnMouseDown(panels_.controls->googleEarthButton,
+                [this](const MouseArgs& m) { panels_.raceExports->Button3MouseDown(m.button); });
+    panels_.windMaking->UseMarkers({panels_.logo->viewFrameTop, panels_.logo->viewFrameLeft, panels_.logo->viewFrameBottom});
 
     Timer1.OnTimer([this] { Timer1Timer(); });
     Timer2.OnTimer([this] { Timer2Timer(); });
@@ -237,7 +237,7 @@ void TForm1::FormCreate()
     auto& paths = model.paths;
     paths.DocumentsDir = options_.documentsDir.empty() ? DocumentsFolder() : options_.documentsDir;
     model.load.RaceShown = 0;
-    link_->ProcessMessages();
+    panels_.link->ProcessMessages();
     paths.AppDir = options_.programFolder.empty() ? ProgramFolder() : options_.programFolder;
     if (paths.AppDir.empty() || paths.AppDir.back() != '/') {
         paths.AppDir += '/';
@@ -248,9 +248,9 @@ void TForm1::FormCreate()
     paths.RaceAdminPath.clear();
     ChooseFirstRace();
     clock.TickInterval = ReplayTickMs;
-    controls_->seaColorBar->setValue(100);
+    panels_.controls->seaColorBar->setValue(100);
     settings.SeaColorAuto = 1;
-    controls_->autoSeaColorBox->setChecked(true);
+    panels_.controls->autoSeaColorBox->setChecked(true);
     LoadFirstRace();
 }
 
@@ -358,10 +358,10 @@ void TForm1::ReportLoadError(const std::string& message)
     loadFailed_ = true;
     // The later steps did not run and the one-second timer stays off; give the window back to the
     // user so that another race can be chosen and shown.
-    replay_->HideSplash();
-    panelLayout_->ShowSidePanels();
-    controls_->raceBox->setEnabled(true);
-    controls_->showButton->setEnabled(true);
+    panels_.replay->HideSplash();
+    panels_.panelLayout->ShowSidePanels();
+    panels_.controls->raceBox->setEnabled(true);
+    panels_.controls->showButton->setEnabled(true);
     setWindowTitle(WindowTitle(model.header.RaceTitle.empty() ? "qarvel" : model.header.RaceTitle));
     boxes_->ShowError(message);
 }
@@ -372,7 +372,7 @@ void TForm1::LoadRaceSteps()
     RaceDataLoadOptions options;
     // Corrected time: the file decides at the first load, the ET/CT buttons afterwards.
     if (model.load.RaceShown > 0) {
-        options.CorrectedTime = correctedTime_->CorrectedTimeChosen() ? 1 : 0;
+        options.CorrectedTime = panels_.correctedTime->CorrectedTimeChosen() ? 1 : 0;
     }
     RaceLoadHooks hooks;
     hooks.AfterRaceFile = [this] {
@@ -385,7 +385,7 @@ void TForm1::LoadRaceSteps()
         // The passing times are the new race's: its finishes are all still to be announced.
         announced = TFinishAnnouncements{};
         SetupColors();
-        panelLayout_->ArrangeLayout();
+        panels_.panelLayout->ArrangeLayout();
         return ChartSize{view.ChartWidth, view.ChartHeight};
     };
     hooks.AfterChartGeometry = [this](const ReplaySunTimes& sun) { SetsMap(sun); };
@@ -411,32 +411,32 @@ void TForm1::PrepareWindowForLoad()
     const bool lowWorkArea = layout.WorkAreaHeight < LowWorkAreaHeight;
     FitToWorkArea(workArea);
     // The splash panel covers the window while the race loads.
-    splash_->panel->setGeometry(0, 0, ClientWidth(), ClientHeight());
-    tips_->Hide();
-    splash_->Show();
-    courseEdit_->panel->move(120, 5);
-    windMaking_->panel->move(5, 5);
+    panels_.splash->panel->setGeometry(0, 0, ClientWidth(), ClientHeight());
+    panels_.tips->Hide();
+    panels_.splash->Show();
+    panels_.courseEdit->panel->move(120, 5);
+    panels_.windMaking->panel->move(5, 5);
     // The window font keeps 12 pixels at any display setting.
     setFont(FormFont());
     ResetSettingsForLoad();
     // Both replay timers stop until the load is done.
     Timer1.SetEnabled(false);
     Timer2.SetEnabled(false);
-    replay_->StopForLoad();
+    panels_.replay->StopForLoad();
     if (is2010) {
         FitToWorkArea(workArea);
     }
     // What the race shown before made goes.
     FreeRaceObjects();
     ResetRaceState();
-    link_->ProcessMessages();
+    panels_.link->ProcessMessages();
     const int screenWidth = options_.workArea.isEmpty() ? (screen() ? screen()->geometry().width() : width())
                                                         : options_.workArea.width();
-    splash_->Place(lowWorkArea, Is2010(), screenWidth);
-    raceExports_->performanceTableButton->move(5, 5);
-    splash_->progressLine->SetText("");
-    splash_->panel->repaint();
-    chartArea_->MakeChartBitmaps();
+    panels_.splash->Place(lowWorkArea, Is2010(), screenWidth);
+    panels_.raceExports->performanceTableButton->move(5, 5);
+    panels_.splash->progressLine->SetText("");
+    panels_.splash->panel->repaint();
+    panels_.chartArea->MakeChartBitmaps();
     ResetViewForLoad();
 }
 
@@ -446,11 +446,11 @@ void TForm1::LoadCoverPicture()
     model.load.HasCover = 0;
     if (FileExists(cover)) {
         try {
-            splash_->coverPicture->SetPicture(LoadJpegFile(cover), true);
+            panels_.splash->coverPicture->SetPicture(LoadJpegFile(cover), true);
             model.load.HasCover = 1;
         } catch (const FileError& e) {
             // A broken picture keeps the old one; the race itself still loads.
-            link_->ShowReadWarning(e.what());
+            panels_.link->ShowReadWarning(e.what());
         }
     }
 }
@@ -466,15 +466,15 @@ void TForm1::FitToWorkArea(const QRect& workArea)
 
 void TForm1::ResetSettingsForLoad()
 {
-        // Editing a course: no AutoNext, and the chart wind up.
+    // Editing a course: no AutoNext, and the chart wind up.
     if (ui.EditMode > 0) {
         settings.AutoNext = 0;
-        controls_->windUp->setChecked(true);
+        panels_.controls->windUp->setChecked(true);
         view.NorthUp = 0;
     } else {
         settings.AutoNext = 1;
     }
-    controls_->autoNextBox->setChecked(settings.AutoNext > 0);
+    panels_.controls->autoNextBox->setChecked(settings.AutoNext > 0);
     settings.TipsOn = 1;
     settings.CrLf = "\r\n";
     view.DrawPxPerMinLat = 1.0;
@@ -483,13 +483,13 @@ void TForm1::ResetSettingsForLoad()
     settings.LocaleId = options_.localeId != 0 ? options_.localeId : DefaultLocaleId();
     if (settings.LocaleId == JapaneseLocaleId) {
         settings.Language = LanguageJapanese;
-        controls_->japaneseFlag->hide();
-        controls_->englishFlag->show();
-        controls_->englishFlag->move(controls_->japaneseFlag->pos());
+        panels_.controls->japaneseFlag->hide();
+        panels_.controls->englishFlag->show();
+        panels_.controls->englishFlag->move(panels_.controls->japaneseFlag->pos());
     } else {
         settings.Language = LanguageEnglishLocale;
-        controls_->japaneseFlag->hide();
-        controls_->englishFlag->hide();
+        panels_.controls->japaneseFlag->hide();
+        panels_.controls->englishFlag->hide();
     }
     // Qt's own buttons (Yes, No) speak the language from the start of the load.
     UseQtTranslations(settings.Language <= 0);
@@ -497,8 +497,8 @@ void TForm1::ResetSettingsForLoad()
 
 void TForm1::ResetViewForLoad()
 {
-        // The start flags at the chart's top right corner.
-    ChartArea& chart = *chartArea_;
+    // The start flags at the chart's top right corner.
+    ChartArea& chart = *panels_.chartArea;
     chart.startFlags->resize(chart.pFlag->size());
     chart.pFlag->move(0, 0);
     chart.flagLogo->move(0, 0);
@@ -510,23 +510,23 @@ void TForm1::ResetViewForLoad()
     ui.PageMode = TrackPage;
     ui.AnalysisDots = {}; // the dots of the race shown before
     exports.UnfocusedCount = 0;
-    controls_->pageTrack->setChecked(true);
-    controls_->boatNameBox->setChecked(true);
+    panels_.controls->pageTrack->setChecked(true);
+    panels_.controls->boatNameBox->setChecked(true);
     clock.PlayDirection = 1;
-    controls_->zoomBar->setValue(controls_->zoomBar->maximum());
+    panels_.controls->zoomBar->setValue(panels_.controls->zoomBar->maximum());
     clock.TimeStep = InitialTimeStep;
     Beep();
-    panelLayout_->ShowSidePanels();
-    finish_->WaitAtCorners();
+    panels_.panelLayout->ShowSidePanels();
+    panels_.finish->WaitAtCorners();
 }
 
 void TForm1::ShowRaceTitles(bool splashLines)
 {
-    SetComboText(controls_->raceBox, QString::fromStdString(FileNameOf(model.paths.RaceAdminPath)));
+    SetComboText(panels_.controls->raceBox, QString::fromStdString(FileNameOf(model.paths.RaceAdminPath)));
     setWindowTitle(WindowTitle(model.header.RaceTitle));
     if (splashLines) {
-        splash_->title->SetText(model.header.RaceTitle);
-        splash_->subtitle->SetText(model.header.RaceSubtitle);
+        panels_.splash->title->SetText(model.header.RaceTitle);
+        panels_.splash->subtitle->SetText(model.header.RaceSubtitle);
     }
 }
 
@@ -536,9 +536,9 @@ void TForm1::ShowRaceFile()
         ShowRaceTitles(true);
     }
     if (model.boats.HasHandicaps < 1) {
-        correctedTime_->Hide();
+        panels_.correctedTime->Hide();
     }
-    boatList_->MakeRoomForLists();
+    panels_.boatList->MakeRoomForLists();
     // On a real screen the window is maximized, so that under a window manager the frame and
     // the client together fit the work area (the frame's size is not known before the first show);
     // the resize handler then lays the window out for the client it really has.
@@ -561,9 +561,9 @@ void TForm1::ShowRaceFile()
 
 void TForm1::SetsMap(const ReplaySunTimes& sun)
 {
-    logo_->PlaceForRace();
+    panels_.logo->PlaceForRace();
     CreateFocusLists();
-    logo_->ClearSmallMap();
+    panels_.logo->ClearSmallMap();
     clock.Sunrise = sun.Sunrise;
     clock.Sunset = sun.Sunset;
     clock.StartTimeOfDay = sun.StartTimeOfDay;
@@ -571,9 +571,9 @@ void TForm1::SetsMap(const ReplaySunTimes& sun)
 
 void TForm1::ShowRaceResults()
 {
-    finish_->DrawResultList();
-    replayButtons_->Arrange();
-    replayButtons_->ShowChoice(ReplayChoice::Forward);
+    panels_.finish->DrawResultList();
+    panels_.replayButtons->Arrange();
+    panels_.replayButtons->ShowChoice(ReplayChoice::Forward);
     ApplyLanguage();
     FillHullOutlineForRace();
     clock.ReplayTime = model.header.TimelineStart;
@@ -583,28 +583,28 @@ void TForm1::ShowRaceResults()
 void TForm1::StartReplayOfRace()
 {
     const bool is2010 = Is2010();
-    controls_->SetReplaySpeedSlider();
+    panels_.controls->SetReplaySpeedSlider();
     if (!model.wind.WindFileName.empty()) {
-        chartArea_->DrawWindGraph();
+        panels_.chartArea->DrawWindGraph();
     }
-    panelLayout_->ArrangeLayout();
-    pages_->DrawGraphPage();
+    panels_.panelLayout->ArrangeLayout();
+    panels_.pages->DrawGraphPage();
     // The one-second tick starts the replay at the start of the timeline.
     clock.ReplayTime = model.header.TimelineStart;
     Timer2.SetInterval(1000);
     Timer2.SetEnabled(true);
-    chartArea_->stopWatchButton->show();
+    panels_.chartArea->stopWatchButton->show();
     model.load.RaceShown = 1;
     if (!is2010) {
-        controls_->SetNorthUpButton(view.NorthUp > 0);
+        panels_.controls->SetNorthUpButton(view.NorthUp > 0);
         // A course being edited is seen on the fixed chart, without Auto Trace.
-        controls_->autoTraceBox->setChecked(ui.EditMode < 1);
+        panels_.controls->autoTraceBox->setChecked(ui.EditMode < 1);
         ui.AutoTrace = ui.EditMode > 0 ? 0 : 1;
     } else {
         // That edition's load leaves the box alone, but the race state it resets has Auto Trace on
         // and the replay it starts follows the boats: the box says so, without switching anything.
-        const QSignalBlocker quiet(controls_->autoTraceBox);
-        controls_->autoTraceBox->setChecked(ui.AutoTrace > 0);
+        const QSignalBlocker quiet(panels_.controls->autoTraceBox);
+        panels_.controls->autoTraceBox->setChecked(ui.AutoTrace > 0);
     }
     if (ui.EditMode > 0) {
         ShowCourseEditLists();
@@ -612,44 +612,44 @@ void TForm1::StartReplayOfRace()
     // Passing times have room for the first items of the course only; the rest gets no times and
     // the race no timed finish. Told once per load, while the load still holds off other requests.
     if (model.results.UntimedItemCount > 0) {
-        link_->ShowReadWarning(UntimedCourseMessage(model.course.CourseCount));
+        panels_.link->ShowReadWarning(UntimedCourseMessage(model.course.CourseCount));
     }
 }
 
 void TForm1::FormResize()
 {
-    panelLayout_->ArrangeLayout();
+    panels_.panelLayout->ArrangeLayout();
 }
 
 void TForm1::ShowCourseEditLists()
 {
-    courseEdit_->ShowLists();
+    panels_.courseEdit->ShowLists();
     // The panel goes with the fixed Track page in edit mode.
-    courseEdit_->panel->setVisible(ui.EditMode > 0 && FixedChartShown(ui));
+    panels_.courseEdit->panel->setVisible(ui.EditMode > 0 && FixedChartShown(ui));
     settings.AutoNext = 0;
-    controls_->autoNextBox->setChecked(false);
+    panels_.controls->autoNextBox->setChecked(false);
     if (Is2010()) {
-        controls_->windUp->setChecked(true);
+        panels_.controls->windUp->setChecked(true);
         view.NorthUp = 0;
     }
 }
 
 void TForm1::Timer1Timer()
 {
-    replay_->ReplayTick();
+    panels_.replay->ReplayTick();
 }
 
 void TForm1::Timer2Timer()
 {
-    replay_->OneSecondTick();
+    panels_.replay->OneSecondTick();
 }
 
 void TForm1::FreeRaceObjects()
 {
     // Frees what the previous load made, whatever step it reached; a load that ended by an error
     // may have read its boat count without creating the boats' controls.
-    logo_->boatDots->Clear();
-    boatList_->FreeLists();
+    panels_.logo->boatDots->Clear();
+    panels_.boatList->FreeLists();
     bitmaps = TPageBitmaps{};
 }
 
@@ -688,7 +688,7 @@ void TForm1::ShowRace(const std::string& text, int selectedRaceIndex)
     const std::string problem = RaceFileProblem(path);
     if (!problem.empty()) {
         boxes_->ShowError(problem);
-        SetComboText(controls_->raceBox, QString::fromStdString(FileNameOf(paths.RaceAdminPath)));
+        SetComboText(panels_.controls->raceBox, QString::fromStdString(FileNameOf(paths.RaceAdminPath)));
         return;
     }
     paths.RaceAdminPath = path;
@@ -740,8 +740,8 @@ void TForm1::closeEvent(QCloseEvent* event)
         // No tick runs into a closed window (the gun sound is freed below).
         Timer1.SetEnabled(false);
         Timer2.SetEnabled(false);
-        chartArea_->lightsTimer.SetEnabled(false);
-        replay_->Stop();
+        panels_.chartArea->lightsTimer.SetEnabled(false);
+        panels_.replay->Stop();
         RunHandler([this] { FormClose(); });
     }
     event->accept();
@@ -782,7 +782,7 @@ void TForm1::ApplyLanguage()
     ApplyLanguageCaptions(*this, settings.Language);
     UseQtTranslations(settings.Language <= 0);
     // The other language's captions are wider or narrower: each fits its control again.
-    controls_->FitCaptions();
+    panels_.controls->FitCaptions();
 }
 
 void TForm1::SetupColors()
@@ -791,15 +791,15 @@ void TForm1::SetupColors()
 }
 void TForm1::DrawSmallMap()
 {
-    logo_->DrawSmallMap();
-    chartArea_->DrawCompass(
+    panels_.logo->DrawSmallMap();
+    panels_.chartArea->DrawCompass(
         SmallMapCompassAngle(view, model.header.MagVariation, model.wind.MeanWindDirTrue));
 }
 
 void TForm1::PlaceSmallMapBoatDots()
 {
     Canvas chart(bitmaps.ChartBitmap);
-    logo_->boatDots->Place(qarvel::PlaceSmallMapBoatDots(chart, SmallMapProjectionOf(model, view), model.boats,
+    panels_.logo->boatDots->Place(qarvel::PlaceSmallMapBoatDots(chart, SmallMapProjectionOf(model, view), model.boats,
                                                          frame, announced, ui, view.ChartWidth));
 }
 
@@ -811,15 +811,15 @@ void TForm1::ShowPanelsForPage(int page)
     const bool track = page == TrackPage;
     // The stopwatch and the compass go with the chart; the Auto Trace switch may hide the
     // stopwatch again.
-    chartArea_->stopWatchButton->setVisible(track);
-    chartArea_->compassPanel->setVisible(track);
-    correctedTime_->ShowBannerOnPage(track);
+    panels_.chartArea->stopWatchButton->setVisible(track);
+    panels_.chartArea->compassPanel->setVisible(track);
+    panels_.correctedTime->ShowBannerOnPage(track);
     if (track) {
-        raceExports_->performanceTableButton->hide(); // the Analysis page shows it
-        windMaking_->panel->hide();
+        panels_.raceExports->performanceTableButton->hide(); // the Analysis page shows it
+        panels_.windMaking->panel->hide();
     } else if (page == GraphPage) {
-        courseEdit_->panel->hide();
-        windMaking_->panel->setVisible(ui.EditMode > 0);
+        panels_.courseEdit->panel->hide();
+        panels_.windMaking->panel->setVisible(ui.EditMode > 0);
     }
 }
 
@@ -833,7 +833,7 @@ ShellOpener TForm1::Opener() const
 
 void TForm1::Beep()
 {
-    link_->Beep();
+    panels_.link->Beep();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -844,16 +844,16 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-        controls_->PreviewKey(watched, event);
+        panels_.controls->PreviewKey(watched, event);
         return false;
     case QEvent::ApplicationDeactivate:
         // A key released in another program never reaches this window.
         if (watched == qApp) {
-            RunHandler([this] { chartArea_->ApplicationDeactivated(); });
+            RunHandler([this] { panels_.chartArea->ApplicationDeactivated(); });
         }
         return false;
     case QEvent::Wheel:
-        return boatList_->WheelOver(watched, event);
+        return panels_.boatList->WheelOver(watched, event);
     default:
         return false;
     }
@@ -1110,23 +1110,23 @@ void TForm1::CreateControls()
     setMinimumWidth(SideColumnWidth + TimeBarColumnWidth + MinUserChartWidth);
     resize(1024, 740);
     // Chart-side controls first, so the side panels and the splash lie above them.
-    finish_ = std::make_unique<FinishPanels>(this, RoutesOfFinishPanels(*this));
-    correctedTime_ = std::make_unique<CorrectedTimePanel>(
+    panels_.finish = std::make_unique<FinishPanels>(this, RoutesOfFinishPanels(*this));
+    panels_.correctedTime = std::make_unique<CorrectedTimePanel>(
         this, CorrectedTimeRoutes{model, ui,
                                   [this](std::function<void()> request) { RunOrDefer(std::move(request)); },
                                   [this] { Beep(); }, [this] { LoadRace(); }});
     CreateScreenSizePanel();
-    raceExports_ = std::make_unique<RaceExports>(this, RoutesOfRaceExports(*this));
-    pages_ = std::make_unique<PageArea>(PageAreaRoutes{model, view, settings, ui, bitmaps, surface,
-                                                       *raceExports_->performanceTableButton,
+    panels_.raceExports = std::make_unique<RaceExports>(this, RoutesOfRaceExports(*this));
+    panels_.pages = std::make_unique<PageArea>(PageAreaRoutes{model, view, settings, ui, bitmaps, surface,
+                                                       *panels_.raceExports->performanceTableButton,
                                                        [this] { return ClientHeight(); }});
     // The chart area's compass, wind graph and flags go under the panels made so far, its
     // readouts over them.
-    chartArea_ = std::make_unique<ChartArea>(this, RoutesOfChartArea(*this));
+    panels_.chartArea = std::make_unique<ChartArea>(this, RoutesOfChartArea(*this));
     CreateEditPanels();
-    timeBar_ = std::make_unique<TimeBarPanel>(this, RoutesOfTimeBar(*this));
-    boatList_ = std::make_unique<BoatListPanel>(this, RoutesOfBoatList(*this));
-    logo_ = std::make_unique<LogoPanel>(this, RoutesOfLogoPanel(*this));
+    panels_.timeBar = std::make_unique<TimeBarPanel>(this, RoutesOfTimeBar(*this));
+    panels_.boatList = std::make_unique<BoatListPanel>(this, RoutesOfBoatList(*this));
+    panels_.logo = std::make_unique<LogoPanel>(this, RoutesOfLogoPanel(*this));
     CreateControlPanel();
     // The tips box and the splash panel cover everything else.
     CreateSplashPanel();
@@ -1134,29 +1134,29 @@ void TForm1::CreateControls()
 
 void TForm1::CreateScreenSizePanel()
 {
-    screenSize_ = std::make_unique<ScreenSizePanel>(this, [this] { panelLayout_->ApplyScreenPreset(); });
+    panels_.screenSize = std::make_unique<ScreenSizePanel>(this, [this] { panels_.panelLayout->ApplyScreenPreset(); });
 }
 
 void TForm1::CreateEditPanels()
 {
     // Edit mode only.
-    courseEdit_ = std::make_unique<CourseEditPanel>(
+    panels_.courseEdit = std::make_unique<CourseEditPanel>(
         this, CourseEditRoutes{model, ui, settings, Boxes(),
                                [this] {
                                    ShowCourseEditLists();
-                                   chartArea_->DrawFixedChart();
+                                   panels_.chartArea->DrawFixedChart();
                                },
                                [this] {
-                                   controls_->autoTraceBox->setChecked(false);
-                                   chartArea_->ApplyAutoTrace();
+                                   panels_.controls->autoTraceBox->setChecked(false);
+                                   panels_.chartArea->ApplyAutoTrace();
                                    DrawSmallMap();
                                },
-                               [this] { panelLayout_->pnlEDIT1MouseMove(); }});
+                               [this] { panels_.panelLayout->pnlEDIT1MouseMove(); }});
 
-    windMaking_ = std::make_unique<WindMakingPanel>(
+    panels_.windMaking = std::make_unique<WindMakingPanel>(
         this,
-        WindMakingRoutes{model, view, settings, ui, bitmaps, surface, Boxes(), [this] { return pages_->InputsNow(); },
-                         [this] { pages_->DrawGraphPage(); }, [this] { chartArea_->DrawWindGraph(); }});
+        WindMakingRoutes{model, view, settings, ui, bitmaps, surface, Boxes(), [this] { return panels_.pages->InputsNow(); },
+                         [this] { panels_.pages->DrawGraphPage(); }, [this] { panels_.chartArea->DrawWindGraph(); }});
 }
 
 void TForm1::CreateControlPanel()
@@ -1186,33 +1186,33 @@ void TForm1::CreateControlPanel()
             Timer1.SetInterval(clock.TickInterval);
             Timer1.SetEnabled(true);
         },
-        [this](int page) { pages_->Show(page); },
+        [this](int page) { panels_.pages->Show(page); },
         [this] { Beep(); },
-        [this] { chartArea_->ApplyAutoTrace(); },
-        [this] { chartArea_->DrawFixedChart(); },
+        [this] { panels_.chartArea->ApplyAutoTrace(); },
+        [this] { panels_.chartArea->DrawFixedChart(); },
         [this] { return Timer1.Enabled(); },
-        [this](bool hoverHighlight) { chartArea_->DrawReplayFrame(hoverHighlight); },
+        [this](bool hoverHighlight) { panels_.chartArea->DrawReplayFrame(hoverHighlight); },
         [this] { DrawSmallMap(); },
-        [this](double turnDegrees) { chartArea_->DrawCompass(turnDegrees); },
-        [this] { panelLayout_->pnlCTRLMouseMove(); },
-        [this] { panelLayout_->groupbox2move(); },
+        [this](double turnDegrees) { panels_.chartArea->DrawCompass(turnDegrees); },
+        [this] { panels_.panelLayout->pnlCTRLMouseMove(); },
+        [this] { panels_.panelLayout->groupbox2move(); },
     };
-    controls_ = std::make_unique<ControlPanel>(this, model.edition, std::move(routes));
-    replayButtons_ = std::make_unique<ReplayButtonsPanel>(controls_->panel, RoutesOfReplayButtons(*this));
-    languageFlags_ =
-        std::make_unique<LanguageFlags>(controls_->englishFlag, controls_->japaneseFlag,
+    panels_.controls = std::make_unique<ControlPanel>(this, model.edition, std::move(routes));
+    panels_.replayButtons = std::make_unique<ReplayButtonsPanel>(panels_.controls->panel, RoutesOfReplayButtons(*this));
+    panels_.languageFlags =
+        std::make_unique<LanguageFlags>(panels_.controls->englishFlag, panels_.controls->japaneseFlag,
                                         LanguageFlagsRoutes{settings, [this] { ApplyLanguage(); }});
-    attachments_ =
-        std::make_unique<AttachmentList>(controls_->attachmentButton, controls_->attachmentList,
+    panels_.attachments =
+        std::make_unique<AttachmentList>(panels_.controls->attachmentButton, panels_.controls->attachmentList,
                                          AttachmentListRoutes{model.paths, Opener(), [this] { Beep(); }});
-    OnClick(controls_->helpLabel, [this] { OpenHelpLabel(*this); });
-    PlaceControlPanelControls(*controls_, *replayButtons_);
+    OnClick(panels_.controls->helpLabel, [this] { OpenHelpLabel(*this); });
+    PlaceControlPanelControls(*panels_.controls, *panels_.replayButtons);
 }
 
 void TForm1::CreateSplashPanel()
 {
-    tips_ = std::make_unique<TipsBox>(this, RoutesOfTips(*this));
-    splash_ = std::make_unique<SplashPanel>(this);
+    panels_.tips = std::make_unique<TipsBox>(this, RoutesOfTips(*this));
+    panels_.splash = std::make_unique<SplashPanel>(this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1221,8 +1221,8 @@ void TForm1::CreateSplashPanel()
 void TForm1::CreateFocusLists()
 {
     // The small map moves the dots to the boats.
-    logo_->boatDots->Reset(model.boats);
-    boatList_->CreateLists();
+    panels_.logo->boatDots->Reset(model.boats);
+    panels_.boatList->CreateLists();
 }
 
 } // namespace qarvel

@@ -19,6 +19,7 @@
 #include "window/state/settings.h"
 #include "window/state/ui_state.h"
 #include "window/state/window_layout.h"
+#include "window/window_panels.h"
 
 #include <QWidget>
 
@@ -28,27 +29,7 @@
 
 namespace qarvel {
 
-class ControlPanel;
-class TimeBarPanel;
-class BoatListPanel;
-class CorrectedTimePanel;
-class ChartArea;
-class ReplayButtonsPanel;
-class TipsBox;
-class LanguageFlags;
-class AttachmentList;
-class RaceExports;
 struct ShellOpener;
-class ScreenSizePanel;
-class SplashPanel;
-class CourseEditPanel;
-class WindMakingPanel;
-class FinishPanels;
-class LogoPanel;
-class PanelLayout;
-class ReplayTicks;
-class RacePanelsLink;
-class PageArea;
 
 class TForm1 : public QWidget {
 public:
@@ -107,20 +88,27 @@ public:
     // a maximized window stays maximized.
     void BringToFront();
 
-    // ---- Layout and "Small Scr" (window/layout), with the leave handlers ----
-    PanelLayout& Layout() { return *panelLayout_; }
-    ScreenSizePanel& ScreenSize() { return *screenSize_; }
-    // The finish list and the class finish lists over the chart (panels/finish_panels).
-    FinishPanels& Finish() { return *finish_; }
+    // ---- The window's parts (window_panels.h), each of its own class ----
+    SplashPanel& Splash() { return *panels_.splash; }
+    ControlPanel& Controls() { return *panels_.controls; }
+    const ControlPanel& Controls() const { return *panels_.controls; }
+    ReplayButtonsPanel& ReplayButtons() { return *panels_.replayButtons; }
+    LogoPanel& Logo() { return *panels_.logo; }
+    BoatListPanel& BoatList() { return *panels_.boatList; }
+    const BoatListPanel& BoatList() const { return *panels_.boatList; }
+    TimeBarPanel& TimeBar() { return *panels_.timeBar; }
+    ChartArea& Chart() { return *panels_.chartArea; }
+    PageArea& Pages() { return *panels_.pages; }
+    const PageArea& Pages() const { return *panels_.pages; }
+    FinishPanels& Finish() { return *panels_.finish; }
+    CorrectedTimePanel& CorrectedTime() { return *panels_.correctedTime; }
+    CourseEditPanel& CourseEdit() { return *panels_.courseEdit; }
+    WindMakingPanel& WindMaking() { return *panels_.windMaking; }
+    RaceExports& Exports() { return *panels_.raceExports; }
+    TipsBox& Tips() { return *panels_.tips; }
+    PanelLayout& Layout() { return *panels_.panelLayout; }
+    ScreenSizePanel& ScreenSize() { return *panels_.screenSize; }
 
-    // ---- Google Earth and the performance table (race_exports) ----
-    RaceExports& Exports() { return *raceExports_; }
-
-    // ---- Boat and class lists (panels/boat_list_panel) ----
-    BoatListPanel& BoatList() { return *boatList_; }
-    const BoatListPanel& BoatList() const { return *boatList_; }
-    // ---- Elapsed or corrected time: the ET/CT buttons and the banner (panels/corrected_time_panel) ----
-    CorrectedTimePanel& CorrectedTime() { return *correctedTime_; }
     // The list half of the map set-up: small-map dots, class and boat check boxes, list height.
     void CreateFocusLists();
 
@@ -133,38 +121,9 @@ public:
     void PlaceSmallMapBoatDots();         // chart/chart_small_map: the 2010 edition's paused replay
     void ShowCourseEditLists(); // input: course editing
 
-    // ---- The Graph and Analysis pages (page_area) ----
-    PageArea& Pages() { return *pages_; }
-    const PageArea& Pages() const { return *pages_; }
-
-    // ---- The tips box (tips_box) ----
-    TipsBox& Tips() { return *tips_; }
-
-    // ---- The course-edit panel ----
-    CourseEditPanel& CourseEdit() { return *courseEdit_; }
-
-    // ---- Wind making on the Graph page (wind_making_panel) ----
-    WindMakingPanel& WindMaking() { return *windMaking_; }
-
-    // ---- Time bar (panels/time_bar_panel) ----
-    TimeBarPanel& TimeBar() { return *timeBar_; }
-
     // ---- The replay ticks ----
     void Timer1Timer(); // the replay tick (window/replay_ticks)
     void Timer2Timer(); // the one-second tick
-
-    // The replay buttons on the control panel (panels/replay_buttons_panel).
-    ReplayButtonsPanel& ReplayButtons() { return *replayButtons_; }
-
-    // ---- Controls of the form ----
-    SplashPanel& Splash() { return *splash_; }
-    ControlPanel& Controls() { return *controls_; }
-    const ControlPanel& Controls() const { return *controls_; }
-    // The small map, the clock, the logo and the help button (window/logo_panel).
-    LogoPanel& Logo() { return *logo_; }
-    // On the chart
-    ChartArea& Chart() { return *chartArea_; }
-    // Timers
     Timer Timer1; // replay, 50 ms
     Timer Timer2; // one second
 
@@ -214,26 +173,7 @@ private:
     FormOptions options_;
     std::unique_ptr<QtMessageBoxes> ownBoxes_;
     std::unique_ptr<DesktopShell> ownShell_;
-    std::unique_ptr<SplashPanel> splash_;
-    std::unique_ptr<ControlPanel> controls_;
-    std::unique_ptr<TimeBarPanel> timeBar_;
-    std::unique_ptr<BoatListPanel> boatList_;
-    std::unique_ptr<CorrectedTimePanel> correctedTime_;
-    std::unique_ptr<ChartArea> chartArea_;
-    std::unique_ptr<ReplayButtonsPanel> replayButtons_;
-    std::unique_ptr<TipsBox> tips_;
-    std::unique_ptr<LanguageFlags> languageFlags_;
-    std::unique_ptr<AttachmentList> attachments_;
-    std::unique_ptr<RaceExports> raceExports_;
-    std::unique_ptr<PageArea> pages_;
-    std::unique_ptr<ScreenSizePanel> screenSize_;
-    std::unique_ptr<CourseEditPanel> courseEdit_;
-    std::unique_ptr<WindMakingPanel> windMaking_;
-    std::unique_ptr<FinishPanels> finish_;
-    std::unique_ptr<LogoPanel> logo_;
-    std::unique_ptr<PanelLayout> panelLayout_;
-    std::unique_ptr<ReplayTicks> replay_; // after the panels it acts on, so it goes first
-    std::unique_ptr<RacePanelsLink> link_; // what the race data routines do to the panels
+    WindowPanels panels_;
     MessageBoxes* boxes_;
     Shell* shell_;
     int loadDepth_ = 0;
