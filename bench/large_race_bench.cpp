@@ -9,6 +9,7 @@
 #include "window/chart_area.h"
 #include "window/control_panel.h"
 #include "window/form1.h"
+#include "window/page_area.h"
 #include "window/panels/replay_buttons_panel.h"
 #include "window/panels/time_bar_panel.h"
 #include "window/race_exports.h"
@@ -171,7 +172,7 @@ void BM_LargeRacePage(benchmark::State& state, QRadioButton* ControlPanel::*butt
     REQUIRE_WINDOW(state)
     (f->Controls().*button)->setChecked(true);
     for (auto _ : state) {
-        f->RedrawShownPage();
+        f->Pages().RedrawShown();
     }
     f->Controls().pageTrack->setChecked(true);
 }

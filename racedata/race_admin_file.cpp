@@ -255,7 +255,7 @@ private:
         } else if (keyword == "BT") {
             h.PreStartSec = SaturateToInt(static_cast<int64_t>(Integer(2, "BT minutes before the gun")) * 60);
         } else if (keyword == "NU") {
-            m_.view.NorthUp = Integer(2, "NU north up");
+            m_.header.NorthUp = Integer(2, "NU north up");
         } else if (keyword == "PS") {
             h.DefaultReplaySpeed = Number(2, "PS replay speed");
         }
@@ -424,7 +424,7 @@ void ResetRaceValues(RaceModel& m)
     m.course.LineCount = 0;
     m.course.RefLineCount = 0;
     m.coast.CoastTileCount = 0;
-    m.view.NorthUp = 0;
+    h.NorthUp = 0;
     m.paths.AttachmentCount = 0;
     h.Title1.clear();
     h.Title2.clear();
@@ -634,7 +634,7 @@ void ReadRaceAdminFile(RaceModel& model, const std::string& path)
     }
     DeriveTimeline(model);
     DeriveTitles(model, path);
-    window.SetNorthUpButton(model.view.NorthUp > 0);
+    window.SetNorthUpButton(h.NorthUp > 0);
     window.EnableAttachmentButton(model.paths.AttachmentCount > 0);
     h.AdminReadIncomplete = false;
 

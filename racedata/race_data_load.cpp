@@ -37,9 +37,6 @@ void LoadRaceData(RaceModel& model, const std::string& raceAdminPath, const Race
     }
     // Cut by characters, so a long Japanese name keeps its last character whole.
     model.paths.RaceAdminName = FirstCharacters(FileNameOf(path), MaxRaceAdminNameLength);
-    // Every race starts at zoom 1, and again once its tracks are in (the slider may have moved
-    // while they loaded).
-    model.view.TraceZoom = 1.0;
     Run(hooks.AfterRaceFile);
     // A header without a timeline to replay ends the load here, named, before any track is read.
     // (With no boat at all the program ends anyway and says so.)
@@ -53,7 +50,7 @@ void LoadRaceData(RaceModel& model, const std::string& raceAdminPath, const Race
     model.tracks.Clear();
     AllocateTrackTables(model.tracks, model.boats.BoatCount);
     LoadAllTracks(model);
-    model.view.TraceZoom = 1.0;
+    Run(hooks.AfterTracks);
     // Mark passing times; the replay may end sooner, at the latest finish.
     CalcMarkTimes(model);
 

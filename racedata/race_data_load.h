@@ -31,6 +31,8 @@ struct ChartSize {
 struct RaceLoadHooks {
     // The race file is read: the window shows the titles and itself, before any track loads.
     std::function<void()> AfterRaceFile;
+    // Every track is read (the window processed its messages meanwhile).
+    std::function<void()> AfterTracks;
     // The mark passing times are known: the window sets up its colours and lays itself out, and
     // says the chart size the race's scales are computed for (instead of the options' size).
     std::function<ChartSize()> BeforeChartGeometry;

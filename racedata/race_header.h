@@ -33,6 +33,7 @@ struct TRaceHeader {
     std::string RaceTitle;
     std::string RaceSubtitle;
     double DefaultReplaySpeed = DefaultReplaySpeedFactor; // PS
+    int NorthUp = 0; // NU: above 0 the race opens north up, else wind up (the window's view starts so)
     // Set while a read of the race file is under way and left set when it failed part way, so
     // the half-read race is never written back over the user's file.
     bool AdminReadIncomplete = false;

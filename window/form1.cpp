@@ -1,7 +1,5 @@
 #include "window/form1.h"
 
-#include "pages/analysis_page.h"
-#include "pages/graph_page.h"
 #include "platform/core/conversion_error.h"
 #include "platform/core/files.h"
 #include "platform/core/rounding.h"
@@ -33,7 +31,9 @@
 #include "window/panels/replay_buttons_panel.h"
 #include "window/panels/small_map.h"
 #include "window/panels/time_bar_panel.h"
+#include "window/page_area.h"
 #include "window/race_exports.h"
+#include "window/race_panels_link.h"
 #include "window/replay_ticks.h"
 #include "window/screen_size_panel.h"
 #include "window/shell_opener.h"
@@ -53,10 +53,12 @@
 
 namespace qarvel {
 
-// ---------------------------------------------------------------------------------------------
-// Hull outline
-
 namespace {
+
+// The work area below which the splash panel drops its lower lines.
+constexpr int LowWorkAreaHeight = 610;
+// Name of the "GUN" wave in the program's resources.
+constexpr const char* GunResource = ":/GUN.wav";
 
 // Why a race file cannot be shown: it is not there, or it cannot be read. Empty when it can.
 std::string RaceFileProblem(const std::string& path)
@@ -105,7 +107,6 @@ TForm1::TForm1(const FormOptions& options, QWidget* parent)
     : QWidget(parent), surface(*this), Timer1(this, 0, true), Timer2(this, 1000, true), options_(options)
 {
     model.edition = options.edition;
-    model.link = this;
     if (options_.messageBoxes == nullptr) {
         ownBoxes_ = std::make_unique<QtMessageBoxes>(this);
         boxes_ = ownBoxes_.get();
@@ -124,28 +125,33 @@ TForm1::TForm1(const FormOptions& options, QWidget* parent)
     // The paint event sets every pixel it is asked for: no background fill under it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     CreateControls();
-    panelLayout_ = std::make_unique<PanelLayout>(PanelLayoutRoutes{
+    panels_.link = std::make_unique<RacePanelsLink>(model.header, view, *panels_.controls, *panels_.correctedTime, *panels_.splash, *panels_.tips,
+                                             *boxes_, options_.beep);
+    model.link = panels_.link.get();
+    panels_.panelLayout = std::make_unique<PanelLayout>(PanelLayoutRoutes{
         *this,
         model,
+        view,
         layout,
         ui,
         bitmaps,
         surface,
-        *splash_,
-        *logo_,
-        *controls_,
-        *replayButtons_,
-        *correctedTime_,
-        *chartArea_,
-        *boatList_,
-        *timeBar_,
-        *screenSize_,
-        *finish_,
-        *tips_,
-        [this] { RedrawShownPage(); },
+        *panels_.splash,
+        *panels_.logo,
+        *panels_.controls,
+        *panels_.replayButtons,
+        *panels_.correctedTime,
+        *panels_.chartArea,
+        *panels_.boatList,
+        *panels_.timeBar,
+        *panels_.screenSize,
+        *panels_.finish,
+        *panels_.tips,
+        [this] { panels_.pages->RedrawShown(); },
     });
-    replay_ = std::make_unique<ReplayTicks>(ReplayTicksRoutes{
+    panels_.replay = std::make_unique<ReplayTicks>(ReplayTicksRoutes{
         model,
+        view,
         clock,
         announced,
         frame,
@@ -154,17 +160,17 @@ TForm1::TForm1(const FormOptions& options, QWidget* parent)
         layout,
         Timer1,
         Timer2,
-        *chartArea_,
-        *logo_,
-        *finish_,
-        *replayButtons_,
-        *splash_,
-        *correctedTime_,
-        *tips_,
+        *panels_.chartArea,
+        *panels_.logo,
+        *panels_.finish,
+        *panels_.replayButtons,
+        *panels_.splash,
+        *panels_.correctedTime,
+        *panels_.tips,
         [this] { return Loading(); },
-        [this] { return controls_->northUp->isChecked(); },
+        [this] { return panels_.controls->northUp->isChecked(); },
         // The bar's handler sets the sea and grid colours.
-        [this](int level) { controls_->seaColorBar->setValue(level); },
+        [this](int level) { panels_.controls->seaColorBar->setValue(level); },
         [this] {
             RunOrDefer([this] {
                 Beep();
@@ -199,25 +205,25 @@ TForm1::~TForm1()
     for (QObject* child : findChildren<QObject*>()) {
         child->blockSignals(true);
     }
-    replay_->Stop();
+    panels_.replay->Stop();
     pending_ = nullptr;
     model.link = &NoWindowLink();
 }
 
 void TForm1::ConnectHandlers()
 {
-    controls_->ConnectHandlers();
-    OnCheckBoxClick(controls_->smallScreenBox, [this] { panelLayout_->CheckBox4Click(); });
-    tips_->ConnectControlTips();
+    panels_.controls->ConnectHandlers();
+    OnCheckBoxClick(panels_.controls->smallScreenBox, [this] { panels_.panelLayout->CheckBox4Click(); });
+    panels_.tips->ConnectControlTips();
     // The platform's own tooltips, beside the tips box, in English in both languages.
-    controls_->helpLabel->setToolTip(QStringLiteral("HELP"));
+    panels_.controls->helpLabel->setToolTip(QStringLiteral("HELP"));
     if (!Is2010()) {
-        correctedTime_->elapsedTimeButton->setToolTip(QStringLiteral("Elapse Time Mode"));
-        correctedTime_->correctedTimeButton->setToolTip(QStringLiteral("Corrected Time Mode"));
+        panels_.correctedTime->elapsedTimeButton->setToolTip(QStringLiteral("Elapse Time Mode"));
+        panels_.correctedTime->correctedTimeButton->setToolTip(QStringLiteral("Corrected Time Mode"));
     }
-    OnMouseDown(controls_->googleEarthButton,
-                [this](const MouseArgs& m) { raceExports_->Button3MouseDown(m.button); });
-    windMaking_->UseMarkers({logo_->viewFrameTop, logo_->viewFrameLeft, logo_->viewFrameBottom});
+    OnMouseDown(panels_.controls->googleEarthButton,
+                [this](const MouseArgs& m) { panels_.raceExports->Button3MouseDown(m.button); });
+    panels_.windMaking->UseMarkers({panels_.logo->viewFrameTop, panels_.logo->viewFrameLeft, panels_.logo->viewFrameBottom});
 
     Timer1.OnTimer([this] { Timer1Timer(); });
     Timer2.OnTimer([this] { Timer2Timer(); });
@@ -231,7 +237,7 @@ void TForm1::FormCreate()
     auto& paths = model.paths;
     paths.DocumentsDir = options_.documentsDir.empty() ? DocumentsFolder() : options_.documentsDir;
     model.load.RaceShown = 0;
-    ProcessMessages();
+    panels_.link->ProcessMessages();
     paths.AppDir = options_.programFolder.empty() ? ProgramFolder() : options_.programFolder;
     if (paths.AppDir.empty() || paths.AppDir.back() != '/') {
         paths.AppDir += '/';
@@ -242,9 +248,9 @@ void TForm1::FormCreate()
     paths.RaceAdminPath.clear();
     ChooseFirstRace();
     clock.TickInterval = ReplayTickMs;
-    controls_->seaColorBar->setValue(100);
+    panels_.controls->seaColorBar->setValue(100);
     settings.SeaColorAuto = 1;
-    controls_->autoSeaColorBox->setChecked(true);
+    panels_.controls->autoSeaColorBox->setChecked(true);
     LoadFirstRace();
 }
 
@@ -352,10 +358,10 @@ void TForm1::ReportLoadError(const std::string& message)
     loadFailed_ = true;
     // The later steps did not run and the one-second timer stays off; give the window back to the
     // user so that another race can be chosen and shown.
-    replay_->HideSplash();
-    panelLayout_->ShowSidePanels();
-    controls_->raceBox->setEnabled(true);
-    controls_->showButton->setEnabled(true);
+    panels_.replay->HideSplash();
+    panels_.panelLayout->ShowSidePanels();
+    panels_.controls->raceBox->setEnabled(true);
+    panels_.controls->showButton->setEnabled(true);
     setWindowTitle(WindowTitle(model.header.RaceTitle.empty() ? "qarvel" : model.header.RaceTitle));
     boxes_->ShowError(message);
 }
@@ -366,16 +372,21 @@ void TForm1::LoadRaceSteps()
     RaceDataLoadOptions options;
     // Corrected time: the file decides at the first load, the ET/CT buttons afterwards.
     if (model.load.RaceShown > 0) {
-        options.CorrectedTime = correctedTime_->CorrectedTimeChosen() ? 1 : 0;
+        options.CorrectedTime = panels_.correctedTime->CorrectedTimeChosen() ? 1 : 0;
     }
     RaceLoadHooks hooks;
-    hooks.AfterRaceFile = [this] { ShowRaceFile(); };
+    hooks.AfterRaceFile = [this] {
+        view.TraceZoom = 1.0; // every race starts at zoom 1
+        ShowRaceFile();
+    };
+    // And again once its tracks are in: the slider may have moved while they loaded.
+    hooks.AfterTracks = [this] { view.TraceZoom = 1.0; };
     hooks.BeforeChartGeometry = [this] {
         // The passing times are the new race's: its finishes are all still to be announced.
         announced = TFinishAnnouncements{};
         SetupColors();
-        panelLayout_->ArrangeLayout();
-        return ChartSize{model.view.ChartWidth, model.view.ChartHeight};
+        panels_.panelLayout->ArrangeLayout();
+        return ChartSize{view.ChartWidth, view.ChartHeight};
     };
     hooks.AfterChartGeometry = [this](const ReplaySunTimes& sun) { SetsMap(sun); };
     hooks.AfterCoastline = [this] { DrawSmallMap(); };
@@ -400,32 +411,32 @@ void TForm1::PrepareWindowForLoad()
     const bool lowWorkArea = layout.WorkAreaHeight < LowWorkAreaHeight;
     FitToWorkArea(workArea);
     // The splash panel covers the window while the race loads.
-    splash_->panel->setGeometry(0, 0, ClientWidth(), ClientHeight());
-    tips_->Hide();
-    splash_->Show();
-    courseEdit_->panel->move(120, 5);
-    windMaking_->panel->move(5, 5);
+    panels_.splash->panel->setGeometry(0, 0, ClientWidth(), ClientHeight());
+    panels_.tips->Hide();
+    panels_.splash->Show();
+    panels_.courseEdit->panel->move(120, 5);
+    panels_.windMaking->panel->move(5, 5);
     // The window font keeps 12 pixels at any display setting.
     setFont(FormFont());
     ResetSettingsForLoad();
     // Both replay timers stop until the load is done.
     Timer1.SetEnabled(false);
     Timer2.SetEnabled(false);
-    replay_->StopForLoad();
+    panels_.replay->StopForLoad();
     if (is2010) {
         FitToWorkArea(workArea);
     }
     // What the race shown before made goes.
     FreeRaceObjects();
     ResetRaceState();
-    ProcessMessages();
+    panels_.link->ProcessMessages();
     const int screenWidth = options_.workArea.isEmpty() ? (screen() ? screen()->geometry().width() : width())
                                                         : options_.workArea.width();
-    splash_->Place(lowWorkArea, Is2010(), screenWidth);
-    raceExports_->performanceTableButton->move(5, 5);
-    splash_->progressLine->SetText("");
-    splash_->panel->repaint();
-    chartArea_->MakeChartBitmaps();
+    panels_.splash->Place(lowWorkArea, Is2010(), screenWidth);
+    panels_.raceExports->performanceTableButton->move(5, 5);
+    panels_.splash->progressLine->SetText("");
+    panels_.splash->panel->repaint();
+    panels_.chartArea->MakeChartBitmaps();
     ResetViewForLoad();
 }
 
@@ -435,11 +446,11 @@ void TForm1::LoadCoverPicture()
     model.load.HasCover = 0;
     if (FileExists(cover)) {
         try {
-            splash_->coverPicture->SetPicture(LoadJpegFile(cover), true);
+            panels_.splash->coverPicture->SetPicture(LoadJpegFile(cover), true);
             model.load.HasCover = 1;
         } catch (const FileError& e) {
             // A broken picture keeps the old one; the race itself still loads.
-            ShowReadWarning(e.what());
+            panels_.link->ShowReadWarning(e.what());
         }
     }
 }
@@ -455,16 +466,15 @@ void TForm1::FitToWorkArea(const QRect& workArea)
 
 void TForm1::ResetSettingsForLoad()
 {
-    auto& view = model.view;
     // Editing a course: no AutoNext, and the chart wind up.
     if (ui.EditMode > 0) {
         settings.AutoNext = 0;
-        controls_->windUp->setChecked(true);
+        panels_.controls->windUp->setChecked(true);
         view.NorthUp = 0;
     } else {
         settings.AutoNext = 1;
     }
-    controls_->autoNextBox->setChecked(settings.AutoNext > 0);
+    panels_.controls->autoNextBox->setChecked(settings.AutoNext > 0);
     settings.TipsOn = 1;
     settings.CrLf = "\r\n";
     view.DrawPxPerMinLat = 1.0;
@@ -473,13 +483,13 @@ void TForm1::ResetSettingsForLoad()
     settings.LocaleId = options_.localeId != 0 ? options_.localeId : DefaultLocaleId();
     if (settings.LocaleId == JapaneseLocaleId) {
         settings.Language = LanguageJapanese;
-        controls_->japaneseFlag->hide();
-        controls_->englishFlag->show();
-        controls_->englishFlag->move(controls_->japaneseFlag->pos());
+        panels_.controls->japaneseFlag->hide();
+        panels_.controls->englishFlag->show();
+        panels_.controls->englishFlag->move(panels_.controls->japaneseFlag->pos());
     } else {
         settings.Language = LanguageEnglishLocale;
-        controls_->japaneseFlag->hide();
-        controls_->englishFlag->hide();
+        panels_.controls->japaneseFlag->hide();
+        panels_.controls->englishFlag->hide();
     }
     // Qt's own buttons (Yes, No) speak the language from the start of the load.
     UseQtTranslations(settings.Language <= 0);
@@ -487,9 +497,8 @@ void TForm1::ResetSettingsForLoad()
 
 void TForm1::ResetViewForLoad()
 {
-    auto& view = model.view;
     // The start flags at the chart's top right corner.
-    ChartArea& chart = *chartArea_;
+    ChartArea& chart = *panels_.chartArea;
     chart.startFlags->resize(chart.pFlag->size());
     chart.pFlag->move(0, 0);
     chart.flagLogo->move(0, 0);
@@ -501,23 +510,23 @@ void TForm1::ResetViewForLoad()
     ui.PageMode = TrackPage;
     ui.AnalysisDots = {}; // the dots of the race shown before
     exports.UnfocusedCount = 0;
-    controls_->pageTrack->setChecked(true);
-    controls_->boatNameBox->setChecked(true);
+    panels_.controls->pageTrack->setChecked(true);
+    panels_.controls->boatNameBox->setChecked(true);
     clock.PlayDirection = 1;
-    controls_->zoomBar->setValue(controls_->zoomBar->maximum());
+    panels_.controls->zoomBar->setValue(panels_.controls->zoomBar->maximum());
     clock.TimeStep = InitialTimeStep;
     Beep();
-    panelLayout_->ShowSidePanels();
-    finish_->WaitAtCorners();
+    panels_.panelLayout->ShowSidePanels();
+    panels_.finish->WaitAtCorners();
 }
 
 void TForm1::ShowRaceTitles(bool splashLines)
 {
-    SetComboText(controls_->raceBox, QString::fromStdString(FileNameOf(model.paths.RaceAdminPath)));
+    SetComboText(panels_.controls->raceBox, QString::fromStdString(FileNameOf(model.paths.RaceAdminPath)));
     setWindowTitle(WindowTitle(model.header.RaceTitle));
     if (splashLines) {
-        splash_->title->SetText(model.header.RaceTitle);
-        splash_->subtitle->SetText(model.header.RaceSubtitle);
+        panels_.splash->title->SetText(model.header.RaceTitle);
+        panels_.splash->subtitle->SetText(model.header.RaceSubtitle);
     }
 }
 
@@ -527,9 +536,9 @@ void TForm1::ShowRaceFile()
         ShowRaceTitles(true);
     }
     if (model.boats.HasHandicaps < 1) {
-        correctedTime_->Hide();
+        panels_.correctedTime->Hide();
     }
-    boatList_->MakeRoomForLists();
+    panels_.boatList->MakeRoomForLists();
     // On a real screen the window is maximized, so that under a window manager the frame and
     // the client together fit the work area (the frame's size is not known before the first show);
     // the resize handler then lays the window out for the client it really has.
@@ -552,9 +561,9 @@ void TForm1::ShowRaceFile()
 
 void TForm1::SetsMap(const ReplaySunTimes& sun)
 {
-    logo_->PlaceForRace();
+    panels_.logo->PlaceForRace();
     CreateFocusLists();
-    logo_->ClearSmallMap();
+    panels_.logo->ClearSmallMap();
     clock.Sunrise = sun.Sunrise;
     clock.Sunset = sun.Sunset;
     clock.StartTimeOfDay = sun.StartTimeOfDay;
@@ -562,9 +571,9 @@ void TForm1::SetsMap(const ReplaySunTimes& sun)
 
 void TForm1::ShowRaceResults()
 {
-    finish_->DrawResultList();
-    replayButtons_->Arrange();
-    replayButtons_->ShowChoice(ReplayChoice::Forward);
+    panels_.finish->DrawResultList();
+    panels_.replayButtons->Arrange();
+    panels_.replayButtons->ShowChoice(ReplayChoice::Forward);
     ApplyLanguage();
     FillHullOutlineForRace();
     clock.ReplayTime = model.header.TimelineStart;
@@ -574,28 +583,28 @@ void TForm1::ShowRaceResults()
 void TForm1::StartReplayOfRace()
 {
     const bool is2010 = Is2010();
-    controls_->SetReplaySpeedSlider();
+    panels_.controls->SetReplaySpeedSlider();
     if (!model.wind.WindFileName.empty()) {
-        chartArea_->DrawWindGraph();
+        panels_.chartArea->DrawWindGraph();
     }
-    panelLayout_->ArrangeLayout();
-    DrawGraphPage();
+    panels_.panelLayout->ArrangeLayout();
+    panels_.pages->DrawGraphPage();
     // The one-second tick starts the replay at the start of the timeline.
     clock.ReplayTime = model.header.TimelineStart;
     Timer2.SetInterval(1000);
     Timer2.SetEnabled(true);
-    chartArea_->stopWatchButton->show();
+    panels_.chartArea->stopWatchButton->show();
     model.load.RaceShown = 1;
     if (!is2010) {
-        SetNorthUpButton(model.view.NorthUp > 0);
+        panels_.controls->SetNorthUpButton(view.NorthUp > 0);
         // A course being edited is seen on the fixed chart, without Auto Trace.
-        controls_->autoTraceBox->setChecked(ui.EditMode < 1);
+        panels_.controls->autoTraceBox->setChecked(ui.EditMode < 1);
         ui.AutoTrace = ui.EditMode > 0 ? 0 : 1;
     } else {
         // That edition's load leaves the box alone, but the race state it resets has Auto Trace on
         // and the replay it starts follows the boats: the box says so, without switching anything.
-        const QSignalBlocker quiet(controls_->autoTraceBox);
-        controls_->autoTraceBox->setChecked(ui.AutoTrace > 0);
+        const QSignalBlocker quiet(panels_.controls->autoTraceBox);
+        panels_.controls->autoTraceBox->setChecked(ui.AutoTrace > 0);
     }
     if (ui.EditMode > 0) {
         ShowCourseEditLists();
@@ -603,44 +612,44 @@ void TForm1::StartReplayOfRace()
     // Passing times have room for the first items of the course only; the rest gets no times and
     // the race no timed finish. Told once per load, while the load still holds off other requests.
     if (model.results.UntimedItemCount > 0) {
-        ShowReadWarning(UntimedCourseMessage(model.course.CourseCount));
+        panels_.link->ShowReadWarning(UntimedCourseMessage(model.course.CourseCount));
     }
 }
 
 void TForm1::FormResize()
 {
-    panelLayout_->ArrangeLayout();
+    panels_.panelLayout->ArrangeLayout();
 }
 
 void TForm1::ShowCourseEditLists()
 {
-    courseEdit_->ShowLists();
+    panels_.courseEdit->ShowLists();
     // The panel goes with the fixed Track page in edit mode.
-    courseEdit_->panel->setVisible(ui.EditMode > 0 && FixedChartShown(ui));
+    panels_.courseEdit->panel->setVisible(ui.EditMode > 0 && FixedChartShown(ui));
     settings.AutoNext = 0;
-    controls_->autoNextBox->setChecked(false);
+    panels_.controls->autoNextBox->setChecked(false);
     if (Is2010()) {
-        controls_->windUp->setChecked(true);
-        model.view.NorthUp = 0;
+        panels_.controls->windUp->setChecked(true);
+        view.NorthUp = 0;
     }
 }
 
 void TForm1::Timer1Timer()
 {
-    replay_->ReplayTick();
+    panels_.replay->ReplayTick();
 }
 
 void TForm1::Timer2Timer()
 {
-    replay_->OneSecondTick();
+    panels_.replay->OneSecondTick();
 }
 
 void TForm1::FreeRaceObjects()
 {
     // Frees what the previous load made, whatever step it reached; a load that ended by an error
     // may have read its boat count without creating the boats' controls.
-    logo_->boatDots->Clear();
-    boatList_->FreeLists();
+    panels_.logo->boatDots->Clear();
+    panels_.boatList->FreeLists();
     bitmaps = TPageBitmaps{};
 }
 
@@ -679,7 +688,7 @@ void TForm1::ShowRace(const std::string& text, int selectedRaceIndex)
     const std::string problem = RaceFileProblem(path);
     if (!problem.empty()) {
         boxes_->ShowError(problem);
-        SetComboText(controls_->raceBox, QString::fromStdString(FileNameOf(paths.RaceAdminPath)));
+        SetComboText(panels_.controls->raceBox, QString::fromStdString(FileNameOf(paths.RaceAdminPath)));
         return;
     }
     paths.RaceAdminPath = path;
@@ -731,8 +740,8 @@ void TForm1::closeEvent(QCloseEvent* event)
         // No tick runs into a closed window (the gun sound is freed below).
         Timer1.SetEnabled(false);
         Timer2.SetEnabled(false);
-        chartArea_->lightsTimer.SetEnabled(false);
-        replay_->Stop();
+        panels_.chartArea->lightsTimer.SetEnabled(false);
+        panels_.replay->Stop();
         RunHandler([this] { FormClose(); });
     }
     event->accept();
@@ -773,7 +782,7 @@ void TForm1::ApplyLanguage()
     ApplyLanguageCaptions(*this, settings.Language);
     UseQtTranslations(settings.Language <= 0);
     // The other language's captions are wider or narrower: each fits its control again.
-    controls_->FitCaptions();
+    panels_.controls->FitCaptions();
 }
 
 void TForm1::SetupColors()
@@ -782,58 +791,16 @@ void TForm1::SetupColors()
 }
 void TForm1::DrawSmallMap()
 {
-    logo_->DrawSmallMap();
-    chartArea_->DrawCompass(
-        SmallMapCompassAngle(model.view, model.header.MagVariation, model.wind.MeanWindDirTrue));
+    panels_.logo->DrawSmallMap();
+    panels_.chartArea->DrawCompass(
+        SmallMapCompassAngle(view, model.header.MagVariation, model.wind.MeanWindDirTrue));
 }
 
 void TForm1::PlaceSmallMapBoatDots()
 {
     Canvas chart(bitmaps.ChartBitmap);
-    logo_->boatDots->Place(qarvel::PlaceSmallMapBoatDots(chart, SmallMapProjectionOf(model), model.boats,
-                                                         frame, announced, ui, model.view.ChartWidth));
-}
-void TForm1::DrawGraphPage()
-{
-    raceExports_->performanceTableButton->hide(); // the Analysis page shows it
-    Canvas page(bitmaps.PageBitmap);
-    model.graphScale = qarvel::DrawGraphPage(page, PageInputsNow());
-}
-void TForm1::OverlayWindOnGraphPage()
-{
-    Canvas window = surface.WindowCanvas();
-    qarvel::OverlayWindOnGraphPage(window, PageInputsNow());
-    surface.Changed();
-}
-void TForm1::HighlightGraphBoat()
-{
-    Canvas window = surface.WindowCanvas();
-    qarvel::HighlightGraphBoat(window, bitmaps.PageBitmap, PageInputsNow());
-    surface.Changed();
-}
-void TForm1::DrawAnalysisPage()
-{
-    raceExports_->performanceTableButton->show();
-    Canvas page(bitmaps.PageBitmap);
-    ui.AnalysisDots = qarvel::DrawAnalysisPage(page, PageInputs{model, settings, ui, ClientHeight()});
-}
-void TForm1::RedrawShownPage()
-{
-    if (ui.PageMode == GraphPage) {
-        DrawGraphPage();
-    } else if (ui.PageMode == AnalysisPage) {
-        DrawAnalysisPage();
-    } else {
-        return;
-    }
-    surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
-}
-void TForm1::HighlightAnalysisBoat()
-{
-    Canvas window = surface.WindowCanvas();
-    qarvel::HighlightAnalysisBoat(window, bitmaps.PageBitmap,
-                                  PageInputs{model, settings, ui, ClientHeight()});
-    surface.Changed();
+    panels_.logo->boatDots->Place(qarvel::PlaceSmallMapBoatDots(chart, SmallMapProjectionOf(model, view), model.boats,
+                                                         frame, announced, ui, view.ChartWidth));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -844,93 +811,29 @@ void TForm1::ShowPanelsForPage(int page)
     const bool track = page == TrackPage;
     // The stopwatch and the compass go with the chart; the Auto Trace switch may hide the
     // stopwatch again.
-    chartArea_->stopWatchButton->setVisible(track);
-    chartArea_->compassPanel->setVisible(track);
-    correctedTime_->ShowBannerOnPage(track);
+    panels_.chartArea->stopWatchButton->setVisible(track);
+    panels_.chartArea->compassPanel->setVisible(track);
+    panels_.correctedTime->ShowBannerOnPage(track);
     if (track) {
-        raceExports_->performanceTableButton->hide(); // the Analysis page shows it
-        windMaking_->panel->hide();
+        panels_.raceExports->performanceTableButton->hide(); // the Analysis page shows it
+        panels_.windMaking->panel->hide();
     } else if (page == GraphPage) {
-        courseEdit_->panel->hide();
-        windMaking_->panel->setVisible(ui.EditMode > 0);
+        panels_.courseEdit->panel->hide();
+        panels_.windMaking->panel->setVisible(ui.EditMode > 0);
     }
 }
 
 // ---------------------------------------------------------------------------------------------
-// What the race data routines do to the window
-
-void TForm1::SetCorrectedTimeButton(bool correctedTime)
-{
-    correctedTime_->SetCorrectedTimeButton(correctedTime);
-}
-
-void TForm1::SetNorthUpButton(bool northUp)
-{
-    controls_->SetNorthUpButton(northUp);
-}
-
-void TForm1::EnableAttachmentButton(bool enabled)
-{
-    controls_->attachmentButton->setEnabled(enabled);
-}
-
-void TForm1::ShowReadWarning(const std::string& message)
-{
-    boxes_->ShowMessage(message, "qarvel");
-}
-
-void TForm1::AddRaceListItem(const std::string& name)
-{
-    controls_->AddRaceListItem(name);
-}
+// The desktop
 
 ShellOpener TForm1::Opener() const
 {
     return ShellOpener{*shell_, *boxes_, settings};
 }
 
-void TForm1::HideHintBox()
-{
-    tips_->Hide();
-}
-
-void TForm1::ShowSplashPanel()
-{
-    splash_->Show();
-}
-
-void TForm1::HideCorrectedTimePanel()
-{
-    correctedTime_->Hide();
-}
-
-void TForm1::ShowSplashTitle(const std::string& title)
-{
-    splash_->ShowTitle(title);
-}
-
-void TForm1::ShowSplashSubtitle(const std::string& subtitle)
-{
-    splash_->ShowSubtitle(subtitle);
-}
-
-void TForm1::ShowLoadingProgress(int boat, int boatCount, const std::string& text)
-{
-    splash_->ShowProgress(boat, boatCount, text);
-}
-
-void TForm1::ProcessMessages()
-{
-    QCoreApplication::processEvents();
-}
-
 void TForm1::Beep()
 {
-    if (options_.beep) {
-        options_.beep();
-    } else {
-        qarvel::Beep();
-    }
+    panels_.link->Beep();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -941,16 +844,16 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-        controls_->PreviewKey(watched, event);
+        panels_.controls->PreviewKey(watched, event);
         return false;
     case QEvent::ApplicationDeactivate:
         // A key released in another program never reaches this window.
         if (watched == qApp) {
-            RunHandler([this] { chartArea_->ApplicationDeactivated(); });
+            RunHandler([this] { panels_.chartArea->ApplicationDeactivated(); });
         }
         return false;
     case QEvent::Wheel:
-        return boatList_->WheelOver(watched, event);
+        return panels_.boatList->WheelOver(watched, event);
     default:
         return false;
     }
@@ -990,6 +893,7 @@ TimeBarRoutes RoutesOfTimeBar(TForm1& f)
 {
     return TimeBarRoutes{
         f.model,
+        f.view,
         f.clock,
         f.announced,
         f.settings,
@@ -1025,12 +929,6 @@ TimeBarRoutes RoutesOfTimeBar(TForm1& f)
     };
 }
 
-// The shown page's picture put back over the chart area of the window.
-void CopyPageToWindow(TForm1& f)
-{
-    f.surface.CopyFrom(f.bitmaps.PageBitmap, 0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight);
-}
-
 // What the mouse on the boat list asks of the rest of the window.
 BoatListRoutes RoutesOfBoatList(TForm1& f)
 {
@@ -1040,18 +938,18 @@ BoatListRoutes RoutesOfBoatList(TForm1& f)
         f.ui,
         f.exports,
         f.layout,
-        [&f] { f.HighlightGraphBoat(); },
-        [&f] { f.HighlightAnalysisBoat(); },
+        [&f] { f.Pages().HighlightGraphBoat(); },
+        [&f] { f.Pages().HighlightAnalysisBoat(); },
         [&f] { f.Chart().HighlightBoatTrack(); },
         [&f](const std::string& text, int width, int height) { f.Tips().Show(text, width, height); },
         [&f] { f.Tips().Hide(); },
         [&f] { f.Layout().FitSidePanels(); },
         [&f] { f.Chart().DrawFixedChart(); },
-        [&f] { f.RedrawShownPage(); },
+        [&f] { f.Pages().RedrawShown(); },
         [&f] { f.Beep(); },
         [&f] { f.Chart().RestoreChartView(); },
-        [&f] { CopyPageToWindow(f); },
-        [&f] { f.OverlayWindOnGraphPage(); },
+        [&f] { f.Pages().CopyToWindow(); },
+        [&f] { f.Pages().OverlayWindOnGraphPage(); },
     };
 }
 
@@ -1077,6 +975,7 @@ FinishPanelsRoutes RoutesOfFinishPanels(TForm1& f)
 {
     return FinishPanelsRoutes{
         f.model,
+        f.view,
         f.announced,
         f.settings,
         f.ui,
@@ -1100,6 +999,7 @@ ChartAreaRoutes RoutesOfChartArea(TForm1& f)
 {
     return ChartAreaRoutes{
         f.model,
+        f.view,
         f.settings,
         f.clock,
         f.announced,
@@ -1145,7 +1045,7 @@ ChartAreaRoutes RoutesOfChartArea(TForm1& f)
         [&f] { f.Layout().ShowSidePanels(); },
         [&f](const std::string& caption) { f.setWindowTitle(WindowTitle(caption)); },
         [&f](const std::string& text, int width, int height) { f.Tips().Show(text, width, height); },
-        [&f] { f.HideHintBox(); },
+        [&f] { f.Tips().Hide(); },
         [&f] { f.ShowCourseEditLists(); },
         [&f] { f.PlaceSmallMapBoatDots(); },
         [&f](const std::string& text) { f.Logo().clock->SetText(text); },
@@ -1156,12 +1056,13 @@ LogoPanelRoutes RoutesOfLogoPanel(TForm1& f)
 {
     return LogoPanelRoutes{
         f.model,
+        f.view,
         f.settings,
         f.ui,
         [&f](const std::string& text, int width, int height) { f.Tips().Show(text, width, height); },
         [&f] { f.Chart().RestoreChartView(); },
         [&f] { f.Layout().ClearTipsLeftBehind(); },
-        [&f] { CopyPageToWindow(f); },
+        [&f] { f.Pages().CopyToWindow(); },
         [&f] { f.Chart().DrawFixedChart(); },
         [&f] { return f.Timer1.Enabled(); },
         [&f] { f.Chart().DrawReplayFrame(false); },
@@ -1175,10 +1076,11 @@ TipsBoxRoutes RoutesOfTips(TForm1& f)
 {
     return TipsBoxRoutes{
         f.model,
+        f.view,
         f.settings,
         f.ui,
         [&f] { f.Chart().RestoreChartView(); },
-        [&f] { CopyPageToWindow(f); },
+        [&f] { f.Pages().CopyToWindow(); },
     };
 }
 
@@ -1208,20 +1110,23 @@ void TForm1::CreateControls()
     setMinimumWidth(SideColumnWidth + TimeBarColumnWidth + MinUserChartWidth);
     resize(1024, 740);
     // Chart-side controls first, so the side panels and the splash lie above them.
-    finish_ = std::make_unique<FinishPanels>(this, RoutesOfFinishPanels(*this));
-    correctedTime_ = std::make_unique<CorrectedTimePanel>(
+    panels_.finish = std::make_unique<FinishPanels>(this, RoutesOfFinishPanels(*this));
+    panels_.correctedTime = std::make_unique<CorrectedTimePanel>(
         this, CorrectedTimeRoutes{model, ui,
                                   [this](std::function<void()> request) { RunOrDefer(std::move(request)); },
                                   [this] { Beep(); }, [this] { LoadRace(); }});
     CreateScreenSizePanel();
-    raceExports_ = std::make_unique<RaceExports>(this, RoutesOfRaceExports(*this));
+    panels_.raceExports = std::make_unique<RaceExports>(this, RoutesOfRaceExports(*this));
+    panels_.pages = std::make_unique<PageArea>(PageAreaRoutes{model, view, settings, ui, bitmaps, surface,
+                                                       *panels_.raceExports->performanceTableButton,
+                                                       [this] { return ClientHeight(); }});
     // The chart area's compass, wind graph and flags go under the panels made so far, its
     // readouts over them.
-    chartArea_ = std::make_unique<ChartArea>(this, RoutesOfChartArea(*this));
+    panels_.chartArea = std::make_unique<ChartArea>(this, RoutesOfChartArea(*this));
     CreateEditPanels();
-    timeBar_ = std::make_unique<TimeBarPanel>(this, RoutesOfTimeBar(*this));
-    boatList_ = std::make_unique<BoatListPanel>(this, RoutesOfBoatList(*this));
-    logo_ = std::make_unique<LogoPanel>(this, RoutesOfLogoPanel(*this));
+    panels_.timeBar = std::make_unique<TimeBarPanel>(this, RoutesOfTimeBar(*this));
+    panels_.boatList = std::make_unique<BoatListPanel>(this, RoutesOfBoatList(*this));
+    panels_.logo = std::make_unique<LogoPanel>(this, RoutesOfLogoPanel(*this));
     CreateControlPanel();
     // The tips box and the splash panel cover everything else.
     CreateSplashPanel();
@@ -1229,35 +1134,36 @@ void TForm1::CreateControls()
 
 void TForm1::CreateScreenSizePanel()
 {
-    screenSize_ = std::make_unique<ScreenSizePanel>(this, [this] { panelLayout_->ApplyScreenPreset(); });
+    panels_.screenSize = std::make_unique<ScreenSizePanel>(this, [this] { panels_.panelLayout->ApplyScreenPreset(); });
 }
 
 void TForm1::CreateEditPanels()
 {
     // Edit mode only.
-    courseEdit_ = std::make_unique<CourseEditPanel>(
+    panels_.courseEdit = std::make_unique<CourseEditPanel>(
         this, CourseEditRoutes{model, ui, settings, Boxes(),
                                [this] {
                                    ShowCourseEditLists();
-                                   chartArea_->DrawFixedChart();
+                                   panels_.chartArea->DrawFixedChart();
                                },
                                [this] {
-                                   controls_->autoTraceBox->setChecked(false);
-                                   chartArea_->ApplyAutoTrace();
+                                   panels_.controls->autoTraceBox->setChecked(false);
+                                   panels_.chartArea->ApplyAutoTrace();
                                    DrawSmallMap();
                                },
-                               [this] { panelLayout_->pnlEDIT1MouseMove(); }});
+                               [this] { panels_.panelLayout->pnlEDIT1MouseMove(); }});
 
-    windMaking_ = std::make_unique<WindMakingPanel>(
+    panels_.windMaking = std::make_unique<WindMakingPanel>(
         this,
-        WindMakingRoutes{model, settings, ui, bitmaps, surface, Boxes(), [this] { return PageInputsNow(); },
-                         [this] { DrawGraphPage(); }, [this] { chartArea_->DrawWindGraph(); }});
+        WindMakingRoutes{model, view, settings, ui, bitmaps, surface, Boxes(), [this] { return panels_.pages->InputsNow(); },
+                         [this] { panels_.pages->DrawGraphPage(); }, [this] { panels_.chartArea->DrawWindGraph(); }});
 }
 
 void TForm1::CreateControlPanel()
 {
     ControlPanelRoutes routes{
         model,
+        view,
         settings,
         ui,
         clock,
@@ -1280,40 +1186,33 @@ void TForm1::CreateControlPanel()
             Timer1.SetInterval(clock.TickInterval);
             Timer1.SetEnabled(true);
         },
-        [this](int page) {
-            if (page == GraphPage) {
-                DrawGraphPage();
-            } else {
-                DrawAnalysisPage();
-            }
-            surface.CopyFrom(bitmaps.PageBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
-        },
+        [this](int page) { panels_.pages->Show(page); },
         [this] { Beep(); },
-        [this] { chartArea_->ApplyAutoTrace(); },
-        [this] { chartArea_->DrawFixedChart(); },
+        [this] { panels_.chartArea->ApplyAutoTrace(); },
+        [this] { panels_.chartArea->DrawFixedChart(); },
         [this] { return Timer1.Enabled(); },
-        [this](bool hoverHighlight) { chartArea_->DrawReplayFrame(hoverHighlight); },
+        [this](bool hoverHighlight) { panels_.chartArea->DrawReplayFrame(hoverHighlight); },
         [this] { DrawSmallMap(); },
-        [this](double turnDegrees) { chartArea_->DrawCompass(turnDegrees); },
-        [this] { panelLayout_->pnlCTRLMouseMove(); },
-        [this] { panelLayout_->groupbox2move(); },
+        [this](double turnDegrees) { panels_.chartArea->DrawCompass(turnDegrees); },
+        [this] { panels_.panelLayout->pnlCTRLMouseMove(); },
+        [this] { panels_.panelLayout->groupbox2move(); },
     };
-    controls_ = std::make_unique<ControlPanel>(this, model.edition, std::move(routes));
-    replayButtons_ = std::make_unique<ReplayButtonsPanel>(controls_->panel, RoutesOfReplayButtons(*this));
-    languageFlags_ =
-        std::make_unique<LanguageFlags>(controls_->englishFlag, controls_->japaneseFlag,
+    panels_.controls = std::make_unique<ControlPanel>(this, model.edition, std::move(routes));
+    panels_.replayButtons = std::make_unique<ReplayButtonsPanel>(panels_.controls->panel, RoutesOfReplayButtons(*this));
+    panels_.languageFlags =
+        std::make_unique<LanguageFlags>(panels_.controls->englishFlag, panels_.controls->japaneseFlag,
                                         LanguageFlagsRoutes{settings, [this] { ApplyLanguage(); }});
-    attachments_ =
-        std::make_unique<AttachmentList>(controls_->attachmentButton, controls_->attachmentList,
+    panels_.attachments =
+        std::make_unique<AttachmentList>(panels_.controls->attachmentButton, panels_.controls->attachmentList,
                                          AttachmentListRoutes{model.paths, Opener(), [this] { Beep(); }});
-    OnClick(controls_->helpLabel, [this] { OpenHelpLabel(*this); });
-    PlaceControlPanelControls(*controls_, *replayButtons_);
+    OnClick(panels_.controls->helpLabel, [this] { OpenHelpLabel(*this); });
+    PlaceControlPanelControls(*panels_.controls, *panels_.replayButtons);
 }
 
 void TForm1::CreateSplashPanel()
 {
-    tips_ = std::make_unique<TipsBox>(this, RoutesOfTips(*this));
-    splash_ = std::make_unique<SplashPanel>(this);
+    panels_.tips = std::make_unique<TipsBox>(this, RoutesOfTips(*this));
+    panels_.splash = std::make_unique<SplashPanel>(this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1322,8 +1221,8 @@ void TForm1::CreateSplashPanel()
 void TForm1::CreateFocusLists()
 {
     // The small map moves the dots to the boats.
-    logo_->boatDots->Reset(model.boats);
-    boatList_->CreateLists();
+    panels_.logo->boatDots->Reset(model.boats);
+    panels_.boatList->CreateLists();
 }
 
 } // namespace qarvel

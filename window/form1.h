@@ -1,20 +1,16 @@
 #pragma once
-// The main window: every control of the form, the window's state groups, window creation with
-// the choice of the first race, and the race loader.
+// The main window: the model and the window's state groups, the panels and the routes between
+// them, window creation with the choice of the first race, and the race loader.
 
-#include "pages/page.h"
-#include "platform/gui/canvas.h"
-#include "platform/gui/controls.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/gun_sound.h"
 #include "platform/gui/timer.h"
 #include "platform/gui/window_surface.h"
 #include "racedata/boat_frame.h"
-#include "racedata/chart_geometry.h"
 #include "racedata/race_data_load.h"
 #include "racedata/race_model.h"
-#include "racedata/window_link.h"
-#include "window/input/view_controls.h"
+#include "window/form_options.h"
+#include "window/state/chart_view.h"
 #include "window/state/draw_style.h"
 #include "window/state/export_state.h"
 #include "window/state/finish_announcements.h"
@@ -23,73 +19,19 @@
 #include "window/state/settings.h"
 #include "window/state/ui_state.h"
 #include "window/state/window_layout.h"
+#include "window/window_panels.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QRect>
-#include <QScrollBar>
-#include <QSpinBox>
-#include <QTimer>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace qarvel {
 
-// The work area below which the splash panel drops its lower lines.
-constexpr int LowWorkAreaHeight = 610;
-// Name of the "GUN" wave in the program's resources.
-inline constexpr const char* GunResource = ":/GUN.wav";
-
-// How the window is started. ProgramMain passes the program folder and the edition; tests also
-// replace the message boxes, the shell, the folders, the locale and the screen.
-struct FormOptions {
-    std::string programFolder; // the program folder (AppDir); empty: the executable's folder
-    Edition edition = Edition::Current;
-    MessageBoxes* messageBoxes = nullptr; // null: real message boxes
-    Shell* shell = nullptr;               // null: the desktop's "open"
-    std::string documentsDir;             // empty: the user's Documents folder
-    int localeId = 0;                     // 0: the user's default locale id
-    QRect workArea;                       // empty: the primary screen's work area
-    // Ends the program when a race has no track file; null: the application quits.
-    std::function<void()> terminate;
-    std::function<void()> beep; // null: the desktop's beep
-    // Plays the start gun; null: the "GUN" sound. Tests count the shots here.
-    std::function<void()> playGunSound;
-    // How long the small screen's results stand at the end of the replay, ms; tests shorten it.
-    int fullWindowResultsMs = 10000;
-};
-
-class ControlPanel;
-class TimeBarPanel;
-class BoatListPanel;
-class CorrectedTimePanel;
-class ChartArea;
-class ReplayButtonsPanel;
-class TipsBox;
-class LanguageFlags;
-class AttachmentList;
-class RaceExports;
 struct ShellOpener;
-class ScreenSizePanel;
-class SplashPanel;
-class CourseEditPanel;
-class WindMakingPanel;
-class FinishPanels;
-class LogoPanel;
-class PanelLayout;
-class ReplayTicks;
 
-class TForm1 : public QWidget, public RaceWindowLink {
+class TForm1 : public QWidget {
 public:
     explicit TForm1(const FormOptions& options, QWidget* parent = nullptr);
     ~TForm1() override;
@@ -100,6 +42,7 @@ public:
     TSettings settings;
     TUiState ui;
     TWindowLayout layout;
+    TChartView view; // the chart's size, orientation, zoom and the view the last frame kept
     TReplayClock clock;
     TFinishAnnouncements announced;
     TDrawStyle style;
@@ -109,6 +52,8 @@ public:
     WindowSurface surface;
 
     bool Is2010() const { return model.Is2010(); }
+    // The window's beep: the options' own, or the desktop's.
+    void Beep();
     MessageBoxes& Boxes() { return *boxes_; }
     // The desktop's "open"; a failure is told to the user.
     ShellOpener Opener() const;
@@ -143,20 +88,27 @@ public:
     // a maximized window stays maximized.
     void BringToFront();
 
-    // ---- Layout and "Small Scr" (window/layout), with the leave handlers ----
-    PanelLayout& Layout() { return *panelLayout_; }
-    ScreenSizePanel& ScreenSize() { return *screenSize_; }
-    // The finish list and the class finish lists over the chart (panels/finish_panels).
-    FinishPanels& Finish() { return *finish_; }
+    // ---- The window's parts (window_panels.h), each of its own class ----
+    SplashPanel& Splash() { return *panels_.splash; }
+    ControlPanel& Controls() { return *panels_.controls; }
+    const ControlPanel& Controls() const { return *panels_.controls; }
+    ReplayButtonsPanel& ReplayButtons() { return *panels_.replayButtons; }
+    LogoPanel& Logo() { return *panels_.logo; }
+    BoatListPanel& BoatList() { return *panels_.boatList; }
+    const BoatListPanel& BoatList() const { return *panels_.boatList; }
+    TimeBarPanel& TimeBar() { return *panels_.timeBar; }
+    ChartArea& Chart() { return *panels_.chartArea; }
+    PageArea& Pages() { return *panels_.pages; }
+    const PageArea& Pages() const { return *panels_.pages; }
+    FinishPanels& Finish() { return *panels_.finish; }
+    CorrectedTimePanel& CorrectedTime() { return *panels_.correctedTime; }
+    CourseEditPanel& CourseEdit() { return *panels_.courseEdit; }
+    WindMakingPanel& WindMaking() { return *panels_.windMaking; }
+    RaceExports& Exports() { return *panels_.raceExports; }
+    TipsBox& Tips() { return *panels_.tips; }
+    PanelLayout& Layout() { return *panels_.panelLayout; }
+    ScreenSizePanel& ScreenSize() { return *panels_.screenSize; }
 
-    // ---- Google Earth and the performance table (race_exports) ----
-    RaceExports& Exports() { return *raceExports_; }
-
-    // ---- Boat and class lists (panels/boat_list_panel) ----
-    BoatListPanel& BoatList() { return *boatList_; }
-    const BoatListPanel& BoatList() const { return *boatList_; }
-    // ---- Elapsed or corrected time: the ET/CT buttons and the banner (panels/corrected_time_panel) ----
-    CorrectedTimePanel& CorrectedTime() { return *correctedTime_; }
     // The list half of the map set-up: small-map dots, class and boat check boxes, list height.
     void CreateFocusLists();
 
@@ -167,63 +119,11 @@ public:
     void SetupColors();                   // chart/colors
     void DrawSmallMap();                  // panels/small_map
     void PlaceSmallMapBoatDots();         // chart/chart_small_map: the 2010 edition's paused replay
-    void DrawGraphPage();                 // pages/graph_page
-    void DrawAnalysisPage();              // pages/analysis_page
-    void HighlightAnalysisBoat();         // pages/analysis_page
     void ShowCourseEditLists(); // input: course editing
-    // The Graph or Analysis page, when shown, drawn anew and copied to the window: after a resize
-    // and after the focus lists change the focus.
-    void RedrawShownPage();
-
-    // The Graph page's hover marks on the window (pages/graph_page), and what a page drawing reads
-    // as the window stands now.
-    void OverlayWindOnGraphPage();
-    void HighlightGraphBoat();
-    PageInputs PageInputsNow() const { return PageInputs{model, settings, ui, ClientHeight()}; }
-
-    // ---- The tips box (tips_box) ----
-    TipsBox& Tips() { return *tips_; }
-
-    // ---- The course-edit panel ----
-    CourseEditPanel& CourseEdit() { return *courseEdit_; }
-
-    // ---- Wind making on the Graph page (wind_making_panel) ----
-    WindMakingPanel& WindMaking() { return *windMaking_; }
-
-    // ---- Time bar (panels/time_bar_panel) ----
-    TimeBarPanel& TimeBar() { return *timeBar_; }
 
     // ---- The replay ticks ----
     void Timer1Timer(); // the replay tick (window/replay_ticks)
     void Timer2Timer(); // the one-second tick
-
-    // The replay buttons on the control panel (panels/replay_buttons_panel).
-    ReplayButtonsPanel& ReplayButtons() { return *replayButtons_; }
-
-    // ---- RaceWindowLink ----
-    void SetCorrectedTimeButton(bool correctedTime) override;
-    void SetNorthUpButton(bool northUp) override;
-    void EnableAttachmentButton(bool enabled) override;
-    void ShowReadWarning(const std::string& message) override;
-    void AddRaceListItem(const std::string& name) override;
-    void HideHintBox() override;
-    void ShowSplashPanel() override;
-    void HideCorrectedTimePanel() override;
-    void ShowSplashTitle(const std::string& title) override;
-    void ShowSplashSubtitle(const std::string& subtitle) override;
-    void ShowLoadingProgress(int boat, int boatCount, const std::string& text) override;
-    void ProcessMessages() override;
-    void Beep() override;
-
-    // ---- Controls of the form ----
-    SplashPanel& Splash() { return *splash_; }
-    ControlPanel& Controls() { return *controls_; }
-    const ControlPanel& Controls() const { return *controls_; }
-    // The small map, the clock, the logo and the help button (window/logo_panel).
-    LogoPanel& Logo() { return *logo_; }
-    // On the chart
-    ChartArea& Chart() { return *chartArea_; }
-    // Timers
     Timer Timer1; // replay, 50 ms
     Timer Timer2; // one second
 
@@ -273,24 +173,7 @@ private:
     FormOptions options_;
     std::unique_ptr<QtMessageBoxes> ownBoxes_;
     std::unique_ptr<DesktopShell> ownShell_;
-    std::unique_ptr<SplashPanel> splash_;
-    std::unique_ptr<ControlPanel> controls_;
-    std::unique_ptr<TimeBarPanel> timeBar_;
-    std::unique_ptr<BoatListPanel> boatList_;
-    std::unique_ptr<CorrectedTimePanel> correctedTime_;
-    std::unique_ptr<ChartArea> chartArea_;
-    std::unique_ptr<ReplayButtonsPanel> replayButtons_;
-    std::unique_ptr<TipsBox> tips_;
-    std::unique_ptr<LanguageFlags> languageFlags_;
-    std::unique_ptr<AttachmentList> attachments_;
-    std::unique_ptr<RaceExports> raceExports_;
-    std::unique_ptr<ScreenSizePanel> screenSize_;
-    std::unique_ptr<CourseEditPanel> courseEdit_;
-    std::unique_ptr<WindMakingPanel> windMaking_;
-    std::unique_ptr<FinishPanels> finish_;
-    std::unique_ptr<LogoPanel> logo_;
-    std::unique_ptr<PanelLayout> panelLayout_;
-    std::unique_ptr<ReplayTicks> replay_; // after the panels it acts on, so it goes first
+    WindowPanels panels_;
     MessageBoxes* boxes_;
     Shell* shell_;
     int loadDepth_ = 0;

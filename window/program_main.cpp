@@ -1,6 +1,7 @@
 #include "window/program_main.h"
 
 #include "platform/core/files.h"
+#include "platform/gui/controls.h"
 #include "platform/gui/single_instance.h"
 #include "window/form1.h"
 

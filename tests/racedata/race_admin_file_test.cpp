@@ -274,7 +274,7 @@ TEST_F(RaceAdminFileTest, SingleValuesAndDefaults)
 {
     Read({"CT,1", "NU,1", "PS,2.5", "LL,40,35", "LG,7.5", "WF,wind.csv", "MAP,tile1", "FLG,flag.jpg"});
     EXPECT_EQ(model.header.CTMode, 1);
-    EXPECT_EQ(model.view.NorthUp, 1);
+    EXPECT_EQ(model.header.NorthUp, 1);
     EXPECT_DOUBLE_EQ(model.header.DefaultReplaySpeed, 2.5);
     EXPECT_EQ(model.header.LaylineUpAngle, 40);
     EXPECT_EQ(model.header.LaylineDownAngle, 35);
@@ -282,9 +282,8 @@ TEST_F(RaceAdminFileTest, SingleValuesAndDefaults)
     EXPECT_EQ(model.wind.WindFileName, "wind.csv");
     Read({"T1,x"});
     EXPECT_EQ(model.header.CTMode, 0);
-    EXPECT_EQ(model.view.NorthUp, 0);
+    EXPECT_EQ(model.header.NorthUp, 0);
     EXPECT_DOUBLE_EQ(model.header.DefaultReplaySpeed, 5.0);
-    EXPECT_DOUBLE_EQ(model.view.TraceZoom, 1.0);
 }
 
 struct TitleCase {
@@ -431,7 +430,7 @@ TEST_F(RaceAdminFileTest, NothingLeaksIntoTheNextRace)
     EXPECT_EQ(h.Title2, "");
     EXPECT_EQ(h.RaceSubtitle, "1899/12/30");
     EXPECT_EQ(h.CTMode, 0);
-    EXPECT_EQ(model.view.NorthUp, 0);
+    EXPECT_EQ(model.header.NorthUp, 0);
     EXPECT_EQ(h.DefaultReplaySpeed, 5.0);
     EXPECT_EQ(h.PreStartSec, 180);
     EXPECT_EQ(model.classes.ClassesOn, 0);

@@ -72,19 +72,21 @@ TEST(LoadRaceData, HooksRunInTheLoadersOrder)
     WriteRace(folder);
     RaceModel m;
     m.paths.AppDir = folder.AppDir();
-    m.view.TraceZoom = 5.0;
     std::vector<std::string> order;
     RaceLoadHooks hooks;
     hooks.AfterRaceFile = [&] {
         order.push_back("race file");
         EXPECT_EQ(m.boats.BoatCount, 3); // the tracks are not read yet
-        EXPECT_DOUBLE_EQ(m.view.TraceZoom, 1.0);
-        m.view.TraceZoom = 7.0; // the zoom slider moved while the tracks loaded
+    };
+    hooks.AfterTracks = [&] {
+        order.push_back("tracks");
+        EXPECT_EQ(m.boats.BoatCount, 2);
+        EXPECT_GT(m.tracks.HeldPointCount(1), 0);
+        EXPECT_EQ(m.geometry.RacePxPerMinLat, 0); // before the geometry
     };
     hooks.BeforeChartGeometry = [&] {
         order.push_back("before geometry");
         EXPECT_EQ(m.boats.BoatCount, 2);
-        EXPECT_DOUBLE_EQ(m.view.TraceZoom, 1.0);
         return ChartSize{800, 500};
     };
     hooks.AfterChartGeometry = [&](const ReplaySunTimes& sun) {
@@ -100,10 +102,9 @@ TEST(LoadRaceData, HooksRunInTheLoadersOrder)
     };
     hooks.AfterTrim = [&] { order.push_back("trim"); };
     LoadRaceData(m, folder.AppDir() + "raceadmin/race1.txt", {}, hooks);
-    const std::vector<std::string> expected = {"race file", "before geometry", "after geometry",
-                                               "coastline", "headings",        "trim"};
+    const std::vector<std::string> expected = {"race file", "tracks",   "before geometry", "after geometry",
+                                               "coastline", "headings", "trim"};
     EXPECT_EQ(order, expected);
-    EXPECT_DOUBLE_EQ(m.view.TraceZoom, 1.0);
 }
 
 // The race file's name is kept to 50 characters, never a split one: it names the wind file.

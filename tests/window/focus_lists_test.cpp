@@ -1,6 +1,7 @@
 // The boat and class lists: where their boxes go, and what presses, clicks and releases on the
 // boxes and the heading do to the check marks, BoatFocused, the highlight and the unfocused count.
 #include "tests/case_print.h"
+#include "window/page_area.h"
 #include "window/panels/boat_list_panel.h"
 #include "window/panels/focus_lists.h"
 
@@ -393,7 +394,7 @@ TEST_F(WindowTest, RevealedFinishRowsSizeTheScorePanelFromTheRight)
     RaceModel& m = f.model;
     m.course.LineCount = 2;
     m.course.CourseCount = 2;
-    m.view.ChartHeight = 15 * 3 + 6; // three rows a column
+    f.view.ChartHeight = 15 * 3 + 6; // three rows a column
     for (int b = 1; b <= 6; ++b) {
         m.results.MarkTime[b][2] = 1000.0 + b;
         m.results.FinishRank[b] = b;
@@ -457,7 +458,7 @@ TEST_F(WindowTest, AnOutOfFocusMarkFromTheRaceFileHoldsWithAndWithoutClasses)
         EXPECT_EQ(focus, "X.X");
 
         f.Controls().pageGraph->setChecked(true);
-        const GraphGeometry g = GraphPlotGeometry(f.PageInputsNow(), f.model.graphScale);
+        const GraphGeometry g = GraphPlotGeometry(f.Pages().InputsNow(), f.model.graphScale);
         auto inCoursePlot = [&](TColor color) {
             int n = 0;
             for (int y = g.y0; y < g.y0 + g.h; ++y) {

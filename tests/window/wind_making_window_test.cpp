@@ -1,5 +1,6 @@
 // Making wind data on the Graph page through the window: ticking, clicking, saving, the race file.
 #include "window/logo_panel.h"
+#include "window/page_area.h"
 #include "window/wind_making_panel.h"
 #include "window_test_support.h"
 
@@ -39,7 +40,7 @@ protected:
     // The pixel of the course plot for a time and the left edge's x.
     static QPoint At(TForm1& f, double seconds, int x)
     {
-        const GraphGeometry g = GraphPlotGeometry(f.PageInputsNow(), f.model.graphScale);
+        const GraphGeometry g = GraphPlotGeometry(f.Pages().InputsNow(), f.model.graphScale);
         const int y = g.y0 + g.h - RoundToInt((seconds - g.TimelineStart) * g.h / g.TimelineLength);
         return QPoint(g.xL + x, y);
     }
@@ -208,7 +209,7 @@ TEST_F(WindMakingWindow, TheCursorFollowsTheMouseOverTheGraphPage)
 {
     auto w = StartEditing();
     TForm1& f = *w->form;
-    const GraphGeometry g = GraphPlotGeometry(f.PageInputsNow(), f.model.graphScale);
+    const GraphGeometry g = GraphPlotGeometry(f.Pages().InputsNow(), f.model.graphScale);
     const QPoint p = At(f, 300, RoundToInt(g.wL / 3.0));
     MoveOver(f, p);
     // Strokes 45 degrees either side of the direction under the mouse, on the window.
@@ -226,7 +227,7 @@ TEST_F(WindMakingWindow, The2010MarkersStandWhereTheMouseIsInTheWindow)
 {
     auto w = StartEditing("cup.txt", {}, Edition::Edition2010);
     TForm1& f = *w->form;
-    const GraphGeometry g = GraphPlotGeometry(f.PageInputsNow(), f.model.graphScale);
+    const GraphGeometry g = GraphPlotGeometry(f.Pages().InputsNow(), f.model.graphScale);
     const QPoint p = At(f, 300, RoundToInt(g.wL / 3.0));
     MoveOver(f, p);
     const std::vector<QPoint> places = WindMakingMarkerPlaces(g, p.x(), p.y());

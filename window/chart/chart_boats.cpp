@@ -189,7 +189,7 @@ void DrawTwoBoatDistance(Canvas& c, const ChartProjection& p, const ChartBoats& 
         CalcDistanceAndBearing(ui.RbFromLat, ui.RbFromLon, ui.RbToLat, ui.RbToLon, geometry, s.MagVariation);
     ui.RbRange = rb.RbRange;
     ui.RbBearing = rb.RbBearing;
-    const double along = AlongWindDistance(rb.RbRange, rb.RbBearing, s.MagVariation, s.wind.CurWindDirTrue);
+    const double along = AlongWindDistance(rb.RbRange, rb.RbBearing, s.MagVariation, s.wind.Now.CurWindDirTrue);
     c.PenColor = YellowColor;
     c.MoveTo(p1.x(), p1.y());
     c.LineTo(p2.x(), p2.y());
@@ -262,7 +262,7 @@ void DrawHullsVanesAndSails(Canvas& c, const ChartProjection& p, const ChartBoat
     const int meanWind = s.wind.MeanWindDirTrue;
     WindVaneShape vane;
     if (ui.WindVanesOn == 1) {
-        vane = ShapeOfWindVane(p, s.wind.CurWindDirTrue, hullPx);
+        vane = ShapeOfWindVane(p, s.wind.Now.CurWindDirTrue, hullPx);
     }
     if (!edition2010) {
         s.boats.VisibleBoatCount = 0;
@@ -279,7 +279,7 @@ void DrawHullsVanesAndSails(Canvas& c, const ChartProjection& p, const ChartBoat
             }
             ++s.boats.VisibleBoatCount;
         }
-        const bool focused = s.table.BoatFocused[b] == 1;
+        const bool focused = s.focused[b] == 1;
         const std::vector<QPoint> hull =
             HullPoints(style, at, DrawnHeadingRadians(p, s.boats.CurHeading[b], meanWind), hullPx);
         c.PenMode = PenStyle::Solid;

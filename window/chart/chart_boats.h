@@ -27,7 +27,8 @@ struct ChartBoats {
     const TBoatTable& table;
     const TTrackTables& tracks;
     TBoatFrame& boats;
-    const TWindSeries& wind;
+    ChartWind wind;
+    const Table<int, MaxBoats>& focused; // the focus the boat check boxes give, BoatFocused
     double MagVariation = 0;
     Edition edition = Edition::Current;
 };

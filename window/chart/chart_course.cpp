@@ -99,7 +99,7 @@ void LinesWith(Canvas& c, const ChartProjection& p, const TCourse& course, const
     }
 }
 
-LaylinesAt Laylines(Canvas& c, const ChartProjection& p, const CourseDrawing& d, const TWindSeries& wind,
+LaylinesAt Laylines(Canvas& c, const ChartProjection& p, const CourseDrawing& d, const ChartWind& wind,
                     const TDrawStyle& style)
 {
     if (!d.Laylines) {
@@ -120,13 +120,13 @@ int ZoneRadiusPx(double boatLength, double drawPxPerMinLat)
 }
 
 void DrawMarks(Canvas& c, const ChartProjection& p, const TCourse& course, const CourseDrawing& d,
-               const TWindSeries& wind, const TDrawStyle& style)
+               const ChartWind& wind, const TDrawStyle& style)
 {
     MarksWith(c, p, course, d, Laylines(c, p, d, wind, style));
 }
 
 void DrawLines(Canvas& c, const ChartProjection& p, const TCourse& course, const CourseDrawing& d,
-               const TWindSeries& wind, const TDrawStyle& style)
+               const ChartWind& wind, const TDrawStyle& style)
 {
     LinesWith(c, p, course, d, Laylines(c, p, d, wind, style));
 }

@@ -33,11 +33,11 @@ struct CourseDrawing {
 
 // Every mark: laylines, the dotted yellow zone circle, the yellow dot and "MK" with its number.
 void DrawMarks(Canvas& c, const ChartProjection& p, const TCourse& course, const CourseDrawing& d,
-               const TWindSeries& wind, const TDrawStyle& style);
+               const ChartWind& wind, const TDrawStyle& style);
 // Every line: laylines, the yellow line between its ends, zone circles, dots and "L" with its
 // number at each end; an end not set yet gets nothing.
 void DrawLines(Canvas& c, const ChartProjection& p, const TCourse& course, const CourseDrawing& d,
-               const TWindSeries& wind, const TDrawStyle& style);
+               const ChartWind& wind, const TDrawStyle& style);
 // The same without laylines, as the fixed chart shows them.
 void DrawMarks(Canvas& c, const ChartProjection& p, const TCourse& course, const CourseDrawing& d);
 void DrawLines(Canvas& c, const ChartProjection& p, const TCourse& course, const CourseDrawing& d);

@@ -79,7 +79,7 @@ void DrawAnalogueClock(Canvas& c, const ChartProjection& p, double timeOfDay, do
     c.TextOut(p.Width() - 6 * static_cast<int>(text.size()) - 5, p.Height() - 115, text);
 }
 
-void DrawCompassInset(Canvas& c, const ChartProjection& p, const QImage& compass, const TWindSeries& wind)
+void DrawCompassInset(Canvas& c, const ChartProjection& p, const QImage& compass, const ChartWind& wind)
 {
     c.CopyRect(QRect(5, 5, CompassInsetWidth, CompassInsetHeight), compass,
                QRect(0, 0, CompassInsetWidth, CompassInsetHeight));
@@ -87,9 +87,9 @@ void DrawCompassInset(Canvas& c, const ChartProjection& p, const QImage& compass
     c.BrushColor = CompassTextGround;
     c.FontSize = 9;
     c.FontColor = BlackColor;
-    const std::string text = " " + std::to_string(wind.CurWindDirMag) + " ";
+    const std::string text = " " + std::to_string(wind.Now.CurWindDirMag) + " ";
     c.TextOut(57 - RoundToInt(3.0 * static_cast<double>(text.size())), 51, text);
-    const double a = RadiansOf(wind.CurWindDirTrue);
+    const double a = RadiansOf(wind.Now.CurWindDirTrue);
     const double dx = static_cast<double>(Round(std::sin(a) * 45));
     const double dy = static_cast<double>(Round(-std::cos(a) * 45));
     const ScreenOffset r = p.Turn(dx, dy);
@@ -99,17 +99,17 @@ void DrawCompassInset(Canvas& c, const ChartProjection& p, const QImage& compass
               RoundToInt(55 + r.RotY + 4));
 }
 
-std::string WindGraphText(const TWindSeries& wind)
+std::string WindGraphText(const ChartWind& wind)
 {
-    std::string text = "TWD:" + std::to_string(wind.CurWindDirMag);
-    if (wind.CurWindSpeed > 0) {
-        text += " TWS:" + GeneralNumber(wind.CurWindSpeed);
+    std::string text = "TWD:" + std::to_string(wind.Now.CurWindDirMag);
+    if (wind.Now.CurWindSpeed > 0) {
+        text += " TWS:" + GeneralNumber(wind.Now.CurWindSpeed);
     }
     return text;
 }
 
 void DrawWindGraphInset(Canvas& c, const QImage& windGraph, int top, const TRaceHeader& header,
-                        const TWindSeries& wind, double replayTime, Edition edition)
+                        const ChartWind& wind, double replayTime, Edition edition)
 {
     c.CopyRect(QRect(5, top, windGraph.width(), windGraph.height()), windGraph, windGraph.rect());
     const double span = header.TimelineEnd - header.TimelineStart;

@@ -25,13 +25,13 @@ void DrawAnalogueClock(Canvas& c, const ChartProjection& p, double timeOfDay, do
 
 // The compass picture at the top left, the present magnetic wind on it, and a red dot on the side
 // the true wind comes from (turned with a wind-up chart).
-void DrawCompassInset(Canvas& c, const ChartProjection& p, const QImage& compass, const TWindSeries& wind);
+void DrawCompassInset(Canvas& c, const ChartProjection& p, const QImage& compass, const ChartWind& wind);
 
 // "TWD:235 TWS:8.5": the present wind under the wind graph.
-std::string WindGraphText(const TWindSeries& wind);
+std::string WindGraphText(const ChartWind& wind);
 // The wind-graph picture at (5, top), the red line of the present time across it and, except in
 // the 2010 edition, the present wind under it.
 void DrawWindGraphInset(Canvas& c, const QImage& windGraph, int top, const TRaceHeader& header,
-                        const TWindSeries& wind, double replayTime, Edition edition);
+                        const ChartWind& wind, double replayTime, Edition edition);
 
 } // namespace qarvel

@@ -36,7 +36,7 @@ BoatLabel BoatLabelOf(const ChartBoats& s, const TUiState& ui, int b, bool compa
         return label;
     }
     const std::string& name = s.table.BoatName[b];
-    if (s.table.BoatFocused[b] != 1) {
+    if (s.focused[b] != 1) {
         if (ui.NameLevel >= 2) {
             label.Text = name;
         }

@@ -15,15 +15,15 @@ namespace {
 
 } // namespace
 
-double PresentWindOnChart(const ChartProjection& p, const TWindSeries& wind)
+double PresentWindOnChart(const ChartProjection& p, const ChartWind& wind)
 {
-    const double w = static_cast<double>(wind.CurWindDirTrue) - (p.NorthUp() ? 0 : wind.MeanWindDirTrue);
+    const double w = static_cast<double>(wind.Now.CurWindDirTrue) - (p.NorthUp() ? 0 : wind.MeanWindDirTrue);
     return w < 0 ? w + 360 : w;
 }
 
-double SmoothWindOnChart(const ChartProjection& p, const TWindSeries& wind, double magVariation)
+double SmoothWindOnChart(const ChartProjection& p, const ChartWind& wind, double magVariation)
 {
-    const double w = wind.SmoothWindDir + magVariation;
+    const double w = wind.Now.SmoothWindDir + magVariation;
     return p.NorthUp() ? w : w - wind.MeanWindDirTrue;
 }
 
@@ -36,12 +36,12 @@ std::string WindArrowText(double smoothWindDir, double smoothWindSpeed)
     return text;
 }
 
-WindArrowShape ShapeOfWindArrow(const ChartProjection& p, const TWindSeries& wind, double magVariation)
+WindArrowShape ShapeOfWindArrow(const ChartProjection& p, const ChartWind& wind, double magVariation)
 {
     const double a = RadiansOf(SmoothWindOnChart(p, wind, magVariation));
     const double r = static_cast<double>(Round(p.Height() / 2.0 * 0.8));
     const double h = static_cast<double>(Round(r * 0.1));
-    double length = wind.SmoothWindSpeed > 0 ? static_cast<double>(Round(r * wind.SmoothWindSpeed / 20))
+    double length = wind.Now.SmoothWindSpeed > 0 ? static_cast<double>(Round(r * wind.Now.SmoothWindSpeed / 20))
                                              : static_cast<double>(Round(r * 0.5));
     length = std::min(length, 2 * r);
     const double m = static_cast<double>(Round(r - length / 2));
@@ -59,7 +59,7 @@ WindArrowShape ShapeOfWindArrow(const ChartProjection& p, const TWindSeries& win
     return shape;
 }
 
-void DrawWindArrow(Canvas& c, const ChartProjection& p, const TWindSeries& wind, double magVariation,
+void DrawWindArrow(Canvas& c, const ChartProjection& p, const ChartWind& wind, double magVariation,
                    TColor gridColor, TColor seaColor)
 {
     const WindArrowShape shape = ShapeOfWindArrow(p, wind, magVariation);
@@ -70,11 +70,11 @@ void DrawWindArrow(Canvas& c, const ChartProjection& p, const TWindSeries& wind,
     c.FontSize = 9;
     c.BrushMode = BrushStyle::Solid;
     c.BrushColor = seaColor;
-    c.TextOut(shape.LabelAt.x(), shape.LabelAt.y(), WindArrowText(wind.SmoothWindDir, wind.SmoothWindSpeed));
+    c.TextOut(shape.LabelAt.x(), shape.LabelAt.y(), WindArrowText(wind.Now.SmoothWindDir, wind.Now.SmoothWindSpeed));
     c.PenWidth = 1;
 }
 
-void DrawLaylines(Canvas& c, const ChartProjection& p, const TWindSeries& wind, const TDrawStyle& style,
+void DrawLaylines(Canvas& c, const ChartProjection& p, const ChartWind& wind, const TDrawStyle& style,
                   int upAngle, int downAngle, double x, double y)
 {
     const int x0 = RoundToInt(x);

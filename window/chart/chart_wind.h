@@ -13,8 +13,8 @@ namespace qarvel {
 // Directions of the wind as the chart shows them, degrees clockwise from the chart's top (turned
 // with a wind-up chart): the present true wind, 0 to 360, and the smoothed wind (kept magnetic)
 // made true.
-double PresentWindOnChart(const ChartProjection& p, const TWindSeries& wind);
-double SmoothWindOnChart(const ChartProjection& p, const TWindSeries& wind, double magVariation);
+double PresentWindOnChart(const ChartProjection& p, const ChartWind& wind);
+double SmoothWindOnChart(const ChartProjection& p, const ChartWind& wind, double magVariation);
 
 // "235°/ 8.5": the smoothed magnetic direction and, when known, the smoothed speed.
 std::string WindArrowText(double smoothWindDir, double smoothWindSpeed);
@@ -25,15 +25,15 @@ struct WindArrowShape {
     std::vector<QPoint> Outline;
     QPoint LabelAt;
 };
-WindArrowShape ShapeOfWindArrow(const ChartProjection& p, const TWindSeries& wind, double magVariation);
+WindArrowShape ShapeOfWindArrow(const ChartProjection& p, const ChartWind& wind, double magVariation);
 // The wind arrow in pen width 3 of the grid colour, and its label, yellow on the sea colour.
-void DrawWindArrow(Canvas& c, const ChartProjection& p, const TWindSeries& wind, double magVariation,
+void DrawWindArrow(Canvas& c, const ChartProjection& p, const ChartWind& wind, double magVariation,
                    TColor gridColor, TColor seaColor);
 
 // The wind axis through (x, y) both ways and the two upwind and two downwind laylines (upAngle
 // and downAngle degrees off the wind), dotted, half the chart height long, following the present
 // wind. The pen is solid again afterwards.
-void DrawLaylines(Canvas& c, const ChartProjection& p, const TWindSeries& wind, const TDrawStyle& style,
+void DrawLaylines(Canvas& c, const ChartProjection& p, const ChartWind& wind, const TDrawStyle& style,
                   int upAngle, int downAngle, double x, double y);
 
 } // namespace qarvel

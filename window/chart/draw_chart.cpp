@@ -12,28 +12,41 @@
 #include "window/chart/chart_wind.h"
 #include "window/chart/lights.h"
 
-#include <utility>
-
 namespace qarvel {
 
 namespace {
 
-// What the layers of one frame share.
+// What the layers of one frame share: the frame's own view, wind and focus, never the ones the
+// window kept from the frame before.
 struct Layers {
     Canvas& c;
     ChartScene& scene;
     const FrameControls& controls;
+    const FrameState& state;
     const ChartProjection& p;
     ChartBoats boats;
     double gridStep = 0;
+
+    const TChartView& View() const { return state.View; }
+    ChartWind Wind() const { return {state.Wind, scene.model.wind.MeanWindDirTrue}; }
+    // The small map turned as this frame's chart is.
+    ChartProjection SmallMap() const
+    {
+        return SmallMapProjectionOf(scene.model.geometry, state.View, scene.model.wind.MeanWindDirTrue);
+    }
 
     bool Is2010() const { return scene.model.Is2010(); }
     bool AutoTrace() const { return scene.ui.AutoTrace == 1; }
 };
 
-ChartBoats BoatsOf(ChartScene& s)
+ChartBoats BoatsOf(ChartScene& s, const FrameState& state)
 {
-    return ChartBoats{s.model.boats,  s.model.tracks, s.boats, s.model.wind, s.model.header.MagVariation,
+    return ChartBoats{s.model.boats,
+                      s.model.tracks,
+                      s.boats,
+                      {state.Wind, s.model.wind.MeanWindDirTrue},
+                      state.BoatFocused,
+                      s.model.header.MagVariation,
                       s.model.edition};
 }
 
@@ -47,7 +60,7 @@ void DrawLightsGridAndWindArrow(Layers& l)
         return;
     }
     const RaceModel& m = l.scene.model;
-    const TChartView& v = m.view;
+    const TChartView& v = l.View();
     const ChartFrame& f = l.p.Frame();
     const LightChartFrame lights{l.scene.clock.Night,       v.TraceZoom,         f.ViewTopLat,
                                  f.ViewBottomLat,           f.ViewLeftLon,       f.ViewRightLon,
@@ -60,7 +73,7 @@ void DrawLightsGridAndWindArrow(Layers& l)
     l.gridStep = GridStepKm(l.controls.LayoutHeight > 0 ? l.controls.LayoutHeight : v.ChartHeight, v.PxPerKm);
     DrawKmGrid(l.c, l.p, l.gridStep, l.scene.settings.GridColor, l.scene.settings.SeaColor);
     if (!m.wind.WindFileName.empty() && !l.Is2010()) {
-        DrawWindArrow(l.c, l.p, m.wind, m.header.MagVariation, l.scene.settings.GridColor,
+        DrawWindArrow(l.c, l.p, l.Wind(), m.header.MagVariation, l.scene.settings.GridColor,
                       l.scene.settings.SeaColor);
     }
 }
@@ -69,8 +82,8 @@ void DrawLightsGridAndWindArrow(Layers& l)
 void PlaceSmallMapViewFrame(Layers& l, ChartFrame& frame)
 {
     if (!l.Is2010()) {
-        frame.ViewFrame = DrawSmallMapViewFrame(SmallMapProjectionOf(l.scene.model), l.scene.model.view,
-                                                l.scene.model.edition);
+        frame.ViewFrame =
+            DrawSmallMapViewFrame(l.SmallMap(), l.View(), l.scene.model.edition);
     }
 }
 
@@ -84,15 +97,15 @@ void DrawCoastAndCourse(Layers& l)
     DrawCoastline(l.c, l.p, m.coast);
     DrawScaleBar(l.c, l.p, l.gridStep);
     CourseDrawing d;
-    d.ZoneRadius = ZoneRadiusPx(m.header.BoatLength, m.view.DrawPxPerMinLat);
+    d.ZoneRadius = ZoneRadiusPx(m.header.BoatLength, l.View().DrawPxPerMinLat);
     d.Laylines = l.controls.LaylinesChecked;
     d.ZoneCircles = !l.Is2010();
     d.LaylineUpAngle = m.header.LaylineUpAngle;
     d.LaylineDownAngle = m.header.LaylineDownAngle;
     d.NameLevel = l.scene.ui.NameLevel;
     d.SeaColor = l.scene.settings.SeaColor;
-    DrawMarks(l.c, l.p, m.course, d, m.wind, l.scene.style);
-    DrawLines(l.c, l.p, m.course, d, m.wind, l.scene.style);
+    DrawMarks(l.c, l.p, m.course, d, l.Wind(), l.scene.style);
+    DrawLines(l.c, l.p, m.course, d, l.Wind(), l.scene.style);
     DrawReferenceLinesAndCourse(l.c, l.p, m.course, l.scene.ui.NameLevel);
 }
 
@@ -110,10 +123,10 @@ void DrawSmallMapInset(Layers& l, ChartFrame& frame)
     const int w = m.geometry.SmallMapWidth;
     const int h = m.geometry.SmallMapHeight;
     if (l.scene.ui.SmallMapOn == 1) {
-        l.c.CopyRect(QRect(m.view.ChartWidth - w, 0, w, h), l.scene.insets.SmallMap, QRect(0, 0, w, h));
+        l.c.CopyRect(QRect(l.View().ChartWidth - w, 0, w, h), l.scene.insets.SmallMap, QRect(0, 0, w, h));
     }
-    frame.Dots = PlaceSmallMapBoatDots(l.c, SmallMapProjectionOf(m), m.boats, l.scene.boats,
-                                       l.scene.announced, l.scene.ui, m.view.ChartWidth);
+    frame.Dots = PlaceSmallMapBoatDots(l.c, l.SmallMap(), m.boats, l.scene.boats,
+                                       l.scene.announced, l.scene.ui, l.View().ChartWidth);
 }
 
 // The analogue clock, from the replay time of this frame, in every frame.
@@ -127,7 +140,7 @@ void DrawAnalogueClockLayer(Layers& l)
 // The compass inset.
 void DrawCompassInsetLayer(Layers& l)
 {
-    DrawCompassInset(l.c, l.p, l.scene.insets.Compass, l.scene.model.wind);
+    DrawCompassInset(l.c, l.p, l.scene.insets.Compass, l.Wind());
 }
 
 // The wind-graph inset.
@@ -135,7 +148,7 @@ void DrawWindGraphInsetLayer(Layers& l)
 {
     const RaceModel& m = l.scene.model;
     if (!m.wind.WindFileName.empty()) {
-        DrawWindGraphInset(l.c, l.scene.insets.WindGraph, l.scene.insets.WindGraphTop, m.header, m.wind,
+        DrawWindGraphInset(l.c, l.scene.insets.WindGraph, l.scene.insets.WindGraphTop, m.header, l.Wind(),
                            l.scene.clock.ReplayTime, m.edition);
     }
 }
@@ -149,7 +162,7 @@ void DrawWakesAndLabels(Layers& l)
         if (l.scene.boats.BoatActive[b] != 1) {
             continue;
         }
-        const bool focused = l.scene.model.boats.BoatFocused[b] == 1;
+        const bool focused = l.state.BoatFocused[b] == 1;
         if (focused) {
             DrawBoatWake(l.c, l.p, l.boats, ui, b);
             if (compLines) {
@@ -200,22 +213,20 @@ private:
 
 } // namespace
 
-ChartFrame DrawChart(Canvas& canvas, ChartScene& scene, const FrameControls& controls)
+FrameState DrawChart(Canvas& canvas, ChartScene& scene, const FrameControls& controls)
 {
     if (scene.clock.FrameUnderWay) {
-        ChartFrame skipped;
-        skipped.Skipped = true;
+        FrameState skipped;
+        skipped.Frame.Skipped = true;
         return skipped;
     }
     FrameUnderWay underWay(scene.clock);
     PaintPass pass(canvas);
-    FrameState state = ComputeFrameState(scene.model, scene.boats, scene.clock, scene.ui, controls);
-    // The layers draw from the model, so what the frame found is kept before they draw.
-    KeepFrameState(scene.model, state);
-    ChartFrame frame = std::move(state.Frame);
+    FrameState state = ComputeFrameState(scene.model, scene.view, scene.boats, scene.clock, scene.ui, controls);
+    ChartFrame& frame = state.Frame;
     if (frame.Complete) {
-        const ChartProjection projection(scene.model.view, frame);
-        Layers layers{canvas, scene, controls, projection, BoatsOf(scene)};
+        const ChartProjection projection(state.View, frame);
+        Layers layers{canvas, scene, controls, state, projection, BoatsOf(scene, state)};
         DrawLightsGridAndWindArrow(layers);
         PlaceSmallMapViewFrame(layers, frame);
         DrawCoastAndCourse(layers);
@@ -230,7 +241,7 @@ ChartFrame DrawChart(Canvas& canvas, ChartScene& scene, const FrameControls& con
         DrawRaceClockText(layers);
     }
     ShowReplaySpeedMemo(scene, frame);
-    return frame;
+    return state;
 }
 
 } // namespace qarvel

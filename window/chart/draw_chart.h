@@ -6,6 +6,7 @@
 #include "racedata/boat_frame.h"
 #include "racedata/race_model.h"
 #include "window/chart/frame_state.h"
+#include "window/state/chart_view.h"
 #include "window/state/draw_style.h"
 #include "window/state/finish_announcements.h"
 #include "window/state/replay_clock.h"
@@ -27,6 +28,7 @@ struct ChartInsets {
 // The groups a frame reads and writes, and the pictures it places over the chart.
 struct ChartScene {
     RaceModel& model;
+    const TChartView& view; // as the window kept it: the frame starts from it
     TBoatFrame& boats;
     TReplayClock& clock;
     const TFinishAnnouncements& announced; // no small-map dot on the inset for an announced finish
@@ -43,16 +45,20 @@ struct ChartScene {
 // - before the call, fills controls from the window's buttons and check boxes, and prepares the
 //   background on the canvas: with Auto Trace on the sea colour over ChartRect, with Auto Trace off
 //   a copy of the fixed chart (or of the highlighted fixed chart while a boat is hovered);
-// - after the call, copies the canvas's bitmap to the window, and acts on the frame it returns:
-//   moves the time pointer to TimePointerTop, writes WindMemoValue into the compass text when
+// - after the call, keeps what outlasts the frame (KeepFrameState: the view, the wind and the
+//   focus the frame found), copies the canvas's bitmap to the window, and acts on the frame it
+//   returns: moves the time pointer to TimePointerTop, writes WindMemoValue into the compass text when
 //   WriteWindMemo is set, shows or hides the replay-speed memo, places the small map's view frame
 //   and boat dots, and when RefocusedAll is set checks every boat check box (and every class check
 //   box when the race has classes) without running their handlers.
 //
-// The frame processes no window messages and ends nothing: with no boat active it leaves
+// The frame reads the model and the window's groups and hands back what it found: its layers
+// draw from its own view, wind and focus, and nothing of the model is changed but the boat frame
+// and the clock's frame count. It processes no window messages and ends nothing: with no boat
+// active it leaves
 // ActiveCount and VisibleBoatCount at 0 and draws only the replay-speed memo; the replay tick then
 // decides, after the gun, whether the replay is over. A call made while another frame is under way
-// does nothing and returns Skipped.
-ChartFrame DrawChart(Canvas& canvas, ChartScene& scene, const FrameControls& controls);
+// does nothing and returns Skipped (in its Frame), to be kept by no one.
+FrameState DrawChart(Canvas& canvas, ChartScene& scene, const FrameControls& controls);
 
 } // namespace qarvel

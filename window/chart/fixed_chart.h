@@ -85,10 +85,10 @@ struct FixedChartDrawn {
 };
 
 // The fixed chart into StaticChartBitmap, copied to ChartBitmap (the window copies that). Records
-// DrawnHalfWidth, DrawnHalfHeight, DrawnAngle and the drawing centre and scale in model.view.
-// In the 2010 edition the mark and line ends have no zone circles.
-FixedChartDrawn DrawFixedChart(TPageBitmaps& bitmaps, RaceModel& model, const TSettings& settings,
-                               const TUiState& ui);
+// DrawnHalfWidth, DrawnHalfHeight, DrawnAngle and the drawing centre and scale in the window's
+// view. In the 2010 edition the mark and line ends have no zone circles.
+FixedChartDrawn DrawFixedChart(TPageBitmaps& bitmaps, const RaceModel& model, TChartView& view,
+                               const TSettings& settings, const TUiState& ui);
 
 // Every boat's position at replay time t for the still overview: linear between the two track
 // points around t, with the heading and speed of the earlier point; a boat whose track does not
@@ -98,7 +98,7 @@ void PlaceBoatsAtTime(TBoatFrame& boats, const TTrackTables& tracks, int boatCou
 // The 2010 edition's still overview at the replay time: the fixed chart without zone circles, every
 // focused boat's hull at its place (with its name while "Show Name" is ticked) and the clock time,
 // into target (that edition's ChartBitmap). Places the boats (PlaceBoatsAtTime) first.
-FixedChartDrawn DrawStillOverview(QImage& target, RaceModel& model, TBoatFrame& boats,
+FixedChartDrawn DrawStillOverview(QImage& target, const RaceModel& model, TChartView& view, TBoatFrame& boats,
                                   const TSettings& settings, const TUiState& ui, const TDrawStyle& style,
                                   double replayTime, bool showNames);
 
@@ -107,9 +107,10 @@ std::string OverviewClockText(const TRaceHeader& header, double replayTime);
 
 // HighlightBitmap = StaticChartBitmap with boat b's whole track drawn thick white with its colour
 // inside. Nothing beyond the copy for a boat outside the race or without points.
-void HighlightBoatTrack(TPageBitmaps& bitmaps, const RaceModel& model, int b);
+void HighlightBoatTrack(TPageBitmaps& bitmaps, const RaceModel& model, const TChartView& view, int b);
 // The same over any chart picture: highlight = chart with the track (the 2010 edition draws it over
 // the still overview in a hidden picture of the window).
-void HighlightTrackOver(QImage& highlight, const QImage& chart, const RaceModel& model, int b);
+void HighlightTrackOver(QImage& highlight, const QImage& chart, const RaceModel& model, const TChartView& view,
+                        int b);
 
 } // namespace qarvel

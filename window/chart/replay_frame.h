@@ -10,8 +10,9 @@ namespace qarvel {
 // Draws the frame at the replay time into canvas (the chart frame buffer). With Auto Trace off
 // (not in the 2010 edition) the background is the still fixed chart, or its copy with the hovered
 // boat's track highlighted when hoverHighlight is asked for and a boat is hovered; with Auto
-// Trace on, or while that picture is not drawn yet, it is the sea colour over ChartRect.
-ChartFrame DrawReplayFrame(Canvas& canvas, ChartScene& scene, const TPageBitmaps& bitmaps,
+// Trace on, or while that picture is not drawn yet, it is the sea colour over ChartRect. Hands
+// back what DrawChart found.
+FrameState DrawReplayFrame(Canvas& canvas, ChartScene& scene, const TPageBitmaps& bitmaps,
                            const FrameControls& controls, bool hoverHighlight);
 
 } // namespace qarvel
