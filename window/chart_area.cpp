@@ -314,6 +314,7 @@ void ChartArea::DrawFixedChart()
     } else {
         drawn = qarvel::DrawFixedChart(bitmaps, model, routes_.view, routes_.settings, ui);
     }
+    KeepFixedChartView(routes_.view, drawn);
     for (int i = 0; i < drawn.Beeps; ++i) {
         routes_.beep();
     }

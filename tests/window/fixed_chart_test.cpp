@@ -264,7 +264,8 @@ TEST_P(WholeRaceAtZoomOne, EveryCornerOfTheRaceBoxIsOnTheChartWithItsMargin)
     TPageBitmaps bitmaps;
     bitmaps.ChartBitmap = MakeBitmap(SquareW, SquareH);
     bitmaps.StaticChartBitmap = MakeBitmap(SquareW, SquareH);
-    ASSERT_TRUE(DrawFixedChart(bitmaps, m, view, SeaSettings(), FixedChartUi()).Drawn);
+    const FixedChartDrawn drawn = DrawFixedChart(bitmaps, m, view, SeaSettings(), FixedChartUi());
+    ASSERT_TRUE(drawn.Drawn);
     for (int i = 1; i <= 4; ++i) {
         const QPoint at = p.Point(m.course.MarkLat[i], m.course.MarkLon[i]);
         ASSERT_TRUE(bitmaps.StaticChartBitmap.rect().contains(at)) << "mark " << i;
@@ -274,8 +275,8 @@ TEST_P(WholeRaceAtZoomOne, EveryCornerOfTheRaceBoxIsOnTheChartWithItsMargin)
         EXPECT_NEAR(back.Lon, m.course.MarkLon[i], 0.01) << "mark " << i;
     }
     // The chart drawn over it takes the same scale.
-    EXPECT_DOUBLE_EQ(view.DrawPxPerMinLat, p.View().DrawPxPerMinLat);
-    EXPECT_DOUBLE_EQ(view.DrawPxPerMinLon, p.View().DrawPxPerMinLon);
+    EXPECT_DOUBLE_EQ(drawn.View.DrawPxPerMinLat, p.View().DrawPxPerMinLat);
+    EXPECT_DOUBLE_EQ(drawn.View.DrawPxPerMinLon, p.View().DrawPxPerMinLon);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WholeRaceAtZoomOne,
@@ -378,13 +379,19 @@ TEST(FixedChartTest, DrawsSeaFocusedTracksMarksLinesAndCoastOnly)
     EXPECT_GT(ZoneRingPixels(img, {232, 190}), 0) << "zone circle at the second end";
     EXPECT_EQ(At(img, 200, 60), White) << "coastline";
     EXPECT_EQ(At(img, 251, 150), Sea) << "a pen-up point starts a new coastline run";
-    // What the fixed chart records for the mouse and the replay drawn over it.
+    // What the fixed chart hands back for the mouse and the replay drawn over it, and what the
+    // window keeps of it.
+    EXPECT_EQ(drawn.View.DrawnHalfWidth, 200);
+    EXPECT_EQ(drawn.View.DrawnHalfHeight, 150);
+    EXPECT_EQ(drawn.View.DrawCenterLat, 2100);
+    EXPECT_EQ(drawn.View.DrawCenterLon, 8340);
+    EXPECT_EQ(drawn.View.DrawPxPerMinLat, 100);
+    EXPECT_EQ(drawn.View.DrawPxPerMinLon, 64);
+    EXPECT_EQ(view.DrawPxPerMinLat, 0) << "the drawing leaves the window's view alone";
+    KeepFixedChartView(view, drawn);
     EXPECT_EQ(view.DrawnHalfWidth, 200);
-    EXPECT_EQ(view.DrawnHalfHeight, 150);
-    EXPECT_EQ(view.DrawCenterLat, 2100);
-    EXPECT_EQ(view.DrawCenterLon, 8340);
-    EXPECT_EQ(view.DrawPxPerMinLat, 100);
     EXPECT_EQ(view.DrawPxPerMinLon, 64);
+    EXPECT_EQ(view.ViewZoom, drawn.View.ViewZoom);
     EXPECT_EQ(bitmaps.ChartBitmap, bitmaps.StaticChartBitmap) << "the frame buffer starts from it";
 }
 
@@ -462,6 +469,7 @@ TEST_P(FixedChartNotDrawnTest, LeavesEveryBitmapAndTheViewAlone)
     EXPECT_EQ(drawn.Beeps, 0);
     EXPECT_EQ(At(bitmaps.StaticChartBitmap, 5, 5), White);
     EXPECT_EQ(At(bitmaps.ChartBitmap, 5, 5), White);
+    KeepFixedChartView(view, drawn); // nothing drawn, nothing kept
     EXPECT_EQ(view.DrawnHalfWidth, 0);
 }
 

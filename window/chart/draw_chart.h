@@ -25,9 +25,10 @@ struct ChartInsets {
     int WindGraphTop;        // PnlWindGr.Top in the chart
 };
 
-// The groups a frame reads and writes, and the pictures it places over the chart.
+// The groups a frame reads (the model and the window's view only so), the ones it writes (the
+// boats at the replay time, the clock's frame count), and the pictures it places over the chart.
 struct ChartScene {
-    RaceModel& model;
+    const RaceModel& model; // only read: what outlasts a frame is kept by its caller
     const TChartView& view; // as the window kept it: the frame starts from it
     TBoatFrame& boats;
     TReplayClock& clock;

@@ -47,8 +47,8 @@ int BoatsHeld(const RaceModel& model)
     return model.tracks.HeldBoatCount(model.boats.HeldCount());
 }
 
-// Sea, focused tracks, marks, lines and coastline into StaticChartBitmap; the view records the
-// fixed chart's geometry. Returns the beeps of the one-ended lines.
+// Sea, focused tracks, marks, lines and coastline into StaticChartBitmap; view (the drawing's
+// own copy) records the fixed chart's geometry. Returns the beeps of the one-ended lines.
 int DrawFixedBackground(QImage& target, const RaceModel& model, TChartView& view, const TSettings& settings,
                         bool zoneCircles)
 {
@@ -204,7 +204,7 @@ AutoTraceChange SwitchAutoTrace(bool ticked, TUiState& ui, TChartView& view, con
     return change;
 }
 
-FixedChartDrawn DrawFixedChart(TPageBitmaps& bitmaps, const RaceModel& model, TChartView& view,
+FixedChartDrawn DrawFixedChart(TPageBitmaps& bitmaps, const RaceModel& model, const TChartView& view,
                                const TSettings& settings, const TUiState& ui)
 {
     FixedChartDrawn drawn;
@@ -212,16 +212,32 @@ FixedChartDrawn DrawFixedChart(TPageBitmaps& bitmaps, const RaceModel& model, TC
         return drawn;
     }
     drawn.Drawn = true;
-    drawn.Beeps = DrawFixedBackground(bitmaps.StaticChartBitmap, model, view, settings, !model.Is2010());
+    drawn.View = view;
+    drawn.Beeps = DrawFixedBackground(bitmaps.StaticChartBitmap, model, drawn.View, settings, !model.Is2010());
     // A boat under the mouse keeps its highlight on the new chart: the replay starts its frames
     // from the highlighted copy.
     if (ui.HoverBoat > 0) {
-        HighlightBoatTrack(bitmaps, model, view, ui.HoverBoat);
+        HighlightBoatTrack(bitmaps, model, drawn.View, ui.HoverBoat);
         CopyBitmap(bitmaps.ChartBitmap, bitmaps.HighlightBitmap);
     } else {
         CopyBitmap(bitmaps.ChartBitmap, bitmaps.StaticChartBitmap);
     }
     return drawn;
+}
+
+void KeepFixedChartView(TChartView& view, const FixedChartDrawn& drawn)
+{
+    if (!drawn.Drawn) {
+        return;
+    }
+    const TChartView& d = drawn.View;
+    view.DrawnHalfWidth = d.DrawnHalfWidth;
+    view.DrawnHalfHeight = d.DrawnHalfHeight;
+    view.DrawnAngle = d.DrawnAngle;
+    view.DrawCenterLat = d.DrawCenterLat;
+    view.DrawCenterLon = d.DrawCenterLon;
+    view.DrawPxPerMinLat = d.DrawPxPerMinLat;
+    view.DrawPxPerMinLon = d.DrawPxPerMinLon;
 }
 
 void PlaceBoatsAtTime(TBoatFrame& boats, const TTrackTables& tracks, int boatCount, double t)
@@ -258,7 +274,7 @@ std::string OverviewClockText(const TRaceHeader& header, double replayTime)
     return text;
 }
 
-FixedChartDrawn DrawStillOverview(QImage& target, const RaceModel& model, TChartView& view, TBoatFrame& boats,
+FixedChartDrawn DrawStillOverview(QImage& target, const RaceModel& model, const TChartView& view, TBoatFrame& boats,
                                   const TSettings& settings, const TUiState& ui, const TDrawStyle& style,
                                   double replayTime, bool showNames)
 {
@@ -268,13 +284,14 @@ FixedChartDrawn DrawStillOverview(QImage& target, const RaceModel& model, TChart
     }
     PaintPass pass(target);
     drawn.Drawn = true;
-    drawn.Beeps = DrawFixedBackground(target, model, view, settings, false);
+    drawn.View = view;
+    drawn.Beeps = DrawFixedBackground(target, model, drawn.View, settings, false);
     PlaceBoatsAtTime(boats, model.tracks, model.boats.BoatCount, replayTime);
 
     Canvas c(target);
     c.FontSize = ChartFontSize;
-    const ChartProjection p = FixedChartProjectionOf(view, model.geometry, model.wind.MeanWindDirTrue);
-    const double windTurn = view.NorthUp > 0 ? 0.0 : RadiansOf(model.wind.MeanWindDirTrue);
+    const ChartProjection p = FixedChartProjectionOf(drawn.View, model.geometry, model.wind.MeanWindDirTrue);
+    const double windTurn = drawn.View.NorthUp > 0 ? 0.0 : RadiansOf(model.wind.MeanWindDirTrue);
     const int count = BoatsHeld(model);
     auto shown = [&](size_t b) { return model.boats.BoatFocused[b] > 0 && PositionSet(boats, b); };
     for (size_t b = 1; b <= static_cast<size_t>(count); ++b) {
@@ -310,7 +327,7 @@ FixedChartDrawn DrawStillOverview(QImage& target, const RaceModel& model, TChart
     c.FontColor = WhiteColor;
     c.FontSize = OverviewClockFontSize;
     c.BrushColor = settings.SeaColor;
-    c.TextOut(view.ChartWidth - OverviewClockRight, view.ChartHeight - OverviewClockBottom,
+    c.TextOut(drawn.View.ChartWidth - OverviewClockRight, drawn.View.ChartHeight - OverviewClockBottom,
               OverviewClockText(model.header, replayTime));
     return drawn;
 }
