@@ -590,24 +590,114 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2)
     Ellipses({QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1))});
 }
 
+namespace {
+
+// The pixels the painter sets for a small aliased ellipse with a thin solid pen, drawn once and
+// set again wherever the same ellipse goes: its rasterizing works on whole pixels, so moved by
+// whole pixels the ellipse sets the same pixels moved. A wake's dots are hundreds of such
+// ellipses a frame.
+class EllipseStamps {
+public:
+    static constexpr int MaxSide = 8; // boxes up to this size, a frame's dots and marks
+    static constexpr int Margin = 2;  // room around the box for the pen
+
+    // Whether an ellipse of box (the painter's box) with this canvas's pen and brush can be
+    // stamped onto bitmap: a thin solid or no pen, a solid or no brush, no smoothing, a 32-bit
+    // bitmap, the box and its margin inside the bitmap.
+    static bool Fits(const Canvas& c, const QImage& bitmap, const QRect& box)
+    {
+        return !c.Antialias && c.PenWidth <= 1 &&
+               (c.PenMode == PenStyle::Solid || c.PenMode == PenStyle::Clear) &&
+               (bitmap.format() == QImage::Format_RGB32 || bitmap.format() == QImage::Format_ARGB32) &&
+               box.width() <= MaxSide && box.height() <= MaxSide && box.width() > 0 && box.height() > 0 &&
+               bitmap.rect().adjusted(Margin, Margin, -Margin, -Margin).contains(box);
+    }
+
+    void Stamp(QImage& bitmap, const QRect& box, const PenKey& pen, const BrushKey& brush)
+    {
+        const QImage& stamp = StampOf(box.size(), pen, brush);
+        const QPoint at = box.topLeft() - QPoint(Margin, Margin);
+        uchar* pixels = bitmap.bits();
+        for (int y = 0; y < stamp.height(); ++y) {
+            const auto* from = reinterpret_cast<const uint32_t*>(stamp.constScanLine(y));
+            auto* to = reinterpret_cast<uint32_t*>(pixels + (at.y() + y) * bitmap.bytesPerLine()) + at.x();
+            for (int x = 0; x < stamp.width(); ++x) {
+                if (qAlpha(from[x]) != 0) {
+                    to[x] = from[x];
+                }
+            }
+        }
+    }
+
+private:
+    struct Key {
+        QSize size;
+        PenKey pen;
+        BrushKey brush;
+        bool operator==(const Key&) const = default;
+    };
+
+    const QImage& StampOf(QSize size, const PenKey& pen, const BrushKey& brush)
+    {
+        const Key key{size, pen, brush};
+        for (const auto& [k, image] : stamps_) {
+            if (k == key) {
+                return image;
+            }
+        }
+        if (stamps_.size() >= 64) {
+            stamps_.clear();
+        }
+        // Drawn as the painter draws it on a bitmap: clipped to the picture, not smoothed.
+        QImage image(size.width() + 2 * Margin, size.height() + 2 * Margin, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setClipRect(image.rect());
+        painter.setPen(MakePen(pen));
+        painter.setBrush(brush.none ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush.color)));
+        painter.drawEllipse(QRect(QPoint(Margin, Margin), size));
+        painter.end();
+        return stamps_.emplace_back(key, std::move(image)).second;
+    }
+
+    std::deque<std::pair<Key, QImage>> stamps_;
+};
+
+EllipseStamps& Stamps()
+{
+    static thread_local EllipseStamps stamps;
+    return stamps;
+}
+
+} // namespace
+
 void Canvas::Ellipses(const std::vector<QRect>& boxes)
 {
     if (bitmap_->isNull() || boxes.empty()) {
         return;
     }
-    PainterFor painter(*bitmap_);
-    painter.Antialias(Antialias);
-    painter.Pen(PenOf(*this));
-    painter.Brush(BrushOf(*this));
+    std::optional<PainterFor> painter;
     for (const QRect& b : boxes) {
         // Edges from the box's corners, so that boxes at the ends of the int range keep their size.
         const int x1 = b.left();
         const int y1 = b.top();
         const int x2 = SaturatingAdd(b.right(), 1);
         const int y2 = SaturatingAdd(b.bottom(), 1);
-        if (x2 > x1 && y2 > y1) {
-            painter->drawEllipse(ClampedBox(*bitmap_, x1, y1, x2, y2, CurveMargin).adjusted(0, 0, -1, -1));
+        if (x2 <= x1 || y2 <= y1) {
+            continue;
         }
+        const QRect box = ClampedBox(*bitmap_, x1, y1, x2, y2, CurveMargin).adjusted(0, 0, -1, -1);
+        if (EllipseStamps::Fits(*this, *bitmap_, box)) {
+            Stamps().Stamp(*bitmap_, box, PenOf(*this), BrushOf(*this));
+            continue;
+        }
+        if (!painter) {
+            painter.emplace(*bitmap_);
+            (*painter).Antialias(Antialias);
+            (*painter).Pen(PenOf(*this));
+            (*painter).Brush(BrushOf(*this));
+        }
+        (*painter)->drawEllipse(box);
     }
 }
 

@@ -372,6 +372,66 @@ void DrawMixedPicture(Canvas& c)
     c.CopyRect(QRect(140, 0, 40, 20), c.Bitmap(), QRect(0, 0, 40, 20));
 }
 
+TEST(Canvas, SmallEllipsesSetExactlyThePixelsOfThePaintersEllipse)
+{
+    // Boxes of every small size, all over a bitmap and across its edges, with a thin pen or none
+    // and a brush or none, in several colours, as one run and alone, inside a pass and not.
+    std::mt19937 random(139);
+    std::uniform_int_distribution<int> place(-6, 44);
+    std::uniform_int_distribution<int> side(1, 11);
+    std::uniform_int_distribution<int> pick(0, 3);
+    const TColor colours[] = {Red, Blue, 0x00FF00, 0x808080};
+    for (bool inPass : {false, true}) {
+        QImage expected = MakeBitmap(40, 30);
+        QImage drawn = MakeBitmap(40, 30);
+        for (int round = 0; round < 400; ++round) {
+            Canvas c(drawn);
+            c.PenColor = colours[pick(random)];
+            c.BrushColor = colours[pick(random)];
+            c.PenMode = pick(random) == 0 ? PenStyle::Clear : PenStyle::Solid;
+            c.BrushMode = pick(random) == 0 ? BrushStyle::Clear : BrushStyle::Solid;
+            std::vector<QRect> boxes;
+            for (int k = 0; k < 4; ++k) {
+                boxes.emplace_back(place(random), place(random), side(random), side(random));
+            }
+            const QRect alone(place(random), place(random), side(random), side(random));
+            const TColor alonePen = colours[pick(random)];
+            // The painter's own ellipses with the canvas's pen and brush.
+            {
+                QPainter painter(&expected);
+                painter.setClipRect(expected.rect());
+                auto ellipse = [&](const QRect& box, TColor pen) {
+                    if (c.PenMode == PenStyle::Clear) {
+                        painter.setPen(Qt::NoPen);
+                    } else {
+                        QPen thin(ToQColor(pen));
+                        thin.setCapStyle(Qt::FlatCap);
+                        thin.setJoinStyle(Qt::RoundJoin);
+                        painter.setPen(thin);
+                    }
+                    painter.setBrush(c.BrushMode == BrushStyle::Clear ? QBrush(Qt::NoBrush)
+                                                                      : QBrush(ToQColor(c.BrushColor)));
+                    painter.drawEllipse(box.adjusted(0, 0, -1, -1));
+                };
+                for (const QRect& box : boxes) {
+                    ellipse(box, c.PenColor);
+                }
+                ellipse(alone, alonePen);
+            }
+            {
+                std::optional<PaintPass> pass;
+                if (inPass) {
+                    pass.emplace(c);
+                }
+                c.Ellipses(boxes);
+                c.PenColor = alonePen;
+                c.Ellipse(alone.left(), alone.top(), alone.right() + 1, alone.bottom() + 1);
+            }
+            ASSERT_EQ(drawn, expected) << "round " << round << (inPass ? " in a pass" : "");
+        }
+    }
+}
+
 TEST(Canvas, APassDrawsTheSamePixelsAsAPainterPerStep)
 {
     // Twice over, so that the second time starts from the state the first one left.
