@@ -76,8 +76,8 @@ struct FullFleetRace : testing_chart::ChartSceneGroups {
         CheckEveryBoat();
         SetupColors(m.boats, style);
         FillHullOutline(style, m.header.BoatLength, false);
-        m.view.ChartWidth = width;
-        m.view.ChartHeight = height;
+        view.ChartWidth = width;
+        view.ChartHeight = height;
         controls.LayoutHeight = height;
         ui.AutoTrace = 1;
         ui.NameLevel = 3;
@@ -110,7 +110,7 @@ void BM_DrawChartFrame(benchmark::State& state)
     for (auto _ : state) {
         bitmap.fill(sea);
         r.clock.ReplayTime = t;
-        KeepFrameState(r.m, DrawChart(canvas, scene, r.controls)); // as the chart area does
+        KeepFrameState(r.m, r.view, DrawChart(canvas, scene, r.controls)); // as the chart area does
         visible = r.boats.VisibleBoatCount;
         t += 0.25; // a replay at five times real speed
         benchmark::DoNotOptimize(bitmap.constBits());

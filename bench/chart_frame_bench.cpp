@@ -20,6 +20,7 @@ constexpr int FleetPoints = 10800;
 
 struct Fleet {
     RaceModel m;
+    TChartView view;
     TBoatFrame boats;
     TReplayClock clock;
     TUiState ui;
@@ -29,8 +30,8 @@ struct Fleet {
     {
         m.boats.BoatCount = MaxBoats;
         m.geometry.CosCenterLat = std::cos(34.5 * std::numbers::pi / 180);
-        m.view.ChartWidth = 1600;
-        m.view.ChartHeight = 1000;
+        view.ChartWidth = 1600;
+        view.ChartHeight = 1000;
         m.header.BoatLength = 10;
         m.header.TimelineEnd = FleetPoints;
         m.header.TimelineLength = FleetPoints + 190;
@@ -56,8 +57,8 @@ struct Fleet {
     void Frame(double t)
     {
         clock.ReplayTime = t;
-        const FrameState s = ComputeFrameState(m, boats, clock, ui, controls);
-        KeepFrameState(m, s);
+        const FrameState s = ComputeFrameState(m, view, boats, clock, ui, controls);
+        KeepFrameState(m, view, s);
         benchmark::DoNotOptimize(s);
     }
 };

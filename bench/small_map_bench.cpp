@@ -16,8 +16,16 @@ using namespace qarvel;
 
 constexpr int TrackPoints = 10800;
 
+// The chart's view, north up (1) or wind up (0): the small map turns with it.
+TChartView ChartView(int north)
+{
+    TChartView view;
+    view.NorthUp = north;
+    return view;
+}
+
 // Boats beating up and down a course of about 2' around (35 N, 139 E), each on its own tacks.
-RaceModel FullFleet(int north)
+RaceModel FullFleet()
 {
     RaceModel m;
     m.header.TimelineStart = -190;
@@ -37,18 +45,18 @@ RaceModel FullFleet(int north)
     ComputeRaceExtent(m, 1200, 900);
     TDrawStyle style;
     SetupColors(m.boats, style);
-    m.view.NorthUp = north;
     m.wind.MeanWindDirTrue = 225;
     return m;
 }
 
 void BM_DrawSmallMap(benchmark::State& state)
 {
-    const RaceModel m = FullFleet(static_cast<int>(state.range(0)));
+    const RaceModel m = FullFleet();
+    const TChartView view = ChartView(static_cast<int>(state.range(0)));
     QImage map = MakeBitmap(SmallMapSize, SmallMapSize);
     for (auto _ : state) {
         Canvas c(map);
-        DrawSmallMap(c, SmallMapProjectionOf(m), m.boats, m.tracks, m.coast, m.lights);
+        DrawSmallMap(c, SmallMapProjectionOf(m, view), m.boats, m.tracks, m.coast, m.lights);
         benchmark::DoNotOptimize(map.constBits());
     }
     state.SetItemsProcessed(state.iterations() * TrackPoints * MaxBoats);
@@ -59,8 +67,8 @@ BENCHMARK(BM_DrawSmallMap)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 // The same tracks with one line per point, as a measure of what dropping repeated pixels saves.
 void BM_SmallMapLinePerPoint(benchmark::State& state)
 {
-    const RaceModel m = FullFleet(1);
-    const ChartProjection p = SmallMapProjectionOf(m);
+    const RaceModel m = FullFleet();
+    const ChartProjection p = SmallMapProjectionOf(m, ChartView(1));
     QImage map = MakeBitmap(SmallMapSize, SmallMapSize);
     for (auto _ : state) {
         Canvas c(map);

@@ -379,8 +379,8 @@ AnalysisFigure LayoutAnalysisFigure(int plot, const PageInputs& in)
         return f;
     }
     const AnalysisLayout layout =
-        AnalysisLayoutFor(model.view.ChartWidth, model.view.ChartHeight, model.header.CTMode);
-    const QPoint origin = FigureOrigin(plot, model.view, layout.TO);
+        AnalysisLayoutFor(in.ChartWidth(), in.ChartHeight(), model.header.CTMode);
+    const QPoint origin = FigureOrigin(plot, in.view, layout.TO);
     f.Left = origin.x() + layout.ML;
     f.Right = f.Left + layout.BW;
     f.Top = origin.y() + layout.MT;
@@ -408,7 +408,7 @@ AnalysisDotPlaces DrawAnalysisPage(Canvas& page, const PageInputs& in)
 {
     PaintPass pass(page);
     const RaceModel& model = in.model;
-    const TChartView& view = model.view;
+    const TChartView& view = in.view;
     SetPageFont(page);
     page.BrushColor = WhiteColor;
     page.BrushMode = BrushStyle::Solid;
@@ -449,7 +449,7 @@ void HighlightAnalysisBoat(Canvas& window, const QImage& pageBitmap, const PageI
 {
     PaintPass pass(window);
     const RaceModel& model = in.model;
-    CopyPageToWindow(window, pageBitmap, model.view);
+    CopyPageToWindow(window, pageBitmap, in.view);
     const int b = in.ui.HoverBoat;
     if (b < 1 || b > BoatsOf(model)) {
         return;

@@ -381,7 +381,7 @@ TGraphScale DrawGraphPage(Canvas& page, const PageInputs& in)
 {
     PaintPass pass(page);
     const TColor sea = in.settings.SeaColor;
-    const TRect& r = in.model.view.ChartRect;
+    const TRect& r = in.view.ChartRect;
     SetPen(page, sea, 1);
     page.BrushMode = BrushStyle::Solid;
     page.BrushColor = sea;
@@ -435,7 +435,7 @@ void OverlayWindOnGraphPage(Canvas& window, const PageInputs& in)
 void HighlightGraphBoat(Canvas& window, const QImage& pageBitmap, const PageInputs& in)
 {
     PaintPass pass(window);
-    CopyPageToWindow(window, pageBitmap, in.model.view);
+    CopyPageToWindow(window, pageBitmap, in.view);
     const int b = in.ui.HoverBoat;
     if (b < 1 || b > BoatsHeld(in.model)) {
         return;

@@ -5,6 +5,7 @@
 
 #include "platform/gui/canvas.h"
 #include "racedata/race_model.h"
+#include "window/state/chart_view.h"
 #include "window/state/settings.h"
 #include "window/state/ui_state.h"
 
@@ -15,13 +16,14 @@
 namespace qarvel {
 
 struct PageInputs {
-    const RaceModel& model;    // the race; model.view gives ChartWidth, ChartHeight and ChartRect
+    const RaceModel& model;    // the race
+    const TChartView& view;    // the window's chart: ChartWidth, ChartHeight and ChartRect
     const TSettings& settings; // SeaColor
     const TUiState& ui;        // HoverBoat, NameLevel, EditMode
     int ClientHeight = 0;      // client height of the main window
 
-    int ChartWidth() const { return model.view.ChartWidth; }
-    int ChartHeight() const { return model.view.ChartHeight; }
+    int ChartWidth() const { return view.ChartWidth; }
+    int ChartHeight() const { return view.ChartHeight; }
 };
 
 // Pixels per character that the pages lay their texts out with.

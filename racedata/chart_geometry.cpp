@@ -1,4 +1,4 @@
-// The geometry of a race fixed once per load, and the two small screen projections.
+// The geometry of a race fixed once per load.
 #include "racedata/chart_geometry.h"
 
 #include "platform/core/date_time.h"
@@ -181,32 +181,6 @@ ReplaySunTimes CalcReplaySunTimes(const RaceModel& model)
     r.Sunset = sun.Sunset;
     r.StartTimeOfDay = time.hour * 3600.0 + time.minute * 60.0 + time.second;
     return r;
-}
-
-ScreenTurn TurnOf(double angle)
-{
-    return {std::cos(angle), std::sin(angle)};
-}
-
-ScreenOffset RotateToScreen(const TChartView& view, double x, double y, double angle)
-{
-    if (view.NorthUp > 0) {
-        return {x, y};
-    }
-    return RotateToScreen(view, x, y, TurnOf(angle));
-}
-
-ScreenOffset PolarScreenOffset(const TChartView& view, double direction)
-{
-    double r = view.ChartHeight / 2.0;
-    if (direction < -180) {
-        direction += 360;
-    }
-    if (direction > 360) {
-        direction -= 360;
-    }
-    double a = direction * Pi / 180;
-    return {std::sin(a) * r, -std::cos(a) * r};
 }
 
 } // namespace qarvel

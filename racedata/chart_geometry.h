@@ -1,5 +1,5 @@
 #pragma once
-// Race extents, centre and scales of the chart; the view box, zoom and orientation.
+// Race extents, centre and scales of the chart and the small map, fixed once per load.
 
 namespace qarvel {
 
@@ -30,40 +30,6 @@ struct TChartGeometry {
     // Whole race on the chart at zoom 1, px per minute.
     double RacePxPerMinLat = 0;
     double RacePxPerMinLon = 0;
-};
-
-// Rectangle of background fills: right and bottom one past the last pixel.
-struct TRect {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-};
-
-// The present chart view. The rotation results (RotX, RotY) and the bearing scratch value are
-// returned by the routines that compute them (ScreenOffset, BearingOfVector) instead of kept here.
-struct TChartView {
-    int NorthUp = 0;        // above 0: north up, else wind up
-    double TraceZoom = 1.0; // zoom divisor of the following chart, 1 to 10
-    int ChartWidth = 0;
-    int ChartHeight = 0;
-    TRect ChartRect{}; // (0, 0, ChartWidth + 1, ChartHeight + 1)
-    // View box: extent of the focused boats at the replay time, or the whole race on the fixed chart.
-    double ViewMaxLat = -50000.0;
-    double ViewMinLat = 50000.0;
-    double ViewMaxLon = -50000.0;
-    double ViewMinLon = 50000.0;
-    double DrawCenterLat = 0; // centre of the chart as drawn
-    double DrawCenterLon = 0;
-    double DrawPxPerMinLat = 0; // scale of the chart as drawn
-    double DrawPxPerMinLon = 0;
-    double PxPerKm = 0;
-    double ViewCenterLat = 0; // centre of the fixed chart
-    double ViewCenterLon = 0;
-    double ViewZoom = 1.0;
-    double DrawnHalfWidth = 0; // of the last fixed chart
-    double DrawnHalfHeight = 0;
-    double DrawnAngle = 0; // radians, minus the true mean wind
 };
 
 struct RaceModel;
@@ -107,33 +73,6 @@ struct SunTimes {
     double Sunset = 0;
 };
 SunTimes CalcSunTimes(double latMin, double lonMin, int year, int month, int day, double timeZoneHours);
-
-// Screen offset in px (x right, y down).
-struct ScreenOffset {
-    double RotX = 0;
-    double RotY = 0;
-};
-
-// Turns a chart offset (x east, y down, px) by angle radians (clockwise on the screen) when the
-// chart is wind up; passes it through when north up.
-ScreenOffset RotateToScreen(const TChartView& view, double x, double y, double angle);
-// A turn's cosine and sine, worked out once for the many offsets a chart turns by it.
-struct ScreenTurn {
-    double Cos = 1;
-    double Sin = 0;
-};
-ScreenTurn TurnOf(double angle);
-// The same turn with its cosine and sine given (inline: a chart turns every point it draws).
-inline ScreenOffset RotateToScreen(const TChartView& view, double x, double y, const ScreenTurn& turn)
-{
-    if (view.NorthUp > 0) {
-        return {x, y};
-    }
-    return {x * turn.Cos - y * turn.Sin, x * turn.Sin + y * turn.Cos};
-}
-
-// Offset of a direction (degrees clockwise from the top of the screen) at half the chart height.
-ScreenOffset PolarScreenOffset(const TChartView& view, double direction);
 
 // The ruler's base where no ruler is set: a latitude and longitude no chart shows.
 constexpr double RulerUnsetLat = -6000.0;

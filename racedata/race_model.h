@@ -31,7 +31,6 @@ struct RaceModel {
     TCoastline coast;
     TLightTable lights;
     TChartGeometry geometry;
-    TChartView view;
     TGraphScale graphScale;
     TLoadState load;
     TFilePaths paths;

@@ -125,7 +125,7 @@ void ChartArea::DrawWindGraph()
 
 void ChartArea::PlaceStopWatch()
 {
-    const auto& view = routes_.model.view;
+    const auto& view = routes_.view;
     stopWatchButton->setGeometry(view.ChartWidth - StopWatchRight, view.ChartHeight - StopWatchButtonUp,
                                  StopWatchWidth, StopWatchHeight);
     stopWatchDisplay->SetFontSize(StopWatchFontSize);
@@ -135,7 +135,7 @@ void ChartArea::PlaceStopWatch()
 
 void ChartArea::PlaceStartFlags()
 {
-    startFlags->move(routes_.model.view.ChartWidth - startFlags->width() - FlagMargin, FlagMargin);
+    startFlags->move(routes_.view.ChartWidth - startFlags->width() - FlagMargin, FlagMargin);
 }
 
 void ChartArea::ShowStartFlags(bool panelVisible, bool pFlagVisible)
@@ -147,7 +147,7 @@ void ChartArea::ShowStartFlags(bool panelVisible, bool pFlagVisible)
 
 void ChartArea::FitStillOverview()
 {
-    const auto& view = routes_.model.view;
+    const auto& view = routes_.view;
     stillOverview->resize(std::max(0, view.ChartWidth), std::max(0, view.ChartHeight));
     stillOverview->FitPicture();
 }
@@ -169,7 +169,7 @@ void ChartArea::MakeChartBitmaps()
 {
     TPageBitmaps& bitmaps = routes_.bitmaps;
     TWindowLayout& layout = routes_.layout;
-    const auto& view = routes_.model.view;
+    const auto& view = routes_.view;
     const bool is2010 = Is2010();
     // The page bitmaps (the 2010 edition has two and the hidden still-overview picture).
     bitmaps.ChartBitmap = MakeBitmap(0, 0);
@@ -197,7 +197,7 @@ void ChartArea::MakeChartBitmaps()
 void ChartArea::ResizeChartBitmaps()
 {
     TPageBitmaps& bitmaps = routes_.bitmaps;
-    const auto& view = routes_.model.view;
+    const auto& view = routes_.view;
     ResizeBitmap(bitmaps.ChartBitmap, view.ChartWidth, view.ChartHeight);
     // The still chart, its highlight copy and the page follow, so that a larger window shows
     // none of them cut off; each is drawn anew before it is shown.
@@ -213,7 +213,7 @@ void ChartArea::ResizeChartBitmaps()
 
 void ChartArea::SetChartSize(int width, int height)
 {
-    auto& view = routes_.model.view;
+    auto& view = routes_.view;
     view.ChartWidth = width;
     view.ChartHeight = height;
     view.ChartRect = TRect{0, 0, width + 1, height + 1};
@@ -253,7 +253,7 @@ FrameControls ChartArea::ReadFrameControls() const
 void ChartArea::DrawReplayFrame(bool hoverHighlight)
 {
     TPageBitmaps& bitmaps = routes_.bitmaps;
-    const auto& view = routes_.model.view;
+    const auto& view = routes_.view;
     if (bitmaps.ChartBitmap.isNull() || view.ChartWidth <= 0 || view.ChartHeight <= 0) {
         return;
     }
@@ -261,14 +261,14 @@ void ChartArea::DrawReplayFrame(bool hoverHighlight)
     routes_.surface.LetGo(bitmaps.ChartBitmap); // copied again below: drawn without a copy first
     {
         Canvas canvas(bitmaps.ChartBitmap);
-        ChartScene scene{routes_.model, routes_.frame,    routes_.clock, routes_.announced,
+        ChartScene scene{routes_.model, routes_.view,     routes_.frame, routes_.clock, routes_.announced,
                          routes_.ui,    routes_.settings, routes_.style, Insets()};
         const FrameState drawn =
             qarvel::DrawReplayFrame(canvas, scene, bitmaps, ReadFrameControls(), hoverHighlight);
         if (!drawn.Frame.Skipped) {
             // The view, the wind and the focus outlast the frame: the mouse, the pages and the
             // next frame read them.
-            KeepFrameState(routes_.model, drawn);
+            KeepFrameState(routes_.model, routes_.view, drawn);
             ActOnFrame(drawn.Frame);
         }
     }
@@ -308,17 +308,18 @@ void ChartArea::DrawFixedChart()
         compassPanel->show();
         const double replayTime = routes_.clock.ReplayTime;
         routes_.moveTimePointer(TimePointerTop(model.header, replayTime, routes_.timeBarHeight()));
-        drawn = DrawStillOverview(bitmaps.ChartBitmap, model, routes_.frame, routes_.settings, ui,
+        drawn = DrawStillOverview(bitmaps.ChartBitmap, model, routes_.view, routes_.frame, routes_.settings, ui,
                                   routes_.style, replayTime, routes_.showNameTicked());
-        DrawCompass(SmallMapCompassAngle(model.view, model.header.MagVariation, model.wind.MeanWindDirTrue));
+        DrawCompass(SmallMapCompassAngle(routes_.view, model.header.MagVariation, model.wind.MeanWindDirTrue));
     } else {
-        drawn = qarvel::DrawFixedChart(bitmaps, model, routes_.settings, ui);
+        drawn = qarvel::DrawFixedChart(bitmaps, model, routes_.view, routes_.settings, ui);
     }
+    KeepFixedChartView(routes_.view, drawn);
     for (int i = 0; i < drawn.Beeps; ++i) {
         routes_.beep();
     }
     if (drawn.Drawn) {
-        routes_.surface.CopyFrom(bitmaps.ChartBitmap, 0, 0, model.view.ChartWidth, model.view.ChartHeight);
+        routes_.surface.CopyFrom(bitmaps.ChartBitmap, 0, 0, routes_.view.ChartWidth, routes_.view.ChartHeight);
         routes_.surface.Changed();
     }
 }
@@ -330,13 +331,13 @@ void ChartArea::HighlightBoatTrack()
     const int hovered = routes_.ui.HoverBoat;
     if (Is2010()) {
         // The still overview stands alone: the highlight over a copy of it goes straight to the window.
-        HighlightTrackOver(stillOverview->Picture(), bitmaps.ChartBitmap, model, hovered);
-        routes_.surface.CopyFrom(stillOverview->Picture(), 0, 0, model.view.ChartWidth,
-                                 model.view.ChartHeight);
+        HighlightTrackOver(stillOverview->Picture(), bitmaps.ChartBitmap, model, routes_.view, hovered);
+        routes_.surface.CopyFrom(stillOverview->Picture(), 0, 0, routes_.view.ChartWidth,
+                                 routes_.view.ChartHeight);
         routes_.surface.Changed();
         return;
     }
-    qarvel::HighlightBoatTrack(bitmaps, model, hovered);
+    qarvel::HighlightBoatTrack(bitmaps, model, routes_.view, hovered);
     if (FixedChartShown(routes_.ui) && !routes_.replayRunning()) {
         DrawReplayFrame(true); // the boats at the replay time over the highlight
     }
@@ -346,7 +347,7 @@ void ChartArea::ApplyAutoTrace()
 {
     RaceModel& model = routes_.model;
     routes_.beep();
-    const AutoTraceChange c = SwitchAutoTrace(routes_.autoTraceTicked(), routes_.ui, model.view,
+    const AutoTraceChange c = SwitchAutoTrace(routes_.autoTraceTicked(), routes_.ui, routes_.view,
                                               model.geometry, routes_.clock, model.edition);
     if (c.StartReplay || c.StopReplay) {
         routes_.runReplay(c.StartReplay);
@@ -372,7 +373,7 @@ void ChartArea::RestoreChartView()
     }
     // The 2010 edition's still overview is shown whether the replay runs or not.
     if (Is2010() || !routes_.replayRunning()) {
-        const auto& view = routes_.model.view;
+        const auto& view = routes_.view;
         routes_.surface.CopyFrom(routes_.bitmaps.ChartBitmap, 0, 0, view.ChartWidth, view.ChartHeight);
         routes_.surface.Changed();
     }
@@ -386,11 +387,11 @@ void ChartArea::FormMouseMove(const MouseArgs& a)
     RaceModel& model = routes_.model;
     TUiState& ui = routes_.ui;
     const WindowMoveResult r =
-        MoveOverWindow(ui, model, a.x, a.y, routes_.showNameTicked(), routes_.settings.Language);
+        MoveOverWindow(ui, model, routes_.view, a.x, a.y, routes_.showNameTicked(), routes_.settings.Language);
     if (r.RestorePage) {
         // The page back over every hover drawing; the wind overlay is the boat list's alone.
-        routes_.surface.CopyFrom(routes_.bitmaps.PageBitmap, 0, 0, model.view.ChartWidth,
-                                 model.view.ChartHeight);
+        routes_.surface.CopyFrom(routes_.bitmaps.PageBitmap, 0, 0, routes_.view.ChartWidth,
+                                 routes_.view.ChartHeight);
     }
     routes_.windMakingMove(a.x, a.y); // the cursor over the page just copied back
     if (Is2010()) {
@@ -440,7 +441,7 @@ void ChartArea::FormMouseDown(const MouseArgs& a)
         return; // a wind-making press on the Graph page is nothing else
     }
     const WindowPressResult r =
-        PressOnWindow(routes_.ui, routes_.model, a.button, a.x, a.y, routes_.settings.Language);
+        PressOnWindow(routes_.ui, routes_.model, routes_.view, a.button, a.x, a.y, routes_.settings.Language);
     if (r.Beep) {
         routes_.beep();
     }

@@ -11,6 +11,7 @@
 #include "racedata/boat_frame.h"
 #include "racedata/race_model.h"
 #include "window/chart/draw_chart.h"
+#include "window/state/chart_view.h"
 #include "window/state/draw_style.h"
 #include "window/state/finish_announcements.h"
 #include "window/state/page_bitmaps.h"
@@ -31,6 +32,7 @@ namespace qarvel {
 // window's answers to what it asks. Every route is filled.
 struct ChartAreaRoutes {
     RaceModel& model;
+    TChartView& view; // the chart's size and the view each frame keeps
     TSettings& settings;
     TReplayClock& clock;
     const TFinishAnnouncements& announced;

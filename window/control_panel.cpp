@@ -332,13 +332,13 @@ void ControlPanel::NorthUpClick()
 {
     RaceModel& m = routes_.model;
     RedrawForOrientation(
-        ApplyNorthUp(m.view, m.header.MagVariation, routes_.ui.AutoTrace, routes_.ui.PageMode));
+        ApplyNorthUp(routes_.view, m.header.MagVariation, routes_.ui.AutoTrace, routes_.ui.PageMode));
 }
 
 void ControlPanel::WindUpClick()
 {
     RaceModel& m = routes_.model;
-    RedrawForOrientation(ApplyWindUp(m.view, m.header.MagVariation, m.wind.MeanWindDirTrue,
+    RedrawForOrientation(ApplyWindUp(routes_.view, m.header.MagVariation, m.wind.MeanWindDirTrue,
                                      routes_.ui.AutoTrace, routes_.ui.PageMode));
 }
 
@@ -365,7 +365,7 @@ void ControlPanel::SetNorthUpButton(bool northUpOn)
 
 void ControlPanel::ZoomChange()
 {
-    routes_.model.view.TraceZoom = TraceZoomFromSlider(zoomBar->value());
+    routes_.view.TraceZoom = TraceZoomFromSlider(zoomBar->value());
 }
 
 void ControlPanel::SpeedChange()

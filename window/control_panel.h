@@ -9,6 +9,7 @@
 #include "platform/gui/controls.h"
 #include "racedata/race_model.h"
 #include "window/input/view_controls.h"
+#include "window/state/chart_view.h"
 #include "window/state/replay_clock.h"
 #include "window/state/settings.h"
 #include "window/state/ui_state.h"
@@ -37,6 +38,7 @@ constexpr QRect ReplayButtonsRoom{10, 116, 69, 72};
 // The groups the panel's handlers set, and the window's answers to what its clicks ask.
 struct ControlPanelRoutes {
     RaceModel& model;
+    TChartView& view; // the orientation and zoom the buttons set
     TSettings& settings;
     TUiState& ui;
     TReplayClock& clock;

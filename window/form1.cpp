@@ -85,6 +85,7 @@ TForm1::TForm1(const FormOptions& options, QWidget* parent)
         *this,
         options_,
         model,
+        view,
         settings,
         ui,
         layout,
@@ -109,12 +110,13 @@ TForm1::TForm1(const FormOptions& options, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     CreateControls();
     panels_.link =
-        std::make_unique<RacePanelsLink>(model.header, model.view, *panels_.controls, *panels_.correctedTime,
+        std::make_unique<RacePanelsLink>(model.header, view, *panels_.controls, *panels_.correctedTime,
                                          *panels_.splash, *panels_.tips, *boxes_, options_.beep);
     model.link = panels_.link.get();
     panels_.panelLayout = std::make_unique<PanelLayout>(PanelLayoutRoutes{
         *this,
         model,
+        view,
         layout,
         ui,
         bitmaps,
@@ -134,6 +136,7 @@ TForm1::TForm1(const FormOptions& options, QWidget* parent)
     });
     panels_.replay = std::make_unique<ReplayTicks>(ReplayTicksRoutes{
         model,
+        view,
         clock,
         announced,
         frame,
@@ -313,7 +316,7 @@ void TForm1::ShowCourseEditLists()
     panels_.controls->autoNextBox->setChecked(false);
     if (Is2010()) {
         panels_.controls->windUp->setChecked(true);
-        model.view.NorthUp = 0;
+        view.NorthUp = 0;
     }
 }
 
@@ -448,14 +451,14 @@ void TForm1::DrawSmallMap()
 {
     panels_.logo->DrawSmallMap();
     panels_.chartArea->DrawCompass(
-        SmallMapCompassAngle(model.view, model.header.MagVariation, model.wind.MeanWindDirTrue));
+        SmallMapCompassAngle(view, model.header.MagVariation, model.wind.MeanWindDirTrue));
 }
 
 void TForm1::PlaceSmallMapBoatDots()
 {
     Canvas chart(bitmaps.ChartBitmap);
     panels_.logo->boatDots->Place(qarvel::PlaceSmallMapBoatDots(
-        chart, SmallMapProjectionOf(model), model.boats, frame, announced, ui, model.view.ChartWidth));
+        chart, SmallMapProjectionOf(model, view), model.boats, frame, announced, ui, view.ChartWidth));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -548,6 +551,7 @@ TimeBarRoutes RoutesOfTimeBar(TForm1& f)
 {
     return TimeBarRoutes{
         f.model,
+        f.view,
         f.clock,
         f.announced,
         f.settings,
@@ -629,6 +633,7 @@ FinishPanelsRoutes RoutesOfFinishPanels(TForm1& f)
 {
     return FinishPanelsRoutes{
         f.model,
+        f.view,
         f.announced,
         f.settings,
         f.ui,
@@ -652,6 +657,7 @@ ChartAreaRoutes RoutesOfChartArea(TForm1& f)
 {
     return ChartAreaRoutes{
         f.model,
+        f.view,
         f.settings,
         f.clock,
         f.announced,
@@ -708,6 +714,7 @@ LogoPanelRoutes RoutesOfLogoPanel(TForm1& f)
 {
     return LogoPanelRoutes{
         f.model,
+        f.view,
         f.settings,
         f.ui,
         [&f](const std::string& text, int width, int height) { f.Tips().Show(text, width, height); },
@@ -726,7 +733,12 @@ LogoPanelRoutes RoutesOfLogoPanel(TForm1& f)
 TipsBoxRoutes RoutesOfTips(TForm1& f)
 {
     return TipsBoxRoutes{
-        f.model, f.settings, f.ui, [&f] { f.Chart().RestoreChartView(); }, [&f] { f.Pages().CopyToWindow(); },
+        f.model,
+        f.view,
+        f.settings,
+        f.ui,
+        [&f] { f.Chart().RestoreChartView(); },
+        [&f] { f.Pages().CopyToWindow(); },
     };
 }
 
@@ -763,7 +775,7 @@ void TForm1::CreateControls()
                                   [this] { Beep(); }, [this] { LoadRace(); }});
     CreateScreenSizePanel();
     panels_.raceExports = std::make_unique<RaceExports>(this, RoutesOfRaceExports(*this));
-    panels_.pages = std::make_unique<PageArea>(PageAreaRoutes{model, settings, ui, bitmaps, surface,
+    panels_.pages = std::make_unique<PageArea>(PageAreaRoutes{model, view, settings, ui, bitmaps, surface,
                                                               *panels_.raceExports->performanceTableButton,
                                                               [this] { return ClientHeight(); }});
     // The chart area's compass, wind graph and flags go under the panels made so far, its
@@ -801,7 +813,7 @@ void TForm1::CreateEditPanels()
                                [this] { panels_.panelLayout->pnlEDIT1MouseMove(); }});
 
     panels_.windMaking = std::make_unique<WindMakingPanel>(
-        this, WindMakingRoutes{model, settings, ui, bitmaps, surface, Boxes(),
+        this, WindMakingRoutes{model, view, settings, ui, bitmaps, surface, Boxes(),
                                [this] { return panels_.pages->InputsNow(); },
                                [this] { panels_.pages->DrawGraphPage(); },
                                [this] { panels_.chartArea->DrawWindGraph(); }});
@@ -811,6 +823,7 @@ void TForm1::CreateControlPanel()
 {
     ControlPanelRoutes routes{
         model,
+        view,
         settings,
         ui,
         clock,

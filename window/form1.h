@@ -9,6 +9,7 @@
 #include "racedata/boat_frame.h"
 #include "racedata/race_model.h"
 #include "window/form_options.h"
+#include "window/state/chart_view.h"
 #include "window/state/draw_style.h"
 #include "window/state/export_state.h"
 #include "window/state/finish_announcements.h"
@@ -41,6 +42,7 @@ public:
     TSettings settings;
     TUiState ui;
     TWindowLayout layout;
+    TChartView view; // the chart's size, orientation, zoom and the view the last frame kept
     TReplayClock clock;
     TFinishAnnouncements announced;
     TDrawStyle style;

@@ -64,7 +64,7 @@ PanelLayout::PanelLayout(PanelLayoutRoutes routes) : routes_(std::move(routes))
 
 void PanelLayout::ArrangeLayout()
 {
-    auto& view = routes_.model.view;
+    auto& view = routes_.view;
     // The layout works in client coordinates: the client width is what the panels can use
     // (the frame of the window manager is no part of it).
     const QRect outer = routes_.window.frameGeometry();
@@ -137,7 +137,7 @@ void PanelLayout::FitSidePanels()
 
 void PanelLayout::CheckBox4Click()
 {
-    auto& view = routes_.model.view;
+    auto& view = routes_.view;
     ChartArea& chart = routes_.chart;
     routes_.chart.PaintFullChartAreaWhite();
     const bool on = routes_.controls.smallScreenBox->isChecked();
@@ -176,7 +176,7 @@ void PanelLayout::CheckBox4Click()
 
 void PanelLayout::ApplyScreenPreset()
 {
-    auto& view = routes_.model.view;
+    auto& view = routes_.view;
     const std::optional<ScreenPreset> preset =
         routes_.screenSize.ChosenPreset(view.ChartWidth, view.ChartHeight);
     if (!preset) {
@@ -191,7 +191,7 @@ void PanelLayout::ApplyScreenPreset()
 
 void PanelLayout::LayoutSmallScreen()
 {
-    const auto& view = routes_.model.view;
+    const auto& view = routes_.view;
     // Small-screen mode shows the Track page only.
     routes_.screenSize.panel->show();
     routes_.screenSize.panel->raise();
@@ -239,8 +239,8 @@ void PanelLayout::pnlTimeBarMouseMove()
 void PanelLayout::groupbox2move()
 {
     if (routes_.ui.PageMode == GraphPage || routes_.ui.PageMode == AnalysisPage) {
-        routes_.surface.CopyFrom(routes_.bitmaps.PageBitmap, 0, 0, routes_.model.view.ChartWidth,
-                                 routes_.model.view.ChartHeight);
+        routes_.surface.CopyFrom(routes_.bitmaps.PageBitmap, 0, 0, routes_.view.ChartWidth,
+                                 routes_.view.ChartHeight);
     }
 }
 
@@ -251,8 +251,8 @@ void PanelLayout::pnlCTRLMouseMove()
     ClearTipsLeftBehind();
     ShowSidePanels();
     if (routes_.ui.PageMode == GraphPage) {
-        routes_.surface.CopyFrom(routes_.bitmaps.PageBitmap, 0, 0, routes_.model.view.ChartWidth,
-                                 routes_.model.view.ChartHeight);
+        routes_.surface.CopyFrom(routes_.bitmaps.PageBitmap, 0, 0, routes_.view.ChartWidth,
+                                 routes_.view.ChartHeight);
     }
 }
 

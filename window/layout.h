@@ -4,6 +4,7 @@
 // that bring the side panels back.
 
 #include "racedata/race_model.h"
+#include "window/state/chart_view.h"
 #include "window/state/page_bitmaps.h"
 #include "window/state/ui_state.h"
 #include "window/state/window_layout.h"
@@ -49,6 +50,7 @@ void PlaceControlPanelControls(ControlPanel& controls, ReplayButtonsPanel& repla
 struct PanelLayoutRoutes {
     QWidget& window;
     RaceModel& model;
+    TChartView& view; // the chart's size
     TWindowLayout& layout;
     TUiState& ui;
     TPageBitmaps& bitmaps;

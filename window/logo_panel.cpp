@@ -89,7 +89,7 @@ void LogoPanel::ClearSmallMap()
 
 void LogoPanel::DrawSmallMap()
 {
-    DrawSmallMapPicture(smallMap, routes_.model);
+    DrawSmallMapPicture(smallMap, routes_.model, routes_.view);
 }
 
 void LogoPanel::PlaceViewFrame(const SmallMapViewFrame& frame)
@@ -120,7 +120,7 @@ void LogoPanel::SmallMapMouseMove(const MouseArgs& a)
 
 void LogoPanel::SmallMapMouseDown(const MouseArgs& a)
 {
-    if (PressOnSmallMap(routes_.ui, routes_.model, a.button, a.x, a.y)) {
+    if (PressOnSmallMap(routes_.ui, routes_.model, routes_.view, a.button, a.x, a.y)) {
         routes_.drawFixedChart();
         if (!routes_.model.Is2010() && !routes_.replayRunning()) {
             routes_.drawReplayFrame();

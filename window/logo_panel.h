@@ -9,6 +9,7 @@
 #include "racedata/race_model.h"
 #include "window/chart/chart_small_map.h"
 #include "window/panels/boat_dots.h"
+#include "window/state/chart_view.h"
 #include "window/state/settings.h"
 #include "window/state/ui_state.h"
 
@@ -22,7 +23,8 @@ namespace qarvel {
 
 // The groups the logo panel reads and changes, and the window's answers to what its mouse asks.
 struct LogoPanelRoutes {
-    RaceModel& model; // the small map's race, the view a press recentres, the help pages' paths
+    RaceModel& model; // the small map's race, the help pages' paths
+    TChartView& view; // the chart's, which the small map is turned by and a press recentres
     const TSettings& settings;
     TUiState& ui;
     // The tips box with this text and size at ui.HintX, ui.HintY.

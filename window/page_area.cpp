@@ -18,7 +18,7 @@ PageArea::PageArea(PageAreaRoutes routes) : r_(std::move(routes))
 
 PageInputs PageArea::InputsNow() const
 {
-    return PageInputs{r_.model, r_.settings, r_.ui, r_.clientHeight()};
+    return PageInputs{r_.model, r_.view, r_.settings, r_.ui, r_.clientHeight()};
 }
 
 void PageArea::DrawGraphPage()
@@ -59,7 +59,7 @@ void PageArea::RedrawShown()
 
 void PageArea::CopyToWindow()
 {
-    r_.surface.CopyFrom(r_.bitmaps.PageBitmap, 0, 0, r_.model.view.ChartWidth, r_.model.view.ChartHeight);
+    r_.surface.CopyFrom(r_.bitmaps.PageBitmap, 0, 0, r_.view.ChartWidth, r_.view.ChartHeight);
 }
 
 void PageArea::OverlayWindOnGraphPage()

@@ -6,6 +6,7 @@
 #include "pages/page.h"
 #include "platform/gui/window_surface.h"
 #include "racedata/race_model.h"
+#include "window/state/chart_view.h"
 #include "window/state/page_bitmaps.h"
 #include "window/state/settings.h"
 #include "window/state/ui_state.h"
@@ -19,6 +20,7 @@ namespace qarvel {
 // What the pages read and draw into, and what they ask of the rest of the window.
 struct PageAreaRoutes {
     RaceModel& model;
+    const TChartView& view; // the chart's size, which the pages take
     const TSettings& settings;
     TUiState& ui;
     TPageBitmaps& bitmaps;

@@ -174,17 +174,17 @@ void RaceLoad::LoadRaceSteps()
     }
     RaceLoadHooks hooks;
     hooks.AfterRaceFile = [this] {
-        r_.model.view.TraceZoom = 1.0; // every race starts at zoom 1
+        r_.view.TraceZoom = 1.0; // every race starts at zoom 1
         ShowRaceFile();
     };
     // And again once its tracks are in: the slider may have moved while they loaded.
-    hooks.AfterTracks = [this] { r_.model.view.TraceZoom = 1.0; };
+    hooks.AfterTracks = [this] { r_.view.TraceZoom = 1.0; };
     hooks.BeforeChartGeometry = [this] {
         // The passing times are the new race's: its finishes are all still to be announced.
         r_.announced = TFinishAnnouncements{};
         qarvel::SetupColors(r_.model.boats, r_.style);
         r_.panels.panelLayout->ArrangeLayout();
-        return ChartSize{r_.model.view.ChartWidth, r_.model.view.ChartHeight};
+        return ChartSize{r_.view.ChartWidth, r_.view.ChartHeight};
     };
     hooks.AfterChartGeometry = [this](const ReplaySunTimes& sun) { SetsMap(sun); };
     hooks.AfterCoastline = [this] { r_.drawSmallMap(); };
@@ -267,7 +267,7 @@ void RaceLoad::FitToWorkArea(const QRect& workArea)
 
 void RaceLoad::ResetSettingsForLoad()
 {
-    auto& view = r_.model.view;
+    auto& view = r_.view;
     // Editing a course: no AutoNext, and the chart wind up.
     if (r_.ui.EditMode > 0) {
         r_.settings.AutoNext = 0;
@@ -299,7 +299,7 @@ void RaceLoad::ResetSettingsForLoad()
 
 void RaceLoad::ResetViewForLoad()
 {
-    auto& view = r_.model.view;
+    auto& view = r_.view;
     // The start flags at the chart's top right corner.
     ChartArea& chart = *r_.panels.chartArea;
     chart.startFlags->resize(chart.pFlag->size());
@@ -400,7 +400,7 @@ void RaceLoad::StartReplayOfRace()
     r_.panels.chartArea->stopWatchButton->show();
     r_.model.load.RaceShown = 1;
     if (!is2010) {
-        r_.panels.controls->SetNorthUpButton(r_.model.view.NorthUp > 0);
+        r_.panels.controls->SetNorthUpButton(r_.view.NorthUp > 0);
         // A course being edited is seen on the fixed chart, without Auto Trace.
         r_.panels.controls->autoTraceBox->setChecked(r_.ui.EditMode < 1);
         r_.ui.AutoTrace = r_.ui.EditMode > 0 ? 0 : 1;

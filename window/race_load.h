@@ -10,6 +10,7 @@
 #include "racedata/race_data_load.h"
 #include "racedata/race_model.h"
 #include "window/form_options.h"
+#include "window/state/chart_view.h"
 #include "window/state/draw_style.h"
 #include "window/state/export_state.h"
 #include "window/state/finish_announcements.h"
@@ -33,6 +34,7 @@ struct RaceLoadRoutes {
     QWidget& window;
     const FormOptions& options;
     RaceModel& model;
+    TChartView& view;
     TSettings& settings;
     TUiState& ui;
     TWindowLayout& layout;

@@ -4,9 +4,9 @@
 // progress, the tips box, the message boxes and the beep.
 
 #include "platform/gui/dialogs.h"
-#include "racedata/chart_geometry.h"
 #include "racedata/race_header.h"
 #include "racedata/window_link.h"
+#include "window/state/chart_view.h"
 
 #include <functional>
 #include <string>

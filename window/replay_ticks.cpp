@@ -58,7 +58,7 @@ void ReplayTicks::ReplayTick()
     RaceModel& model = routes_.model;
     TReplayClock& clock = routes_.clock;
     if (routes_.ui.PageMode == TrackPage) {
-        model.view.NorthUp = routes_.northUpChecked() ? 1 : 0;
+        routes_.view.NorthUp = routes_.northUpChecked() ? 1 : 0;
         if (ActOnReplayStart(
                 StartReplayTick(clock, model, routes_.frame,
                                 {routes_.ui.SmallScreenMode, routes_.settings.AutoNext, FileExists}))) {

@@ -8,6 +8,7 @@
 #include "platform/gui/timer.h"
 #include "racedata/boat_frame.h"
 #include "racedata/race_model.h"
+#include "window/state/chart_view.h"
 #include "window/state/finish_announcements.h"
 #include "window/state/replay_clock.h"
 #include "window/state/settings.h"
@@ -40,6 +41,7 @@ constexpr int SplashMinimumMs = 6000;
 // the rest of the window.
 struct ReplayTicksRoutes {
     RaceModel& model;
+    TChartView& view; // the orientation the radio buttons give
     TReplayClock& clock;
     TFinishAnnouncements& announced;
     TBoatFrame& frame;

@@ -102,7 +102,7 @@ void TipsBox::ShowControlTip(const std::string& tipName, QWidget* control)
     }
     g.BoatList = PlaceInWindow(boatList, window_);
     g.HeadingTop = heading->y();
-    g.ChartWidth = routes_.model.view.ChartWidth;
+    g.ChartWidth = routes_.view.ChartWidth;
     if (auto place = PlaceTip(rules.Anchor, g, shown.Width, shown.Height)) {
         ui.HintX = place->x();
         ui.HintY = place->y();

@@ -6,6 +6,7 @@
 #include "platform/gui/controls.h"
 #include "racedata/race_model.h"
 #include "window/language.h"
+#include "window/state/chart_view.h"
 #include "window/state/settings.h"
 #include "window/state/ui_state.h"
 
@@ -27,6 +28,7 @@ ShownTip TipIn(const TipEntry& tip, int language);
 // The groups a tip reads and changes, and the window's answers to what it asks.
 struct TipsBoxRoutes {
     const RaceModel& model;
+    const TChartView& view; // the chart's width
     const TSettings& settings;
     TUiState& ui;
     // The still chart put back over what the mouse handlers drew on the window.

@@ -64,7 +64,7 @@ void WindMakingPanel::ShowWindMarkers(bool shown)
 void WindMakingPanel::CopyGraphPageToWindow()
 {
     Canvas window = routes_.surface.WindowCanvas();
-    CopyPageToWindow(window, routes_.bitmaps.PageBitmap, routes_.model.view);
+    CopyPageToWindow(window, routes_.bitmaps.PageBitmap, routes_.view);
     routes_.surface.Changed();
 }
 

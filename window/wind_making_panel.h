@@ -8,6 +8,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/gui/window_surface.h"
 #include "racedata/race_model.h"
+#include "window/state/chart_view.h"
 #include "window/state/page_bitmaps.h"
 #include "window/state/settings.h"
 #include "window/state/ui_state.h"
@@ -25,6 +26,7 @@ namespace qarvel {
 // The groups wind making reads and changes, and the window's pictures it has drawn anew.
 struct WindMakingRoutes {
     RaceModel& model;
+    const TChartView& view; // the chart's size, which the page is copied at
     const TSettings& settings;
     TUiState& ui;
     TPageBitmaps& bitmaps;

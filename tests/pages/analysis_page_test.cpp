@@ -49,16 +49,17 @@ TColor ColorOf(int b)
 
 struct PageFixture {
     RaceModel model;
+    TChartView view;
     TSettings settings;
     TUiState ui;
 
-    PageInputs Inputs() const { return PageInputs{model, settings, ui, PageHeight}; }
+    PageInputs Inputs() const { return PageInputs{model, view, settings, ui, PageHeight}; }
 
     PageFixture()
     {
-        model.view.ChartWidth = PageWidth;
-        model.view.ChartHeight = PageHeight;
-        model.view.ChartRect = {0, 0, PageWidth + 1, PageHeight + 1};
+        view.ChartWidth = PageWidth;
+        view.ChartHeight = PageHeight;
+        view.ChartRect = {0, 0, PageWidth + 1, PageHeight + 1};
         model.course.CourseCount = FinishColumn;
         for (int b = 1; b <= MaxBoats; ++b) {
             model.boats.BoatColor[b] = ColorOf(b);
@@ -729,9 +730,9 @@ TEST(AnalysisPage, TinyOrEmptyPageDrawsWithoutFault)
 {
     for (int size : {0, 1, 3, 12}) {
         PageFixture f;
-        f.model.view.ChartWidth = size;
-        f.model.view.ChartHeight = size;
-        f.model.view.ChartRect = {0, 0, size + 1, size + 1};
+        f.view.ChartWidth = size;
+        f.view.ChartHeight = size;
+        f.view.ChartRect = {0, 0, size + 1, size + 1};
         f.AddBoatInAllPlots(5000, 3000);
         f.AddBoatInAllPlots(7000, 3500);
         QImage page = MakeBitmap(size, size);
@@ -753,9 +754,9 @@ TEST(AnalysisPage, SampleRaceDrawsEveryFigure)
     PageFixture f;
     f.model.paths.AppDir = std::string(QARVEL_SAMPLE_DIR) + "/";
     LoadRaceData(f.model, f.model.paths.AppDir + "raceadmin/tobacup2024.txt");
-    f.model.view.ChartWidth = 1200;
-    f.model.view.ChartHeight = 800;
-    f.model.view.ChartRect = {0, 0, 1201, 801};
+    f.view.ChartWidth = 1200;
+    f.view.ChartHeight = 800;
+    f.view.ChartRect = {0, 0, 1201, 801};
     for (int b = 1; b <= f.model.boats.BoatCount; ++b) {
         f.model.boats.BoatColor[b] = ColorOf(b);
         f.model.boats.BoatFocused[b] = b % 4 == 0 ? 0 : 1;

@@ -40,15 +40,16 @@ struct Point {
 
 struct GraphFixture {
     RaceModel model;
+    TChartView view;
     TSettings settings;
     TUiState ui;
 
     explicit GraphFixture(Edition edition = Edition::Current)
     {
         model.edition = edition;
-        model.view.ChartWidth = ChartW;
-        model.view.ChartHeight = ChartH;
-        model.view.ChartRect = TRect{0, 0, ChartW + 1, ChartH + 1};
+        view.ChartWidth = ChartW;
+        view.ChartHeight = ChartH;
+        view.ChartRect = TRect{0, 0, ChartW + 1, ChartH + 1};
         model.header.TimelineStart = 0;
         model.header.TimelineEnd = 6230;
         model.header.TimelineLength = 6230;
@@ -58,7 +59,7 @@ struct GraphFixture {
         ui.PageMode = GraphPage;
     }
 
-    PageInputs Inputs() const { return PageInputs{model, settings, ui, ChartH}; }
+    PageInputs Inputs() const { return PageInputs{model, view, settings, ui, ChartH}; }
 
     int AddBoat(const std::vector<Point>& points, TColor color, bool focused = true)
     {
@@ -249,7 +250,7 @@ class WrapAtSeam : public ::testing::TestWithParam<SeamCase> {};
 TEST_P(WrapAtSeam, MoreThanHalfThePlotWidthGoesRoundTheSeam)
 {
     GraphFixture f;
-    f.model.view.ChartWidth = 1010; // wL = 460: half of it is a whole 230 px
+    f.view.ChartWidth = 1010; // wL = 460: half of it is a whole 230 px
     const GraphGeometry g = f.Geometry();
     ASSERT_EQ(g.wL, 460);
     EXPECT_EQ(qarvel::WrapAtSeam(GetParam().points, g), GetParam().pieces);
@@ -617,7 +618,7 @@ TEST(DrawGraphPage, SampleRaceInBothEditions)
         f.ui.HoverBoat = 2;
         HighlightGraphBoat(w, page, f.Inputs());
         testing_png::SavePngWhenAsked(window, "graph-page-" + name + "-hover");
-        CopyPageToWindow(w, page, f.model.view);
+        CopyPageToWindow(w, page, f.view);
         OverlayWindOnGraphPage(w, f.Inputs());
         testing_png::SavePngWhenAsked(window, "graph-page-" + name + "-wind");
         // Every boat's course and speed show in the plots.

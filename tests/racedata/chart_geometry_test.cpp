@@ -1,4 +1,4 @@
-// The race's chart geometry, the sun times and the screen projections.
+// The race's chart geometry and the sun times.
 #include "platform/core/date_time.h"
 #include "racedata/chart_geometry.h"
 #include "racedata/race_model.h"
@@ -212,59 +212,11 @@ TEST(ComputeChartGeometry, SunTimesAndStartTime)
         ModelWith({{{0, 35.6895 * 60 - 1, 139.6917 * 60 - 1}, {10, 35.6895 * 60 + 1, 139.6917 * 60 + 1}}});
     m.header.RaceStartLocal = EncodeDateTime(2009, 6, 21, 13, 5, 7);
     m.header.TimeZoneHours = 9;
-    m.view.TraceZoom = 4.0;
     ReplaySunTimes sun = ComputeChartGeometry(m, 1600, 1000);
     EXPECT_DOUBLE_EQ(sun.StartTimeOfDay, 13 * 3600 + 5 * 60 + 7);
     EXPECT_NEAR(sun.Sunrise, 4 * 3600 + 25 * 60, 120);
     EXPECT_NEAR(sun.Sunset, 19 * 3600, 120);
     EXPECT_GT(m.geometry.RacePxPerMinLat, 0);
-    EXPECT_DOUBLE_EQ(m.view.TraceZoom, 4.0); // the view's zoom is the loader's to reset
-}
-
-TEST(RotateToScreen, WindUpBringsTheMeanWindToTheTop)
-{
-    TChartView v;
-    v.NorthUp = 0;
-    // A point 100 px up-wind (north-east of the centre with the wind from 45 degrees) ends straight up.
-    double r = 100 / std::sqrt(2.0);
-    ScreenOffset o = RotateToScreen(v, r, -r, -45 * Pi / 180);
-    EXPECT_NEAR(o.RotX, 0, 1e-9);
-    EXPECT_NEAR(o.RotY, -100, 1e-9);
-    // Wind from the west (270): a point to the west goes to the top.
-    o = RotateToScreen(v, -100, 0, -270 * Pi / 180);
-    EXPECT_NEAR(o.RotX, 0, 1e-9);
-    EXPECT_NEAR(o.RotY, -100, 1e-9);
-    // A positive angle turns clockwise on the screen: up goes right.
-    o = RotateToScreen(v, 0, -100, Pi / 2);
-    EXPECT_NEAR(o.RotX, 100, 1e-9);
-    EXPECT_NEAR(o.RotY, 0, 1e-9);
-}
-
-TEST(RotateToScreen, NorthUpPassesThrough)
-{
-    TChartView v;
-    v.NorthUp = 1;
-    ScreenOffset o = RotateToScreen(v, 12.5, -7.25, 1.0);
-    EXPECT_DOUBLE_EQ(o.RotX, 12.5);
-    EXPECT_DOUBLE_EQ(o.RotY, -7.25);
-}
-
-TEST(PolarScreenOffset, WrapsOnceAndUsesHalfTheChartHeight)
-{
-    TChartView v;
-    v.ChartHeight = 400;
-    struct Case {
-        double dir, same;
-    };
-    const Case cases[] = {{-270, 90}, {450, 90}, {-190, 170}, {0, 0}, {90, 90}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.dir);
-        ScreenOffset o = PolarScreenOffset(v, c.dir);
-        EXPECT_NEAR(o.RotX, std::sin(c.same * Pi / 180) * 200, 1e-9);
-        EXPECT_NEAR(o.RotY, -std::cos(c.same * Pi / 180) * 200, 1e-9);
-    }
-    ScreenOffset up = PolarScreenOffset(v, 0);
-    EXPECT_NEAR(up.RotY, -200, 1e-9);
 }
 
 } // namespace

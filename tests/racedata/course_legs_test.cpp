@@ -318,7 +318,6 @@ RaceModel StartMarkFinishRace()
 TEST(CalcMarkTimes, RoundsAMarkAtItsClosestPointAndTimesTheFinishLine)
 {
     RaceModel m = StartMarkFinishRace();
-    m.view.TraceZoom = 3.0;
     SetTracks(m, {{
                      {-60, 2099.8, 8280.25},
                      {0, 2099.9, 8280.25},
@@ -352,7 +351,6 @@ TEST(CalcMarkTimes, RoundsAMarkAtItsClosestPointAndTimesTheFinishLine)
     EXPECT_DOUBLE_EQ(m.course.FinishLon[1], 8280.0);
     EXPECT_DOUBLE_EQ(m.course.FinishLat[2], 2100.5);
     EXPECT_DOUBLE_EQ(m.course.FinishLon[2], 8280.5);
-    EXPECT_DOUBLE_EQ(m.view.TraceZoom, 3.0); // the view's zoom is the loader's to reset
 }
 
 // The finish line starts at the last mark; the boat's closest point to the mark is the point

@@ -31,7 +31,7 @@ protected:
     // The part of the page the window shows (the chart reaches a few pixels below the client area).
     QRect Visible()
     {
-        const QRect chart(0, 0, Form().model.view.ChartWidth, Form().model.view.ChartHeight);
+        const QRect chart(0, 0, Form().view.ChartWidth, Form().view.ChartHeight);
         return chart & Form().surface.Image().rect();
     }
     QImage ShownPage() { return Form().surface.Image().copy(Visible()); }
@@ -109,11 +109,11 @@ TEST_F(AnalysisPageWindow, AResizedWindowDrawsThePageForTheNewChart)
 {
     TForm1& f = Form();
     f.Controls().pageAnalysis->setChecked(true);
-    const int oldWidth = f.model.view.ChartWidth;
+    const int oldWidth = f.view.ChartWidth;
     f.resize(1100, 700);
     f.FormResize();
-    ASSERT_LT(f.model.view.ChartWidth, oldWidth);
-    EXPECT_EQ(f.bitmaps.PageBitmap.width(), f.model.view.ChartWidth);
+    ASSERT_LT(f.view.ChartWidth, oldWidth);
+    EXPECT_EQ(f.bitmaps.PageBitmap.width(), f.view.ChartWidth);
     EXPECT_EQ(ShownPage(), PageBitmap());
     // The dots were placed anew: Fig.3's lie in the right half of the new chart.
     int placed = 0;
@@ -121,8 +121,8 @@ TEST_F(AnalysisPageWindow, AResizedWindowDrawsThePageForTheNewChart)
         const int x = f.ui.AnalysisDots.PlotX[b][3];
         if (x > 0) {
             ++placed;
-            EXPECT_GT(x, f.model.view.ChartWidth / 2) << b;
-            EXPECT_LT(x, f.model.view.ChartWidth) << b;
+            EXPECT_GT(x, f.view.ChartWidth / 2) << b;
+            EXPECT_LT(x, f.view.ChartWidth) << b;
         }
     }
     EXPECT_GT(placed, 0);

@@ -31,6 +31,7 @@ constexpr auto CaseNamed = [](const auto& info) { return info.param.name; };
 // every boat checked.
 struct Race {
     RaceModel m;
+    TChartView view; // as the window keeps it
     TBoatFrame boats;
     TReplayClock clock;
     TUiState ui;
@@ -40,8 +41,8 @@ struct Race {
     {
         m.edition = edition;
         SetTracks(m, tracks);
-        m.view.ChartWidth = 800;
-        m.view.ChartHeight = 600;
+        view.ChartWidth = 800;
+        view.ChartHeight = 600;
         m.geometry.CosCenterLat = std::cos(CenterLat / 60 * std::numbers::pi / 180);
         m.header.TimelineStart = -190;
         m.header.TimelineEnd = 4000;
@@ -55,8 +56,8 @@ struct Race {
     ChartFrame At(double t)
     {
         clock.ReplayTime = t;
-        const FrameState s = ComputeFrameState(m, boats, clock, ui, controls);
-        KeepFrameState(m, s); // as the replay frame does
+        const FrameState s = ComputeFrameState(m, view, boats, clock, ui, controls);
+        KeepFrameState(m, view, s); // as the chart area does
         return s.Frame;
     }
     void SetHeadings(int b, const std::vector<double>& headings)
@@ -452,8 +453,8 @@ TEST(FrameFocus, FocusComesFromTheCheckBoxesAndFillsTheSlotsInBoatOrder)
     EXPECT_EQ(f.FocusSlots[2], 3);
     EXPECT_EQ(f.FocusSlots[3], 5);
     EXPECT_EQ(f.FocusSlots[4], 6);
-    EXPECT_DOUBLE_EQ(r.m.view.ViewMaxLat, CenterLat + 0.07);
-    EXPECT_DOUBLE_EQ(r.m.view.ViewMinLat, CenterLat + 0.01);
+    EXPECT_DOUBLE_EQ(r.view.ViewMaxLat, CenterLat + 0.07);
+    EXPECT_DOUBLE_EQ(r.view.ViewMinLat, CenterLat + 0.01);
 }
 
 TEST(FrameFocus, WithNoActiveBoatFocusedEveryBoatIsRefocusedAndFramedAtOnce)
@@ -470,14 +471,14 @@ TEST(FrameFocus, WithNoActiveBoatFocusedEveryBoatIsRefocusedAndFramedAtOnce)
         EXPECT_EQ(r.m.boats.BoatFocused[b], 1) << b;
     }
     EXPECT_EQ(f.FocusedActiveCount, 2);
-    EXPECT_DOUBLE_EQ(r.m.view.ViewMaxLat, CenterLat + 0.5);
-    EXPECT_DOUBLE_EQ(r.m.view.ViewMinLat, CenterLat);
-    EXPECT_DOUBLE_EQ(r.m.view.DrawCenterLat, CenterLat + 0.25);
+    EXPECT_DOUBLE_EQ(r.view.ViewMaxLat, CenterLat + 0.5);
+    EXPECT_DOUBLE_EQ(r.view.ViewMinLat, CenterLat);
+    EXPECT_DOUBLE_EQ(r.view.DrawCenterLat, CenterLat + 0.25);
     // The frame is framed on them, not on the empty box.
     for (int b = 1; b <= 2; ++b) {
-        ChartSpot s = ChartSpotOf(r.m.view, f, r.boats.CurLat[b], r.boats.CurLon[b]);
+        ChartSpot s = ChartSpotOf(r.view, f, r.boats.CurLat[b], r.boats.CurLon[b]);
         EXPECT_GT(s.Y, 0) << b;
-        EXPECT_LT(s.Y, r.m.view.ChartHeight) << b;
+        EXPECT_LT(s.Y, r.view.ChartHeight) << b;
     }
     r.controls.BoatChecked.fill(1); // the window checks the boxes
     EXPECT_FALSE(r.At(60).RefocusedAll);
@@ -510,15 +511,15 @@ TEST_P(Framing, EveryFocusedActiveBoatIsInView)
         fleet.push_back(t);
     }
     Race r(fleet);
-    r.m.view.ChartWidth = c.width;
-    r.m.view.ChartHeight = c.height;
+    r.view.ChartWidth = c.width;
+    r.view.ChartHeight = c.height;
     r.controls.NorthUpChecked = c.northUp;
     r.m.wind.MeanWindDirTrue = 45; // wind-up turns the chart by 45 degrees, the worst case for corners
     for (double t = 5; t < 390; t += 25) {
         ChartFrame f = r.At(t);
         ASSERT_TRUE(f.Complete);
         for (int b = 1; b <= 6; ++b) {
-            ChartSpot s = ChartSpotOf(r.m.view, f, r.boats.CurLat[b], r.boats.CurLon[b]);
+            ChartSpot s = ChartSpotOf(r.view, f, r.boats.CurLat[b], r.boats.CurLon[b]);
             EXPECT_TRUE(s.X > 0 && s.X < c.width && s.Y > 0 && s.Y < c.height)
                 << "boat " << b << " at " << t << " s: " << s.X << ", " << s.Y;
         }
@@ -538,10 +539,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Framing, OneFocusedBoatGetsTheSmallestSpansOnTheSmallerSide)
 {
     Race r({Straight(0, 10, 20, CenterLat, CenterLon, 0, 0)});
-    r.m.view.ChartWidth = 1000;
-    r.m.view.ChartHeight = 600;
+    r.view.ChartWidth = 1000;
+    r.view.ChartHeight = 600;
     ChartFrame f = r.At(50);
-    const TChartView& v = r.m.view;
+    const TChartView& v = r.view;
     // 0.05 minutes of longitude are wider on the ground than 0.04 of latitude at 34.5 N.
     EXPECT_DOUBLE_EQ(v.DrawPxPerMinLon, 600 * 0.85 / 0.05);
     EXPECT_DOUBLE_EQ(v.DrawPxPerMinLat, v.DrawPxPerMinLon / r.m.geometry.CosCenterLat);
@@ -551,7 +552,7 @@ TEST(Framing, OneFocusedBoatGetsTheSmallestSpansOnTheSmallerSide)
     EXPECT_DOUBLE_EQ(f.ViewTopLat, CenterLat + 300 / v.DrawPxPerMinLat);
     EXPECT_DOUBLE_EQ(f.ViewLeftLon, CenterLon - 500 / v.DrawPxPerMinLon);
     // The zoom slider's divisor widens the view.
-    r.m.view.TraceZoom = 4;
+    r.view.TraceZoom = 4;
     r.At(50);
     EXPECT_DOUBLE_EQ(v.DrawPxPerMinLon, 600 * 0.85 / 0.05 / 4);
 }
@@ -564,10 +565,10 @@ TEST(Framing, WindUpTurnsTheChartSoTheMeanWindBlowsFromTheTop)
     r.m.wind.MeanWindDirTrue = 90;
     r.controls.NorthUpChecked = false;
     ChartFrame f = r.At(50);
-    EXPECT_EQ(r.m.view.NorthUp, 0);
+    EXPECT_EQ(r.view.NorthUp, 0);
     EXPECT_DOUBLE_EQ(f.ChartTurn, -std::numbers::pi / 2);
-    QPoint west = ChartPointOf(r.m.view, f, CenterLat, CenterLon);
-    QPoint east = ChartPointOf(r.m.view, f, CenterLat, CenterLon + 0.4);
+    QPoint west = ChartPointOf(r.view, f, CenterLat, CenterLon);
+    QPoint east = ChartPointOf(r.view, f, CenterLat, CenterLon + 0.4);
     EXPECT_EQ(west.x(), east.x());
     EXPECT_LT(east.y(), west.y()); // windward is up
 }
@@ -579,10 +580,10 @@ TEST(ViewWidening, OneBoatLeftBringsTheFinishLineIntoView)
     r.m.course.FinishLon = {0, CenterLon - 0.5, CenterLon - 0.7};
     r.At(100); // boat 2 has finished
     ASSERT_EQ(r.boats.ActiveCount, 1);
-    EXPECT_DOUBLE_EQ(r.m.view.ViewMaxLat, CenterLat + 1.2);
-    EXPECT_DOUBLE_EQ(r.m.view.ViewMinLon, CenterLon - 0.7);
+    EXPECT_DOUBLE_EQ(r.view.ViewMaxLat, CenterLat + 1.2);
+    EXPECT_DOUBLE_EQ(r.view.ViewMinLon, CenterLon - 0.7);
     r.At(20); // both sailing: only the boats
-    EXPECT_DOUBLE_EQ(r.m.view.ViewMaxLat, CenterLat);
+    EXPECT_DOUBLE_EQ(r.view.ViewMaxLat, CenterLat);
 }
 
 struct StartLineCase {
@@ -606,8 +607,8 @@ TEST_P(StartLineWidening, BeforeTheGunTheStartingLineIsInView)
     r.m.course.LineLat2[1] = c.secondEndLat;
     r.m.course.LineLon2[1] = c.secondEndLat == 0 ? 0 : CenterLon + 0.1;
     r.At(c.t);
-    EXPECT_DOUBLE_EQ(r.m.view.ViewMaxLat, c.expectedMaxLat);
-    EXPECT_GT(r.m.view.ViewMinLon, CenterLon - 1); // never out to an unplaced end at (0, 0)
+    EXPECT_DOUBLE_EQ(r.view.ViewMaxLat, c.expectedMaxLat);
+    EXPECT_GT(r.view.ViewMinLon, CenterLon - 1); // never out to an unplaced end at (0, 0)
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -628,26 +629,26 @@ TEST(Framing, WithAutoTraceOffTheFixedChartsCentreAndScale)
     r.m.geometry.RaceMinLon = CenterLon - 1;
     r.m.geometry.RacePxPerMinLat = 300;
     r.m.geometry.RacePxPerMinLon = 250;
-    r.m.view.ViewCenterLat = CenterLat + 0.2;
-    r.m.view.ViewCenterLon = CenterLon - 0.1;
-    r.m.view.ViewZoom = 2;
+    r.view.ViewCenterLat = CenterLat + 0.2;
+    r.view.ViewCenterLon = CenterLon - 0.1;
+    r.view.ViewZoom = 2;
     r.controls.AutoTraceChecked = false;
     r.ui.AutoTrace = 0;
     r.At(50);
-    EXPECT_DOUBLE_EQ(r.m.view.DrawCenterLat, CenterLat + 0.2);
-    EXPECT_DOUBLE_EQ(r.m.view.DrawCenterLon, CenterLon - 0.1);
-    EXPECT_DOUBLE_EQ(r.m.view.DrawPxPerMinLat, 600);
-    EXPECT_DOUBLE_EQ(r.m.view.DrawPxPerMinLon, 500);
-    EXPECT_DOUBLE_EQ(r.m.view.ViewMaxLat, CenterLat + 1);
+    EXPECT_DOUBLE_EQ(r.view.DrawCenterLat, CenterLat + 0.2);
+    EXPECT_DOUBLE_EQ(r.view.DrawCenterLon, CenterLon - 0.1);
+    EXPECT_DOUBLE_EQ(r.view.DrawPxPerMinLat, 600);
+    EXPECT_DOUBLE_EQ(r.view.DrawPxPerMinLon, 500);
+    EXPECT_DOUBLE_EQ(r.view.ViewMaxLat, CenterLat + 1);
     // The 2010 edition centres on the race extent and keeps the following chart's scale.
     Race old({Straight(0, 10, 20, CenterLat, CenterLon, 0, 0)}, Edition::Edition2010);
     old.m.geometry = r.m.geometry;
-    old.m.view.ViewCenterLat = CenterLat + 0.2;
+    old.view.ViewCenterLat = CenterLat + 0.2;
     old.controls.AutoTraceChecked = false;
     old.ui.AutoTrace = 0;
     old.At(50);
-    EXPECT_DOUBLE_EQ(old.m.view.DrawCenterLat, CenterLat);
-    EXPECT_DOUBLE_EQ(old.m.view.DrawPxPerMinLat, 600 * 0.85 / 2.0);
+    EXPECT_DOUBLE_EQ(old.view.DrawCenterLat, CenterLat);
+    EXPECT_DOUBLE_EQ(old.view.DrawPxPerMinLat, 600 * 0.85 / 2.0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -693,9 +694,9 @@ TEST(TimePointer, RunsUpTheBarAsTheReplayGoesOn)
 TEST(FrameGuards, NoChartSizeOrZoomOrTablesToDivideByStillGiveAFrame)
 {
     Race r({Straight(0, 10, 20, CenterLat, CenterLon, 0, 0)});
-    r.m.view.ChartWidth = 0;
-    r.m.view.ChartHeight = 0;
-    r.m.view.TraceZoom = 0;
+    r.view.ChartWidth = 0;
+    r.view.ChartHeight = 0;
+    r.view.TraceZoom = 0;
     r.m.geometry.CosCenterLat = 0;
     ChartFrame f = r.At(50);
     EXPECT_TRUE(f.Complete);
@@ -704,8 +705,8 @@ TEST(FrameGuards, NoChartSizeOrZoomOrTablesToDivideByStillGiveAFrame)
     // A boat count past the tables and point counts past the points are cut to what is held.
     r.m.boats.BoatCount = MaxBoats + 5;
     r.m.tracks.TrackPointCount[1] = 100000;
-    r.m.view.ChartWidth = 800;
-    r.m.view.ChartHeight = 600;
+    r.view.ChartWidth = 800;
+    r.view.ChartHeight = 600;
     f = r.At(150);
     EXPECT_EQ(r.boats.ActiveCount, 1);
     EXPECT_EQ(r.boats.CurPoint[1], 16);
@@ -736,10 +737,10 @@ TEST(FrameEnd, AFrameOfNoActiveBoatKeepsTheLastView)
 {
     Race r({Straight(0, 10, 20, CenterLat, CenterLon, 0, 0)});
     r.At(50);
-    TChartView before = r.m.view;
+    TChartView before = r.view;
     r.At(500);
-    EXPECT_EQ(r.m.view.DrawCenterLat, before.DrawCenterLat);
-    EXPECT_EQ(r.m.view.DrawPxPerMinLat, before.DrawPxPerMinLat);
+    EXPECT_EQ(r.view.DrawCenterLat, before.DrawCenterLat);
+    EXPECT_EQ(r.view.DrawPxPerMinLat, before.DrawPxPerMinLat);
 }
 
 TEST(DrawChartFrame, ReportsTheFrameAndNeverStartsInsideAnother)
@@ -750,7 +751,7 @@ TEST(DrawChartFrame, ReportsTheFrameAndNeverStartsInsideAnother)
     TDrawStyle style;
     TFinishAnnouncements announced;
     const QImage inset = MakeBitmap(100, 120); // the frame's values read nothing of the pictures
-    ChartScene scene{r.m, r.boats, r.clock, announced, r.ui, settings, style, {inset, inset, inset, 130}};
+    ChartScene scene{r.m, r.view, r.boats, r.clock, announced, r.ui, settings, style, {inset, inset, inset, 130}};
     QImage bitmap = MakeBitmap(800, 600);
     Canvas canvas(bitmap);
     r.clock.ReplayTime = 50;
@@ -780,11 +781,11 @@ TEST(DrawChartFrame, DrawsFromItsOwnResultsAndLeavesTheKeepingToTheCaller)
     TDrawStyle style;
     TFinishAnnouncements announced;
     const QImage inset = MakeBitmap(100, 120);
-    ChartScene scene{r.m, r.boats, r.clock, announced, r.ui, settings, style, {inset, inset, inset, 130}};
+    ChartScene scene{r.m, r.view, r.boats, r.clock, announced, r.ui, settings, style, {inset, inset, inset, 130}};
     QImage bitmap = MakeBitmap(800, 600);
     Canvas canvas(bitmap);
     r.At(50);
-    const TChartView kept = r.m.view;
+    const TChartView kept = r.view;
     r.m.wind.MeanWindDirMag = 123;
     r.controls.BoatChecked[1] = 0; // no focused boat: the frame refocuses every boat
     r.m.boats.BoatFocused[1] = 0;  // as a window that kept no focus yet
@@ -793,15 +794,15 @@ TEST(DrawChartFrame, DrawsFromItsOwnResultsAndLeavesTheKeepingToTheCaller)
     ASSERT_TRUE(drawn.Frame.Complete);
     // The frame's own view follows the boat; what the window keeps is as the last keeping left it.
     EXPECT_NEAR(drawn.View.DrawCenterLat, r.boats.CurLat[1], 1e-9);
-    EXPECT_EQ(r.m.view.DrawCenterLat, kept.DrawCenterLat);
-    EXPECT_EQ(r.m.view.ViewMaxLat, kept.ViewMaxLat);
+    EXPECT_EQ(r.view.DrawCenterLat, kept.DrawCenterLat);
+    EXPECT_EQ(r.view.ViewMaxLat, kept.ViewMaxLat);
     EXPECT_EQ(drawn.Wind.CurWindDirMag, 123);
     EXPECT_NE(r.m.wind.CurWindDirMag, 123);
     EXPECT_TRUE(drawn.Frame.RefocusedAll);
     EXPECT_EQ(drawn.BoatFocused[1], 1);
     EXPECT_EQ(r.m.boats.BoatFocused[1], 0);
-    KeepFrameState(r.m, drawn);
-    EXPECT_EQ(r.m.view.DrawCenterLat, drawn.View.DrawCenterLat);
+    KeepFrameState(r.m, r.view, drawn);
+    EXPECT_EQ(r.view.DrawCenterLat, drawn.View.DrawCenterLat);
     EXPECT_EQ(r.m.wind.CurWindDirMag, 123);
     EXPECT_EQ(r.m.boats.BoatFocused[1], 1);
 }

@@ -68,9 +68,9 @@ struct Scene : testing_chart::ChartSceneGroups {
         CheckEveryBoat();
         m.boats.BoatColor[1] = Boat1Color;
         m.boats.BoatColor[2] = Boat2Color;
-        m.view.ChartWidth = 800;
-        m.view.ChartHeight = 600;
-        m.view.NorthUp = 1;
+        view.ChartWidth = 800;
+        view.ChartHeight = 600;
+        view.NorthUp = 1;
         m.geometry.CosCenterLat = std::cos(Lat0 / 60 * std::numbers::pi / 180);
         m.geometry.MetresPerMinLon = 1852 * m.geometry.CosCenterLat;
         m.header.TimelineStart = -50;
@@ -98,19 +98,19 @@ struct Scene : testing_chart::ChartSceneGroups {
         clock.ReplayTime = t;
         ChartScene scene = MakeScene();
         const FrameState drawn = DrawChart(canvas, scene, controls);
-        KeepFrameState(m, drawn); // as the chart area keeps it
+        KeepFrameState(m, view, drawn); // as the chart area keeps it
         frame = drawn.Frame;
         return frame;
     }
-    ChartProjection Projection() const { return ChartProjection(m.view, frame); }
-    QPoint At(double lat, double lon) const { return ChartPointOf(m.view, frame, lat, lon); }
+    ChartProjection Projection() const { return ChartProjection(view, frame); }
+    QPoint At(double lat, double lon) const { return ChartPointOf(view, frame, lat, lon); }
     TColor Pixel(QPoint p) const { return canvas.Pixel(p.x(), p.y()); }
     QPoint BoatAt(int b) const { return At(boats.CurLat[b], boats.CurLon[b]); }
     QPoint TrackAt(int b, int i) const { return At(m.tracks.TrackLat[b][i], m.tracks.TrackLon[b][i]); }
     // A point a share of a hull length ahead of boat b's centre (behind when negative).
     QPoint AheadOf(int b, double share) const
     {
-        const ChartSpot at = ChartSpotOf(m.view, frame, boats.CurLat[b], boats.CurLon[b]);
+        const ChartSpot at = ChartSpotOf(view, frame, boats.CurLat[b], boats.CurLon[b]);
         const double a = DrawnHeadingRadians(Projection(), boats.CurHeading[b], m.wind.MeanWindDirTrue);
         const double d = share * frame.HullPx;
         return QPoint(static_cast<int>(std::lround(at.X + d * std::sin(a))),
@@ -143,7 +143,7 @@ TEST_P(Orientation, MarksLineEndsHullsAndWakesLieAtTheirChartPoints)
         EXPECT_EQ(s.Pixel(s.AheadOf(b, 0.2)), color) << b;
         EXPECT_NE(s.Pixel(s.AheadOf(b, 0.8)), color) << b; // the bow ends at half a length
         // Wake dots at one, two and three wake steps back.
-        const int st = WakeStep(s.m.view.DrawPxPerMinLat, 1);
+        const int st = WakeStep(s.view.DrawPxPerMinLat, 1);
         for (int k = 1; k <= 2; ++k) {
             const QPoint wake = s.TrackAt(b, s.boats.CurPoint[b] - k * st);
             ASSERT_GT(std::hypot(wake.x() - s.BoatAt(b).x(), wake.y() - s.BoatAt(b).y()),
@@ -314,7 +314,7 @@ TEST_P(RedWake, OnlyFasterThanTheMeanOfItsPointOfSailing)
     s.boats.MeanUpwindSpeed = 6.0;
     s.boats.MeanDownwindSpeed = 8.0;
     s.Draw(60);
-    const int st = WakeStep(s.m.view.DrawPxPerMinLat, 1);
+    const int st = WakeStep(s.view.DrawPxPerMinLat, 1);
     EXPECT_EQ(s.Pixel(s.TrackAt(1, s.boats.CurPoint[1] - 2 * st)), GetParam().wake);
     EXPECT_EQ(WakeIsRed(s.boats, s.m.tracks, s.ui, 1), GetParam().wake == Red);
 }
@@ -361,14 +361,14 @@ TEST(ChartBoats, ABoatJustOutsideTheChartKeepsItsWakeAndLabelButNoHull)
     s.ui.NameLevel = 1;
     s.Draw(60);
     // Move the chart so boat 2 lies one pixel beyond the right edge.
-    const ChartSpot at = ChartSpotOf(s.m.view, s.frame, s.boats.CurLat[2], s.boats.CurLon[2]);
-    s.m.view.ChartWidth = static_cast<int>(std::floor(at.X)) - 1;
+    const ChartSpot at = ChartSpotOf(s.view, s.frame, s.boats.CurLat[2], s.boats.CurLon[2]);
+    s.view.ChartWidth = static_cast<int>(std::floor(at.X)) - 1;
     s.bitmap.fill(QColor(0x6E, 0xA0, 0xFF));
     ChartFrame f = s.frame;
     f.ChartCenterX = s.frame.ChartCenterX; // same projection, narrower chart
     Canvas& c = s.canvas;
     ChartBoats boats{s.m.boats, s.m.tracks, s.boats, s.m.wind, s.m.boats.BoatFocused, 0, Edition::Current};
-    const ChartProjection p(s.m.view, f);
+    const ChartProjection p(s.view, f);
     DrawHullsVanesAndSails(c, p, boats, s.ui, s.settings, s.style);
     EXPECT_EQ(s.boats.VisibleBoatCount, 1);
     EXPECT_NE(s.Pixel(s.AheadOf(2, 0.2)), Boat2Color);
@@ -652,7 +652,7 @@ TEST(Course, ReferenceLinesHideTheCourseAndAnUnsetEndIsNotDrawn)
     const QPoint end1 = s.At(s.m.course.LineLat1[1], s.m.course.LineLon1[1]);
     EXPECT_EQ(s.Pixel(end1), Yellow);
     // No line runs from it towards the unset end (at latitude 0, far south).
-    const int zr = ZoneRadiusPx(s.m.header.BoatLength, s.m.view.DrawPxPerMinLat);
+    const int zr = ZoneRadiusPx(s.m.header.BoatLength, s.view.DrawPxPerMinLat);
     EXPECT_EQ(CountColor(s.canvas, QRect(end1.x() - 1, end1.y() + 8, 3, zr - 12), Yellow), 0);
     s.m.course.RefLineCount = 1;
     s.m.course.RefLineLat1[1] = Lat0 + 0.41;
@@ -686,8 +686,8 @@ TEST(Coastline, OnePolylinePerRunCutToTheChart)
         s.controls.NorthUpChecked = northUp != 0;
         s.m.wind.MeanWindDirTrue = 135;
         s.Draw(60);
-        const double clat = s.m.view.DrawCenterLat;
-        const double clon = s.m.view.DrawCenterLon;
+        const double clat = s.view.DrawCenterLat;
+        const double clon = s.view.DrawCenterLon;
         // A run across the chart from far off on both sides, one far away, one with many points
         // inside a pixel, and a run of one point.
         TCoastline coast = Coast({{{clat, clon - 500}, {clat, clon + 500}},

@@ -19,16 +19,16 @@ class ChartMouse : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        model.view.ChartWidth = 800;
-        model.view.ChartHeight = 600;
-        model.view.NorthUp = 1;
-        model.view.ViewCenterLat = 2100;
-        model.view.ViewCenterLon = 8340;
-        model.view.ViewZoom = 1;
-        model.view.DrawCenterLat = 2100;
-        model.view.DrawCenterLon = 8340;
-        model.view.DrawPxPerMinLat = 100;
-        model.view.DrawPxPerMinLon = 80;
+        view.ChartWidth = 800;
+        view.ChartHeight = 600;
+        view.NorthUp = 1;
+        view.ViewCenterLat = 2100;
+        view.ViewCenterLon = 8340;
+        view.ViewZoom = 1;
+        view.DrawCenterLat = 2100;
+        view.DrawCenterLon = 8340;
+        view.DrawPxPerMinLat = 100;
+        view.DrawPxPerMinLon = 80;
         model.geometry.RacePxPerMinLat = 100;
         model.geometry.RacePxPerMinLon = 80;
         model.geometry.MetresPerMinLat = 1852;
@@ -44,29 +44,30 @@ protected:
     }
     WindowPressResult Press(int x, int y, MouseButton button = MouseButton::Left)
     {
-        return PressOnWindow(ui, model, button, x, y, 1);
+        return PressOnWindow(ui, model, view, button, x, y, 1);
     }
-    WindowMoveResult Move(int x, int y) { return MoveOverWindow(ui, model, x, y, false, 1); }
+    WindowMoveResult Move(int x, int y) { return MoveOverWindow(ui, model, view, x, y, false, 1); }
     RaceModel model;
+    TChartView view;
     TUiState ui;
 };
 
 TEST_F(ChartMouse, ThePixelOfAPressedPositionIsThePressedPixelNorthUpAndWindUp)
 {
     for (int northUp : {1, 0}) {
-        model.view.NorthUp = northUp;
+        view.NorthUp = northUp;
         model.wind.MeanWindDirTrue = 250;
         for (auto [x, y] : {std::pair{400, 300}, {10, 590}, {777, 23}}) {
-            const ChartPosition at = FixedChartPositionAt(model, x, y);
-            const ChartSpot back = FixedChartSpotOf(model, at.Lat, at.Lon);
+            const ChartPosition at = FixedChartPositionAt(model, view, x, y);
+            const ChartSpot back = FixedChartSpotOf(model, view, at.Lat, at.Lon);
             EXPECT_NEAR(back.X, x, 1e-6) << northUp << " " << x;
             EXPECT_NEAR(back.Y, y, 1e-6) << northUp << " " << y;
         }
     }
     // Wind up from 90 true: the wind's side (east) is at the top of the chart.
-    model.view.NorthUp = 0;
+    view.NorthUp = 0;
     model.wind.MeanWindDirTrue = 90;
-    const ChartPosition top = FixedChartPositionAt(model, 400, 200);
+    const ChartPosition top = FixedChartPositionAt(model, view, 400, 200);
     EXPECT_NEAR(top.Lon, 8340 + 100.0 / 80, 1e-9);
     EXPECT_NEAR(top.Lat, 2100, 1e-9);
 }
@@ -100,7 +101,7 @@ TEST_F(ChartMouse, EachEditStepPlacesWhatItShouldAndTheLineStepsAlternate)
     ui.EditState = EditPlacingMarks;
     Press(400, 300);
     EXPECT_EQ(model.course.MarkCount, 1);
-    EXPECT_DOUBLE_EQ(model.view.ViewZoom, 1.5);
+    EXPECT_DOUBLE_EQ(view.ViewZoom, 1.5);
 }
 
 TEST_F(ChartMouse, TheCourseTakesTheMarkOrLineWithinAHundredPixelsLabelledUnderThirty)
@@ -238,21 +239,21 @@ TEST_F(ChartMouse, ZoomCentresOnThePressAndStopsAtItsBoundWithABeep)
     WindowPressResult r = Press(400, 300, MouseButton::Right);
     EXPECT_TRUE(r.RedrawFixedChart);
     EXPECT_TRUE(r.DrawFrameIfStopped);
-    EXPECT_DOUBLE_EQ(model.view.ViewZoom, 1.5);
-    EXPECT_DOUBLE_EQ(model.view.ViewCenterLat, 2101);
-    EXPECT_DOUBLE_EQ(model.view.ViewCenterLon, 8341);
+    EXPECT_DOUBLE_EQ(view.ViewZoom, 1.5);
+    EXPECT_DOUBLE_EQ(view.ViewCenterLat, 2101);
+    EXPECT_DOUBLE_EQ(view.ViewCenterLon, 8341);
 
     int beeps = 0;
     for (int i = 0; i < 60; ++i) {
         beeps += Press(700, 500).Beep ? 1 : 0;
     }
     EXPECT_GT(beeps, 0);
-    EXPECT_LE(model.view.ViewZoom, MaxViewZoom);
-    EXPECT_TRUE(std::isfinite(model.view.ViewCenterLat));
+    EXPECT_LE(view.ViewZoom, MaxViewZoom);
+    EXPECT_TRUE(std::isfinite(view.ViewCenterLat));
     for (int i = 0; i < 80; ++i) {
         Press(10, 10, MouseButton::Right);
     }
-    EXPECT_GE(model.view.ViewZoom, MinViewZoom);
+    EXPECT_GE(view.ViewZoom, MinViewZoom);
     EXPECT_TRUE(Press(10, 10, MouseButton::Right).Beep);
     // Still a working chart: a mark placed now has a finite position.
     ui.ShiftHeld = 1;
@@ -272,7 +273,7 @@ TEST_F(ChartMouse, TheRulerMeasuresFromItsBasePoint)
     EXPECT_FALSE(m.DrawRulerLine);
 
     Press(400, 300); // Shift: the base point, no zoom
-    EXPECT_DOUBLE_EQ(model.view.ViewZoom, 1);
+    EXPECT_DOUBLE_EQ(view.ViewZoom, 1);
     EXPECT_EQ(ui.RulerX, 400);
     // One minute north and 0.5 minutes east: 1852 m up, 758.5 m right.
     model.header.MagVariation = -7;
@@ -343,14 +344,14 @@ TEST_F(ChartMouse, SmallMapPressesRecentreAndClicksToggleTheInset)
     model.geometry.SmallMapPxPerMinLon = 8;
     model.geometry.RaceCenterLat = 2000;
     model.geometry.RaceCenterLon = 8000;
-    model.view.ViewZoom = 2.25;
-    EXPECT_FALSE(PressOnSmallMap(ui, model, MouseButton::Right, 150, 60)); // edit mode: no right press
-    ASSERT_TRUE(PressOnSmallMap(ui, model, MouseButton::Left, 150, 60));
-    EXPECT_DOUBLE_EQ(model.view.ViewCenterLat, 2002);
-    EXPECT_DOUBLE_EQ(model.view.ViewCenterLon, 8006.25);
-    EXPECT_DOUBLE_EQ(model.view.ViewZoom, 2.25);
+    view.ViewZoom = 2.25;
+    EXPECT_FALSE(PressOnSmallMap(ui, model, view, MouseButton::Right, 150, 60)); // edit mode: no right press
+    ASSERT_TRUE(PressOnSmallMap(ui, model, view, MouseButton::Left, 150, 60));
+    EXPECT_DOUBLE_EQ(view.ViewCenterLat, 2002);
+    EXPECT_DOUBLE_EQ(view.ViewCenterLon, 8006.25);
+    EXPECT_DOUBLE_EQ(view.ViewZoom, 2.25);
     ui.AutoTrace = 1;
-    EXPECT_FALSE(PressOnSmallMap(ui, model, MouseButton::Left, 0, 0));
+    EXPECT_FALSE(PressOnSmallMap(ui, model, view, MouseButton::Left, 0, 0));
 
     ClickOnSmallMap(ui);
     EXPECT_EQ(ui.SmallMapOn, 0); // not in small-screen mode

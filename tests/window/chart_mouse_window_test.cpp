@@ -60,11 +60,11 @@ protected:
         ASSERT_EQ(f->ui.AutoTrace, 0);
         ASSERT_EQ(f->ui.PageMode, TrackPage);
         // The fixed chart of the whole race at zoom 1.
-        f->model.view.ViewCenterLat = f->model.geometry.RaceCenterLat;
-        f->model.view.ViewCenterLon = f->model.geometry.RaceCenterLon;
-        f->model.view.ViewZoom = 1;
-        cx = f->model.view.ChartWidth / 2;
-        cy = f->model.view.ChartHeight / 2;
+        f->view.ViewCenterLat = f->model.geometry.RaceCenterLat;
+        f->view.ViewCenterLon = f->model.geometry.RaceCenterLon;
+        f->view.ViewZoom = 1;
+        cx = f->view.ChartWidth / 2;
+        cy = f->view.ChartHeight / 2;
     }
     std::string RaceFileText() const
     {
@@ -74,7 +74,7 @@ protected:
     QPoint PixelOfMark(int mark) const
     {
         const ChartSpot p =
-            FixedChartSpotOf(f->model, f->model.course.MarkLat[mark], f->model.course.MarkLon[mark]);
+            FixedChartSpotOf(f->model, f->view, f->model.course.MarkLat[mark], f->model.course.MarkLon[mark]);
         return {static_cast<int>(std::lround(p.X)), static_cast<int>(std::lround(p.Y))};
     }
     std::string Text(QLineEdit* box) const { return box->text().toStdString(); }
@@ -135,7 +135,7 @@ TEST_F(EditModeWindow, LosingTheApplicationFocusForgetsShiftSoAPressZoomsAgain)
     EXPECT_EQ(f->ui.RulerLat, RulerUnsetLat);
     Click(f, cx + 30, cy);
     EXPECT_EQ(f->model.course.MarkCount, 1);
-    EXPECT_DOUBLE_EQ(f->model.view.ViewZoom, 1.5);
+    EXPECT_DOUBLE_EQ(f->view.ViewZoom, 1.5);
 }
 
 TEST_F(EditModeWindow, ZoomAtItsBoundBeepsAndTheSmallMapRecentres)
@@ -145,17 +145,17 @@ TEST_F(EditModeWindow, ZoomAtItsBoundBeepsAndTheSmallMapRecentres)
         Click(f, cx, cy);
     }
     EXPECT_GT(w->beeps, before);
-    EXPECT_DOUBLE_EQ(f->model.view.ViewZoom, std::pow(1.5, 18));
+    EXPECT_DOUBLE_EQ(f->view.ViewZoom, std::pow(1.5, 18));
 
     const TChartGeometry& g = f->model.geometry;
     SendMouse(f->Logo().smallMap, QEvent::MouseButtonPress, Qt::LeftButton, g.SmallMapWidth / 2,
               g.SmallMapHeight / 2);
-    EXPECT_NEAR(f->model.view.ViewCenterLat, g.RaceCenterLat, 1e-9);
-    EXPECT_NEAR(f->model.view.ViewCenterLon, g.RaceCenterLon, 1e-9);
-    const double lat = f->model.view.ViewCenterLat;
+    EXPECT_NEAR(f->view.ViewCenterLat, g.RaceCenterLat, 1e-9);
+    EXPECT_NEAR(f->view.ViewCenterLon, g.RaceCenterLon, 1e-9);
+    const double lat = f->view.ViewCenterLat;
     SendMouse(f->Logo().smallMap, QEvent::MouseButtonPress, Qt::RightButton, 0,
               0); // edit mode: no right press
-    EXPECT_EQ(f->model.view.ViewCenterLat, lat);
+    EXPECT_EQ(f->view.ViewCenterLat, lat);
 }
 
 struct WindCase {
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Directions, WindDirectionOk,
 
 TEST_F(EditModeWindow, AWindOfThreeMagneticWithVariationMinusSevenTurnsTheChartTo356True)
 {
-    ASSERT_EQ(f->model.view.NorthUp, 0);
+    ASSERT_EQ(f->view.NorthUp, 0);
     f->CourseEdit().windDirectionBox->setText("3");
     f->CourseEdit().windDirectionOkButton->click();
     EXPECT_EQ(f->model.wind.MeanWindDirMag, 3);
@@ -194,7 +194,7 @@ TEST_F(EditModeWindow, AWindOfThreeMagneticWithVariationMinusSevenTurnsTheChartT
     Click(f, cx, cy - 100);
     ASSERT_EQ(f->model.course.MarkCount, 2);
     const RangeAndBearing rb =
-        CalcDistanceAndBearing(f->model.view.ViewCenterLat, f->model.view.ViewCenterLon,
+        CalcDistanceAndBearing(f->view.ViewCenterLat, f->view.ViewCenterLon,
                                f->model.course.MarkLat[2], f->model.course.MarkLon[2], f->model.geometry, 0);
     EXPECT_NEAR(rb.RbBearing, 356, 0.5);
 }
@@ -253,7 +253,7 @@ TEST_F(WindowTest, The2010EditionEditsWindUpWithoutAnUpDownAndShowsThePausedCloc
     f.Controls().northUp->setChecked(true);
     f.ShowCourseEditLists();
     EXPECT_TRUE(f.Controls().windUp->isChecked());
-    EXPECT_EQ(f.model.view.NorthUp, 0);
+    EXPECT_EQ(f.view.NorthUp, 0);
     EXPECT_FALSE(f.CourseEdit().windDirectionUpDown->isVisibleTo(f.CourseEdit().panel));
     const int position = f.CourseEdit().windDirectionUpDown->value();
     f.CourseEdit().windDirectionBox->setText("12");
@@ -274,17 +274,17 @@ TEST_F(WindowTest, TheRulerWorksOutsideEditModeAndTheCaptionReadsTheCursor)
     f.Controls().autoTraceBox->setChecked(false);
     f.ui.AutoTrace = 0;
     f.ui.PageMode = TrackPage;
-    f.model.view.ViewCenterLat = 2100;
-    f.model.view.ViewCenterLon = 8340;
-    f.model.view.ViewZoom = 1;
-    f.model.view.NorthUp = 1;
-    const int cx = f.model.view.ChartWidth / 2;
-    const int cy = f.model.view.ChartHeight / 2;
+    f.view.ViewCenterLat = 2100;
+    f.view.ViewCenterLon = 8340;
+    f.view.ViewZoom = 1;
+    f.view.NorthUp = 1;
+    const int cx = f.view.ChartWidth / 2;
+    const int cy = f.view.ChartHeight / 2;
     // The last chart drawn: 100 px a minute of latitude, 80 of longitude, (cx, cy) on N35 E139.
-    f.model.view.DrawPxPerMinLat = 100;
-    f.model.view.DrawPxPerMinLon = 80;
-    f.model.view.DrawCenterLat = 2100 - (f.model.view.ChartHeight / 2.0 - cy) / 100;
-    f.model.view.DrawCenterLon = 8340 + (f.model.view.ChartWidth / 2.0 - cx) / 80;
+    f.view.DrawPxPerMinLat = 100;
+    f.view.DrawPxPerMinLon = 80;
+    f.view.DrawCenterLat = 2100 - (f.view.ChartHeight / 2.0 - cy) / 100;
+    f.view.DrawCenterLon = 8340 + (f.view.ChartWidth / 2.0 - cx) / 80;
     f.model.header.RaceNote = "Race 1";
     SendMouse(&f, QEvent::MouseMove, Qt::NoButton, cx + 40, cy + 25);
     EXPECT_EQ(f.windowTitle().toStdString(), "Spring Cup       N34:59.75    E139:00.5      Race 1");
@@ -293,8 +293,8 @@ TEST_F(WindowTest, TheRulerWorksOutsideEditModeAndTheCaptionReadsTheCursor)
     SendMouse(&f, QEvent::MouseMove, Qt::NoButton, cx, cy);
     EXPECT_EQ(f.Chart().rulerReadout->Text(), "Click to set base point");
     Click(&f, cx, cy);
-    EXPECT_DOUBLE_EQ(f.model.view.ViewZoom, 1); // the base point, no zoom
-    const ChartPosition base = FixedChartPositionAt(f.model, cx, cy);
+    EXPECT_DOUBLE_EQ(f.view.ViewZoom, 1); // the base point, no zoom
+    const ChartPosition base = FixedChartPositionAt(f.model, f.view, cx, cy);
     SendMouse(&f, QEvent::MouseMove, Qt::NoButton, cx, cy - 100);
     // Due north on the chart: 7 degrees magnetic with a variation of -7.
     const RangeAndBearing rb = CalcDistanceAndBearing(

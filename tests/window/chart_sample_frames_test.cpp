@@ -41,8 +41,8 @@ TEST_P(SampleRaceFrames, EveryBoatInViewIsDrawnWhereTheFramePlacesIt)
     LoadRaceData(m, SampleFolder + "raceadmin/" + SampleRace);
     SetupColors(m.boats, g.style);
     FillHullOutline(g.style, m.header.BoatLength, false);
-    m.view.ChartWidth = 1200;
-    m.view.ChartHeight = 800;
+    g.view.ChartWidth = 1200;
+    g.view.ChartHeight = 800;
     TBoatFrame& boats = g.boats;
     g.clock.StartTimeOfDay = 11 * 3600;
     g.ui.AutoTrace = 1;
@@ -76,11 +76,11 @@ TEST_P(SampleRaceFrames, EveryBoatInViewIsDrawnWhereTheFramePlacesIt)
         g.clock.ReplayTime = at.t;
         // A few frames before, so that the smoothed wind settles as in a replay.
         for (int k = 0; k < 3; ++k) {
-            KeepFrameState(m, DrawChart(canvas, scene, controls)); // as the chart area keeps it
+            KeepFrameState(m, g.view, DrawChart(canvas, scene, controls)); // as the chart area keeps it
         }
         bitmap.fill(QColor(0x6E, 0xA0, 0xFF));
         const FrameState state = DrawChart(canvas, scene, controls);
-        KeepFrameState(m, state);
+        KeepFrameState(m, g.view, state);
         const ChartFrame& f = state.Frame;
         ASSERT_TRUE(f.Complete) << at.when;
         EXPECT_GT(boats.VisibleBoatCount, 0) << at.when;
@@ -88,7 +88,7 @@ TEST_P(SampleRaceFrames, EveryBoatInViewIsDrawnWhereTheFramePlacesIt)
         int drawn = 0;
         int visible = 0;
         for (int b = 1; b <= m.boats.BoatCount; ++b) {
-            const QPoint p = ChartPointOf(m.view, f, boats.CurLat[b], boats.CurLon[b]);
+            const QPoint p = ChartPointOf(g.view, f, boats.CurLat[b], boats.CurLon[b]);
             if (boats.BoatActive[b] != 1 || p.x() < 20 || p.y() < 20 || p.x() > 1180 || p.y() > 780) {
                 continue;
             }

@@ -17,6 +17,7 @@ namespace qarvel::testing_chart {
 
 struct ChartSceneGroups {
     RaceModel m;
+    TChartView view; // as the window keeps it
     TBoatFrame boats;
     TReplayClock clock;
     TFinishAnnouncements announced;
@@ -47,11 +48,11 @@ struct ChartSceneGroups {
     {
         smallMap = MakeBitmap(std::max(1, m.geometry.SmallMapWidth), std::max(1, m.geometry.SmallMapHeight));
         Canvas sc(smallMap);
-        DrawSmallMap(sc, SmallMapProjectionOf(m), m.boats, m.tracks, m.coast, m.lights);
+        DrawSmallMap(sc, SmallMapProjectionOf(m, view), m.boats, m.tracks, m.coast, m.lights);
         compass = MakeBitmap(CompassWidth, CompassHeight);
         Canvas cc(compass);
         DrawCompass(cc, DesignCompassRose(),
-                    SmallMapCompassAngle(m.view, m.header.MagVariation, m.wind.MeanWindDirTrue));
+                    SmallMapCompassAngle(view, m.header.MagVariation, m.wind.MeanWindDirTrue));
         windGraph = MakeBitmap(WindGraphWidth, WindGraphHeight(m.edition));
         Canvas wc(windGraph);
         DrawWindGraph(wc, m.header, m.wind, m.edition);
@@ -67,6 +68,7 @@ struct ChartSceneGroups {
         }
         return ChartScene{
             m,
+            view,
             boats,
             clock,
             announced,

@@ -70,8 +70,8 @@ TEST_P(ExtremeValues, EveryDrawingOfTheRaceStaysWithinItsNumbers)
         f.Splash().panel->hide();
         f.Timer1.SetEnabled(false);
         f.Timer2.SetEnabled(false);
-        const int cw = f.model.view.ChartWidth;
-        const int ch = f.model.view.ChartHeight;
+        const int cw = f.view.ChartWidth;
+        const int ch = f.view.ChartHeight;
         f.Controls().boatNameBox->setChecked(true); // names, speeds and the two boats' distance
         f.Controls().compLineBox->setChecked(true);
         f.Controls().laylineBox->setChecked(true);

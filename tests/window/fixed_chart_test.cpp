@@ -68,9 +68,17 @@ int ZoneRingPixels(const QImage& img, QPoint centre)
 //   at (264, 220);
 // - the coastline: one run along y 60 (x 149 to 251), a second along y 240 starting under the
 //   first's end.
-RaceModel KnownRace(Edition edition = Edition::Current)
-{
+// A race and the window's view of it.
+struct ChartRace {
     RaceModel m;
+    TChartView view;
+};
+
+ChartRace KnownRace(Edition edition = Edition::Current)
+{
+    ChartRace r;
+    RaceModel& m = r.m;
+    TChartView& view = r.view;
     m.edition = edition;
     SetTracks(m, {Track{{0, 2100.0, 8339.9}, {60, 2100.0, 8340.2}, {120, 2100.0, 8340.6}},
                   Track{{0, 2099.5, 8340.5}, {60, 2100.9, 8340.5}}});
@@ -91,10 +99,10 @@ RaceModel KnownRace(Edition edition = Edition::Current)
     m.geometry.RaceMinLon = 8339;
     m.geometry.RacePxPerMinLat = 100;
     m.geometry.RacePxPerMinLon = 64;
-    m.view.NorthUp = 1;
-    m.view.ChartWidth = W;
-    m.view.ChartHeight = H;
-    ResetFixedChartView(m.view, m.geometry);
+    view.NorthUp = 1;
+    view.ChartWidth = W;
+    view.ChartHeight = H;
+    ResetFixedChartView(view, m.geometry);
     m.course.MarkCount = 1;
     m.course.MarkLat[1] = 2100.8;
     m.course.MarkLon[1] = 8339.5;
@@ -108,7 +116,7 @@ RaceModel KnownRace(Edition edition = Edition::Current)
     m.coast.CoastPointCount = 4;
     m.coast.CoastLat = {0, 2100.9 + PenUpOffset, 2100.9, 2099.1 + PenUpOffset, 2099.1};
     m.coast.CoastLon = {0, 8339.2, 8340.8, 8340.8, 8339.2};
-    return m;
+    return r;
 }
 
 TPageBitmaps Bitmaps()
@@ -154,10 +162,10 @@ class FixedChartProjectionTest : public ::testing::TestWithParam<ProjectionCase>
 TEST_P(FixedChartProjectionTest, PutsThePositionAtItsPixel)
 {
     const ProjectionCase& c = GetParam();
-    RaceModel m = KnownRace();
-    m.view.NorthUp = c.northUp;
-    m.view.ViewZoom = c.viewZoom;
-    const ChartProjection p = FixedChartProjectionOf(m.view, m.geometry, c.meanWind);
+    auto [m, view] = KnownRace();
+    view.NorthUp = c.northUp;
+    view.ViewZoom = c.viewZoom;
+    const ChartProjection p = FixedChartProjectionOf(view, m.geometry, c.meanWind);
     EXPECT_EQ(p.Point(c.lat, c.lon), c.expected);
     // The mouse reads the position back at that pixel, to within the half pixel of its rounding.
     const ChartPosition back =
@@ -181,8 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FixedChartPointerTest, NearestMarkSearchFindsTheMarkAndTheLineEndAsDrawn)
 {
-    RaceModel m = KnownRace();
-    const ChartProjection project = FixedChartProjectionOf(m.view, m.geometry, 0);
+    auto [m, view] = KnownRace();
+    const ChartProjection project = FixedChartProjectionOf(view, m.geometry, 0);
     const NearestEditItem mark = FindNearestEditItem(m.course, 171, 72, project);
     EXPECT_EQ(mark.HoverMark, 1);
     EXPECT_EQ(mark.HoverLine, 0);
@@ -197,9 +205,11 @@ TEST(FixedChartPointerTest, NearestMarkSearchFindsTheMarkAndTheLineEndAsDrawn)
 constexpr int SquareW = 300;
 constexpr int SquareH = 240;
 
-RaceModel SquareRace(int northUp, int meanWind)
+ChartRace SquareRace(int northUp, int meanWind)
 {
-    RaceModel m;
+    ChartRace r;
+    RaceModel& m = r.m;
+    TChartView& view = r.view;
     m.geometry.RaceMaxLat = 2101;
     m.geometry.RaceMinLat = 2099;
     m.geometry.RaceMaxLon = 8341;
@@ -208,17 +218,17 @@ RaceModel SquareRace(int northUp, int meanWind)
     m.geometry.RacePxPerMinLon = SquareH / (2 * 1.2);
     m.header.BoatLength = 8;
     m.wind.MeanWindDirTrue = meanWind;
-    m.view.NorthUp = northUp;
-    m.view.ChartWidth = SquareW;
-    m.view.ChartHeight = SquareH;
-    ResetFixedChartView(m.view, m.geometry);
+    view.NorthUp = northUp;
+    view.ChartWidth = SquareW;
+    view.ChartHeight = SquareH;
+    ResetFixedChartView(view, m.geometry);
     m.course.MarkCount = 4;
     const double corners[4][2] = {{2101, 8339}, {2101, 8341}, {2099, 8341}, {2099, 8339}};
     for (int i = 0; i < 4; ++i) {
         m.course.MarkLat[i + 1] = corners[i][0];
         m.course.MarkLon[i + 1] = corners[i][1];
     }
-    return m;
+    return r;
 }
 
 struct TurnedRaceCase {
@@ -235,8 +245,8 @@ class WholeRaceAtZoomOne : public ::testing::TestWithParam<TurnedRaceCase> {};
 TEST_P(WholeRaceAtZoomOne, EveryCornerOfTheRaceBoxIsOnTheChartWithItsMargin)
 {
     const TurnedRaceCase& c = GetParam();
-    RaceModel m = SquareRace(c.northUp, c.meanWind);
-    const ChartProjection p = FixedChartProjectionOf(m.view, m.geometry, m.wind.MeanWindDirTrue);
+    auto [m, view] = SquareRace(c.northUp, c.meanWind);
+    const ChartProjection p = FixedChartProjectionOf(view, m.geometry, m.wind.MeanWindDirTrue);
     const double roomX = SquareW / 2.4;
     const double roomY = SquareH / 2.4;
     double reach = 0;
@@ -254,18 +264,19 @@ TEST_P(WholeRaceAtZoomOne, EveryCornerOfTheRaceBoxIsOnTheChartWithItsMargin)
     TPageBitmaps bitmaps;
     bitmaps.ChartBitmap = MakeBitmap(SquareW, SquareH);
     bitmaps.StaticChartBitmap = MakeBitmap(SquareW, SquareH);
-    ASSERT_TRUE(DrawFixedChart(bitmaps, m, SeaSettings(), FixedChartUi()).Drawn);
+    const FixedChartDrawn drawn = DrawFixedChart(bitmaps, m, view, SeaSettings(), FixedChartUi());
+    ASSERT_TRUE(drawn.Drawn);
     for (int i = 1; i <= 4; ++i) {
         const QPoint at = p.Point(m.course.MarkLat[i], m.course.MarkLon[i]);
         ASSERT_TRUE(bitmaps.StaticChartBitmap.rect().contains(at)) << "mark " << i;
         EXPECT_EQ(At(bitmaps.StaticChartBitmap, at.x(), at.y()), Yellow) << "mark " << i;
-        const ChartPosition back = FixedChartPositionAt(m, at.x(), at.y());
+        const ChartPosition back = FixedChartPositionAt(m, view, at.x(), at.y());
         EXPECT_NEAR(back.Lat, m.course.MarkLat[i], 0.01) << "mark " << i;
         EXPECT_NEAR(back.Lon, m.course.MarkLon[i], 0.01) << "mark " << i;
     }
     // The chart drawn over it takes the same scale.
-    EXPECT_DOUBLE_EQ(m.view.DrawPxPerMinLat, p.View().DrawPxPerMinLat);
-    EXPECT_DOUBLE_EQ(m.view.DrawPxPerMinLon, p.View().DrawPxPerMinLon);
+    EXPECT_DOUBLE_EQ(drawn.View.DrawPxPerMinLat, p.View().DrawPxPerMinLat);
+    EXPECT_DOUBLE_EQ(drawn.View.DrawPxPerMinLon, p.View().DrawPxPerMinLon);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WholeRaceAtZoomOne,
@@ -279,18 +290,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, WholeRaceAtZoomOne,
 
 TEST(WholeRaceAtZoomOneTest, ZoomMultipliesTheTurnedScale)
 {
-    RaceModel m = SquareRace(0, 45);
-    const FixedChartScale one = FixedChartScaleOf(m.view, m.geometry, 45);
+    auto [m, view] = SquareRace(0, 45);
+    const FixedChartScale one = FixedChartScaleOf(view, m.geometry, 45);
     EXPECT_NEAR(one.TurnFit, 100.0 / (100 * std::sqrt(2.0)), 1e-9) << "the box's diagonal fills the height";
-    m.view.ViewZoom = 4;
-    const FixedChartScale four = FixedChartScaleOf(m.view, m.geometry, 45);
+    view.ViewZoom = 4;
+    const FixedChartScale four = FixedChartScaleOf(view, m.geometry, 45);
     EXPECT_DOUBLE_EQ(four.TurnFit, one.TurnFit);
     EXPECT_DOUBLE_EQ(four.PxPerMinLat, 4 * one.PxPerMinLat);
     // A race before its extent is known keeps the plain scale.
     RaceModel none;
-    none.view.NorthUp = 0;
+    TChartView noneView;
+    noneView.NorthUp = 0;
     none.geometry.RacePxPerMinLat = 100;
-    EXPECT_EQ(FixedChartScaleOf(none.view, none.geometry, 45).TurnFit, 1.0);
+    EXPECT_EQ(FixedChartScaleOf(noneView, none.geometry, 45).TurnFit, 1.0);
 }
 
 // ---- Sea colours and zone radius ----
@@ -352,9 +364,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ZoneRadiusTest,
 
 TEST(FixedChartTest, DrawsSeaFocusedTracksMarksLinesAndCoastOnly)
 {
-    RaceModel m = KnownRace();
+    auto [m, view] = KnownRace();
     TPageBitmaps bitmaps = Bitmaps();
-    const FixedChartDrawn drawn = DrawFixedChart(bitmaps, m, SeaSettings(), FixedChartUi());
+    const FixedChartDrawn drawn = DrawFixedChart(bitmaps, m, view, SeaSettings(), FixedChartUi());
     ASSERT_TRUE(drawn.Drawn);
     const QImage& img = bitmaps.StaticChartBitmap;
     EXPECT_EQ(At(img, 5, 5), Sea);
@@ -367,13 +379,19 @@ TEST(FixedChartTest, DrawsSeaFocusedTracksMarksLinesAndCoastOnly)
     EXPECT_GT(ZoneRingPixels(img, {232, 190}), 0) << "zone circle at the second end";
     EXPECT_EQ(At(img, 200, 60), White) << "coastline";
     EXPECT_EQ(At(img, 251, 150), Sea) << "a pen-up point starts a new coastline run";
-    // What the fixed chart records for the mouse and the replay drawn over it.
-    EXPECT_EQ(m.view.DrawnHalfWidth, 200);
-    EXPECT_EQ(m.view.DrawnHalfHeight, 150);
-    EXPECT_EQ(m.view.DrawCenterLat, 2100);
-    EXPECT_EQ(m.view.DrawCenterLon, 8340);
-    EXPECT_EQ(m.view.DrawPxPerMinLat, 100);
-    EXPECT_EQ(m.view.DrawPxPerMinLon, 64);
+    // What the fixed chart hands back for the mouse and the replay drawn over it, and what the
+    // window keeps of it.
+    EXPECT_EQ(drawn.View.DrawnHalfWidth, 200);
+    EXPECT_EQ(drawn.View.DrawnHalfHeight, 150);
+    EXPECT_EQ(drawn.View.DrawCenterLat, 2100);
+    EXPECT_EQ(drawn.View.DrawCenterLon, 8340);
+    EXPECT_EQ(drawn.View.DrawPxPerMinLat, 100);
+    EXPECT_EQ(drawn.View.DrawPxPerMinLon, 64);
+    EXPECT_EQ(view.DrawPxPerMinLat, 0) << "the drawing leaves the window's view alone";
+    KeepFixedChartView(view, drawn);
+    EXPECT_EQ(view.DrawnHalfWidth, 200);
+    EXPECT_EQ(view.DrawPxPerMinLon, 64);
+    EXPECT_EQ(view.ViewZoom, drawn.View.ViewZoom);
     EXPECT_EQ(bitmaps.ChartBitmap, bitmaps.StaticChartBitmap) << "the frame buffer starts from it";
 }
 
@@ -381,10 +399,10 @@ TEST(FixedChartTest, DrawsSeaFocusedTracksMarksLinesAndCoastOnly)
 // chart, every label is drawn after the dots and circles of both ends, so no dot covers a name.
 TEST(FixedChartTest, ALineEndsLabelLiesOverTheOtherEndsDot)
 {
-    RaceModel m = KnownRace();
+    auto [m, view] = KnownRace();
     m.course.LineLon2[1] = m.course.LineLon1[1] + 12.0 / 64; // (180, 190): 12 px east of the first end
     TPageBitmaps bitmaps = Bitmaps();
-    ASSERT_TRUE(DrawFixedChart(bitmaps, m, SeaSettings(), FixedChartUi()).Drawn);
+    ASSERT_TRUE(DrawFixedChart(bitmaps, m, view, SeaSettings(), FixedChartUi()).Drawn);
     const QImage& img = bitmaps.StaticChartBitmap;
     EXPECT_EQ(At(img, 168, 190), Yellow) << "the first end's dot";
     EXPECT_NE(At(img, 180, 190), Yellow) << "the first end's label over the second end's dot";
@@ -394,10 +412,10 @@ TEST(FixedChartTest, ALineEndsLabelLiesOverTheOtherEndsDot)
 
 TEST(FixedChartTest, LineWithOneEndShowsThatEndAndBeepsAtEveryDrawing)
 {
-    RaceModel m = KnownRace();
+    auto [m, view] = KnownRace();
     TPageBitmaps bitmaps = Bitmaps();
     for (int drawing = 0; drawing < 2; ++drawing) {
-        EXPECT_EQ(DrawFixedChart(bitmaps, m, SeaSettings(), FixedChartUi()).Beeps, 1);
+        EXPECT_EQ(DrawFixedChart(bitmaps, m, view, SeaSettings(), FixedChartUi()).Beeps, 1);
     }
     const QImage& img = bitmaps.StaticChartBitmap;
     EXPECT_EQ(At(img, 264, 220), Yellow) << "its first end";
@@ -410,21 +428,21 @@ TEST(FixedChartTest, LineWithOneEndShowsThatEndAndBeepsAtEveryDrawing)
 
 TEST(FixedChartTest, WithoutFocusOnlySeaCourseAndCoast)
 {
-    RaceModel m = KnownRace();
+    auto [m, view] = KnownRace();
     m.boats.BoatFocused[1] = 0;
     TPageBitmaps bitmaps = Bitmaps();
-    DrawFixedChart(bitmaps, m, SeaSettings(), FixedChartUi());
+    DrawFixedChart(bitmaps, m, view, SeaSettings(), FixedChartUi());
     EXPECT_EQ(At(bitmaps.StaticChartBitmap, 215, 150), Sea);
     EXPECT_EQ(At(bitmaps.StaticChartBitmap, 168, 70), Yellow);
 }
 
 TEST(FixedChartTest, DeepZoomStillDrawsTheTrackThroughTheChart)
 {
-    RaceModel m = KnownRace();
-    m.view.ViewCenterLon = 8340.1;
-    m.view.ViewZoom = 2000; // the track's ends lie tens of thousands of pixels outside
+    auto [m, view] = KnownRace();
+    view.ViewCenterLon = 8340.1;
+    view.ViewZoom = 2000; // the track's ends lie tens of thousands of pixels outside
     TPageBitmaps bitmaps = Bitmaps();
-    DrawFixedChart(bitmaps, m, SeaSettings(), FixedChartUi());
+    DrawFixedChart(bitmaps, m, view, SeaSettings(), FixedChartUi());
     EXPECT_EQ(At(bitmaps.StaticChartBitmap, 5, 150), m.boats.BoatColor[1]);
     EXPECT_EQ(At(bitmaps.StaticChartBitmap, 395, 150), m.boats.BoatColor[1]);
     EXPECT_EQ(At(bitmaps.StaticChartBitmap, 200, 100), Sea);
@@ -441,17 +459,18 @@ class FixedChartNotDrawnTest : public ::testing::TestWithParam<NotDrawnCase> {};
 
 TEST_P(FixedChartNotDrawnTest, LeavesEveryBitmapAndTheViewAlone)
 {
-    RaceModel m = KnownRace();
+    auto [m, view] = KnownRace();
     TPageBitmaps bitmaps = Bitmaps();
     TUiState ui = FixedChartUi();
     ui.AutoTrace = GetParam().autoTrace;
     ui.PageMode = GetParam().pageMode;
-    const FixedChartDrawn drawn = DrawFixedChart(bitmaps, m, SeaSettings(), ui);
+    const FixedChartDrawn drawn = DrawFixedChart(bitmaps, m, view, SeaSettings(), ui);
     EXPECT_FALSE(drawn.Drawn);
     EXPECT_EQ(drawn.Beeps, 0);
     EXPECT_EQ(At(bitmaps.StaticChartBitmap, 5, 5), White);
     EXPECT_EQ(At(bitmaps.ChartBitmap, 5, 5), White);
-    EXPECT_EQ(m.view.DrawnHalfWidth, 0);
+    KeepFixedChartView(view, drawn); // nothing drawn, nothing kept
+    EXPECT_EQ(view.DrawnHalfWidth, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FixedChartNotDrawnTest,
@@ -464,11 +483,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, FixedChartNotDrawnTest,
 
 TEST(HighlightBoatTrackTest, HoveredTrackIsThickWhiteWithItsColourInside)
 {
-    RaceModel m = KnownRace();
+    auto [m, view] = KnownRace();
     TPageBitmaps bitmaps = Bitmaps();
-    DrawFixedChart(bitmaps, m, SeaSettings(), FixedChartUi());
+    DrawFixedChart(bitmaps, m, view, SeaSettings(), FixedChartUi());
     const QImage still = bitmaps.StaticChartBitmap.copy();
-    HighlightBoatTrack(bitmaps, m, 2); // also a boat out of focus
+    HighlightBoatTrack(bitmaps, m, view, 2); // also a boat out of focus
     const QImage& img = bitmaps.HighlightBitmap;
     EXPECT_EQ(At(img, 232, 100), m.boats.BoatColor[2]);
     EXPECT_EQ(At(img, 230, 100), White);
@@ -480,27 +499,27 @@ TEST(HighlightBoatTrackTest, HoveredTrackIsThickWhiteWithItsColourInside)
 
 TEST(HighlightBoatTrackTest, NoBoatOrOneOutsideTheRaceGivesThePlainFixedChart)
 {
-    RaceModel m = KnownRace();
+    auto [m, view] = KnownRace();
     TPageBitmaps bitmaps = Bitmaps();
-    DrawFixedChart(bitmaps, m, SeaSettings(), FixedChartUi());
+    DrawFixedChart(bitmaps, m, view, SeaSettings(), FixedChartUi());
     for (int b : {0, 3, -1, MaxBoats + 5}) {
         bitmaps.HighlightBitmap.fill(Qt::black);
-        HighlightBoatTrack(bitmaps, m, b);
+        HighlightBoatTrack(bitmaps, m, view, b);
         EXPECT_EQ(bitmaps.HighlightBitmap, bitmaps.StaticChartBitmap) << b;
     }
 }
 
 TEST(HighlightBoatTrackTest, RedrawnFixedChartRenewsTheHighlightWhileABoatIsHovered)
 {
-    RaceModel m = KnownRace();
+    auto [m, view] = KnownRace();
     TPageBitmaps bitmaps = Bitmaps();
     TUiState ui = FixedChartUi();
-    DrawFixedChart(bitmaps, m, SeaSettings(), ui);
+    DrawFixedChart(bitmaps, m, view, SeaSettings(), ui);
     ui.HoverBoat = 1;
-    HighlightBoatTrack(bitmaps, m, 1);
+    HighlightBoatTrack(bitmaps, m, view, 1);
     // The automatic sea colour changes the sea while the mouse rests on the boat.
     const TColor evening = RGB(20, 30, 90);
-    DrawFixedChart(bitmaps, m, SeaSettings(evening), ui);
+    DrawFixedChart(bitmaps, m, view, SeaSettings(evening), ui);
     EXPECT_EQ(At(bitmaps.HighlightBitmap, 5, 5), evening);
     EXPECT_EQ(At(bitmaps.HighlightBitmap, 215, 152), White);
     EXPECT_EQ(At(bitmaps.ChartBitmap, 215, 152), White) << "the frame buffer shows the hovered boat";
@@ -510,31 +529,31 @@ TEST(HighlightBoatTrackTest, RedrawnFixedChartRenewsTheHighlightWhileABoatIsHove
 
 TEST(SwitchAutoTraceTest, UntickedShowsTheWholeRaceAtZoomOneAndTickedPlaysOn)
 {
-    RaceModel m = KnownRace();
-    m.view.ViewZoom = 3.375;
-    m.view.ViewCenterLat = 2100.7;
-    m.view.ViewMaxLat = 2100.8;
+    auto [m, view] = KnownRace();
+    view.ViewZoom = 3.375;
+    view.ViewCenterLat = 2100.7;
+    view.ViewMaxLat = 2100.8;
     TUiState ui;
     ui.PageMode = TrackPage;
     ui.AutoTrace = 1;
     TReplayClock clock;
     clock.PlayDirection = -1;
 
-    AutoTraceChange off = SwitchAutoTrace(false, ui, m.view, m.geometry, clock, Edition::Current);
+    AutoTraceChange off = SwitchAutoTrace(false, ui, view, m.geometry, clock, Edition::Current);
     EXPECT_EQ(ui.AutoTrace, 0);
-    EXPECT_EQ(m.view.ViewZoom, 1.0);
-    EXPECT_EQ(m.view.ViewMaxLat, 2101);
-    EXPECT_EQ(m.view.ViewMinLon, 8339);
-    EXPECT_EQ(m.view.ViewCenterLat, 2100);
-    EXPECT_EQ(m.view.ViewCenterLon, 8340);
-    EXPECT_EQ(m.view.DrawCenterLat, 2100);
+    EXPECT_EQ(view.ViewZoom, 1.0);
+    EXPECT_EQ(view.ViewMaxLat, 2101);
+    EXPECT_EQ(view.ViewMinLon, 8339);
+    EXPECT_EQ(view.ViewCenterLat, 2100);
+    EXPECT_EQ(view.ViewCenterLon, 8340);
+    EXPECT_EQ(view.DrawCenterLat, 2100);
     EXPECT_TRUE(off.DrawFixedChart);
     EXPECT_TRUE(off.HideStopWatch);
     EXPECT_FALSE(off.StopReplay) << "a running replay goes on over the fixed chart";
     EXPECT_FALSE(off.StartReplay);
     EXPECT_EQ(clock.PlayDirection, -1);
 
-    AutoTraceChange on = SwitchAutoTrace(true, ui, m.view, m.geometry, clock, Edition::Current);
+    AutoTraceChange on = SwitchAutoTrace(true, ui, view, m.geometry, clock, Edition::Current);
     EXPECT_EQ(ui.AutoTrace, 1);
     EXPECT_EQ(clock.PlayDirection, 1);
     EXPECT_TRUE(on.StartReplay);
@@ -544,18 +563,18 @@ TEST(SwitchAutoTraceTest, UntickedShowsTheWholeRaceAtZoomOneAndTickedPlaysOn)
 
 TEST(SwitchAutoTraceTest, EditModeShowsTheEditPanelAndThe2010EditionStopsTheReplay)
 {
-    RaceModel m = KnownRace();
+    auto [m, view] = KnownRace();
     TReplayClock clock;
     TUiState ui;
     ui.PageMode = TrackPage;
     ui.EditMode = 1;
-    EXPECT_TRUE(SwitchAutoTrace(false, ui, m.view, m.geometry, clock, Edition::Current).ShowEditPanel);
+    EXPECT_TRUE(SwitchAutoTrace(false, ui, view, m.geometry, clock, Edition::Current).ShowEditPanel);
     ui.PageMode = GraphPage;
-    EXPECT_FALSE(SwitchAutoTrace(false, ui, m.view, m.geometry, clock, Edition::Current).ShowEditPanel);
+    EXPECT_FALSE(SwitchAutoTrace(false, ui, view, m.geometry, clock, Edition::Current).ShowEditPanel);
     ui.EditMode = 0;
     ui.PageMode = TrackPage;
     const AutoTraceChange off2010 =
-        SwitchAutoTrace(false, ui, m.view, m.geometry, clock, Edition::Edition2010);
+        SwitchAutoTrace(false, ui, view, m.geometry, clock, Edition::Edition2010);
     EXPECT_TRUE(off2010.StopReplay);
     EXPECT_TRUE(off2010.DrawFixedChart);
     EXPECT_FALSE(off2010.ShowEditPanel);
@@ -578,7 +597,7 @@ class PlaceBoatsAtTimeTest : public ::testing::TestWithParam<PlaceCase> {};
 TEST_P(PlaceBoatsAtTimeTest, LinearBetweenTheBracketWithTheEarlierPointsHeadingAndSpeed)
 {
     const PlaceCase& c = GetParam();
-    RaceModel m = KnownRace();
+    auto [m, view] = KnownRace();
     m.tracks.TrackHeading[1] = {0, 80, 100, 120};
     TBoatFrame boats;
     boats.CurLat[1] = 1234; // left from another time
@@ -616,7 +635,7 @@ TEST_F(OverviewClockTest, GunTimeOfDayPlusTheRoundedReplayTime)
 
 TEST_F(OverviewClockTest, StillOverviewShowsHullsNamesAndTheClockWithoutZoneCircles)
 {
-    RaceModel m = KnownRace(Edition::Edition2010);
+    auto [m, view] = KnownRace(Edition::Edition2010);
     m.boats.BoatFocused[2] = 1;
     m.header.RaceStartLocal = EncodeDateTime(2009, 6, 21, 10, 0, 0);
     TDrawStyle style;
@@ -624,7 +643,7 @@ TEST_F(OverviewClockTest, StillOverviewShowsHullsNamesAndTheClockWithoutZoneCirc
     TPageBitmaps bitmaps = Bitmaps();
     TBoatFrame boats;
     const FixedChartDrawn drawn =
-        DrawStillOverview(bitmaps.ChartBitmap, m, boats, SeaSettings(), FixedChartUi(), style, 30, true);
+        DrawStillOverview(bitmaps.ChartBitmap, m, view, boats, SeaSettings(), FixedChartUi(), style, 30, true);
     ASSERT_TRUE(drawn.Drawn);
     EXPECT_EQ(drawn.Beeps, 1);
     const QImage& img = bitmaps.ChartBitmap;
@@ -638,20 +657,20 @@ TEST_F(OverviewClockTest, StillOverviewShowsHullsNamesAndTheClockWithoutZoneCirc
 
     // The track highlight goes over a copy of it.
     QImage highlight = MakeBitmap(W, H);
-    HighlightTrackOver(highlight, img, m, 1);
+    HighlightTrackOver(highlight, img, m, view, 1);
     EXPECT_EQ(At(highlight, 220, 152), White);
     EXPECT_TRUE(HasColourNear(highlight, QRect(W - 63, H - 25, 60, 18), White)) << "the clock stays";
 
     // Without "Show Name" the names are not written.
-    DrawStillOverview(bitmaps.ChartBitmap, m, boats, SeaSettings(), FixedChartUi(), style, 30, false);
+    DrawStillOverview(bitmaps.ChartBitmap, m, view, boats, SeaSettings(), FixedChartUi(), style, 30, false);
     EXPECT_FALSE(HasColourNear(bitmaps.ChartBitmap, QRect(215, 144, 30, 14), White));
 }
 
 TEST(FixedChart2010Test, FixedChartOfThe2010EditionHasNoZoneCircles)
 {
-    RaceModel m = KnownRace(Edition::Edition2010);
+    auto [m, view] = KnownRace(Edition::Edition2010);
     TPageBitmaps bitmaps = Bitmaps();
-    DrawFixedChart(bitmaps, m, SeaSettings(), FixedChartUi());
+    DrawFixedChart(bitmaps, m, view, SeaSettings(), FixedChartUi());
     EXPECT_EQ(At(bitmaps.StaticChartBitmap, 168, 70), Yellow);
     EXPECT_EQ(ZoneRingPixels(bitmaps.StaticChartBitmap, {168, 70}), 0);
 }

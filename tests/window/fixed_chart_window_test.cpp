@@ -38,7 +38,7 @@ std::set<TColor> ColoursOf(const QImage& img, QRect area)
 // The part of the chart inside the window (the chart reaches a few pixels below the client area).
 QRect ShownChart(TForm1& f)
 {
-    return QRect(0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight)
+    return QRect(0, 0, f.view.ChartWidth, f.view.ChartHeight)
         .intersected(f.surface.Image().rect());
 }
 
@@ -72,14 +72,14 @@ TEST_F(FixedChartWindowTest, UntickingAutoTraceShowsTheWholeRaceAtZoomOneAndTick
 {
     TForm1& f = Start();
     const bool replayRan = f.Timer1.Enabled();
-    f.model.view.ViewZoom = 3.375;
+    f.view.ViewZoom = 3.375;
     const int beepsBefore = w->beeps;
     f.Controls().autoTraceBox->setChecked(false);
     EXPECT_EQ(f.ui.AutoTrace, 0);
     EXPECT_EQ(w->beeps - beepsBefore, 2) << "the check box's beep and the switch's";
-    EXPECT_EQ(f.model.view.ViewZoom, 1.0);
-    EXPECT_EQ(f.model.view.ViewCenterLat, (f.model.geometry.RaceMaxLat + f.model.geometry.RaceMinLat) / 2);
-    EXPECT_EQ(f.model.view.ViewCenterLon, (f.model.geometry.RaceMaxLon + f.model.geometry.RaceMinLon) / 2);
+    EXPECT_EQ(f.view.ViewZoom, 1.0);
+    EXPECT_EQ(f.view.ViewCenterLat, (f.model.geometry.RaceMaxLat + f.model.geometry.RaceMinLat) / 2);
+    EXPECT_EQ(f.view.ViewCenterLon, (f.model.geometry.RaceMaxLon + f.model.geometry.RaceMinLon) / 2);
     EXPECT_EQ(f.Timer1.Enabled(), replayRan) << "the replay goes on over the fixed chart";
     EXPECT_TRUE(f.Chart().stopWatchButton->isHidden());
 
@@ -91,7 +91,7 @@ TEST_F(FixedChartWindowTest, UntickingAutoTraceShowsTheWholeRaceAtZoomOneAndTick
     EXPECT_TRUE(colours.count(f.model.boats.BoatColor[2])) << "boat 2's whole track";
     EXPECT_FALSE(colours.count(f.settings.GridColor)) << "no grid";
     // Both tracks run their whole length: from the start to the last point.
-    const ChartProjection p = FixedChartProjectionOf(f.model.view, f.model.geometry, f.model.wind.MeanWindDirTrue);
+    const ChartProjection p = FixedChartProjectionOf(f.view, f.model.geometry, f.model.wind.MeanWindDirTrue);
     // Boat 1 is drawn last (the tracks of the two boats lie close).
     for (int b = 1; b <= 1; ++b) {
         const auto n = static_cast<size_t>(f.model.tracks.TrackPointCount[b]);
@@ -170,8 +170,8 @@ TEST_F(FixedChartWindowTest, CoveredAndUncoveredWindowShowsWhatItShowedWithoutDr
     f.render(&painted);
     EXPECT_EQ(f.bitmaps.StaticChartBitmap, still) << "no chart is drawn in a paint";
     EXPECT_EQ(ChartOnWindow(f), shown);
-    const int cx = f.model.view.ChartWidth / 2;
-    const int cy = f.model.view.ChartHeight / 2;
+    const int cx = f.view.ChartWidth / 2;
+    const int cy = f.view.ChartHeight / 2;
     EXPECT_EQ(PixelAt(painted, cx, cy), PixelAt(shown, cx, cy));
 }
 

@@ -394,7 +394,7 @@ TEST_F(WindowTest, RevealedFinishRowsSizeTheScorePanelFromTheRight)
     RaceModel& m = f.model;
     m.course.LineCount = 2;
     m.course.CourseCount = 2;
-    m.view.ChartHeight = 15 * 3 + 6; // three rows a column
+    f.view.ChartHeight = 15 * 3 + 6; // three rows a column
     for (int b = 1; b <= 6; ++b) {
         m.results.MarkTime[b][2] = 1000.0 + b;
         m.results.FinishRank[b] = b;

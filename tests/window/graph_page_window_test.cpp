@@ -46,7 +46,7 @@ int Count(const QImage& image, const QRect& r, TColor color)
 // The chart area as far as the window shows it (the chart may reach a row below the client area).
 QRect ShownChartRect(const TForm1& f)
 {
-    return QRect(0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight)
+    return QRect(0, 0, f.view.ChartWidth, f.view.ChartHeight)
         .intersected(f.surface.Image().rect());
 }
 
@@ -106,7 +106,7 @@ TEST_P(GraphButton, ShowsThePageAndSetsTheControlsForIt)
     const QImage shown = ChartArea(f);
     EXPECT_TRUE(shown == PageArea(f));
     EXPECT_EQ(PixelAt(shown, 45, 45), GraphPlotColor);
-    EXPECT_EQ(PixelAt(shown, f.model.view.ChartWidth - 15, 45), GraphPlotColor);
+    EXPECT_EQ(PixelAt(shown, f.view.ChartWidth - 15, 45), GraphPlotColor);
     EXPECT_GT(Count(shown, CoursePlot(f), f.model.boats.BoatColor[1]), 20);
 }
 
@@ -133,7 +133,7 @@ TEST_F(WindowTest, EveryLoadDrawsTheGraphPageThoughTheTrackPageShows)
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
     EXPECT_EQ(f.ui.PageMode, TrackPage);
-    ASSERT_EQ(f.bitmaps.PageBitmap.width(), f.model.view.ChartWidth);
+    ASSERT_EQ(f.bitmaps.PageBitmap.width(), f.view.ChartWidth);
     EXPECT_EQ(PixelAt(f.bitmaps.PageBitmap, 45, 45), GraphPlotColor);
     EXPECT_GE(f.model.graphScale.SpeedAxisMax, 5);
 }
@@ -146,7 +146,7 @@ TEST_F(WindowTest, ResizingTheWindowOnTheGraphPageDrawsThePageForTheNewSize)
     f.Controls().pageGraph->setChecked(true);
     f.resize(f.width() - 200, f.height() - 100);
     QCoreApplication::processEvents();
-    const int chartWidth = f.model.view.ChartWidth;
+    const int chartWidth = f.view.ChartWidth;
     ASSERT_EQ(f.bitmaps.PageBitmap.width(), chartWidth);
     const GraphGeometry g = GraphPlotGeometry(f.Pages().InputsNow(), f.model.graphScale);
     const QImage shown = ChartArea(f);

@@ -168,7 +168,7 @@ TEST_P(LayoutAtSize, PanelsStandInTheClientAreaAsTheLayoutPlacesThem)
     ASSERT_FALSE(f.LoadFailed());
     ASSERT_EQ(f.width(), W);
     ASSERT_EQ(f.height(), H);
-    const auto& v = f.model.view;
+    const auto& v = f.view;
     EXPECT_EQ(f.layout.LayoutWidth, W);  // the client width, so nothing is cut off at the right
     EXPECT_EQ(f.layout.LayoutHeight, H); // the client height, so nothing is cut off at the foot
     EXPECT_EQ(v.ChartWidth, W - 315);
@@ -373,11 +373,11 @@ TEST_F(WindowTest, ResizingTheWindowLaysItOutAgainAndTheFlagFollowsOneLayoutLate
     AddClassRace(folder, "cup.txt", 2, 0);
     auto w = StartOnWorkArea(folder, 1280, 800);
     TForm1& f = *w->form;
-    const int oldChartWidth = f.model.view.ChartWidth;
+    const int oldChartWidth = f.view.ChartWidth;
     f.resize(1100, 700);
     QCoreApplication::processEvents();
-    EXPECT_EQ(f.model.view.ChartWidth, 1100 - 315);
-    EXPECT_EQ(f.model.view.ChartHeight, 700); // the client height
+    EXPECT_EQ(f.view.ChartWidth, 1100 - 315);
+    EXPECT_EQ(f.view.ChartHeight, 700); // the client height
     EXPECT_EQ(f.Controls().panel->geometry(), QRect(1100 - 265, 700 - 255, 265, 255));
     // The start flags go by the chart of the layout before; the next layout puts them right.
     EXPECT_EQ(f.Chart().startFlags->x(), oldChartWidth - f.Chart().startFlags->width() - 5);
@@ -394,7 +394,7 @@ TEST_F(WindowTest, BeforeAnyBoatTheLayoutLeavesTheChartAlone)
     const QRect stopWatch = f.Chart().stopWatchButton->geometry();
     f.resize(900, 560);
     QCoreApplication::processEvents();
-    EXPECT_EQ(f.model.view.ChartWidth, 1024 - 315);
+    EXPECT_EQ(f.view.ChartWidth, 1024 - 315);
     EXPECT_EQ(f.Chart().stopWatchButton->geometry(), stopWatch);
     EXPECT_EQ(f.Logo().panel->x(), 900 - 265);
 }
@@ -544,7 +544,7 @@ TEST_F(WindowTest, SmallScreenStartsAt800x480WithTheSizeBoxesFilled)
     auto w = StartOnWorkArea(folder, 1920, 1080);
     TForm1& f = *w->form;
     f.Controls().smallScreenBox->setChecked(true);
-    const auto& v = f.model.view;
+    const auto& v = f.view;
     EXPECT_GT(f.ui.SmallScreenMode, 0);
     EXPECT_EQ(f.ui.SmallMapOn, 1);
     EXPECT_TRUE(f.ScreenSize().size800x480->isChecked());
@@ -582,12 +582,12 @@ TEST_F(WindowTest, SwitchingSmallScreenOffRestoresTheFullChartAndThePages)
     TForm1& f = *w->form;
     f.Controls().smallScreenBox->setChecked(true);
     f.ScreenSize().size480x320->setChecked(true);
-    ASSERT_EQ(f.model.view.ChartWidth, 480);
+    ASSERT_EQ(f.view.ChartWidth, 480);
     f.Controls().smallScreenBox->setChecked(false);
     EXPECT_EQ(f.ui.SmallScreenMode, 0);
     EXPECT_EQ(f.ui.SmallMapOn, 0);
-    EXPECT_EQ(f.model.view.ChartWidth, 1024 - 315);
-    EXPECT_EQ(f.model.view.ChartHeight, 600);
+    EXPECT_EQ(f.view.ChartWidth, 1024 - 315);
+    EXPECT_EQ(f.view.ChartHeight, 600);
     EXPECT_EQ(f.bitmaps.ChartBitmap.size(), QSize(1024 - 315, 600));
     EXPECT_FALSE(f.ScreenSize().panel->isVisibleTo(&f));
     EXPECT_TRUE(f.Chart().stopWatchButton->isVisibleTo(&f));
@@ -598,8 +598,8 @@ TEST_F(WindowTest, SwitchingSmallScreenOffRestoresTheFullChartAndThePages)
     EXPECT_EQ(f.Chart().startFlags->x(), 1024 - 315 - f.Chart().startFlags->width() - 5);
     // A second switch-on starts at 800 x 480 again and lists every size once.
     f.Controls().smallScreenBox->setChecked(true);
-    EXPECT_EQ(f.model.view.ChartWidth, 800);
-    EXPECT_EQ(f.model.view.ChartHeight, 480);
+    EXPECT_EQ(f.view.ChartWidth, 800);
+    EXPECT_EQ(f.view.ChartHeight, 480);
     EXPECT_EQ(f.ScreenSize().userWidthBox->count(), 50);
     EXPECT_EQ(f.ScreenSize().userHeightBox->count(), 21);
 }
@@ -612,8 +612,8 @@ TEST_F(WindowTest, ResizingInSmallScreenModeKeepsTheChartSize)
     f.Controls().smallScreenBox->setChecked(true);
     f.resize(1600, 900);
     QCoreApplication::processEvents();
-    EXPECT_EQ(f.model.view.ChartWidth, 800);
-    EXPECT_EQ(f.model.view.ChartHeight, 480);
+    EXPECT_EQ(f.view.ChartWidth, 800);
+    EXPECT_EQ(f.view.ChartHeight, 480);
     EXPECT_EQ(f.Logo().panel->x(), 1600 - 265);
     EXPECT_FALSE(f.Chart().smallTitle->isVisibleTo(&f));
 }
@@ -656,8 +656,8 @@ TEST_P(ScreenPreset, SetsTheModeAndChartSizeAndCentresThePresetsUnderTheChart)
     }
     PresetButton(f, c.button)->setChecked(true);
     EXPECT_EQ(f.ui.SmallScreenMode, c.mode);
-    EXPECT_EQ(f.model.view.ChartWidth, c.width);
-    EXPECT_EQ(f.model.view.ChartHeight, c.height);
+    EXPECT_EQ(f.view.ChartWidth, c.width);
+    EXPECT_EQ(f.view.ChartHeight, c.height);
     EXPECT_EQ(f.bitmaps.ChartBitmap.size(), QSize(c.width, c.height));
     // Centred under the chart; a chart narrower than the presets has them at the window's left.
     const QRect presets = f.ScreenSize().panel->geometry();
@@ -715,8 +715,8 @@ TEST_P(UserSize, TypedSizesApplyAtOnceClampedAndTextThatIsNoNumberKeepsTheLastGo
     EXPECT_EQ(f.ui.SmallScreenMode, PresetUserSize);
     TypeInto(f.ScreenSize().userHeightBox,
              c.height); // "Preferance" takes both boxes; they start at 800 x 480
-    EXPECT_EQ(f.model.view.ChartWidth, c.expectedWidth);
-    EXPECT_EQ(f.model.view.ChartHeight, c.expectedHeight);
+    EXPECT_EQ(f.view.ChartWidth, c.expectedWidth);
+    EXPECT_EQ(f.view.ChartHeight, c.expectedHeight);
     EXPECT_EQ(f.bitmaps.ChartBitmap.size(), QSize(c.expectedWidth, c.expectedHeight));
     EXPECT_TRUE(w->boxes.boxes.empty()) << w->boxes.boxes.front().text;
 }
@@ -743,8 +743,8 @@ TEST_F(WindowTest, ChoosingASizeFromTheListAppliesIt)
     f.ScreenSize().userWidthBox->setCurrentIndex(f.ScreenSize().userWidthBox->findText("1000"));
     emit f.ScreenSize().userWidthBox->activated(f.ScreenSize().userWidthBox->currentIndex());
     EXPECT_TRUE(f.ScreenSize().userSize->isChecked());
-    EXPECT_EQ(f.model.view.ChartWidth, 1000);
-    EXPECT_EQ(f.model.view.ChartHeight, 480);
+    EXPECT_EQ(f.view.ChartWidth, 1000);
+    EXPECT_EQ(f.view.ChartHeight, 480);
 }
 
 // Opening a size box's list is no choice: the size in force stays and "Preferance" stays off.
@@ -775,8 +775,8 @@ TEST_F(WindowTest, OpeningASizeListAppliesNothing)
         QApplication::processEvents();
         EXPECT_TRUE(f.ScreenSize().size640x480->isChecked()) << box->objectName().toStdString();
         EXPECT_EQ(f.ui.SmallScreenMode, Preset640x480);
-        EXPECT_EQ(f.model.view.ChartWidth, 640);
-        EXPECT_EQ(f.model.view.ChartHeight, 480);
+        EXPECT_EQ(f.view.ChartWidth, 640);
+        EXPECT_EQ(f.view.ChartHeight, 480);
         EXPECT_EQ(f.ScreenSize().panel->pos(), panelAt);
     }
     EXPECT_TRUE(w->boxes.boxes.empty());
@@ -1029,8 +1029,8 @@ TEST_F(WindowTest, AWindowMadeNarrowStillLeavesTheChartAWidth)
     f.resize(120, 500);
     QCoreApplication::processEvents();
     EXPECT_GE(f.width(), 315 + 160);
-    EXPECT_GE(f.model.view.ChartWidth, 160);
-    EXPECT_EQ(f.bitmaps.ChartBitmap.width(), f.model.view.ChartWidth);
+    EXPECT_GE(f.view.ChartWidth, 160);
+    EXPECT_EQ(f.bitmaps.ChartBitmap.width(), f.view.ChartWidth);
     EXPECT_FALSE(f.bitmaps.ChartBitmap.isNull());
 }
 

@@ -53,8 +53,8 @@ TEST_P(SampleLoad, TheWindowAndTheWindowlessLoadGiveTheSameModel)
     alone.paths.AppDir = f.model.paths.AppDir;
     alone.load.HasCover = f.model.load.HasCover; // the window looks for the cover before the race file
     RaceDataLoadOptions options;
-    options.ChartWidth = f.model.view.ChartWidth;
-    options.ChartHeight = f.model.view.ChartHeight;
+    options.ChartWidth = f.view.ChartWidth;
+    options.ChartHeight = f.view.ChartHeight;
     LoadRaceData(alone, f.model.paths.RaceAdminPath, options);
     // The window's load ends by drawing the Graph page, which scales its speed axis.
     alone.graphScale = ScaleSpeedAxis(alone);
@@ -65,7 +65,7 @@ TEST_P(SampleLoad, TheWindowAndTheWindowlessLoadGiveTheSameModel)
     EXPECT_DOUBLE_EQ(alone.geometry.RacePxPerMinLat, f.model.geometry.RacePxPerMinLat);
     EXPECT_DOUBLE_EQ(alone.geometry.RacePxPerMinLon, f.model.geometry.RacePxPerMinLon);
     EXPECT_DOUBLE_EQ(alone.geometry.MetresPerMinLon, f.model.geometry.MetresPerMinLon);
-    EXPECT_DOUBLE_EQ(alone.view.TraceZoom, f.model.view.TraceZoom);
+    EXPECT_DOUBLE_EQ(f.view.TraceZoom, 1.0); // the window's load sets its zoom back
     const ReplaySunTimes sun = CalcReplaySunTimes(alone);
     EXPECT_DOUBLE_EQ(f.clock.Sunrise, sun.Sunrise);
     EXPECT_DOUBLE_EQ(f.clock.StartTimeOfDay, sun.StartTimeOfDay);

@@ -67,7 +67,7 @@ TEST_F(ShownWindowTest, TheWholeCompassTurnsTheWindVanesOnAndItsMiddleHidesTheNa
     f.clock.ReplayTime = 0; // both boats sail
     for (const QPoint at : {QPoint(50, 52), QPoint(50, 6)}) {
         SCOPED_TRACE(testing::Message() << at.x() << "," << at.y());
-        MoveTo(QPoint(f.model.view.ChartWidth - 20, f.model.view.ChartHeight / 2)); // vanes off
+        MoveTo(QPoint(f.view.ChartWidth - 20, f.view.ChartHeight / 2)); // vanes off
         ASSERT_EQ(f.ui.WindVanesOn, 0);
         f.Chart().DrawReplayFrame(false);
         const int yellowBefore = CountOf(f.surface.Image(), QRect(110, 0, 2000, 2000), YellowColor);

@@ -64,9 +64,9 @@ TEST_P(ReplayFrameBackground, TheFrameStandsOnTheBackgroundTheViewCallsFor)
     const BackgroundCase& c = GetParam();
     testing_chart::ChartSceneGroups g;
     g.m.edition = c.edition;
-    g.m.view.ChartWidth = Width;
-    g.m.view.ChartHeight = Height;
-    g.m.view.ChartRect = {0, 0, Width + 1, Height + 1};
+    g.view.ChartWidth = Width;
+    g.view.ChartHeight = Height;
+    g.view.ChartRect = {0, 0, Width + 1, Height + 1};
     g.m.header.TimelineStart = -60;
     g.m.header.TimelineEnd = 600;
     g.ui.AutoTrace = c.autoTrace;

@@ -73,7 +73,7 @@ TEST_F(ReplayTicks, TheOneSecondTickStartsTheReplayWhichAdvancesDrawsAndShowsThe
     ASSERT_FALSE(chart.isNull());
     // (The chart may reach below the window's client area; what the window has of it.)
     const QRect area =
-        QRect(0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight).intersected(f.surface.Image().rect());
+        QRect(0, 0, f.view.ChartWidth, f.view.ChartHeight).intersected(f.surface.Image().rect());
     EXPECT_EQ(f.surface.Image().copy(area).convertToFormat(QImage::Format_RGB32),
               chart.copy(area).convertToFormat(QImage::Format_RGB32));
     // The tick's own background is the sea.
@@ -105,7 +105,7 @@ TEST_F(ReplayTicks, TheStartSequenceShowsThePFlagAndBeepsTheCountdown)
     EXPECT_FALSE(f.Chart().startFlags->isHidden());
     // At the chart's top right, above the chart.
     EXPECT_GT(f.Chart().startFlags->width(), 0);
-    EXPECT_TRUE(QRect(0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight)
+    EXPECT_TRUE(QRect(0, 0, f.view.ChartWidth, f.view.ChartHeight)
                     .contains(f.Chart().startFlags->geometry()));
     EXPECT_FALSE(f.Chart().pFlag->isHidden());
     EXPECT_TRUE(f.Chart().flagLogo->isHidden());

@@ -33,13 +33,15 @@ RaceModel KnownRace()
     ComputeRaceExtent(m, 800, 600);
     TDrawStyle style;
     SetupColors(m.boats, style);
-    m.view.NorthUp = 1;
     return m;
 }
 
+// The small map of a north-up chart.
 ChartProjection ProjectionOf(const RaceModel& m)
 {
-    return SmallMapProjectionOf(m.geometry, m.view, m.wind.MeanWindDirTrue);
+    TChartView northUp;
+    northUp.NorthUp = 1;
+    return SmallMapProjectionOf(m.geometry, northUp, m.wind.MeanWindDirTrue);
 }
 
 QImage DrawnMap(const RaceModel& m)

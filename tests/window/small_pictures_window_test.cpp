@@ -77,7 +77,7 @@ TEST_F(SmallPicturesWindowTest, CompassShowsTheTurnedRoseAndWindUpTurnsTheSmallM
     const QImage northUp = f.Logo().smallMap->Picture().copy();
     const QImage compassNorthUp = compass.copy();
     f.Controls().windUp->click();
-    EXPECT_EQ(f.model.view.NorthUp, 0);
+    EXPECT_EQ(f.view.NorthUp, 0);
     EXPECT_NE(f.Logo().smallMap->Picture(), northUp);
     EXPECT_NE(f.Chart().compassPicture->Picture(), compassNorthUp);
 }
@@ -211,7 +211,7 @@ TEST_F(SmallPicturesWindowTest, SmallScreenInsetMapIsOnTheChartAndAClickOnTheSma
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
     f.Controls().smallScreenBox->setChecked(true);
-    const int width = f.model.view.ChartWidth;
+    const int width = f.view.ChartWidth;
     const QRect inset(width - SmallMapSize, 0, SmallMapSize, SmallMapSize);
     auto insetShown = [&] {
         TickAt(f, 100);

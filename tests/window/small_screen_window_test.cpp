@@ -83,7 +83,7 @@ TEST_F(SmallScreenWindow, TheReplayTickShowsTheSpeedMemoOnTheChart)
     f.Timer1Timer();
     EXPECT_TRUE(f.Chart().speedReadout->isVisible());
     EXPECT_EQ(f.Chart().speedReadout->Text(), "Play SPD= 60x");
-    const QRect chart(0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight);
+    const QRect chart(0, 0, f.view.ChartWidth, f.view.ChartHeight);
     EXPECT_TRUE(chart.contains(f.Chart().speedReadout->geometry())) << "inside the recorded chart";
     EXPECT_FALSE(f.Chart().speedReadout->geometry().intersects(f.Chart().compassPanel->geometry()))
         << "beside the compass";
@@ -107,7 +107,7 @@ TEST_F(SmallScreenWindow, TheEndOfTheReplayShowsEveryFinisherOverTheChartThenSta
     EXPECT_FALSE(f.Timer2.Enabled());
     EXPECT_TRUE(f.Finish().finishList->isVisible());
     EXPECT_TRUE(f.Finish().fullResultsPicture->isVisible());
-    EXPECT_EQ(f.Finish().finishList->geometry(), QRect(0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight));
+    EXPECT_EQ(f.Finish().finishList->geometry(), QRect(0, 0, f.view.ChartWidth, f.view.ChartHeight));
     const std::set<TColor> colours = ColoursOf(f.Finish().fullResultsPicture->Picture());
     EXPECT_TRUE(colours.count(f.model.boats.BoatColor[1])) << "boat 1's bar";
     EXPECT_TRUE(colours.count(f.model.boats.BoatColor[2])) << "boat 2's bar";
@@ -149,7 +149,7 @@ TEST_F(SmallScreenWindow, FinishListAndEtCtPanelStandOnTheRecordedChart)
     TForm1& f = *w->form;
     ASSERT_EQ(f.model.boats.HasHandicaps, 1);
     f.Controls().smallScreenBox->setChecked(true);
-    const QRect chart(0, 0, f.model.view.ChartWidth, f.model.view.ChartHeight);
+    const QRect chart(0, 0, f.view.ChartWidth, f.view.ChartHeight);
     EXPECT_TRUE(chart.contains(f.Finish().finishList->geometry())) << "finish list";
     EXPECT_EQ(f.Finish().finishList->geometry().right(), chart.right() - ScoreMargin) << "at the chart's right edge";
     EXPECT_TRUE(chart.contains(f.CorrectedTime().panel->geometry())) << "ET/CT buttons";
@@ -162,7 +162,7 @@ TEST_F(SmallScreenWindow, FinishListAndEtCtPanelStandOnTheRecordedChart)
     }
     // The smallest preset keeps its bar of presets inside the window.
     f.ScreenSize().size480x320->setChecked(true);
-    ASSERT_EQ(f.model.view.ChartWidth, 480);
+    ASSERT_EQ(f.view.ChartWidth, 480);
     EXPECT_GE(f.ScreenSize().panel->x(), 0);
     EXPECT_LE(f.ScreenSize().panel->geometry().right(), f.width() - 1);
     EXPECT_TRUE(QRect(0, 0, 480, 320).contains(f.Finish().finishList->geometry()));

@@ -129,7 +129,7 @@ TEST_F(WindowTest, LoadShowsTitlesComboTextAndStartsTheOneSecondTimer)
     EXPECT_EQ(f.settings.AutoNext, 1);
     EXPECT_TRUE(f.Controls().autoNextBox->isChecked());
     EXPECT_TRUE(f.Controls().northUp->isChecked());
-    EXPECT_EQ(f.model.view.NorthUp, 1);
+    EXPECT_EQ(f.view.NorthUp, 1);
     EXPECT_TRUE(f.Controls().autoTraceBox->isChecked());
     EXPECT_EQ(f.ui.AutoTrace, 1);
     EXPECT_TRUE(f.Controls().pageTrack->isChecked());
@@ -137,7 +137,7 @@ TEST_F(WindowTest, LoadShowsTitlesComboTextAndStartsTheOneSecondTimer)
     EXPECT_TRUE(f.Controls().boatNameBox->isChecked());
     EXPECT_EQ(f.ui.NameLevel, 1);
     EXPECT_EQ(f.Controls().zoomBar->value(), 100);
-    EXPECT_EQ(f.model.view.TraceZoom, 1.0);
+    EXPECT_EQ(f.view.TraceZoom, 1.0);
     EXPECT_EQ(f.clock.TimeStep, 0.03);
     EXPECT_EQ(f.clock.ReplayTime, f.model.header.TimelineStart);
     EXPECT_TRUE(f.Timer2.Running());
@@ -150,10 +150,10 @@ TEST_F(WindowTest, LoadShowsTitlesComboTextAndStartsTheOneSecondTimer)
     EXPECT_EQ(f.settings.SeaColorAuto, 1);
     EXPECT_TRUE(f.Controls().autoSeaColorBox->isChecked());
     EXPECT_EQ(f.clock.TickInterval, 50);
-    EXPECT_EQ(f.model.view.ChartWidth, f.layout.FullChartWidth);
-    EXPECT_GT(f.model.view.ChartWidth, 0);
-    EXPECT_EQ(f.bitmaps.ChartBitmap.width(), f.model.view.ChartWidth);
-    EXPECT_EQ(f.bitmaps.PageBitmap.height(), f.model.view.ChartHeight);
+    EXPECT_EQ(f.view.ChartWidth, f.layout.FullChartWidth);
+    EXPECT_GT(f.view.ChartWidth, 0);
+    EXPECT_EQ(f.bitmaps.ChartBitmap.width(), f.view.ChartWidth);
+    EXPECT_EQ(f.bitmaps.PageBitmap.height(), f.view.ChartHeight);
     EXPECT_FALSE(f.bitmaps.StaticChartBitmap.isNull());
     EXPECT_FALSE(f.bitmaps.HighlightBitmap.isNull());
 }
@@ -163,7 +163,7 @@ TEST_F(WindowTest, WindUpRaceChecksWindwd)
     AddRace(folder, "cup.txt", RaceText().NorthUp(0));
     auto w = StartWindow(folder);
     EXPECT_TRUE(w->form->Controls().windUp->isChecked());
-    EXPECT_EQ(w->form->model.view.NorthUp, 0);
+    EXPECT_EQ(w->form->view.NorthUp, 0);
 }
 
 TEST_F(WindowTest, TheOneSecondTickHidesTheSplashWithASingleShotTimerNotALoop)

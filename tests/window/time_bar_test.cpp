@@ -191,7 +191,7 @@ TEST_P(UnusableBar, DrawsNoBandAndIgnoresTheMouse)
         EXPECT_EQ(press.Redraw, TimeBarRedraw::None);
         EXPECT_FALSE(ReleaseTimeBar(2, button, s, ui, m, clock).SpanChanged);
     }
-    EXPECT_FALSE(HoverTimeBar(2, s, 700, true, m, clock, settings, ui).Handled);
+    EXPECT_FALSE(HoverTimeBar(2, s, 700, true, m, TChartView{}, clock, settings, ui).Handled);
     EXPECT_EQ(ui.TimeBarHover, 0);
     EXPECT_EQ(clock.ReplayTime, 12);
     EXPECT_EQ(announced.FinishShown[1], 1);
@@ -257,7 +257,7 @@ TEST(DrawTimeBar, APointCountPastWhatTheTablesHoldReadsOnlyTheHeldPoints)
     EXPECT_EQ(Pixel(p.bar, 15, s.BarYOfTime(2000)), DownwindColor);
     TUiState ui;
     TSettings settings;
-    const TimeBarHoverResult r = HoverTimeBar(100, s, 709, true, m, TReplayClock{}, settings, ui);
+    const TimeBarHoverResult r = HoverTimeBar(100, s, 709, true, m, TChartView{}, TReplayClock{}, settings, ui);
     EXPECT_EQ(r.Dots[1].change, SmallMapDotPreview::Change::Keep); // 2810 s: past point 2
 }
 
@@ -648,6 +648,7 @@ protected:
                             {{0, 0}, {4000, 0}},
                             {{0, 0}, {500, 0}}});
     TimeBarScale s{m.header, 800};
+    TChartView view;
     TReplayClock clock;
     TUiState ui;
     TSettings settings;
@@ -660,12 +661,12 @@ protected:
         m.geometry.RaceCenterLon = 8340;
         m.geometry.SmallMapPxPerMinLat = 100;
         m.geometry.SmallMapPxPerMinLon = 100;
-        m.view.NorthUp = 1;
+        view.NorthUp = 1;
         settings.Language = LanguageEnglishChosen;
     }
     TimeBarHoverResult Hover(int y, bool showName = true)
     {
-        return HoverTimeBar(y, s, 709, showName, m, clock, settings, ui);
+        return HoverTimeBar(y, s, 709, showName, m, view, clock, settings, ui);
     }
 };
 
@@ -693,7 +694,7 @@ TEST_F(TimeBarHover, ShowsTheTimeUnderTheMouseAndTheBoatsThenOnTheSmallMap)
 TEST_F(TimeBarHover, WindUpSmallMapTurnsTheBoatsWithTheWind)
 {
     // Wind from the east: east is up on the small map.
-    m.view.NorthUp = 0;
+    view.NorthUp = 0;
     m.wind.MeanWindDirTrue = 90;
     const TimeBarHoverResult r = Hover(500);
     EXPECT_EQ(r.Dots[1].change, SmallMapDotPreview::Change::Move);

@@ -85,10 +85,10 @@ TEST_P(ZoomSlider, PositionGivesTheTraceZoom)
     TForm1& f = *w->form;
     // Every load puts the slider at its end: zoom 1.
     ASSERT_EQ(f.Controls().zoomBar->value(), 100);
-    EXPECT_EQ(f.model.view.TraceZoom, 1.0);
+    EXPECT_EQ(f.view.TraceZoom, 1.0);
     f.Controls().zoomBar->setValue(GetParam().position == 50 ? 51 : 50);
     f.Controls().zoomBar->setValue(GetParam().position);
-    EXPECT_DOUBLE_EQ(f.model.view.TraceZoom, GetParam().zoom);
+    EXPECT_DOUBLE_EQ(f.view.TraceZoom, GetParam().zoom);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ZoomSlider,
@@ -106,10 +106,10 @@ TEST_F(WindowTest, ALoadBringsTheZoomBackToOne)
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
     f.Controls().zoomBar->setValue(0);
-    ASSERT_EQ(f.model.view.TraceZoom, 10.0);
+    ASSERT_EQ(f.view.TraceZoom, 10.0);
     f.ShowRace("b.txt", 2);
     EXPECT_EQ(f.Controls().zoomBar->value(), 100);
-    EXPECT_EQ(f.model.view.TraceZoom, 1.0);
+    EXPECT_EQ(f.view.TraceZoom, 1.0);
 }
 
 TEST_F(WindowTest, OrientationButtonsTurnTheChartAndTheRaceFileChoosesTheButton)
@@ -118,17 +118,17 @@ TEST_F(WindowTest, OrientationButtonsTurnTheChartAndTheRaceFileChoosesTheButton)
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
     EXPECT_TRUE(f.Controls().northUp->isChecked());
-    EXPECT_EQ(f.model.view.NorthUp, 1);
+    EXPECT_EQ(f.view.NorthUp, 1);
     f.Controls().windUp->click();
-    EXPECT_EQ(f.model.view.NorthUp, 0);
+    EXPECT_EQ(f.view.NorthUp, 0);
     EXPECT_TRUE(f.Controls().windUp->isChecked());
     // A click on the button in force changes nothing.
     f.Controls().WindUpClick();
-    EXPECT_EQ(f.model.view.NorthUp, 0);
+    EXPECT_EQ(f.view.NorthUp, 0);
     f.Controls().northUp->click();
-    EXPECT_EQ(f.model.view.NorthUp, 1);
+    EXPECT_EQ(f.view.NorthUp, 1);
     f.Controls().NorthUpClick();
-    EXPECT_EQ(f.model.view.NorthUp, 1);
+    EXPECT_EQ(f.view.NorthUp, 1);
 }
 
 TEST_F(WindowTest, TheLogoPanelPlacesTheSmallMapTheLogoAndTheReadouts)

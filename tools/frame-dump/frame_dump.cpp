@@ -49,7 +49,7 @@ public:
     Saver(TForm1& form, std::string out) : form_(form), out_(std::move(out)) {}
     void Save(const std::string& name, double ms)
     {
-        const QRect chart = QRect(0, 0, form_.model.view.ChartWidth, form_.model.view.ChartHeight)
+        const QRect chart = QRect(0, 0, form_.view.ChartWidth, form_.view.ChartHeight)
                                 .intersected(form_.surface.Image().rect());
         form_.surface.Image().copy(chart).save(QString::fromStdString(out_ + "/" + name + ".png"));
         PrintStep(name, ms);

@@ -36,9 +36,9 @@ ChartProjection SmallMapProjectionOf(const TChartGeometry& geometry, const TChar
     return DrawnChartProjection(SmallMapView(geometry, chartView), meanWindDirTrue);
 }
 
-ChartProjection SmallMapProjectionOf(const RaceModel& model)
+ChartProjection SmallMapProjectionOf(const RaceModel& model, const TChartView& chartView)
 {
-    return SmallMapProjectionOf(model.geometry, model.view, model.wind.MeanWindDirTrue);
+    return SmallMapProjectionOf(model.geometry, chartView, model.wind.MeanWindDirTrue);
 }
 
 SmallMapViewFrame DrawSmallMapViewFrame(const ChartProjection& p, const TChartView& view, Edition edition)

@@ -30,7 +30,7 @@ TChartView SmallMapView(const TChartGeometry& geometry, const TChartView& chartV
 // view, turned like the chart so that the mean wind points up when the chart is wind up.
 ChartProjection SmallMapProjectionOf(const TChartGeometry& geometry, const TChartView& chartView,
                                      int meanWindDirTrue);
-ChartProjection SmallMapProjectionOf(const RaceModel& model);
+ChartProjection SmallMapProjectionOf(const RaceModel& model, const TChartView& chartView);
 
 // The red frame of the chart's view on the small map (see SmallMapViewFrame).
 SmallMapViewFrame DrawSmallMapViewFrame(const ChartProjection& p, const TChartView& view, Edition edition);

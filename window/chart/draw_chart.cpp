@@ -222,7 +222,7 @@ FrameState DrawChart(Canvas& canvas, ChartScene& scene, const FrameControls& con
     }
     FrameUnderWay underWay(scene.clock);
     PaintPass pass(canvas);
-    FrameState state = ComputeFrameState(scene.model, scene.boats, scene.clock, scene.ui, controls);
+    FrameState state = ComputeFrameState(scene.model, scene.view, scene.boats, scene.clock, scene.ui, controls);
     ChartFrame& frame = state.Frame;
     if (frame.Complete) {
         const ChartProjection projection(state.View, frame);

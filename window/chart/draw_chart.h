@@ -6,6 +6,7 @@
 #include "racedata/boat_frame.h"
 #include "racedata/race_model.h"
 #include "window/chart/frame_state.h"
+#include "window/state/chart_view.h"
 #include "window/state/draw_style.h"
 #include "window/state/finish_announcements.h"
 #include "window/state/replay_clock.h"
@@ -24,9 +25,11 @@ struct ChartInsets {
     int WindGraphTop;        // PnlWindGr.Top in the chart
 };
 
-// The groups a frame reads and writes, and the pictures it places over the chart.
+// The groups a frame reads (the model and the window's view only so), the ones it writes (the
+// boats at the replay time, the clock's frame count), and the pictures it places over the chart.
 struct ChartScene {
-    RaceModel& model;
+    const RaceModel& model; // only read: what outlasts a frame is kept by its caller
+    const TChartView& view; // as the window kept it: the frame starts from it
     TBoatFrame& boats;
     TReplayClock& clock;
     const TFinishAnnouncements& announced; // no small-map dot on the inset for an announced finish

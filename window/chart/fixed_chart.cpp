@@ -47,11 +47,11 @@ int BoatsHeld(const RaceModel& model)
     return model.tracks.HeldBoatCount(model.boats.HeldCount());
 }
 
-// Sea, focused tracks, marks, lines and coastline into StaticChartBitmap; the view records the
-// fixed chart's geometry. Returns the beeps of the one-ended lines.
-int DrawFixedBackground(QImage& target, RaceModel& model, const TSettings& settings, bool zoneCircles)
+// Sea, focused tracks, marks, lines and coastline into StaticChartBitmap; view (the drawing's
+// own copy) records the fixed chart's geometry. Returns the beeps of the one-ended lines.
+int DrawFixedBackground(QImage& target, const RaceModel& model, TChartView& view, const TSettings& settings,
+                        bool zoneCircles)
 {
-    TChartView& view = model.view;
     Canvas c(target);
     PaintPass pass(c);
     c.BrushMode = BrushStyle::Solid;
@@ -204,24 +204,40 @@ AutoTraceChange SwitchAutoTrace(bool ticked, TUiState& ui, TChartView& view, con
     return change;
 }
 
-FixedChartDrawn DrawFixedChart(TPageBitmaps& bitmaps, RaceModel& model, const TSettings& settings,
-                               const TUiState& ui)
+FixedChartDrawn DrawFixedChart(TPageBitmaps& bitmaps, const RaceModel& model, const TChartView& view,
+                               const TSettings& settings, const TUiState& ui)
 {
     FixedChartDrawn drawn;
     if (ui.AutoTrace != 0 || ui.PageMode != TrackPage) {
         return drawn;
     }
     drawn.Drawn = true;
-    drawn.Beeps = DrawFixedBackground(bitmaps.StaticChartBitmap, model, settings, !model.Is2010());
+    drawn.View = view;
+    drawn.Beeps = DrawFixedBackground(bitmaps.StaticChartBitmap, model, drawn.View, settings, !model.Is2010());
     // A boat under the mouse keeps its highlight on the new chart: the replay starts its frames
     // from the highlighted copy.
     if (ui.HoverBoat > 0) {
-        HighlightBoatTrack(bitmaps, model, ui.HoverBoat);
+        HighlightBoatTrack(bitmaps, model, drawn.View, ui.HoverBoat);
         CopyBitmap(bitmaps.ChartBitmap, bitmaps.HighlightBitmap);
     } else {
         CopyBitmap(bitmaps.ChartBitmap, bitmaps.StaticChartBitmap);
     }
     return drawn;
+}
+
+void KeepFixedChartView(TChartView& view, const FixedChartDrawn& drawn)
+{
+    if (!drawn.Drawn) {
+        return;
+    }
+    const TChartView& d = drawn.View;
+    view.DrawnHalfWidth = d.DrawnHalfWidth;
+    view.DrawnHalfHeight = d.DrawnHalfHeight;
+    view.DrawnAngle = d.DrawnAngle;
+    view.DrawCenterLat = d.DrawCenterLat;
+    view.DrawCenterLon = d.DrawCenterLon;
+    view.DrawPxPerMinLat = d.DrawPxPerMinLat;
+    view.DrawPxPerMinLon = d.DrawPxPerMinLon;
 }
 
 void PlaceBoatsAtTime(TBoatFrame& boats, const TTrackTables& tracks, int boatCount, double t)
@@ -258,7 +274,7 @@ std::string OverviewClockText(const TRaceHeader& header, double replayTime)
     return text;
 }
 
-FixedChartDrawn DrawStillOverview(QImage& target, RaceModel& model, TBoatFrame& boats,
+FixedChartDrawn DrawStillOverview(QImage& target, const RaceModel& model, const TChartView& view, TBoatFrame& boats,
                                   const TSettings& settings, const TUiState& ui, const TDrawStyle& style,
                                   double replayTime, bool showNames)
 {
@@ -268,13 +284,14 @@ FixedChartDrawn DrawStillOverview(QImage& target, RaceModel& model, TBoatFrame& 
     }
     PaintPass pass(target);
     drawn.Drawn = true;
-    drawn.Beeps = DrawFixedBackground(target, model, settings, false);
+    drawn.View = view;
+    drawn.Beeps = DrawFixedBackground(target, model, drawn.View, settings, false);
     PlaceBoatsAtTime(boats, model.tracks, model.boats.BoatCount, replayTime);
 
     Canvas c(target);
     c.FontSize = ChartFontSize;
-    const ChartProjection p = FixedChartProjectionOf(model.view, model.geometry, model.wind.MeanWindDirTrue);
-    const double windTurn = model.view.NorthUp > 0 ? 0.0 : RadiansOf(model.wind.MeanWindDirTrue);
+    const ChartProjection p = FixedChartProjectionOf(drawn.View, model.geometry, model.wind.MeanWindDirTrue);
+    const double windTurn = drawn.View.NorthUp > 0 ? 0.0 : RadiansOf(model.wind.MeanWindDirTrue);
     const int count = BoatsHeld(model);
     auto shown = [&](size_t b) { return model.boats.BoatFocused[b] > 0 && PositionSet(boats, b); };
     for (size_t b = 1; b <= static_cast<size_t>(count); ++b) {
@@ -310,17 +327,18 @@ FixedChartDrawn DrawStillOverview(QImage& target, RaceModel& model, TBoatFrame& 
     c.FontColor = WhiteColor;
     c.FontSize = OverviewClockFontSize;
     c.BrushColor = settings.SeaColor;
-    c.TextOut(model.view.ChartWidth - OverviewClockRight, model.view.ChartHeight - OverviewClockBottom,
+    c.TextOut(drawn.View.ChartWidth - OverviewClockRight, drawn.View.ChartHeight - OverviewClockBottom,
               OverviewClockText(model.header, replayTime));
     return drawn;
 }
 
-void HighlightBoatTrack(TPageBitmaps& bitmaps, const RaceModel& model, int b)
+void HighlightBoatTrack(TPageBitmaps& bitmaps, const RaceModel& model, const TChartView& view, int b)
 {
-    HighlightTrackOver(bitmaps.HighlightBitmap, bitmaps.StaticChartBitmap, model, b);
+    HighlightTrackOver(bitmaps.HighlightBitmap, bitmaps.StaticChartBitmap, model, view, b);
 }
 
-void HighlightTrackOver(QImage& highlight, const QImage& chart, const RaceModel& model, int b)
+void HighlightTrackOver(QImage& highlight, const QImage& chart, const RaceModel& model, const TChartView& view,
+                        int b)
 {
     PaintPass pass(highlight);
     CopyBitmap(highlight, chart);
@@ -328,7 +346,7 @@ void HighlightTrackOver(QImage& highlight, const QImage& chart, const RaceModel&
         return;
     }
     Canvas c(highlight);
-    const ChartProjection p = FixedChartProjectionOf(model.view, model.geometry, model.wind.MeanWindDirTrue);
+    const ChartProjection p = FixedChartProjectionOf(view, model.geometry, model.wind.MeanWindDirTrue);
     c.PenMode = PenStyle::Solid;
     c.PenColor = WhiteColor;
     c.PenWidth = HighlightBorderWidth;

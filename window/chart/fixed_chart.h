@@ -82,13 +82,20 @@ AutoTraceChange SwitchAutoTrace(bool ticked, TUiState& ui, TChartView& view, con
 struct FixedChartDrawn {
     bool Drawn = false; // false: Auto Trace is on or another page is shown; nothing was touched
     int Beeps = 0;      // one for every line whose second end is not placed yet
+    // The window's view as the chart was drawn with it: DrawnHalfWidth, DrawnHalfHeight,
+    // DrawnAngle and the drawing centre and scale of the fixed chart (when Drawn).
+    TChartView View{};
 };
 
-// The fixed chart into StaticChartBitmap, copied to ChartBitmap (the window copies that). Records
-// DrawnHalfWidth, DrawnHalfHeight, DrawnAngle and the drawing centre and scale in model.view.
-// In the 2010 edition the mark and line ends have no zone circles.
-FixedChartDrawn DrawFixedChart(TPageBitmaps& bitmaps, RaceModel& model, const TSettings& settings,
-                               const TUiState& ui);
+// The fixed chart into StaticChartBitmap, copied to ChartBitmap (the window copies that), drawn
+// from the window's view, which it hands back as drawn. In the 2010 edition the mark and line
+// ends have no zone circles.
+FixedChartDrawn DrawFixedChart(TPageBitmaps& bitmaps, const RaceModel& model, const TChartView& view,
+                               const TSettings& settings, const TUiState& ui);
+
+// Keeps what a drawn fixed chart hands back in the window's view (nothing when none was drawn):
+// the drawn half sizes and turn, and the drawing centre and scale the next frame starts from.
+void KeepFixedChartView(TChartView& view, const FixedChartDrawn& drawn);
 
 // Every boat's position at replay time t for the still overview: linear between the two track
 // points around t, with the heading and speed of the earlier point; a boat whose track does not
@@ -98,7 +105,7 @@ void PlaceBoatsAtTime(TBoatFrame& boats, const TTrackTables& tracks, int boatCou
 // The 2010 edition's still overview at the replay time: the fixed chart without zone circles, every
 // focused boat's hull at its place (with its name while "Show Name" is ticked) and the clock time,
 // into target (that edition's ChartBitmap). Places the boats (PlaceBoatsAtTime) first.
-FixedChartDrawn DrawStillOverview(QImage& target, RaceModel& model, TBoatFrame& boats,
+FixedChartDrawn DrawStillOverview(QImage& target, const RaceModel& model, const TChartView& view, TBoatFrame& boats,
                                   const TSettings& settings, const TUiState& ui, const TDrawStyle& style,
                                   double replayTime, bool showNames);
 
@@ -107,9 +114,10 @@ std::string OverviewClockText(const TRaceHeader& header, double replayTime);
 
 // HighlightBitmap = StaticChartBitmap with boat b's whole track drawn thick white with its colour
 // inside. Nothing beyond the copy for a boat outside the race or without points.
-void HighlightBoatTrack(TPageBitmaps& bitmaps, const RaceModel& model, int b);
+void HighlightBoatTrack(TPageBitmaps& bitmaps, const RaceModel& model, const TChartView& view, int b);
 // The same over any chart picture: highlight = chart with the track (the 2010 edition draws it over
 // the still overview in a hidden picture of the window).
-void HighlightTrackOver(QImage& highlight, const QImage& chart, const RaceModel& model, int b);
+void HighlightTrackOver(QImage& highlight, const QImage& chart, const RaceModel& model, const TChartView& view,
+                        int b);
 
 } // namespace qarvel

@@ -407,11 +407,11 @@ double HullLengthPx(double pxPerMinLat, double boatLength, bool bigBoat)
     return RoundHalfEven(std::min(l, 1e6));
 }
 
-FrameState ComputeFrameState(const RaceModel& m, TBoatFrame& boats, const TReplayClock& clock,
-                             const TUiState& ui, const FrameControls& controls)
+FrameState ComputeFrameState(const RaceModel& m, const TChartView& kept, TBoatFrame& boats,
+                             const TReplayClock& clock, const TUiState& ui, const FrameControls& controls)
 {
     const double t = clock.ReplayTime;
-    FrameState s{ChartFrame{}, m.view, WindAtReplayTime(m.wind, m.header.MagVariation, t, m.edition),
+    FrameState s{ChartFrame{}, kept, WindAtReplayTime(m.wind, m.header.MagVariation, t, m.edition),
                  m.boats.BoatFocused};
     ChartFrame& frame = s.Frame;
     TChartView& view = s.View;
@@ -448,11 +448,10 @@ FrameState ComputeFrameState(const RaceModel& m, TBoatFrame& boats, const TRepla
     return s;
 }
 
-void KeepFrameState(RaceModel& m, const FrameState& s)
+void KeepFrameState(RaceModel& m, TChartView& view, const FrameState& s)
 {
     KeepWind(m.wind, s.Wind);
     m.boats.BoatFocused = s.BoatFocused;
-    TChartView& view = m.view;
     view.NorthUp = s.View.NorthUp;
     view.ViewMaxLat = s.View.ViewMaxLat;
     view.ViewMinLat = s.View.ViewMinLat;

@@ -11,7 +11,9 @@
 #include "racedata/chart_geometry.h"
 #include "racedata/edition.h"
 #include "racedata/race_model.h"
+#include "window/chart/screen_turn.h"
 #include "window/chart/small_map_marks.h"
+#include "window/state/chart_view.h"
 #include "window/state/replay_clock.h"
 #include "window/state/ui_state.h"
 
@@ -159,7 +161,7 @@ struct ChartWind {
 // is drawn. The layers draw from these, never from what the window kept of the frame before.
 struct FrameState {
     ChartFrame Frame;
-    // The view as this frame draws it: the model's, with the frame's orientation, view box,
+    // The view as this frame draws it: the window's, with the frame's orientation, view box,
     // centre and scale.
     TChartView View;
     TWindNow Wind;
@@ -195,16 +197,18 @@ double HullLengthPx(double pxPerMinLat, double boatLength, bool bigBoat);
 
 // Stages of a frame up to the hull length, in order: orientation, wind, chart turn, focus,
 // brackets, time pointer, boats and view box, refocus and widening, centre and scale, hull length.
-// The boats at clock.ReplayTime go into TBoatFrame (each boat's bracket is the next frame's first
-// guess); the model is only read. With no boat active the frame stops after the boats (Complete
-// false, VisibleBoatCount 0; the view box found empty, centre and scale as they were) and ends
-// nothing: the replay tick decides, after the gun, whether the replay is over.
-FrameState ComputeFrameState(const RaceModel& model, TBoatFrame& boats, const TReplayClock& clock,
-                             const TUiState& ui, const FrameControls& controls);
+// The frame's view starts from the one the window kept (its size, zoom and fixed chart's view
+// stay). The boats at clock.ReplayTime go into TBoatFrame (each boat's bracket is the next
+// frame's first guess); the model and the view are only read. With no boat active the frame
+// stops after the boats (Complete false, VisibleBoatCount 0; the view box found empty, centre
+// and scale as they were) and ends nothing: the replay tick decides, after the gun, whether the
+// replay is over.
+FrameState ComputeFrameState(const RaceModel& model, const TChartView& view, TBoatFrame& boats,
+                             const TReplayClock& clock, const TUiState& ui, const FrameControls& controls);
 
-// Keeps what outlasts a frame in the model: the orientation, view box, centre and scale in
-// model.view, the wind in model.wind, the focus in BoatFocused. The mouse, the pages and the next
-// frame read them there.
-void KeepFrameState(RaceModel& model, const FrameState& state);
+// Keeps what outlasts a frame: the orientation, view box, centre and scale in the window's view,
+// the wind in model.wind, the focus in BoatFocused. The mouse, the pages and the next frame read
+// them there.
+void KeepFrameState(RaceModel& model, TChartView& view, const FrameState& state);
 
 } // namespace qarvel

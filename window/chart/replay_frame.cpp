@@ -7,7 +7,7 @@ FrameState DrawReplayFrame(Canvas& canvas, ChartScene& scene, const TPageBitmaps
 {
     // One painter for the background and the frame over it.
     PaintPass pass(canvas);
-    const TChartView& view = scene.model.view;
+    const TChartView& view = scene.view;
     const bool fixedChart = scene.ui.AutoTrace <= 0 && !scene.model.Is2010();
     const QImage& still =
         hoverHighlight && scene.ui.HoverBoat > 0 ? bitmaps.HighlightBitmap : bitmaps.StaticChartBitmap;

@@ -73,22 +73,22 @@ void RemoveHovered(TUiState& ui, TCourse& course, bool& redraw)
 
 } // namespace
 
-ChartSpot FixedChartSpotOf(const RaceModel& model, double lat, double lon)
+ChartSpot FixedChartSpotOf(const RaceModel& model, const TChartView& view, double lat, double lon)
 {
-    return FixedChartProjectionOf(model.view, model.geometry, model.wind.MeanWindDirTrue).Spot(lat, lon);
+    return FixedChartProjectionOf(view, model.geometry, model.wind.MeanWindDirTrue).Spot(lat, lon);
 }
 
-ChartPosition FixedChartPositionAt(const RaceModel& model, int x, int y)
+ChartPosition FixedChartPositionAt(const RaceModel& model, const TChartView& view, int x, int y)
 {
-    return FixedChartProjectionOf(model.view, model.geometry, model.wind.MeanWindDirTrue)
+    return FixedChartProjectionOf(view, model.geometry, model.wind.MeanWindDirTrue)
         .PositionAt({static_cast<double>(x), static_cast<double>(y)});
 }
 
-WindowMoveResult MoveOverWindow(TUiState& ui, const RaceModel& model, int x, int y, bool showNameTicked,
+WindowMoveResult MoveOverWindow(TUiState& ui, const RaceModel& model, const TChartView& view, int x, int y,
+                                bool showNameTicked,
                                 int language)
 {
     WindowMoveResult r;
-    const TChartView& view = model.view;
     const bool is2010 = model.Is2010();
     const bool fixedTrack = FixedChartShown(ui);
     r.RestorePage = ui.PageMode == GraphPage || (is2010 && ui.PageMode == AnalysisPage);
@@ -121,7 +121,7 @@ WindowMoveResult MoveOverWindow(TUiState& ui, const RaceModel& model, int x, int
         const bool baseSet = RulerBaseSet(ui.RulerLat);
         if (baseSet) {
             // The base point was taken on the fixed chart; so is the point it is measured to.
-            const ChartPosition to = FixedChartPositionAt(model, x, y);
+            const ChartPosition to = FixedChartPositionAt(model, view, x, y);
             ui.RbToLat = to.Lat;
             ui.RbToLon = to.Lon;
             const RangeAndBearing rb =
@@ -141,7 +141,7 @@ WindowMoveResult MoveOverWindow(TUiState& ui, const RaceModel& model, int x, int
     if (fixedTrack && shift && ui.EditMode > 0) {
         const NearestEditItem n = FindNearestEditItem(
             model.course, x, y,
-            FixedChartProjectionOf(model.view, model.geometry, model.wind.MeanWindDirTrue));
+            FixedChartProjectionOf(view, model.geometry, model.wind.MeanWindDirTrue));
         ui.HoverMark = n.HoverMark;
         ui.HoverLine = n.HoverLine;
         if (n.ShowLabel) {
@@ -176,14 +176,14 @@ void WriteAnalysisDotNames(Canvas& window, const RaceModel& model, const Analysi
     }
 }
 
-WindowPressResult PressOnWindow(TUiState& ui, RaceModel& model, MouseButton button, int x, int y,
-                                int language)
+WindowPressResult PressOnWindow(TUiState& ui, RaceModel& model, TChartView& view, MouseButton button, int x,
+                                int y, int language)
 {
     WindowPressResult r;
     if (ui.PageMode != TrackPage || ui.AutoTrace > 0) {
         return r;
     }
-    const ChartPosition at = FixedChartPositionAt(model, x, y);
+    const ChartPosition at = FixedChartPositionAt(model, view, x, y);
     const bool shift = ui.ShiftHeld > 0;
     if (shift && ui.EditState > 0 && ui.EditMode > 0) {
         EditRefusal refusal = EditRefusal::None;
@@ -212,7 +212,7 @@ WindowPressResult PressOnWindow(TUiState& ui, RaceModel& model, MouseButton butt
         ui.RulerY = y;
         return r;
     }
-    if (!ZoomFixedChart(model.view, at, button == MouseButton::Left)) {
+    if (!ZoomFixedChart(view, at, button == MouseButton::Left)) {
         r.Beep = true;
         return r;
     }
@@ -221,7 +221,8 @@ WindowPressResult PressOnWindow(TUiState& ui, RaceModel& model, MouseButton butt
     return r;
 }
 
-bool PressOnSmallMap(const TUiState& ui, RaceModel& model, MouseButton button, int x, int y)
+bool PressOnSmallMap(const TUiState& ui, const RaceModel& model, TChartView& view, MouseButton button, int x,
+                     int y)
 {
     if (ui.EditMode > 0 && button == MouseButton::Right) {
         return false;
@@ -229,7 +230,7 @@ bool PressOnSmallMap(const TUiState& ui, RaceModel& model, MouseButton button, i
     if (ui.PageMode != TrackPage || ui.AutoTrace > 0) {
         return false;
     }
-    RecentreFromSmallMap(model.view, model.geometry, model.wind.MeanWindDirTrue, x, y);
+    RecentreFromSmallMap(view, model.geometry, model.wind.MeanWindDirTrue, x, y);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/gui/controls.h"
 #include "racedata/race_model.h"
 #include "window/input/chart_pointer.h"
+#include "window/state/chart_view.h"
 #include "window/state/ui_state.h"
 
 #include <string>
@@ -14,10 +15,10 @@
 namespace qarvel {
 
 // Where a position lies on the fixed chart, as the fixed chart draws its marks and lines.
-ChartSpot FixedChartSpotOf(const RaceModel& model, double lat, double lon);
+ChartSpot FixedChartSpotOf(const RaceModel& model, const TChartView& view, double lat, double lon);
 
 // The position under a window pixel on the fixed chart.
-ChartPosition FixedChartPositionAt(const RaceModel& model, int x, int y);
+ChartPosition FixedChartPositionAt(const RaceModel& model, const TChartView& view, int x, int y);
 
 // The one-line box Memo6 (the ruler's text, the nearest mark or line).
 struct PointerMemo {
@@ -38,8 +39,8 @@ struct WindowMoveResult {
 };
 
 // A move over the window at (x, y).
-WindowMoveResult MoveOverWindow(TUiState& ui, const RaceModel& model, int x, int y, bool showNameTicked,
-                                int language);
+WindowMoveResult MoveOverWindow(TUiState& ui, const RaceModel& model, const TChartView& view, int x, int y,
+                                bool showNameTicked, int language);
 
 struct WindowPressResult {
     bool RedrawFixedChart = false;
@@ -56,11 +57,12 @@ void WriteAnalysisDotNames(Canvas& window, const RaceModel& model, const Analysi
 
 // A press on the window at (x, y): on the fixed Track page, an edit click (Shift in edit mode), the
 // ruler's base point (Shift) or a zoom (no Shift).
-WindowPressResult PressOnWindow(TUiState& ui, RaceModel& model, MouseButton button, int x, int y,
-                                int language);
+WindowPressResult PressOnWindow(TUiState& ui, RaceModel& model, TChartView& view, MouseButton button, int x,
+                                int y, int language);
 
 // A press on the small map: recentres the fixed chart there (not a right press in edit mode).
-bool PressOnSmallMap(const TUiState& ui, RaceModel& model, MouseButton button, int x, int y);
+bool PressOnSmallMap(const TUiState& ui, const RaceModel& model, TChartView& view, MouseButton button, int x,
+                     int y);
 
 // A click on the small map in small-screen mode toggles the inset map.
 void ClickOnSmallMap(TUiState& ui);

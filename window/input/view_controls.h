@@ -2,7 +2,7 @@
 // What the view's own controls do to the view: the orientation buttons, the zoom slider and the
 // Shift key.
 
-#include "racedata/chart_geometry.h"
+#include "window/state/chart_view.h"
 #include "window/state/ui_state.h"
 
 namespace qarvel {

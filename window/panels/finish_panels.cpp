@@ -88,7 +88,7 @@ ResultListShape FinishPanels::DrawListRows(int shownRows)
 {
     Canvas list(finishListPicture->Picture());
     const ResultListShape s =
-        qarvel::DrawResultList(list, FinishListsNow(), routes_.model.view.ChartHeight, shownRows);
+        qarvel::DrawResultList(list, FinishListsNow(), routes_.view.ChartHeight, shownRows);
     if (s.Drawn) {
         FitPicture(finishListPicture, s.Picture);
     }
@@ -140,8 +140,8 @@ bool FinishPanels::DrawFullScreenResults()
 {
     routes_.stopReplayTimers();
     Canvas results(fullResultsPicture->Picture());
-    const int w = routes_.model.view.ChartWidth;
-    const int h = routes_.model.view.ChartHeight;
+    const int w = routes_.view.ChartWidth;
+    const int h = routes_.view.ChartHeight;
     if (!qarvel::DrawFullScreenResults(results, FinishListsNow(), w, h, routes_.settings.SeaColor).Drawn) {
         return false;
     }
@@ -176,7 +176,7 @@ void FinishPanels::PlaceListAtRight(int rightEdge)
 void FinishPanels::GiveWay(FinishPanelPlaces (*givesWay)(const FinishPanelPlaces&, const FinishPanelFrame&))
 {
     // On the small screen they stay on its chart.
-    const TChartView& view = routes_.model.view;
+    const TChartView& view = routes_.view;
     const bool small = routes_.ui.SmallScreenMode > 0;
     const FinishPanelPlaces p =
         givesWay({finishList->pos(), classLists->pos()},

@@ -6,6 +6,7 @@
 #include "platform/gui/controls.h"
 #include "racedata/race_model.h"
 #include "window/panels/finish_lists.h"
+#include "window/state/chart_view.h"
 #include "window/state/finish_announcements.h"
 #include "window/state/settings.h"
 #include "window/state/ui_state.h"
@@ -49,7 +50,8 @@ int GrownScoreLeft(int left, int width, int shownWidth);
 
 // The groups the finish panels read, and what they ask of the rest of the window.
 struct FinishPanelsRoutes {
-    const RaceModel& model;      // the race's boats, classes, course, results and chart size
+    const RaceModel& model;      // the race's boats, classes, course and results
+    const TChartView& view;      // the chart's size
     const TFinishAnnouncements& announced; // the rows the replay has announced
     const TSettings& settings;   // the sea colour under the full-window results
     const TUiState& ui;          // small-screen mode keeps the panels on its chart

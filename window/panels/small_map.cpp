@@ -89,11 +89,11 @@ void DrawSmallMap(Canvas& c, const ChartProjection& p, const TBoatTable& boats, 
 // ---------------------------------------------------------------------------------------------
 // The window's controls
 
-void DrawSmallMapPicture(ImageBox* picture, const RaceModel& model)
+void DrawSmallMapPicture(ImageBox* picture, const RaceModel& model, const TChartView& view)
 {
     picture->FitPicture();
     Canvas c(picture->Picture());
-    DrawSmallMap(c, SmallMapProjectionOf(model), model.boats, model.tracks, model.coast, model.lights);
+    DrawSmallMap(c, SmallMapProjectionOf(model, view), model.boats, model.tracks, model.coast, model.lights);
     picture->Changed();
 }
 

@@ -14,6 +14,7 @@
 #include "racedata/track_tables.h"
 #include "window/chart/chart_small_map.h"
 #include "window/state/ui_state.h"
+#include "window/state/chart_view.h"
 
 #include <QPoint>
 #include <QRect>
@@ -35,7 +36,7 @@ void DrawSmallMap(Canvas& c, const ChartProjection& p, const TBoatTable& boats, 
 
 // The window's controls: the small map picture Image1 and the frame's Shape1 to Shape4 (top,
 // left, bottom, right).
-void DrawSmallMapPicture(ImageBox* picture, const RaceModel& model);
+void DrawSmallMapPicture(ImageBox* picture, const RaceModel& model, const TChartView& view);
 // The small map before its race is drawn: the map's area in the chart's sea colour.
 void ClearSmallMapPicture(ImageBox* picture, const TChartGeometry& geometry, TColor sea);
 void PlaceViewFrameShapes(const SmallMapViewFrame& frame, const std::array<QWidget*, 4>& shapes);

@@ -240,8 +240,8 @@ void DrawSpanDragFeedback(Canvas& back, int pressBarY, int mouseBarY)
 }
 
 TimeBarHoverResult HoverTimeBar(int y, const TimeBarScale& scale, int columnLeft, bool showNameTicked,
-                                const RaceModel& model, const TReplayClock& clock, const TSettings& settings,
-                                TUiState& ui)
+                                const RaceModel& model, const TChartView& view, const TReplayClock& clock,
+                                const TSettings& settings, TUiState& ui)
 {
     TimeBarHoverResult r;
     if (!scale.Usable()) {
@@ -258,7 +258,7 @@ TimeBarHoverResult HoverTimeBar(int y, const TimeBarScale& scale, int columnLeft
 
     const int boats = model.boats.HeldCount();
     r.Dots.resize(boats + 1);
-    const ChartProjection map = SmallMapProjectionOf(model);
+    const ChartProjection map = SmallMapProjectionOf(model, view);
     for (int b = 1; b <= boats; ++b) {
         r.Dots[b] = DotAtTime(model, map, b, t);
     }

@@ -14,6 +14,7 @@
 #include "window/state/replay_clock.h"
 #include "window/state/settings.h"
 #include "window/state/ui_state.h"
+#include "window/state/chart_view.h"
 
 #include <QRect>
 #include <QSize>
@@ -121,8 +122,8 @@ struct TimeBarHoverResult {
 // A move to row y of the bar. columnLeft: the column's left in the window (for the tip);
 // showNameTicked: "Show Name" is ticked.
 TimeBarHoverResult HoverTimeBar(int y, const TimeBarScale& scale, int columnLeft, bool showNameTicked,
-                                const RaceModel& model, const TReplayClock& clock, const TSettings& settings,
-                                TUiState& ui);
+                                const RaceModel& model, const TChartView& view, const TReplayClock& clock,
+                                const TSettings& settings, TUiState& ui);
 
 // What a press on the bar asks of the window.
 enum class TimeBarRedraw {

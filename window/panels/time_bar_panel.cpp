@@ -44,7 +44,7 @@ TimeBarScale TimeBarPanel::Scale() const
 void TimeBarPanel::BarMouseMove(const MouseArgs& a)
 {
     const TimeBarHoverResult r = HoverTimeBar(a.y, Scale(), column->x(), routes_.showNameTicked(),
-                                              routes_.model, routes_.clock, routes_.settings, routes_.ui);
+                                              routes_.model, routes_.view, routes_.clock, routes_.settings, routes_.ui);
     if (!r.Handled) {
         return;
     }

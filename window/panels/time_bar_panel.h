@@ -7,6 +7,7 @@
 #include "racedata/boat_frame.h"
 #include "racedata/race_model.h"
 #include "window/panels/time_bar.h"
+#include "window/state/chart_view.h"
 #include "window/state/export_state.h"
 #include "window/state/finish_announcements.h"
 #include "window/state/replay_clock.h"
@@ -20,6 +21,7 @@ namespace qarvel {
 // The groups the time bar reads and changes, and the window's answers to what its mouse asks.
 struct TimeBarRoutes {
     RaceModel& model;
+    const TChartView& view; // the small map turns with the chart
     TReplayClock& clock;
     TFinishAnnouncements& announced; // a click on the bar announces every finish anew
     TSettings& settings;
