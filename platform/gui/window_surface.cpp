@@ -4,12 +4,29 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace qarvel {
+
+namespace {
+
+// Whether the window shows through a control: Qt paints the window under it first, and the
+// control over that, whenever its part of the window is repainted. Qt's own test of opaque.
+bool SeeThrough(const QWidget& control)
+{
+    if (control.testAttribute(Qt::WA_OpaquePaintEvent)) {
+        return false;
+    }
+    return !(control.autoFillBackground() && control.palette().brush(control.backgroundRole()).isOpaque());
+}
+
+} // namespace
 
 WindowSurface::WindowSurface(QWidget& window) : window_(&window) {}
 
 void WindowSurface::Resize(int width, int height)
 {
+    underControls_.clear();
     TakeShown();
     ResizeBitmap(image_, width, height);
     window_->update();
@@ -17,6 +34,7 @@ void WindowSurface::Resize(int width, int height)
 
 QImage& WindowSurface::Image()
 {
+    underControls_.clear(); // it may be drawn on
     TakeShown();
     return image_;
 }
@@ -29,11 +47,13 @@ const QImage& WindowSurface::Image() const
 
 void WindowSurface::Changed()
 {
+    underControls_.clear();
     window_->update();
 }
 
 void WindowSurface::Changed(const QRect& rect)
 {
+    underControls_.clear();
     window_->update(rect);
 }
 
@@ -51,6 +71,7 @@ void WindowSurface::TakeShown() const
 void WindowSurface::CopyFrom(const QImage& bitmap, int x, int y, int width, int height)
 {
     if (image_.isNull() || bitmap.isNull() || width <= 0 || height <= 0) {
+        underControls_.clear();
         return;
     }
     const QRect area(x, y, width, height);
@@ -66,11 +87,39 @@ void WindowSurface::CopyFrom(const QImage& bitmap, int x, int y, int width, int 
     } else {
         Canvas(image_).CopyRect(area, bitmap, QRect(0, 0, width, height));
     }
-    window_->update(area);
+    window_->update(RepaintAfterCopy(bitmap, area));
+}
+
+QRegion WindowSurface::RepaintAfterCopy(const QImage& bitmap, const QRect& area)
+{
+    std::vector<UnderControl> last = std::move(underControls_);
+    underControls_.clear();
+    QRegion repaint(area);
+    // The pixels under a control come from the bitmap alone where it lies inside the area, the
+    // window and the bitmap's copied part.
+    const QRect inside = area & image_.rect() & bitmap.rect().translated(area.topLeft());
+    for (QObject* child : window_->children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (control == nullptr || control->isWindow() || !control->isVisible() || !SeeThrough(*control) ||
+            !inside.contains(control->geometry())) {
+            continue;
+        }
+        const QRect g = control->geometry();
+        UnderControl under{g, bitmap.copy(g.translated(-area.topLeft()))};
+        const auto same = std::find_if(last.begin(), last.end(), [&under](const UnderControl& u) {
+            return u.geometry == under.geometry && u.pixels == under.pixels;
+        });
+        if (same != last.end()) {
+            repaint -= g;
+        }
+        underControls_.push_back(std::move(under));
+    }
+    return repaint;
 }
 
 void WindowSurface::FillRect(const QRect& rect, TColor color)
 {
+    underControls_.clear();
     if (image_.isNull()) {
         return;
     }

@@ -7,6 +7,10 @@
 // copied part straight from the bitmap, which the surface holds as a shared (copy-on-write)
 // image, so what it shows never changes under it. A replay frame is copied twenty times a second
 // and mostly never drawn over: it is painted from the chart bitmap without a full-size copy.
+//
+// A control over the window that lets it show through (a push button's rounded corners) is
+// repainted with every copy under it, unless the pixels under it are the same as in the last
+// copy: then the window keeps what it shows there, the control over unchanged pixels.
 
 #include "platform/gui/canvas.h"
 
@@ -14,6 +18,7 @@
 #include <QRect>
 
 #include <optional>
+#include <vector>
 
 class QPainter;
 class QRegion;
@@ -37,7 +42,9 @@ public:
     void Changed();
     void Changed(const QRect& rect);
 
-    // Copies the part (0, 0, width, height) of a bitmap to the window at (x, y).
+    // Copies the part (0, 0, width, height) of a bitmap to the window at (x, y). The window
+    // repaints the area but for the see-through controls over it with the same pixels under
+    // them as after the last copy.
     void CopyFrom(const QImage& bitmap, int x, int y, int width, int height);
     void FillRect(const QRect& rect, TColor color);
     // The bitmap last copied is about to be drawn anew and copied again: the surface lets go of
@@ -58,11 +65,22 @@ private:
         QRect area;
     };
     void TakeShown() const;
+    // The area to repaint after a copy of bitmap to area: the area less each see-through control
+    // whose pixels under it are those the window shows there since the last copy. Keeps the
+    // pixels under every see-through control in the area for the next copy.
+    QRegion RepaintAfterCopy(const QImage& bitmap, const QRect& area);
 
     QWidget* window_;
     // Mutable: reading the image copies a shown part in, which changes nothing the window shows.
     mutable QImage image_;
     mutable std::optional<Shown> shown_;
+    // The pixels the window shows under a see-through control since the last copy, while nothing
+    // else has drawn on the window.
+    struct UnderControl {
+        QRect geometry;
+        QImage pixels;
+    };
+    std::vector<UnderControl> underControls_;
 };
 
 } // namespace qarvel

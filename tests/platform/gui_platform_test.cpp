@@ -15,7 +15,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QRegion>
 #include <QUrl>
 #include <QUuid>
@@ -437,6 +439,121 @@ TEST(WindowSurface, PaintsWhatItsImageHolds)
         steps(surface);
         const QImage painted = PaintedSurface(surface);
         EXPECT_EQ(painted, surface.Image().convertToFormat(painted.format())) << name;
+    }
+}
+
+// A window that paints its surface, as the program's window does, with a see-through control
+// over it that counts its paints and draws only a dark frame: inside the frame the window shows.
+class SurfaceWindow : public QWidget {
+public:
+    class SeeThroughControl : public QWidget {
+    public:
+        using QWidget::QWidget;
+        int paints = 0;
+
+    protected:
+        void paintEvent(QPaintEvent*) override
+        {
+            ++paints;
+            QPainter(this).drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+    };
+
+    SurfaceWindow() : surface(*this)
+    {
+        resize(80, 60);
+        surface.Resize(80, 60);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        control = new SeeThroughControl(this);
+        control->setGeometry(40, 30, 20, 12);
+    }
+    // What the window shows: its backing store after the pending paints.
+    QImage Shown()
+    {
+        QApplication::processEvents();
+        return screen()->grabWindow(winId()).toImage().copy(rect()).convertToFormat(QImage::Format_RGB32);
+    }
+    // What a repaint of the whole window and its control would show.
+    QImage Fresh() { return grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    WindowSurface surface;
+    SeeThroughControl* control;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(this);
+        surface.Paint(painter, event->region());
+    }
+};
+
+// A copy that leaves the pixels under a see-through control as they were does not repaint the
+// control, and what the window shows is what a repaint of everything would show.
+TEST(WindowSurface, RepaintsASeeThroughControlOnlyWhenThePixelsUnderItChange)
+{
+    QImage frame = MakeBitmap(80, 60);
+    Canvas(frame).SetPixel(10, 10, 0x00FF00);
+    struct Case {
+        const char* name;
+        std::function<void(WindowSurface&, QImage&)> steps;
+        bool controlRepainted;
+    };
+    const std::vector<Case> cases = {
+        {"the same frame again", [](WindowSurface& s, QImage& f) { s.CopyFrom(f, 0, 0, 80, 60); }, false},
+        {"a frame changed away from the control",
+         [](WindowSurface& s, QImage& f) {
+             Canvas(f).SetPixel(20, 20, 0xFF0000);
+             s.CopyFrom(f, 0, 0, 80, 60);
+         },
+         false},
+        {"the frame drawn anew in place, changed away from the control",
+         [](WindowSurface& s, QImage& f) {
+             s.LetGo(f);
+             Canvas(f).SetPixel(20, 20, 0xFF0000);
+             s.CopyFrom(f, 0, 0, 80, 60);
+         },
+         false},
+        {"a frame changed under the control",
+         [](WindowSurface& s, QImage& f) {
+             Canvas(f).SetPixel(45, 35, 0xFF0000);
+             s.CopyFrom(f, 0, 0, 80, 60);
+         },
+         true},
+        {"a mark on the window under the control, then the same frame",
+         [](WindowSurface& s, QImage& f) {
+             s.WindowCanvas().SetPixel(45, 35, 0x0000FF);
+             s.Changed();
+             QApplication::processEvents();
+             s.CopyFrom(f, 0, 0, 80, 60);
+         },
+         true},
+        {"a fill under the control, then the same frame",
+         [](WindowSurface& s, QImage& f) {
+             s.FillRect(QRect(30, 25, 40, 30), 0x808080);
+             QApplication::processEvents();
+             s.CopyFrom(f, 0, 0, 80, 60);
+         },
+         true},
+        {"another bitmap with other pixels under the control",
+         [](WindowSurface& s, QImage&) {
+             QImage other = MakeBitmap(80, 60);
+             Canvas(other).SetPixel(50, 33, 0x00FFFF);
+             s.CopyFrom(other, 0, 0, 80, 60);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SurfaceWindow window;
+        window.show();
+        QImage f = frame.copy();
+        window.surface.CopyFrom(f, 0, 0, 80, 60);
+        window.Shown();
+        const int paintsBefore = window.control->paints;
+        c.steps(window.surface, f);
+        const QImage shown = window.Shown();
+        EXPECT_EQ(window.control->paints > paintsBefore, c.controlRepainted);
+        EXPECT_EQ(shown, window.Fresh());
     }
 }
 

@@ -760,6 +760,7 @@ TEST(DrawChartFrame, ReportsTheFrameAndNeverStartsInsideAnother)
     const ChartFrame& f = drawn.Frame;
     EXPECT_FALSE(f.Skipped);
     EXPECT_TRUE(f.Complete);
+    EXPECT_EQ(f.ReplayTime, 50);
     EXPECT_FALSE(r.clock.FrameUnderWay);
     EXPECT_EQ(r.boats.ActiveCount, 1);
     EXPECT_EQ(f.TimePointerTop, 28 + 395); // (4000 - 50) * 419 / 4190

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScreen>
 
 namespace qarvel {
 namespace {
@@ -237,6 +238,52 @@ TEST_F(ReplayTicks, TheStopWatchRunsWithTheReplayAndFreezes)
     f.Chart().stopWatchButton->click();
     EXPECT_EQ(f.Chart().stopWatchButton->text().toStdString(), "TIMER/ON");
     EXPECT_TRUE(f.Chart().stopWatchDisplay->isHidden());
+}
+
+// Counts the paints of a control.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* control) { control->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+// The stopwatch button lets the chart show through its corners. A replay tick whose frame leaves
+// the chart under it as it was does not repaint it; one that changes the chart there does, and
+// the window then shows the new chart around it.
+TEST_F(ReplayTicks, ATickRepaintsTheStopWatchButtonOnlyWhenTheChartUnderItChanged)
+{
+    TForm1& f = Start();
+    f.show();
+    f.Splash().panel->hide();
+    f.ReplayButtons().stop_fClick(); // every tick draws the frame at the same time
+    QPushButton* button = f.Chart().stopWatchButton;
+    ASSERT_TRUE(button->isVisible());
+    RunTicks(f, 5);
+    QApplication::processEvents();
+    PaintCount count(button);
+    for (int i = 0; i < 5; ++i) {
+        f.Timer1.Fire();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(count.paints, 0);
+
+    f.Controls().autoSeaColorBox->setChecked(false);
+    f.settings.SeaColor = 0x204060;
+    f.Timer1.Fire();
+    QApplication::processEvents();
+    EXPECT_GE(count.paints, 1);
+    const QRect around = button->geometry().adjusted(-2, -2, 2, 2);
+    const QImage shown = f.screen()->grabWindow(f.winId()).toImage().copy(around);
+    const QImage fresh = f.grab(around).toImage();
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), fresh.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(FromQColor(shown.pixelColor(0, 0)), 0x204060u);
 }
 
 TEST_F(ReplayTicks, TheEtCtPanelShowsOnceTheSplashIsGoneForARaceWithHandicaps)

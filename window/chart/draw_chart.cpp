@@ -133,7 +133,7 @@ void DrawSmallMapInset(Layers& l, ChartFrame& frame)
 void DrawAnalogueClockLayer(Layers& l)
 {
     const TReplayClock& clock = l.scene.clock;
-    DrawAnalogueClock(l.c, l.p, ClockTimeOfDay(clock.StartTimeOfDay, clock.ReplayTime),
+    DrawAnalogueClock(l.c, l.p, ClockTimeOfDay(clock.StartTimeOfDay, l.state.Frame.ReplayTime),
                       l.scene.settings.SeaLevel);
 }
 
@@ -149,7 +149,7 @@ void DrawWindGraphInsetLayer(Layers& l)
     const RaceModel& m = l.scene.model;
     if (!m.wind.WindFileName.empty()) {
         DrawWindGraphInset(l.c, l.scene.insets.WindGraph, l.scene.insets.WindGraphTop, m.header, l.Wind(),
-                           l.scene.clock.ReplayTime, m.edition);
+                           l.state.Frame.ReplayTime, m.edition);
     }
 }
 
@@ -188,7 +188,7 @@ void DrawHullsAndSails(Layers& l)
 // The race clock text, and the count of complete frames.
 void DrawRaceClockText(Layers& l)
 {
-    DrawRaceClock(l.c, l.p, l.scene.clock.ReplayTime, l.scene.model.edition);
+    DrawRaceClock(l.c, l.p, l.state.Frame.ReplayTime, l.scene.model.edition);
     ++l.scene.clock.FrameCount;
 }
 

@@ -414,6 +414,7 @@ FrameState ComputeFrameState(const RaceModel& m, const TChartView& kept, TBoatFr
     FrameState s{ChartFrame{}, kept, WindAtReplayTime(m.wind, m.header.MagVariation, t, m.edition),
                  m.boats.BoatFocused};
     ChartFrame& frame = s.Frame;
+    frame.ReplayTime = t;
     TChartView& view = s.View;
     view.NorthUp = controls.NorthUpChecked ? 1 : 0;
 

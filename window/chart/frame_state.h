@@ -63,6 +63,7 @@ struct ChartFrame {
     // False when no boat had data at the replay time: only the replay-speed memo is drawn, and
     // the view of the previous frame stays.
     bool Complete = false;
+    double ReplayTime = 0; // the replay time of the frame, read from the clock once
     int FocusedActiveCount = 0;
     Table<int, FocusSlotCount> FocusSlots{}; // first focused active boats, in boat order; 0 = none
     double ChartCenterX = 0;                 // ChartWidth / 2, px
