@@ -74,8 +74,4 @@ struct SunTimes {
 };
 SunTimes CalcSunTimes(double latMin, double lonMin, int year, int month, int day, double timeZoneHours);
 
-// The ruler's base where no ruler is set: a latitude and longitude no chart shows.
-constexpr double RulerUnsetLat = -6000.0;
-constexpr double RulerUnsetLon = -12000.0;
-
 } // namespace qarvel
