@@ -432,8 +432,7 @@ void TForm1::FormClose()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Forwarders: each step's body lives in the window's part named in form1.h. Point the empty
-// ones at their part's function; keep each a line or two.
+// Steps more than one panel asks for
 
 void TForm1::ApplyLanguage()
 {
@@ -443,22 +442,11 @@ void TForm1::ApplyLanguage()
     panels_.controls->FitCaptions();
 }
 
-void TForm1::SetupColors()
-{
-    qarvel::SetupColors(model.boats, style);
-}
 void TForm1::DrawSmallMap()
 {
     panels_.logo->DrawSmallMap();
     panels_.chartArea->DrawCompass(
         SmallMapCompassAngle(view, model.header.MagVariation, model.wind.MeanWindDirTrue));
-}
-
-void TForm1::PlaceSmallMapBoatDots()
-{
-    Canvas chart(bitmaps.ChartBitmap);
-    panels_.logo->boatDots->Place(qarvel::PlaceSmallMapBoatDots(
-        chart, SmallMapProjectionOf(model, view), model.boats, frame, announced, ui, view.ChartWidth));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -652,6 +640,15 @@ void OpenHelpLabel(TForm1& f)
     OpenHelpIndex(f.Opener(), f.model.paths.AppDir, [&f] { f.Beep(); });
 }
 
+// The small map's dots at the boats while the 2010 edition's replay is paused.
+void PlaceSmallMapBoatDots(TForm1& f)
+{
+    Canvas chart(f.bitmaps.ChartBitmap);
+    f.Logo().boatDots->Place(qarvel::PlaceSmallMapBoatDots(chart, SmallMapProjectionOf(f.model, f.view),
+                                                           f.model.boats, f.frame, f.announced, f.ui,
+                                                           f.view.ChartWidth));
+}
+
 // What the chart area reads of the other panels and asks of them.
 ChartAreaRoutes RoutesOfChartArea(TForm1& f)
 {
@@ -705,7 +702,7 @@ ChartAreaRoutes RoutesOfChartArea(TForm1& f)
         [&f](const std::string& text, int width, int height) { f.Tips().Show(text, width, height); },
         [&f] { f.Tips().Hide(); },
         [&f] { f.ShowCourseEditLists(); },
-        [&f] { f.PlaceSmallMapBoatDots(); },
+        [&f] { PlaceSmallMapBoatDots(f); },
         [&f](const std::string& text) { f.Logo().clock->SetText(text); },
     };
 }
@@ -773,7 +770,8 @@ void TForm1::CreateControls()
         this, CorrectedTimeRoutes{model, ui,
                                   [this](std::function<void()> request) { RunOrDefer(std::move(request)); },
                                   [this] { Beep(); }, [this] { LoadRace(); }});
-    CreateScreenSizePanel();
+    panels_.screenSize =
+        std::make_unique<ScreenSizePanel>(this, [this] { panels_.panelLayout->ApplyScreenPreset(); });
     panels_.raceExports = std::make_unique<RaceExports>(this, RoutesOfRaceExports(*this));
     panels_.pages = std::make_unique<PageArea>(PageAreaRoutes{model, view, settings, ui, bitmaps, surface,
                                                               *panels_.raceExports->performanceTableButton,
@@ -787,13 +785,8 @@ void TForm1::CreateControls()
     panels_.logo = std::make_unique<LogoPanel>(this, RoutesOfLogoPanel(*this));
     CreateControlPanel();
     // The tips box and the splash panel cover everything else.
-    CreateSplashPanel();
-}
-
-void TForm1::CreateScreenSizePanel()
-{
-    panels_.screenSize =
-        std::make_unique<ScreenSizePanel>(this, [this] { panels_.panelLayout->ApplyScreenPreset(); });
+    panels_.tips = std::make_unique<TipsBox>(this, RoutesOfTips(*this));
+    panels_.splash = std::make_unique<SplashPanel>(this);
 }
 
 void TForm1::CreateEditPanels()
@@ -868,12 +861,6 @@ void TForm1::CreateControlPanel()
                                          AttachmentListRoutes{model.paths, Opener(), [this] { Beep(); }});
     OnClick(panels_.controls->helpLabel, [this] { OpenHelpLabel(*this); });
     PlaceControlPanelControls(*panels_.controls, *panels_.replayButtons);
-}
-
-void TForm1::CreateSplashPanel()
-{
-    panels_.tips = std::make_unique<TipsBox>(this, RoutesOfTips(*this));
-    panels_.splash = std::make_unique<SplashPanel>(this);
 }
 
 } // namespace qarvel
