@@ -152,7 +152,7 @@ TForm1::TForm1(const FormOptions& options, QWidget* parent)
         *panels_.splash,
         *panels_.correctedTime,
         *panels_.tips,
-        [this] { return Loading(); },
+        [this] { return load_->Loading(); },
         [this] { return panels_.controls->northUp->isChecked(); },
         // The bar's handler sets the sea and grid colours.
         [this](int level) { panels_.controls->seaColorBar->setValue(level); },
@@ -272,36 +272,6 @@ void TForm1::RunOrDefer(std::function<void()> request)
     load_->RunOrDefer(std::move(request));
 }
 
-bool TForm1::Busy() const
-{
-    return load_->Busy();
-}
-
-bool TForm1::Loading() const
-{
-    return load_->Loading();
-}
-
-void TForm1::BeginFrame()
-{
-    load_->BeginFrame();
-}
-
-void TForm1::EndFrame()
-{
-    load_->EndFrame();
-}
-
-bool TForm1::LoadFailed() const
-{
-    return load_->LoadFailed();
-}
-
-int TForm1::LoadCount() const
-{
-    return load_->LoadCount();
-}
-
 void TForm1::FormResize()
 {
     panels_.panelLayout->ArrangeLayout();
@@ -386,7 +356,7 @@ void TForm1::RewriteRaceFileOrSay()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (Busy()) {
+    if (load_->Busy()) {
         // Closing waits for the running load or frame: the edit mode's rewrite must not take a
         // half-loaded race.
         load_->RequestClose();
@@ -523,7 +493,7 @@ void TForm1::paintEvent(QPaintEvent* event)
 void TForm1::resizeEvent(QResizeEvent* /*event*/)
 {
     surface.Resize(width(), height());
-    if (!Loading()) {
+    if (!load_->Loading()) {
         RunHandler([this] { FormResize(); });
     }
 }
@@ -608,7 +578,7 @@ ReplayButtonsRoutes RoutesOfReplayButtons(TForm1& f)
         f.ui,
         f.Timer1,
         f.Timer2,
-        [&f] { return f.Loading(); },
+        [&f] { return f.Load().Loading(); },
         [&f] { f.Controls().autoTraceBox->setChecked(true); },
         [&f] { f.Chart().DrawReplayFrame(false); },
         [&f] { f.Chart().DrawFixedChart(); },
@@ -683,8 +653,8 @@ ChartAreaRoutes RoutesOfChartArea(TForm1& f)
                 f.BoatList().ShowEveryBoxChecked(f.model.classes.ClassesOn > 0);
             }
         },
-        [&f] { f.BeginFrame(); },
-        [&f] { f.EndFrame(); },
+        [&f] { f.Load().BeginFrame(); },
+        [&f] { f.Load().EndFrame(); },
         [&f] { f.Beep(); },
         [&f] { return f.Timer1.Enabled(); },
         [&f](bool run) {
@@ -750,7 +720,7 @@ RaceExportsRoutes RoutesOfRaceExports(TForm1& f)
         f.exports,
         f.Boxes(),
         f.Opener(),
-        [&f] { return f.LoadFailed(); },
+        [&f] { return f.Load().LoadFailed(); },
         [&f] { f.Beep(); },
     };
 }
@@ -827,14 +797,14 @@ void TForm1::CreateControlPanel()
         // "EXIT" during a load would rewrite the race file from a model half made of the race
         // before (the file's path is already the new race's); it waits, and no load follows it.
         [this] {
-            if (Busy()) {
+            if (load_->Busy()) {
                 load_->RequestExit();
             } else {
                 Button1Click();
             }
         },
         [this](int page) { ShowPanelsForPage(page); },
-        [this] { return Loading(); },
+        [this] { return load_->Loading(); },
         [this] {
             Timer1.SetInterval(clock.TickInterval);
             Timer1.SetEnabled(true);

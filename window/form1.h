@@ -64,15 +64,8 @@ public:
     void LoadRace();
     // Runs a request now, or once the running load or frame returns.
     void RunOrDefer(std::function<void()> request);
-    // True while a load or a chart frame runs; a chart frame marks itself busy, so no load frees
-    // what it draws.
-    bool Busy() const;
-    bool Loading() const;
-    void BeginFrame();
-    void EndFrame();
-    // The load ended by an error (the error box was shown); cleared by the next load.
-    bool LoadFailed() const;
-    int LoadCount() const;
+    // Whether a load or a frame runs, and how the last load ended.
+    RaceLoad& Load() { return *load_; }
 
     // ---- Handlers of this window ----
     // "SHOW" with the combo box text and chosen entry of the click.
