@@ -152,7 +152,7 @@ TForm1::TForm1(const FormOptions& options, QWidget* parent)
         *panels_.splash,
         *panels_.correctedTime,
         *panels_.tips,
-        [this] { return Loading(); },
+        [this] { return load_->Loading(); },
         [this] { return panels_.controls->northUp->isChecked(); },
         // The bar's handler sets the sea and grid colours.
         [this](int level) { panels_.controls->seaColorBar->setValue(level); },
@@ -272,36 +272,6 @@ void TForm1::RunOrDefer(std::function<void()> request)
     load_->RunOrDefer(std::move(request));
 }
 
-bool TForm1::Busy() const
-{
-    return load_->Busy();
-}
-
-bool TForm1::Loading() const
-{
-    return load_->Loading();
-}
-
-void TForm1::BeginFrame()
-{
-    load_->BeginFrame();
-}
-
-void TForm1::EndFrame()
-{
-    load_->EndFrame();
-}
-
-bool TForm1::LoadFailed() const
-{
-    return load_->LoadFailed();
-}
-
-int TForm1::LoadCount() const
-{
-    return load_->LoadCount();
-}
-
 void TForm1::FormResize()
 {
     panels_.panelLayout->ArrangeLayout();
@@ -386,7 +356,7 @@ void TForm1::RewriteRaceFileOrSay()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (Busy()) {
+    if (load_->Busy()) {
         // Closing waits for the running load or frame: the edit mode's rewrite must not take a
         // half-loaded race.
         load_->RequestClose();
@@ -432,8 +402,7 @@ void TForm1::FormClose()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Forwarders: each step's body lives in the window's part named in form1.h. Point the empty
-// ones at their part's function; keep each a line or two.
+// Steps more than one panel asks for
 
 void TForm1::ApplyLanguage()
 {
@@ -443,22 +412,11 @@ void TForm1::ApplyLanguage()
     panels_.controls->FitCaptions();
 }
 
-void TForm1::SetupColors()
-{
-    qarvel::SetupColors(model.boats, style);
-}
 void TForm1::DrawSmallMap()
 {
     panels_.logo->DrawSmallMap();
     panels_.chartArea->DrawCompass(
         SmallMapCompassAngle(view, model.header.MagVariation, model.wind.MeanWindDirTrue));
-}
-
-void TForm1::PlaceSmallMapBoatDots()
-{
-    Canvas chart(bitmaps.ChartBitmap);
-    panels_.logo->boatDots->Place(qarvel::PlaceSmallMapBoatDots(
-        chart, SmallMapProjectionOf(model, view), model.boats, frame, announced, ui, view.ChartWidth));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -535,7 +493,7 @@ void TForm1::paintEvent(QPaintEvent* event)
 void TForm1::resizeEvent(QResizeEvent* /*event*/)
 {
     surface.Resize(width(), height());
-    if (!Loading()) {
+    if (!load_->Loading()) {
         RunHandler([this] { FormResize(); });
     }
 }
@@ -620,7 +578,7 @@ ReplayButtonsRoutes RoutesOfReplayButtons(TForm1& f)
         f.ui,
         f.Timer1,
         f.Timer2,
-        [&f] { return f.Loading(); },
+        [&f] { return f.Load().Loading(); },
         [&f] { f.Controls().autoTraceBox->setChecked(true); },
         [&f] { f.Chart().DrawReplayFrame(false); },
         [&f] { f.Chart().DrawFixedChart(); },
@@ -650,6 +608,15 @@ FinishPanelsRoutes RoutesOfFinishPanels(TForm1& f)
 void OpenHelpLabel(TForm1& f)
 {
     OpenHelpIndex(f.Opener(), f.model.paths.AppDir, [&f] { f.Beep(); });
+}
+
+// The small map's dots at the boats while the 2010 edition's replay is paused.
+void PlaceSmallMapBoatDots(TForm1& f)
+{
+    Canvas chart(f.bitmaps.ChartBitmap);
+    f.Logo().boatDots->Place(qarvel::PlaceSmallMapBoatDots(chart, SmallMapProjectionOf(f.model, f.view),
+                                                           f.model.boats, f.frame, f.announced, f.ui,
+                                                           f.view.ChartWidth));
 }
 
 // What the chart area reads of the other panels and asks of them.
@@ -686,8 +653,8 @@ ChartAreaRoutes RoutesOfChartArea(TForm1& f)
                 f.BoatList().ShowEveryBoxChecked(f.model.classes.ClassesOn > 0);
             }
         },
-        [&f] { f.BeginFrame(); },
-        [&f] { f.EndFrame(); },
+        [&f] { f.Load().BeginFrame(); },
+        [&f] { f.Load().EndFrame(); },
         [&f] { f.Beep(); },
         [&f] { return f.Timer1.Enabled(); },
         [&f](bool run) {
@@ -705,7 +672,7 @@ ChartAreaRoutes RoutesOfChartArea(TForm1& f)
         [&f](const std::string& text, int width, int height) { f.Tips().Show(text, width, height); },
         [&f] { f.Tips().Hide(); },
         [&f] { f.ShowCourseEditLists(); },
-        [&f] { f.PlaceSmallMapBoatDots(); },
+        [&f] { PlaceSmallMapBoatDots(f); },
         [&f](const std::string& text) { f.Logo().clock->SetText(text); },
     };
 }
@@ -753,7 +720,7 @@ RaceExportsRoutes RoutesOfRaceExports(TForm1& f)
         f.exports,
         f.Boxes(),
         f.Opener(),
-        [&f] { return f.LoadFailed(); },
+        [&f] { return f.Load().LoadFailed(); },
         [&f] { f.Beep(); },
     };
 }
@@ -773,7 +740,8 @@ void TForm1::CreateControls()
         this, CorrectedTimeRoutes{model, ui,
                                   [this](std::function<void()> request) { RunOrDefer(std::move(request)); },
                                   [this] { Beep(); }, [this] { LoadRace(); }});
-    CreateScreenSizePanel();
+    panels_.screenSize =
+        std::make_unique<ScreenSizePanel>(this, [this] { panels_.panelLayout->ApplyScreenPreset(); });
     panels_.raceExports = std::make_unique<RaceExports>(this, RoutesOfRaceExports(*this));
     panels_.pages = std::make_unique<PageArea>(PageAreaRoutes{model, view, settings, ui, bitmaps, surface,
                                                               *panels_.raceExports->performanceTableButton,
@@ -787,13 +755,8 @@ void TForm1::CreateControls()
     panels_.logo = std::make_unique<LogoPanel>(this, RoutesOfLogoPanel(*this));
     CreateControlPanel();
     // The tips box and the splash panel cover everything else.
-    CreateSplashPanel();
-}
-
-void TForm1::CreateScreenSizePanel()
-{
-    panels_.screenSize =
-        std::make_unique<ScreenSizePanel>(this, [this] { panels_.panelLayout->ApplyScreenPreset(); });
+    panels_.tips = std::make_unique<TipsBox>(this, RoutesOfTips(*this));
+    panels_.splash = std::make_unique<SplashPanel>(this);
 }
 
 void TForm1::CreateEditPanels()
@@ -834,14 +797,14 @@ void TForm1::CreateControlPanel()
         // "EXIT" during a load would rewrite the race file from a model half made of the race
         // before (the file's path is already the new race's); it waits, and no load follows it.
         [this] {
-            if (Busy()) {
+            if (load_->Busy()) {
                 load_->RequestExit();
             } else {
                 Button1Click();
             }
         },
         [this](int page) { ShowPanelsForPage(page); },
-        [this] { return Loading(); },
+        [this] { return load_->Loading(); },
         [this] {
             Timer1.SetInterval(clock.TickInterval);
             Timer1.SetEnabled(true);
@@ -868,12 +831,6 @@ void TForm1::CreateControlPanel()
                                          AttachmentListRoutes{model.paths, Opener(), [this] { Beep(); }});
     OnClick(panels_.controls->helpLabel, [this] { OpenHelpLabel(*this); });
     PlaceControlPanelControls(*panels_.controls, *panels_.replayButtons);
-}
-
-void TForm1::CreateSplashPanel()
-{
-    panels_.tips = std::make_unique<TipsBox>(this, RoutesOfTips(*this));
-    panels_.splash = std::make_unique<SplashPanel>(this);
 }
 
 } // namespace qarvel

@@ -64,21 +64,13 @@ public:
     void LoadRace();
     // Runs a request now, or once the running load or frame returns.
     void RunOrDefer(std::function<void()> request);
-    // True while a load or a chart frame runs; a chart frame marks itself busy, so no load frees
-    // what it draws.
-    bool Busy() const;
-    bool Loading() const;
-    void BeginFrame();
-    void EndFrame();
-    // The load ended by an error (the error box was shown); cleared by the next load.
-    bool LoadFailed() const;
-    int LoadCount() const;
+    // Whether a load or a frame runs, and how the last load ended.
+    RaceLoad& Load() { return *load_; }
 
     // ---- Handlers of this window ----
     // "SHOW" with the combo box text and chosen entry of the click.
     void ShowRace(const std::string& comboText, int selectedRaceIndex);
     void Button1Click(); // "EXIT": the race file rewritten (in edit mode when asked), then closed
-    void FormClose();
     void FormResize();
     // A later start asked for this window: out of the task bar if minimized, then to the front;
     // a maximized window stays maximized.
@@ -105,14 +97,8 @@ public:
     PanelLayout& Layout() { return *panels_.panelLayout; }
     ScreenSizePanel& ScreenSize() { return *panels_.screenSize; }
 
-    // ---- Steps whose bodies live in the window's parts ----
-    // Each is a one-line forwarder (form1.cpp, "Forwarders"); those still empty wait for the
-    // part named beside them.
-    void ApplyLanguage();         // window/language
-    void SetupColors();           // chart/colors
-    void DrawSmallMap();          // panels/small_map
-    void PlaceSmallMapBoatDots(); // chart/chart_small_map: the 2010 edition's paused replay
-    void ShowCourseEditLists();   // input: course editing
+    // The course-edit lists of a race opened for editing, with the panel on the fixed chart.
+    void ShowCourseEditLists();
 
     // ---- The replay ticks ----
     void Timer1Timer(); // the replay tick (window/replay_ticks)
@@ -132,22 +118,26 @@ private:
     bool AskRewriteRaceFile();
     // Rewrites the race file; a failure is shown and leaves the file as it was.
     void RewriteRaceFileOrSay();
+    // The window closes: the edit mode's rewrite when not asked yet, the gun sound freed, the
+    // 2010 edition's edit file removed.
+    void FormClose();
     // What the panels other than the control panel show on a page: every page button decides it
     // here, after the control panel's own (ControlPanel::ShowPageControls).
     void ShowPanelsForPage(int page);
     // The controls, one panel at a time.
     void CreateControls();
-    void CreateScreenSizePanel();
     void CreateEditPanels();
     void CreateControlPanel();
-    void CreateSplashPanel();
     void ConnectHandlers();
+    // Steps more than one panel asks for: every caption in the language, the small map with the
+    // compass.
+    void ApplyLanguage();
+    void DrawSmallMap();
     // Window creation: the program folder, the race list, the first race chosen and loaded.
     void FormCreate();
     void ChooseFirstRace();
     void LoadFirstRace();
     int ClientHeight() const { return height(); }
-    int ClientWidth() const { return width(); }
 
     FormOptions options_;
     std::unique_ptr<QtMessageBoxes> ownBoxes_;
