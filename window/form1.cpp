@@ -1,38 +1,31 @@
 #include "window/form1.h"
 
-#include "platform/core/conversion_error.h"
 #include "platform/core/files.h"
-#include "platform/core/rounding.h"
 #include "platform/core/text_file.h"
 #include "platform/core/text_util.h"
-#include "platform/gui/control_table.h"
 #include "platform/gui/fonts.h"
-#include "platform/gui/jpeg_image.h"
 #include "platform/gui/qt_translations.h"
 #include "platform/gui/system.h"
 #include "racedata/first_race.h"
 #include "racedata/race_admin_file.h"
 #include "window/attachment_list.h"
-#include "window/chart/chart_boats.h"
 #include "window/chart/colors.h"
-#include "window/chart/fixed_chart.h"
 #include "window/chart_area.h"
 #include "window/control_panel.h"
 #include "window/language.h"
 #include "window/language_flags.h"
 #include "window/layout.h"
 #include "window/logo_panel.h"
+#include "window/page_area.h"
 #include "window/panels/boat_list_panel.h"
 #include "window/panels/corrected_time_panel.h"
 #include "window/panels/course_edit_panel.h"
-#include "window/panels/design_pictures.h"
 #include "window/panels/finish_panels.h"
-#include "window/panels/focus_lists.h"
 #include "window/panels/replay_buttons_panel.h"
 #include "window/panels/small_map.h"
 #include "window/panels/time_bar_panel.h"
-#include "window/page_area.h"
 #include "window/race_exports.h"
+#include "window/race_load.h"
 #include "window/race_panels_link.h"
 #include "window/replay_ticks.h"
 #include "window/screen_size_panel.h"
@@ -45,18 +38,11 @@
 #include <QCloseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScreen>
-#include <QSignalBlocker>
-
-#include <algorithm>
-#include <cctype>
 
 namespace qarvel {
 
 namespace {
 
-// The work area below which the splash panel drops its lower lines.
-constexpr int LowWorkAreaHeight = 610;
 // Name of the "GUN" wave in the program's resources.
 constexpr const char* GunResource = ":/GUN.wav";
 
@@ -74,31 +60,7 @@ std::string RaceFileProblem(const std::string& path)
     return {};
 }
 
-// The end of a load without a boat: what was missing, named.
-std::string NoBoatMessage(const TFilePaths& paths, const TLoadState& load)
-{
-    std::string text = "GPS file not exists.";
-    const std::string& race = paths.RaceAdminPath;
-    if (race.empty()) {
-        text += "\r\nThere is no race file in " + paths.AppDir + "raceadmin.";
-    } else if (!FileExists(race)) {
-        text += "\r\n" + race + ": no such race file.";
-    } else if (!load.FirstMissingTrack.empty()) {
-        text += "\r\n" + race + ": no boat's track file was found; the first is " + paths.AppDir + "gpsdat/" +
-                load.FirstMissingTrack + ".";
-    } else {
-        text += "\r\n" + race + ": the race names no boat with a track file.";
-    }
-    return text;
-}
-
 } // namespace
-
-std::string UntimedCourseMessage(int courseCount)
-{
-    return "The course has " + std::to_string(courseCount) + " items; only the first " +
-           std::to_string(MaxTimedCourseItems) + " can be timed.";
-}
 
 // ---------------------------------------------------------------------------------------------
 // Construction
@@ -119,14 +81,37 @@ TForm1::TForm1(const FormOptions& options, QWidget* parent)
     } else {
         shell_ = options_.shell;
     }
+    load_ = std::make_unique<RaceLoad>(RaceLoadRoutes{
+        *this,
+        options_,
+        model,
+        view,
+        settings,
+        ui,
+        layout,
+        clock,
+        announced,
+        style,
+        exports,
+        bitmaps,
+        Timer1,
+        Timer2,
+        *boxes_,
+        panels_,
+        [this] { Button1Click(); },
+        [this] { ApplyLanguage(); },
+        [this] { DrawSmallMap(); },
+        [this] { ShowCourseEditLists(); },
+    });
     setObjectName("Form1");
     setWindowTitle("qarvel");
     setMouseTracking(true);
     // The paint event sets every pixel it is asked for: no background fill under it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     CreateControls();
-    panels_.link = std::make_unique<RacePanelsLink>(model.header, view, *panels_.controls, *panels_.correctedTime, *panels_.splash, *panels_.tips,
-                                             *boxes_, options_.beep);
+    panels_.link =
+        std::make_unique<RacePanelsLink>(model.header, view, *panels_.controls, *panels_.correctedTime,
+                                         *panels_.splash, *panels_.tips, *boxes_, options_.beep);
     model.link = panels_.link.get();
     panels_.panelLayout = std::make_unique<PanelLayout>(PanelLayoutRoutes{
         *this,
@@ -167,7 +152,7 @@ TForm1::TForm1(const FormOptions& options, QWidget* parent)
         *panels_.splash,
         *panels_.correctedTime,
         *panels_.tips,
-        [this] { return Loading(); },
+        [this] { return load_->Loading(); },
         [this] { return panels_.controls->northUp->isChecked(); },
         // The bar's handler sets the sea and grid colours.
         [this](int level) { panels_.controls->seaColorBar->setValue(level); },
@@ -206,7 +191,6 @@ TForm1::~TForm1()
         child->blockSignals(true);
     }
     panels_.replay->Stop();
-    pending_ = nullptr;
     model.link = &NoWindowLink();
 }
 
@@ -223,7 +207,8 @@ void TForm1::ConnectHandlers()
     }
     OnMouseDown(panels_.controls->googleEarthButton,
                 [this](const MouseArgs& m) { panels_.raceExports->Button3MouseDown(m.button); });
-    panels_.windMaking->UseMarkers({panels_.logo->viewFrameTop, panels_.logo->viewFrameLeft, panels_.logo->viewFrameBottom});
+    panels_.windMaking->UseMarkers(
+        {panels_.logo->viewFrameTop, panels_.logo->viewFrameLeft, panels_.logo->viewFrameBottom});
 
     Timer1.OnTimer([this] { Timer1Timer(); });
     Timer2.OnTimer([this] { Timer2Timer(); });
@@ -277,343 +262,14 @@ void TForm1::LoadFirstRace()
 // ---------------------------------------------------------------------------------------------
 // The race loader
 
-void TForm1::RunOrDefer(std::function<void()> request)
-{
-    if (Busy()) {
-        pending_ = std::move(request); // the last request wins
-        return;
-    }
-    RunHandler(request);
-    RunPendingRequests();
-}
-
-void TForm1::EndFrame()
-{
-    if (frameDepth_ > 0) {
-        --frameDepth_;
-    }
-    RunPendingRequests();
-}
-
-void TForm1::RunPendingRequests()
-{
-    if (Busy()) {
-        return;
-    }
-    // Ending the program comes before any race still asked for.
-    if (exitRequested_ || closeRequested_) {
-        pending_ = nullptr;
-        const bool exit = exitRequested_;
-        exitRequested_ = false;
-        closeRequested_ = false;
-        RunHandler([this, exit] {
-            if (exit) {
-                Button1Click();
-            } else {
-                close();
-            }
-        });
-        return;
-    }
-    while (!Busy() && pending_) {
-        std::function<void()> request = std::move(pending_);
-        pending_ = nullptr;
-        RunHandler(request);
-    }
-}
-
 void TForm1::LoadRace()
 {
-    // Nothing loads into a window that has closed.
-    if (closing_) {
-        pending_ = nullptr;
-        return;
-    }
-    if (Busy()) {
-        pending_ = [this] { LoadRace(); };
-        return;
-    }
-    ++loadDepth_;
-    loadFailed_ = false;
-    std::string error;
-    try {
-        LoadRaceSteps();
-    } catch (const ConversionError& e) {
-        error = e.Message();
-    } catch (const FileError& e) {
-        error = e.what();
-    } catch (const std::exception& e) {
-        error = std::string("Error while loading ") + model.paths.RaceAdminPath + ": " + e.what();
-    }
-    --loadDepth_;
-    ++loadCount_;
-    if (!error.empty()) {
-        ReportLoadError(error);
-    }
-    RunPendingRequests();
+    load_->LoadRace();
 }
 
-void TForm1::ReportLoadError(const std::string& message)
+void TForm1::RunOrDefer(std::function<void()> request)
 {
-    loadFailed_ = true;
-    // The later steps did not run and the one-second timer stays off; give the window back to the
-    // user so that another race can be chosen and shown.
-    panels_.replay->HideSplash();
-    panels_.panelLayout->ShowSidePanels();
-    panels_.controls->raceBox->setEnabled(true);
-    panels_.controls->showButton->setEnabled(true);
-    setWindowTitle(WindowTitle(model.header.RaceTitle.empty() ? "qarvel" : model.header.RaceTitle));
-    boxes_->ShowError(message);
-}
-
-void TForm1::LoadRaceSteps()
-{
-    PrepareWindowForLoad();
-    RaceDataLoadOptions options;
-    // Corrected time: the file decides at the first load, the ET/CT buttons afterwards.
-    if (model.load.RaceShown > 0) {
-        options.CorrectedTime = panels_.correctedTime->CorrectedTimeChosen() ? 1 : 0;
-    }
-    RaceLoadHooks hooks;
-    hooks.AfterRaceFile = [this] {
-        view.TraceZoom = 1.0; // every race starts at zoom 1
-        ShowRaceFile();
-    };
-    // And again once its tracks are in: the slider may have moved while they loaded.
-    hooks.AfterTracks = [this] { view.TraceZoom = 1.0; };
-    hooks.BeforeChartGeometry = [this] {
-        // The passing times are the new race's: its finishes are all still to be announced.
-        announced = TFinishAnnouncements{};
-        SetupColors();
-        panels_.panelLayout->ArrangeLayout();
-        return ChartSize{view.ChartWidth, view.ChartHeight};
-    };
-    hooks.AfterChartGeometry = [this](const ReplaySunTimes& sun) { SetsMap(sun); };
-    hooks.AfterCoastline = [this] { DrawSmallMap(); };
-    hooks.AfterHeadingsAndSpeeds = [this] { Beep(); };
-    hooks.AfterTrim = [this] { ShowRaceResults(); };
-    LoadRaceData(model, model.paths.RaceAdminPath, options, hooks);
-    StartReplayOfRace();
-}
-
-void TForm1::PrepareWindowForLoad()
-{
-    const bool is2010 = Is2010();
-    // No repeat span survives a load.
-    if (!is2010) {
-        clock.RepeatSpanOn = 0;
-    }
-    LoadCoverPicture();
-    // The window takes the work area.
-    const QRect workArea = options_.workArea.isEmpty() ? ScreenWorkArea() : options_.workArea;
-    layout.WorkAreaWidth = workArea.width();
-    layout.WorkAreaHeight = workArea.height();
-    const bool lowWorkArea = layout.WorkAreaHeight < LowWorkAreaHeight;
-    FitToWorkArea(workArea);
-    // The splash panel covers the window while the race loads.
-    panels_.splash->panel->setGeometry(0, 0, ClientWidth(), ClientHeight());
-    panels_.tips->Hide();
-    panels_.splash->Show();
-    panels_.courseEdit->panel->move(120, 5);
-    panels_.windMaking->panel->move(5, 5);
-    // The window font keeps 12 pixels at any display setting.
-    setFont(FormFont());
-    ResetSettingsForLoad();
-    // Both replay timers stop until the load is done.
-    Timer1.SetEnabled(false);
-    Timer2.SetEnabled(false);
-    panels_.replay->StopForLoad();
-    if (is2010) {
-        FitToWorkArea(workArea);
-    }
-    // What the race shown before made goes.
-    FreeRaceObjects();
-    ResetRaceState();
-    panels_.link->ProcessMessages();
-    const int screenWidth = options_.workArea.isEmpty() ? (screen() ? screen()->geometry().width() : width())
-                                                        : options_.workArea.width();
-    panels_.splash->Place(lowWorkArea, Is2010(), screenWidth);
-    panels_.raceExports->performanceTableButton->move(5, 5);
-    panels_.splash->progressLine->SetText("");
-    panels_.splash->panel->repaint();
-    panels_.chartArea->MakeChartBitmaps();
-    ResetViewForLoad();
-}
-
-void TForm1::LoadCoverPicture()
-{
-    std::string cover = ResolveDataFile(model.paths.AppDir + "raceadmin", "cover.jpg");
-    model.load.HasCover = 0;
-    if (FileExists(cover)) {
-        try {
-            panels_.splash->coverPicture->SetPicture(LoadJpegFile(cover), true);
-            model.load.HasCover = 1;
-        } catch (const FileError& e) {
-            // A broken picture keeps the old one; the race itself still loads.
-            panels_.link->ShowReadWarning(e.what());
-        }
-    }
-}
-
-void TForm1::FitToWorkArea(const QRect& workArea)
-{
-    int frameW = isVisible() ? frameGeometry().width() - width() : 0;
-    int frameH = isVisible() ? frameGeometry().height() - height() : 0;
-    resize(std::max(1, layout.WorkAreaWidth - frameW), std::max(1, layout.WorkAreaHeight - frameH));
-    move(workArea.left(), workArea.top());
-    FormResize(); // the original's resize handler runs at once
-}
-
-void TForm1::ResetSettingsForLoad()
-{
-    // Editing a course: no AutoNext, and the chart wind up.
-    if (ui.EditMode > 0) {
-        settings.AutoNext = 0;
-        panels_.controls->windUp->setChecked(true);
-        view.NorthUp = 0;
-    } else {
-        settings.AutoNext = 1;
-    }
-    panels_.controls->autoNextBox->setChecked(settings.AutoNext > 0);
-    settings.TipsOn = 1;
-    settings.CrLf = "\r\n";
-    view.DrawPxPerMinLat = 1.0;
-    view.DrawPxPerMinLon = 1.0;
-    // The language, anew at every load.
-    settings.LocaleId = options_.localeId != 0 ? options_.localeId : DefaultLocaleId();
-    if (settings.LocaleId == JapaneseLocaleId) {
-        settings.Language = LanguageJapanese;
-        panels_.controls->japaneseFlag->hide();
-        panels_.controls->englishFlag->show();
-        panels_.controls->englishFlag->move(panels_.controls->japaneseFlag->pos());
-    } else {
-        settings.Language = LanguageEnglishLocale;
-        panels_.controls->japaneseFlag->hide();
-        panels_.controls->englishFlag->hide();
-    }
-    // Qt's own buttons (Yes, No) speak the language from the start of the load.
-    UseQtTranslations(settings.Language <= 0);
-}
-
-void TForm1::ResetViewForLoad()
-{
-    // The start flags at the chart's top right corner.
-    ChartArea& chart = *panels_.chartArea;
-    chart.startFlags->resize(chart.pFlag->size());
-    chart.pFlag->move(0, 0);
-    chart.flagLogo->move(0, 0);
-    chart.PlaceStartFlags();
-    chart.startFlags->hide();
-    chart.speedReadout->hide();
-    // The Track page at zoom 1, names shown, replaying forwards.
-    view.TraceZoom = 1.0;
-    ui.PageMode = TrackPage;
-    ui.AnalysisDots = {}; // the dots of the race shown before
-    exports.UnfocusedCount = 0;
-    panels_.controls->pageTrack->setChecked(true);
-    panels_.controls->boatNameBox->setChecked(true);
-    clock.PlayDirection = 1;
-    panels_.controls->zoomBar->setValue(panels_.controls->zoomBar->maximum());
-    clock.TimeStep = InitialTimeStep;
-    Beep();
-    panels_.panelLayout->ShowSidePanels();
-    panels_.finish->WaitAtCorners();
-}
-
-void TForm1::ShowRaceTitles(bool splashLines)
-{
-    SetComboText(panels_.controls->raceBox, QString::fromStdString(FileNameOf(model.paths.RaceAdminPath)));
-    setWindowTitle(WindowTitle(model.header.RaceTitle));
-    if (splashLines) {
-        panels_.splash->title->SetText(model.header.RaceTitle);
-        panels_.splash->subtitle->SetText(model.header.RaceSubtitle);
-    }
-}
-
-void TForm1::ShowRaceFile()
-{
-    if (!Is2010()) {
-        ShowRaceTitles(true);
-    }
-    if (model.boats.HasHandicaps < 1) {
-        panels_.correctedTime->Hide();
-    }
-    panels_.boatList->MakeRoomForLists();
-    // On a real screen the window is maximized, so that under a window manager the frame and
-    // the client together fit the work area (the frame's size is not known before the first show);
-    // the resize handler then lays the window out for the client it really has.
-    if (options_.workArea.isEmpty()) {
-        showMaximized();
-    } else {
-        show();
-    }
-    setWindowTitle(WindowTitle(model.header.RaceTitle));
-    // No track file at all: the program ends once this load has run to its end.
-    if (model.boats.BoatCount < 1) {
-        boxes_->ShowMessage(NoBoatMessage(model.paths, model.load), "qarvel");
-        if (options_.terminate) {
-            options_.terminate();
-        } else {
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-        }
-    }
-}
-
-void TForm1::SetsMap(const ReplaySunTimes& sun)
-{
-    panels_.logo->PlaceForRace();
-    CreateFocusLists();
-    panels_.logo->ClearSmallMap();
-    clock.Sunrise = sun.Sunrise;
-    clock.Sunset = sun.Sunset;
-    clock.StartTimeOfDay = sun.StartTimeOfDay;
-}
-
-void TForm1::ShowRaceResults()
-{
-    panels_.finish->DrawResultList();
-    panels_.replayButtons->Arrange();
-    panels_.replayButtons->ShowChoice(ReplayChoice::Forward);
-    ApplyLanguage();
-    FillHullOutlineForRace();
-    clock.ReplayTime = model.header.TimelineStart;
-    ShowRaceTitles(!Is2010());
-}
-
-void TForm1::StartReplayOfRace()
-{
-    const bool is2010 = Is2010();
-    panels_.controls->SetReplaySpeedSlider();
-    if (!model.wind.WindFileName.empty()) {
-        panels_.chartArea->DrawWindGraph();
-    }
-    panels_.panelLayout->ArrangeLayout();
-    panels_.pages->DrawGraphPage();
-    // The one-second tick starts the replay at the start of the timeline.
-    clock.ReplayTime = model.header.TimelineStart;
-    Timer2.SetInterval(1000);
-    Timer2.SetEnabled(true);
-    panels_.chartArea->stopWatchButton->show();
-    model.load.RaceShown = 1;
-    if (!is2010) {
-        panels_.controls->SetNorthUpButton(view.NorthUp > 0);
-        // A course being edited is seen on the fixed chart, without Auto Trace.
-        panels_.controls->autoTraceBox->setChecked(ui.EditMode < 1);
-        ui.AutoTrace = ui.EditMode > 0 ? 0 : 1;
-    } else {
-        // That edition's load leaves the box alone, but the race state it resets has Auto Trace on
-        // and the replay it starts follows the boats: the box says so, without switching anything.
-        const QSignalBlocker quiet(panels_.controls->autoTraceBox);
-        panels_.controls->autoTraceBox->setChecked(ui.AutoTrace > 0);
-    }
-    if (ui.EditMode > 0) {
-        ShowCourseEditLists();
-    }
-    // Passing times have room for the first items of the course only; the rest gets no times and
-    // the race no timed finish. Told once per load, while the load still holds off other requests.
-    if (model.results.UntimedItemCount > 0) {
-        panels_.link->ShowReadWarning(UntimedCourseMessage(model.course.CourseCount));
-    }
+    load_->RunOrDefer(std::move(request));
 }
 
 void TForm1::FormResize()
@@ -642,34 +298,6 @@ void TForm1::Timer1Timer()
 void TForm1::Timer2Timer()
 {
     panels_.replay->OneSecondTick();
-}
-
-void TForm1::FreeRaceObjects()
-{
-    // Frees what the previous load made, whatever step it reached; a load that ended by an error
-    // may have read its boat count without creating the boats' controls.
-    panels_.logo->boatDots->Clear();
-    panels_.boatList->FreeLists();
-    bitmaps = TPageBitmaps{};
-}
-
-void TForm1::ResetRaceState()
-{
-    model.header.Title1.clear();
-    model.header.Title2.clear();
-    model.header.RaceNote.clear();
-    model.wind.WindFileName.clear();
-    ui.AutoTrace = 1;
-    model.coast.CoastTileCount = 0;
-    model.coast.CoastPointCount = 0;
-    announced.FinisherCount = 0;
-    model.wind.WindTime.clear();
-    ui.HighlightBoat = 0;
-}
-
-void TForm1::FillHullOutlineForRace()
-{
-    qarvel::FillHullOutline(style, model.header.BoatLength, !Is2010());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -728,15 +356,15 @@ void TForm1::RewriteRaceFileOrSay()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (Busy()) {
+    if (load_->Busy()) {
         // Closing waits for the running load or frame: the edit mode's rewrite must not take a
         // half-loaded race.
-        closeRequested_ = true;
+        load_->RequestClose();
         event->ignore();
         return;
     }
-    if (!closing_) {
-        closing_ = true;
+    if (!load_->Closing()) {
+        load_->Close();
         // No tick runs into a closed window (the gun sound is freed below).
         Timer1.SetEnabled(false);
         Timer2.SetEnabled(false);
@@ -749,7 +377,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 void TForm1::BringToFront()
 {
-    if (closing_) {
+    if (load_->Closing()) {
         return;
     }
     if (isMinimized()) {
@@ -774,8 +402,7 @@ void TForm1::FormClose()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Forwarders: each step's body lives in the window's part named in form1.h. Point the empty
-// ones at their part's function; keep each a line or two.
+// Steps more than one panel asks for
 
 void TForm1::ApplyLanguage()
 {
@@ -785,22 +412,11 @@ void TForm1::ApplyLanguage()
     panels_.controls->FitCaptions();
 }
 
-void TForm1::SetupColors()
-{
-    qarvel::SetupColors(model.boats, style);
-}
 void TForm1::DrawSmallMap()
 {
     panels_.logo->DrawSmallMap();
     panels_.chartArea->DrawCompass(
         SmallMapCompassAngle(view, model.header.MagVariation, model.wind.MeanWindDirTrue));
-}
-
-void TForm1::PlaceSmallMapBoatDots()
-{
-    Canvas chart(bitmaps.ChartBitmap);
-    panels_.logo->boatDots->Place(qarvel::PlaceSmallMapBoatDots(chart, SmallMapProjectionOf(model, view), model.boats,
-                                                         frame, announced, ui, view.ChartWidth));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -877,7 +493,7 @@ void TForm1::paintEvent(QPaintEvent* event)
 void TForm1::resizeEvent(QResizeEvent* /*event*/)
 {
     surface.Resize(width(), height());
-    if (!Loading()) {
+    if (!load_->Loading()) {
         RunHandler([this] { FormResize(); });
     }
 }
@@ -962,7 +578,7 @@ ReplayButtonsRoutes RoutesOfReplayButtons(TForm1& f)
         f.ui,
         f.Timer1,
         f.Timer2,
-        [&f] { return f.Loading(); },
+        [&f] { return f.Load().Loading(); },
         [&f] { f.Controls().autoTraceBox->setChecked(true); },
         [&f] { f.Chart().DrawReplayFrame(false); },
         [&f] { f.Chart().DrawFixedChart(); },
@@ -992,6 +608,15 @@ FinishPanelsRoutes RoutesOfFinishPanels(TForm1& f)
 void OpenHelpLabel(TForm1& f)
 {
     OpenHelpIndex(f.Opener(), f.model.paths.AppDir, [&f] { f.Beep(); });
+}
+
+// The small map's dots at the boats while the 2010 edition's replay is paused.
+void PlaceSmallMapBoatDots(TForm1& f)
+{
+    Canvas chart(f.bitmaps.ChartBitmap);
+    f.Logo().boatDots->Place(qarvel::PlaceSmallMapBoatDots(chart, SmallMapProjectionOf(f.model, f.view),
+                                                           f.model.boats, f.frame, f.announced, f.ui,
+                                                           f.view.ChartWidth));
 }
 
 // What the chart area reads of the other panels and asks of them.
@@ -1028,8 +653,8 @@ ChartAreaRoutes RoutesOfChartArea(TForm1& f)
                 f.BoatList().ShowEveryBoxChecked(f.model.classes.ClassesOn > 0);
             }
         },
-        [&f] { f.BeginFrame(); },
-        [&f] { f.EndFrame(); },
+        [&f] { f.Load().BeginFrame(); },
+        [&f] { f.Load().EndFrame(); },
         [&f] { f.Beep(); },
         [&f] { return f.Timer1.Enabled(); },
         [&f](bool run) {
@@ -1047,7 +672,7 @@ ChartAreaRoutes RoutesOfChartArea(TForm1& f)
         [&f](const std::string& text, int width, int height) { f.Tips().Show(text, width, height); },
         [&f] { f.Tips().Hide(); },
         [&f] { f.ShowCourseEditLists(); },
-        [&f] { f.PlaceSmallMapBoatDots(); },
+        [&f] { PlaceSmallMapBoatDots(f); },
         [&f](const std::string& text) { f.Logo().clock->SetText(text); },
     };
 }
@@ -1095,7 +720,7 @@ RaceExportsRoutes RoutesOfRaceExports(TForm1& f)
         f.exports,
         f.Boxes(),
         f.Opener(),
-        [&f] { return f.LoadFailed(); },
+        [&f] { return f.Load().LoadFailed(); },
         [&f] { f.Beep(); },
     };
 }
@@ -1115,11 +740,12 @@ void TForm1::CreateControls()
         this, CorrectedTimeRoutes{model, ui,
                                   [this](std::function<void()> request) { RunOrDefer(std::move(request)); },
                                   [this] { Beep(); }, [this] { LoadRace(); }});
-    CreateScreenSizePanel();
+    panels_.screenSize =
+        std::make_unique<ScreenSizePanel>(this, [this] { panels_.panelLayout->ApplyScreenPreset(); });
     panels_.raceExports = std::make_unique<RaceExports>(this, RoutesOfRaceExports(*this));
     panels_.pages = std::make_unique<PageArea>(PageAreaRoutes{model, view, settings, ui, bitmaps, surface,
-                                                       *panels_.raceExports->performanceTableButton,
-                                                       [this] { return ClientHeight(); }});
+                                                              *panels_.raceExports->performanceTableButton,
+                                                              [this] { return ClientHeight(); }});
     // The chart area's compass, wind graph and flags go under the panels made so far, its
     // readouts over them.
     panels_.chartArea = std::make_unique<ChartArea>(this, RoutesOfChartArea(*this));
@@ -1129,12 +755,8 @@ void TForm1::CreateControls()
     panels_.logo = std::make_unique<LogoPanel>(this, RoutesOfLogoPanel(*this));
     CreateControlPanel();
     // The tips box and the splash panel cover everything else.
-    CreateSplashPanel();
-}
-
-void TForm1::CreateScreenSizePanel()
-{
-    panels_.screenSize = std::make_unique<ScreenSizePanel>(this, [this] { panels_.panelLayout->ApplyScreenPreset(); });
+    panels_.tips = std::make_unique<TipsBox>(this, RoutesOfTips(*this));
+    panels_.splash = std::make_unique<SplashPanel>(this);
 }
 
 void TForm1::CreateEditPanels()
@@ -1154,9 +776,10 @@ void TForm1::CreateEditPanels()
                                [this] { panels_.panelLayout->pnlEDIT1MouseMove(); }});
 
     panels_.windMaking = std::make_unique<WindMakingPanel>(
-        this,
-        WindMakingRoutes{model, view, settings, ui, bitmaps, surface, Boxes(), [this] { return panels_.pages->InputsNow(); },
-                         [this] { panels_.pages->DrawGraphPage(); }, [this] { panels_.chartArea->DrawWindGraph(); }});
+        this, WindMakingRoutes{model, view, settings, ui, bitmaps, surface, Boxes(),
+                               [this] { return panels_.pages->InputsNow(); },
+                               [this] { panels_.pages->DrawGraphPage(); },
+                               [this] { panels_.chartArea->DrawWindGraph(); }});
 }
 
 void TForm1::CreateControlPanel()
@@ -1174,14 +797,14 @@ void TForm1::CreateControlPanel()
         // "EXIT" during a load would rewrite the race file from a model half made of the race
         // before (the file's path is already the new race's); it waits, and no load follows it.
         [this] {
-            if (Busy()) {
-                exitRequested_ = true;
+            if (load_->Busy()) {
+                load_->RequestExit();
             } else {
                 Button1Click();
             }
         },
         [this](int page) { ShowPanelsForPage(page); },
-        [this] { return Loading(); },
+        [this] { return load_->Loading(); },
         [this] {
             Timer1.SetInterval(clock.TickInterval);
             Timer1.SetEnabled(true);
@@ -1198,7 +821,8 @@ void TForm1::CreateControlPanel()
         [this] { panels_.panelLayout->groupbox2move(); },
     };
     panels_.controls = std::make_unique<ControlPanel>(this, model.edition, std::move(routes));
-    panels_.replayButtons = std::make_unique<ReplayButtonsPanel>(panels_.controls->panel, RoutesOfReplayButtons(*this));
+    panels_.replayButtons =
+        std::make_unique<ReplayButtonsPanel>(panels_.controls->panel, RoutesOfReplayButtons(*this));
     panels_.languageFlags =
         std::make_unique<LanguageFlags>(panels_.controls->englishFlag, panels_.controls->japaneseFlag,
                                         LanguageFlagsRoutes{settings, [this] { ApplyLanguage(); }});
@@ -1207,22 +831,6 @@ void TForm1::CreateControlPanel()
                                          AttachmentListRoutes{model.paths, Opener(), [this] { Beep(); }});
     OnClick(panels_.controls->helpLabel, [this] { OpenHelpLabel(*this); });
     PlaceControlPanelControls(*panels_.controls, *panels_.replayButtons);
-}
-
-void TForm1::CreateSplashPanel()
-{
-    panels_.tips = std::make_unique<TipsBox>(this, RoutesOfTips(*this));
-    panels_.splash = std::make_unique<SplashPanel>(this);
-}
-
-// ---------------------------------------------------------------------------------------------
-// The boat and class lists, made anew at every race load
-
-void TForm1::CreateFocusLists()
-{
-    // The small map moves the dots to the boats.
-    panels_.logo->boatDots->Reset(model.boats);
-    panels_.boatList->CreateLists();
 }
 
 } // namespace qarvel

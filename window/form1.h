@@ -7,7 +7,6 @@
 #include "platform/gui/timer.h"
 #include "platform/gui/window_surface.h"
 #include "racedata/boat_frame.h"
-#include "racedata/race_data_load.h"
 #include "racedata/race_model.h"
 #include "window/form_options.h"
 #include "window/state/chart_view.h"
@@ -29,6 +28,7 @@
 
 namespace qarvel {
 
+class RaceLoad;
 struct ShellOpener;
 
 class TForm1 : public QWidget {
@@ -58,31 +58,19 @@ public:
     // The desktop's "open"; a failure is told to the user.
     ShellOpener Opener() const;
 
-    // ---- Start-up and the race loader ----
-    void FormCreate();
-    void LoadFirstRace();
+    // ---- The race loader (race_load) ----
     // Loads the race RaceAdminPath names. Never starts while a load or a chart frame runs: the
     // request then waits until that returns (the last request wins).
     void LoadRace();
-    void FreeRaceObjects();
-    void ResetRaceState();
-    // True while a load or a chart frame runs.
-    bool Busy() const { return loadDepth_ > 0 || frameDepth_ > 0; }
-    bool Loading() const { return loadDepth_ > 0; }
     // Runs a request now, or once the running load or frame returns.
     void RunOrDefer(std::function<void()> request);
-    // A chart frame marks itself busy with this, so no load frees what it draws.
-    void BeginFrame() { ++frameDepth_; }
-    void EndFrame();
-    // The load ended by an error (the error box was shown); cleared by the next load.
-    bool LoadFailed() const { return loadFailed_; }
-    int LoadCount() const { return loadCount_; }
+    // Whether a load or a frame runs, and how the last load ended.
+    RaceLoad& Load() { return *load_; }
 
     // ---- Handlers of this window ----
     // "SHOW" with the combo box text and chosen entry of the click.
     void ShowRace(const std::string& comboText, int selectedRaceIndex);
     void Button1Click(); // "EXIT": the race file rewritten (in edit mode when asked), then closed
-    void FormClose();
     void FormResize();
     // A later start asked for this window: out of the task bar if minimized, then to the front;
     // a maximized window stays maximized.
@@ -109,23 +97,14 @@ public:
     PanelLayout& Layout() { return *panels_.panelLayout; }
     ScreenSizePanel& ScreenSize() { return *panels_.screenSize; }
 
-    // The list half of the map set-up: small-map dots, class and boat check boxes, list height.
-    void CreateFocusLists();
-
-    // ---- Steps whose bodies live in the window's parts ----
-    // Each is a one-line forwarder (form1.cpp, "Forwarders"); those still empty wait for the
-    // part named beside them.
-    void ApplyLanguage();                 // window/language
-    void SetupColors();                   // chart/colors
-    void DrawSmallMap();                  // panels/small_map
-    void PlaceSmallMapBoatDots();         // chart/chart_small_map: the 2010 edition's paused replay
-    void ShowCourseEditLists(); // input: course editing
+    // The course-edit lists of a race opened for editing, with the panel on the fixed chart.
+    void ShowCourseEditLists();
 
     // ---- The replay ticks ----
     void Timer1Timer(); // the replay tick (window/replay_ticks)
     void Timer2Timer(); // the one-second tick
-    Timer Timer1; // replay, 50 ms
-    Timer Timer2; // one second
+    Timer Timer1;       // replay, 50 ms
+    Timer Timer2;       // one second
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -139,55 +118,35 @@ private:
     bool AskRewriteRaceFile();
     // Rewrites the race file; a failure is shown and leaves the file as it was.
     void RewriteRaceFileOrSay();
+    // The window closes: the edit mode's rewrite when not asked yet, the gun sound freed, the
+    // 2010 edition's edit file removed.
+    void FormClose();
     // What the panels other than the control panel show on a page: every page button decides it
     // here, after the control panel's own (ControlPanel::ShowPageControls).
     void ShowPanelsForPage(int page);
     // The controls, one panel at a time.
     void CreateControls();
-    void CreateScreenSizePanel();
     void CreateEditPanels();
     void CreateControlPanel();
-    void CreateSplashPanel();
     void ConnectHandlers();
-    // The load: the window's steps before the race data, the race data with the window's hooks,
-    // and the start of the replay.
-    void LoadRaceSteps();
-    void PrepareWindowForLoad();
-    void LoadCoverPicture();
-    void FitToWorkArea(const QRect& workArea);
-    void ResetSettingsForLoad();
-    void ResetViewForLoad();
-    void ShowRaceTitles(bool splashLines);
-    void ShowRaceFile();
-    // The map set-up once the race's extent is known: the logo panel, the lists, the sun times.
-    void SetsMap(const ReplaySunTimes& sun);
-    void ShowRaceResults();
-    void StartReplayOfRace();
-    void ReportLoadError(const std::string& message);
-    void RunPendingRequests();
+    // Steps more than one panel asks for: every caption in the language, the small map with the
+    // compass.
+    void ApplyLanguage();
+    void DrawSmallMap();
+    // Window creation: the program folder, the race list, the first race chosen and loaded.
+    void FormCreate();
     void ChooseFirstRace();
-    void FillHullOutlineForRace();
+    void LoadFirstRace();
     int ClientHeight() const { return height(); }
-    int ClientWidth() const { return width(); }
 
     FormOptions options_;
     std::unique_ptr<QtMessageBoxes> ownBoxes_;
     std::unique_ptr<DesktopShell> ownShell_;
     WindowPanels panels_;
+    std::unique_ptr<RaceLoad> load_;
     MessageBoxes* boxes_;
     Shell* shell_;
-    int loadDepth_ = 0;
-    int frameDepth_ = 0;
-    bool loadFailed_ = false;
-    int loadCount_ = 0;
-    bool closing_ = false;
-    bool exitRequested_ = false;  // "EXIT" pressed during a load
-    bool closeRequested_ = false; // the window closed during a load
     bool rewriteAnswered_ = false; // "EXIT" in edit mode asked "Rewrite File?" already
-    std::function<void()> pending_;
 };
-
-// What the user is told when a course has more items than can be timed.
-std::string UntimedCourseMessage(int courseCount);
 
 } // namespace qarvel

@@ -15,8 +15,8 @@ namespace qarvel {
 RacePanelsLink::RacePanelsLink(const TRaceHeader& header, TChartView& view, ControlPanel& controls,
                                CorrectedTimePanel& correctedTime, SplashPanel& splash, TipsBox& tips,
                                MessageBoxes& boxes, std::function<void()> beep)
-    : header_(header), view_(view), controls_(controls), correctedTime_(correctedTime), splash_(splash), tips_(tips), boxes_(boxes),
-      beep_(std::move(beep))
+    : header_(header), view_(view), controls_(controls), correctedTime_(correctedTime), splash_(splash),
+      tips_(tips), boxes_(boxes), beep_(std::move(beep))
 {
 }
 

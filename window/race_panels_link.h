@@ -21,8 +21,9 @@ class TipsBox;
 class RacePanelsLink : public RaceWindowLink {
 public:
     // `beep` is the window's own beep; null: the desktop's.
-    RacePanelsLink(const TRaceHeader& header, TChartView& view, ControlPanel& controls, CorrectedTimePanel& correctedTime, SplashPanel& splash, TipsBox& tips,
-                   MessageBoxes& boxes, std::function<void()> beep);
+    RacePanelsLink(const TRaceHeader& header, TChartView& view, ControlPanel& controls,
+                   CorrectedTimePanel& correctedTime, SplashPanel& splash, TipsBox& tips, MessageBoxes& boxes,
+                   std::function<void()> beep);
 
     void SetCorrectedTimeButton(bool correctedTime) override;
     void SetNorthUpButton(bool northUp) override;

@@ -51,7 +51,7 @@ struct WindowPanels {
     std::unique_ptr<FinishPanels> finish;
     std::unique_ptr<LogoPanel> logo;
     std::unique_ptr<PanelLayout> panelLayout;
-    std::unique_ptr<ReplayTicks> replay;   // after the panels it acts on, so it goes first
+    std::unique_ptr<ReplayTicks> replay;  // after the panels it acts on, so it goes first
     std::unique_ptr<RacePanelsLink> link; // what the race data routines do to the panels
 };
 

@@ -23,7 +23,7 @@ protected:
         FormOptions o = OptionsFor(folder, w, Edition::Current);
         o.programFolder = sample;
         w.form = std::make_unique<TForm1>(o);
-        ASSERT_FALSE(w.form->LoadFailed());
+        ASSERT_FALSE(w.form->Load().LoadFailed());
         ASSERT_GT(w.form->model.boats.BoatCount, 1);
     }
 

@@ -266,6 +266,41 @@ TEST_F(WindowTest, The2010EditionEditsWindUpWithoutAnUpDownAndShowsThePausedCloc
     EXPECT_EQ(f.Logo().clock->Text(), ReplayClockText(f.model.header, 100));
 }
 
+// Minutes of arc of the caption's "N35:00.126" (hemisphere 'N') or "E139:00.174" ('E').
+double CaptionMinutes(const std::string& caption, char hemisphere)
+{
+    const std::size_t at = caption.find(std::string(" ") + hemisphere);
+    const std::size_t colon = caption.find(':', at);
+    if (at == std::string::npos || colon == std::string::npos) {
+        return std::nan("");
+    }
+    const double degrees = std::stod(caption.substr(at + 2, colon - at - 2));
+    return degrees * 60 + std::stod(caption.substr(colon + 1, 6));
+}
+
+// The caption over the following chart reads the position under the cursor from the view the
+// window kept of the last frame: at the chart's centre, the centre of the two boats' box then
+// (to within the half pixel between the chart's centre and the pixel under the cursor).
+TEST_F(WindowTest, TheCaptionOverTheReplayReadsTheViewOfTheLastFrame)
+{
+    AddRace(folder, "cup.txt");
+    auto w = StartWindow(folder);
+    TForm1& f = *w->form;
+    ASSERT_EQ(f.ui.AutoTrace, 1);
+    f.ui.PageMode = TrackPage;
+    for (double t : {300.0, 600.0}) {
+        f.clock.ReplayTime = t;
+        f.Chart().DrawReplayFrame(false);
+        ASSERT_EQ(f.frame.ActiveCount, 2) << t;
+        SendMouse(&f, QEvent::MouseMove, Qt::NoButton, f.view.ChartWidth / 2, f.view.ChartHeight / 2);
+        const std::string caption = f.windowTitle().toStdString();
+        EXPECT_NEAR(CaptionMinutes(caption, 'N'), (f.frame.CurLat[1] + f.frame.CurLat[2]) / 2, 0.003)
+            << t << ": " << caption;
+        EXPECT_NEAR(CaptionMinutes(caption, 'E'), (f.frame.CurLon[1] + f.frame.CurLon[2]) / 2, 0.003)
+            << t << ": " << caption;
+    }
+}
+
 TEST_F(WindowTest, TheRulerWorksOutsideEditModeAndTheCaptionReadsTheCursor)
 {
     AddRace(folder, "cup.txt");

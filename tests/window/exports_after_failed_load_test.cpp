@@ -40,9 +40,9 @@ TEST_P(ExportAfterAFailedLoad, WritesNothingAndSaysWhy)
     folder.Write("raceadmin/racefile.st", "good.txt\r\n");
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
-    ASSERT_FALSE(f.LoadFailed());
+    ASSERT_FALSE(f.Load().LoadFailed());
     f.ShowRace("bad.txt", 2);
-    ASSERT_TRUE(f.LoadFailed()) << "the course item MK0 ends the load";
+    ASSERT_TRUE(f.Load().LoadFailed()) << "the course item MK0 ends the load";
     ASSERT_EQ(w->boxes.Count("error"), 1);
     const std::size_t boxes = w->boxes.boxes.size();
 
@@ -55,7 +55,7 @@ TEST_P(ExportAfterAFailedLoad, WritesNothingAndSaysWhy)
 
     // A race that loads whole exports again.
     f.ShowRace("good.txt", 1);
-    ASSERT_FALSE(f.LoadFailed());
+    ASSERT_FALSE(f.Load().LoadFailed());
     c.press(f);
     EXPECT_TRUE(folder.Exists(std::string("docs/") + c.file));
 }

@@ -65,7 +65,7 @@ TEST_P(ExtremeValues, EveryDrawingOfTheRaceStaysWithinItsNumbers)
         SCOPED_TRACE(edition == Edition::Current ? "current" : "2010");
         auto w = StartWindow(folder, edition);
         TForm1& f = *w->form;
-        ASSERT_FALSE(f.LoadFailed()) << (w->boxes.boxes.empty() ? "" : w->boxes.boxes.back().text);
+        ASSERT_FALSE(f.Load().LoadFailed()) << (w->boxes.boxes.empty() ? "" : w->boxes.boxes.back().text);
         f.show();
         f.Splash().panel->hide();
         f.Timer1.SetEnabled(false);

@@ -60,7 +60,7 @@ protected:
         AddRace(folder, "cup.txt", RaceText().NorthUp(1));
         w = StartWindow(folder, edition);
         TForm1& f = *w->form;
-        EXPECT_FALSE(f.LoadFailed());
+        EXPECT_FALSE(f.Load().LoadFailed());
         EXPECT_EQ(f.ui.PageMode, TrackPage);
         EXPECT_TRUE(f.Controls().autoTraceBox->isChecked());
         return f;
@@ -211,7 +211,7 @@ TEST_F(FixedChartWindowTest, The2010EditionsLoadAfterAutoTraceWasUntickedShowsTh
     f.Controls().autoTraceBox->setChecked(false);
     ASSERT_EQ(f.ui.AutoTrace, 0);
     f.ShowRace("next.txt", -1);
-    ASSERT_FALSE(f.LoadFailed());
+    ASSERT_FALSE(f.Load().LoadFailed());
     EXPECT_TRUE(f.Timer2.Enabled()) << "the load starts the replay";
     EXPECT_EQ(f.ui.AutoTrace, 1);
     EXPECT_TRUE(f.Controls().autoTraceBox->isChecked());
@@ -230,7 +230,7 @@ TEST_F(FixedChartWindowTest, SampleRaceFixedChartShowsTheFleetAndTheCourse)
     o.programFolder = sample;
     started.form = std::make_unique<TForm1>(o);
     TForm1& f = *started.form;
-    ASSERT_FALSE(f.LoadFailed());
+    ASSERT_FALSE(f.Load().LoadFailed());
     f.Controls().autoTraceBox->setChecked(false);
     const QImage chart = ChartOnWindow(f);
     const std::set<TColor> colours = ColoursOf(chart, chart.rect());

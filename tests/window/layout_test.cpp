@@ -165,7 +165,7 @@ TEST_P(LayoutAtSize, PanelsStandInTheClientAreaAsTheLayoutPlacesThem)
     AddClassRace(folder, "cup.txt", 4, 0, true);
     auto w = StartOnWorkArea(folder, W, H);
     TForm1& f = *w->form;
-    ASSERT_FALSE(f.LoadFailed());
+    ASSERT_FALSE(f.Load().LoadFailed());
     ASSERT_EQ(f.width(), W);
     ASSERT_EQ(f.height(), H);
     const auto& v = f.view;
@@ -229,7 +229,7 @@ TEST_F(WindowTest, TheRaceClockAtTheChartsFootReachesTheWindowWhole)
     AddClassRace(folder, "cup.txt", 4, 0, true);
     auto w = StartOnWorkArea(folder, 1280, 800);
     TForm1& f = *w->form;
-    ASSERT_FALSE(f.LoadFailed());
+    ASSERT_FALSE(f.Load().LoadFailed());
     f.clock.ReplayTime = 100; // after the gun: the small clock at the bottom right
     f.Chart().DrawReplayFrame(false);
     const QImage& chart = f.bitmaps.ChartBitmap;
@@ -997,7 +997,7 @@ TEST_F(WindowTest, TheNextRacesListStartsAtItsTop)
     f.BoatList().scrollBar->setValue(f.BoatList().scrollBar->maximum());
     ASSERT_GT(f.BoatList().scrollBar->value(), 0);
     f.ShowRace("next.txt", 2);
-    ASSERT_FALSE(f.LoadFailed());
+    ASSERT_FALSE(f.Load().LoadFailed());
     EXPECT_TRUE(f.BoatList().scrollBar->isVisible());
     EXPECT_EQ(f.BoatList().scrollBar->value(), 0);
     EXPECT_EQ(f.BoatList().panel->y(), 0);

@@ -26,13 +26,13 @@ TEST_F(WindowTest, ShowLoadsTheRaceInTheComboBox)
     folder.Write("raceadmin/racefile.st", "a.txt\r\n");
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
-    int loads = f.LoadCount();
+    int loads = f.Load().LoadCount();
     int index = f.Controls().raceBox->findText("b.txt");
     ASSERT_GE(index, 0);
     f.Controls().raceBox->setCurrentIndex(index);
     f.Controls().RaceChosen();
     f.Controls().showButton->click();
-    EXPECT_EQ(f.LoadCount(), loads + 1);
+    EXPECT_EQ(f.Load().LoadCount(), loads + 1);
     EXPECT_EQ(ShownFile(f), "b.txt");
     EXPECT_EQ(f.model.paths.RaceIndex, index + 1);
     EXPECT_EQ(f.windowTitle().toStdString(), "Bravo");
@@ -49,12 +49,12 @@ TEST_P(RaceFileNotThere, ShowKeepsTheWindowAndItsRace)
     std::filesystem::create_directories(folder.AppDir() + "raceadmin/folder.txt");
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
-    ASSERT_FALSE(f.LoadFailed());
-    const int loads = f.LoadCount();
+    ASSERT_FALSE(f.Load().LoadFailed());
+    const int loads = f.Load().LoadCount();
     const int boats = f.model.boats.BoatCount;
     f.Controls().raceBox->setEditText(QString::fromStdString(GetParam()));
     f.Controls().showButton->click();
-    EXPECT_EQ(f.LoadCount(), loads);
+    EXPECT_EQ(f.Load().LoadCount(), loads);
     ASSERT_EQ(w->boxes.Count("error"), 1);
     EXPECT_EQ(w->boxes.Count("message"), 0);
     const std::string& text = w->boxes.boxes.back().text;
@@ -80,10 +80,10 @@ TEST_P(AlreadyShown, AnyTextWithinTheShownPathLoadsNothing)
     AddRace(folder, "cup.txt");
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
-    int loads = f.LoadCount();
+    int loads = f.Load().LoadCount();
     f.Controls().raceBox->setEditText(QString::fromStdString(GetParam()));
     f.Controls().showButton->click();
-    EXPECT_EQ(f.LoadCount(), loads);
+    EXPECT_EQ(f.Load().LoadCount(), loads);
     ASSERT_EQ(w->boxes.Count("message"), 1);
     EXPECT_EQ(w->boxes.boxes.back().text, "Already shown.");
     EXPECT_EQ(w->boxes.boxes.back().caption, "qarvel");
@@ -101,11 +101,11 @@ TEST_F(WindowTest, ShowDuringALoadWaitsUntilTheLoadReturns)
     folder.Write("raceadmin/racefile.st", "a.txt\r\n");
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
-    int loads = f.LoadCount();
+    int loads = f.Load().LoadCount();
     bool clickedDuringLoad = false;
     // The click arrives while the load handles pending messages.
     QTimer::singleShot(0, &f, [&] {
-        clickedDuringLoad = f.Loading();
+        clickedDuringLoad = f.Load().Loading();
         f.Controls().raceBox->setEditText("b.txt");
         f.Controls().showButton->click();
         // Deferred: still the first race.
@@ -113,9 +113,9 @@ TEST_F(WindowTest, ShowDuringALoadWaitsUntilTheLoadReturns)
     });
     f.LoadRace();
     EXPECT_TRUE(clickedDuringLoad);
-    EXPECT_EQ(f.LoadCount(), loads + 2);
+    EXPECT_EQ(f.Load().LoadCount(), loads + 2);
     EXPECT_EQ(ShownFile(f), "b.txt");
-    EXPECT_FALSE(f.Loading());
+    EXPECT_FALSE(f.Load().Loading());
 }
 
 TEST_F(WindowTest, OfRequestsDuringALoadTheLastOneWins)
@@ -126,7 +126,7 @@ TEST_F(WindowTest, OfRequestsDuringALoadTheLastOneWins)
     folder.Write("raceadmin/racefile.st", "a.txt\r\n");
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
-    int loads = f.LoadCount();
+    int loads = f.Load().LoadCount();
     QTimer::singleShot(0, &f, [&] {
         f.Controls().raceBox->setEditText("b.txt");
         f.Controls().showButton->click();
@@ -134,7 +134,7 @@ TEST_F(WindowTest, OfRequestsDuringALoadTheLastOneWins)
         f.Controls().showButton->click();
     });
     f.LoadRace();
-    EXPECT_EQ(f.LoadCount(), loads + 2);
+    EXPECT_EQ(f.Load().LoadCount(), loads + 2);
     EXPECT_EQ(ShownFile(f), "c.txt");
 }
 
@@ -143,12 +143,12 @@ TEST_F(WindowTest, NoLoadStartsWhileAFrameRuns)
     AddRace(folder, "a.txt");
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
-    int loads = f.LoadCount();
-    f.BeginFrame();
+    int loads = f.Load().LoadCount();
+    f.Load().BeginFrame();
     f.LoadRace();
-    EXPECT_EQ(f.LoadCount(), loads);
-    f.EndFrame();
-    EXPECT_EQ(f.LoadCount(), loads + 1);
+    EXPECT_EQ(f.Load().LoadCount(), loads);
+    f.Load().EndFrame();
+    EXPECT_EQ(f.Load().LoadCount(), loads + 1);
 }
 
 TEST_F(WindowTest, AReadersConversionErrorEndsTheLoadAndTheWindowStaysUsable)
@@ -158,7 +158,7 @@ TEST_F(WindowTest, AReadersConversionErrorEndsTheLoadAndTheWindowStaysUsable)
     folder.Write("raceadmin/racefile.st", "bad.txt\r\n");
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
-    EXPECT_TRUE(f.LoadFailed());
+    EXPECT_TRUE(f.Load().LoadFailed());
     ASSERT_EQ(w->boxes.Count("error"), 1);
     const std::string& text = w->boxes.boxes.back().text;
     EXPECT_NE(text.find("bad.txt"), std::string::npos) << text;
@@ -174,7 +174,7 @@ TEST_F(WindowTest, AReadersConversionErrorEndsTheLoadAndTheWindowStaysUsable)
 
     f.Controls().raceBox->setEditText("good.txt");
     f.Controls().showButton->click();
-    EXPECT_FALSE(f.LoadFailed());
+    EXPECT_FALSE(f.Load().LoadFailed());
     EXPECT_EQ(f.windowTitle().toStdString(), "Good");
     EXPECT_TRUE(f.Timer2.Running());
     EXPECT_EQ(w->boxes.Count("error"), 1);
@@ -187,7 +187,7 @@ TEST_F(WindowTest, ABadTrackFileEndsTheLoadWithItsNameInTheErrorBox)
                  "</time></trkpt></trkseg></trk></gpx>\n");
     AddRace(folder, "cup.txt", RaceText().Tracks({"broken.gpx"}));
     auto w = StartWindow(folder);
-    ASSERT_TRUE(w->form->LoadFailed()) << "the gpx reader accepted a latitude of \"abc\"";
+    ASSERT_TRUE(w->form->Load().LoadFailed()) << "the gpx reader accepted a latitude of \"abc\"";
     ASSERT_EQ(w->boxes.Count("error"), 1);
     EXPECT_NE(w->boxes.boxes.back().text.find("broken.gpx"), std::string::npos) << w->boxes.boxes.back().text;
     EXPECT_TRUE(w->form->Splash().panel->isHidden());
@@ -205,20 +205,20 @@ TEST_F(WindowTest, CorrectedTimeComesFromTheFileFirstAndFromTheButtonsAfterwards
     folder.Write("raceadmin/ct.txt", text);
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
-    ASSERT_FALSE(f.LoadFailed()) << (w->boxes.boxes.empty() ? "" : w->boxes.boxes.back().text);
+    ASSERT_FALSE(f.Load().LoadFailed()) << (w->boxes.boxes.empty() ? "" : w->boxes.boxes.back().text);
     ASSERT_EQ(f.model.boats.HasHandicaps, 1);
     EXPECT_EQ(f.model.header.CTMode, 1);
     EXPECT_TRUE(f.CorrectedTime().correctedTimeButton->isChecked());
-    int loads = f.LoadCount();
+    int loads = f.Load().LoadCount();
     // "CT mode" again does nothing; "ET mode" reloads in elapsed time.
     f.CorrectedTime().RadioButton11Click();
-    EXPECT_EQ(f.LoadCount(), loads);
+    EXPECT_EQ(f.Load().LoadCount(), loads);
     f.CorrectedTime().elapsedTimeButton->setChecked(true);
-    EXPECT_EQ(f.LoadCount(), loads + 1);
+    EXPECT_EQ(f.Load().LoadCount(), loads + 1);
     EXPECT_EQ(f.model.header.CTMode, 0);
     EXPECT_TRUE(f.CorrectedTime().elapsedTimeButton->isChecked());
     f.CorrectedTime().RadioButton10Click();
-    EXPECT_EQ(f.LoadCount(), loads + 1);
+    EXPECT_EQ(f.Load().LoadCount(), loads + 1);
 }
 
 TEST_F(WindowTest, ExitRewritesTheRaceFileInAnyModeAndClosingOutsideEditModeAsksNothing)
@@ -356,10 +356,10 @@ TEST_F(WindowTest, ExitDuringALoadWaitsAndRewritesTheNewRacesFileWithItsOwnMarks
     folder.Write("raceadmin/racefile.st", "a.txt\r\n");
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
-    int loads = f.LoadCount();
+    int loads = f.Load().LoadCount();
     bool exitDuringLoad = false;
     QTimer::singleShot(0, &f, [&] {
-        exitDuringLoad = f.Loading();
+        exitDuringLoad = f.Load().Loading();
         f.Controls().exitButton->click();
         // A race asked for after "EXIT" is not loaded any more.
         f.Controls().raceBox->setEditText("a.txt");
@@ -368,7 +368,7 @@ TEST_F(WindowTest, ExitDuringALoadWaitsAndRewritesTheNewRacesFileWithItsOwnMarks
     f.Controls().raceBox->setEditText("b.txt");
     f.Controls().showButton->click();
     EXPECT_TRUE(exitDuringLoad);
-    EXPECT_EQ(f.LoadCount(), loads + 1);
+    EXPECT_EQ(f.Load().LoadCount(), loads + 1);
     EXPECT_EQ(ShownFile(f), "b.txt");
     // The file got Bravo's own second mark, not Alpha's marks and course.
     EXPECT_NE(FileText(folder, "raceadmin/b.txt").find("2101.25"), std::string::npos)
@@ -387,7 +387,7 @@ TEST_F(WindowTest, ClosingDuringALoadWaitsForItAndNoRaceAskedForLoadsAfterwards)
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
     w->boxes.answer = true;
-    int loads = f.LoadCount();
+    int loads = f.Load().LoadCount();
     int questionsDuringLoad = -1;
     QTimer::singleShot(0, &f, [&] {
         f.Controls().raceBox->setEditText("b.txt");
@@ -399,12 +399,12 @@ TEST_F(WindowTest, ClosingDuringALoadWaitsForItAndNoRaceAskedForLoadsAfterwards)
     // The edit mode's question came once the load was done, not in the middle of it.
     EXPECT_EQ(questionsDuringLoad, 0);
     EXPECT_EQ(w->boxes.Count("question"), 1);
-    EXPECT_EQ(f.LoadCount(), loads + 1);
+    EXPECT_EQ(f.Load().LoadCount(), loads + 1);
     EXPECT_EQ(ShownFile(f), "a.txt");
     EXPECT_FALSE(f.isVisible());
     // A load asked for later does not bring the closed window back.
     f.LoadRace();
-    EXPECT_EQ(f.LoadCount(), loads + 1);
+    EXPECT_EQ(f.Load().LoadCount(), loads + 1);
     EXPECT_FALSE(f.isVisible());
 }
 

@@ -45,7 +45,7 @@ TEST_P(SampleLoad, TheWindowAndTheWindowlessLoadGiveTheSameModel)
         f.ShowRace(c.race, 0);
         ASSERT_EQ(ShownFile(f), c.race);
     }
-    ASSERT_FALSE(f.LoadFailed());
+    ASSERT_FALSE(f.Load().LoadFailed());
     ASSERT_GT(f.model.boats.BoatCount, 0);
 
     RaceModel alone;

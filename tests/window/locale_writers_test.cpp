@@ -72,7 +72,7 @@ std::map<std::string, std::string> WrittenUnder(const char* locale, const Progra
     StartedWindow w;
     w.form = std::make_unique<TForm1>(OptionsFor(folder, w));
     TForm1& f = *w.form;
-    EXPECT_FALSE(f.LoadFailed());
+    EXPECT_FALSE(f.Load().LoadFailed());
     EXPECT_GT(f.model.boats.BoatCount, 1);
     EXPECT_GT(f.model.wind.WindCount, 0);
     f.clock.ReplayTime = f.model.header.TimelineEnd / 2;

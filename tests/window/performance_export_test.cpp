@@ -31,7 +31,7 @@ protected:
         FormOptions o = OptionsFor(folder, w_, GetParam());
         o.programFolder = QARVEL_SAMPLE_DIR;
         w_.form = std::make_unique<TForm1>(o);
-        ASSERT_FALSE(w_.form->LoadFailed());
+        ASSERT_FALSE(w_.form->Load().LoadFailed());
         ASSERT_GT(w_.form->model.boats.BoatCount, 1);
         table_ = folder.Documents() + "/NoName.csv";
         beepsBefore_ = w_.beeps;

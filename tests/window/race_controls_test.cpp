@@ -65,7 +65,7 @@ TEST_F(WindowTest, ALoadStartedInsideABoatBoxsHandlerLeavesTheBoxAliveUntilTheHa
     // The event goes on to the box's own handlers after the load: the box must still be there.
     MoveMouseOver(box);
     EXPECT_EQ(handler.loads, 1);
-    EXPECT_FALSE(f.LoadFailed());
+    EXPECT_FALSE(f.Load().LoadFailed());
     ASSERT_TRUE(box);
     EXPECT_TRUE(box->isHidden());
     EXPECT_NE(f.BoatList().BoatBox(1), box.data());

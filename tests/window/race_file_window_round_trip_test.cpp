@@ -141,7 +141,7 @@ TEST_P(RaceFileWindowRoundTrip, ExitRewritesTheFileAndTheNextStartShowsTheSameRa
 
     auto first = Start(c);
     TForm1& f = *first->form;
-    ASSERT_FALSE(f.LoadFailed());
+    ASSERT_FALSE(f.Load().LoadFailed());
     ASSERT_GT(f.model.boats.BoatCount, 0);
     EXPECT_EQ(f.model.boats.BoatName[1], c.firstBoat);
     if (c.marks >= 0) {
@@ -157,7 +157,7 @@ TEST_P(RaceFileWindowRoundTrip, ExitRewritesTheFileAndTheNextStartShowsTheSameRa
     first.reset();
 
     auto second = Start(c);
-    ASSERT_FALSE(second->form->LoadFailed());
+    ASSERT_FALSE(second->form->Load().LoadFailed());
     EXPECT_EQ(second->form->model.paths.RaceAdminPath, path);
     EXPECT_EQ(DumpOf(second->form->model), before);
 }

@@ -50,7 +50,7 @@ protected:
     {
         AddRace(folder, "cup.txt");
         w_ = StartWindow(folder);
-        EXPECT_FALSE(w_->form->LoadFailed());
+        EXPECT_FALSE(w_->form->Load().LoadFailed());
         return *w_->form;
     }
     std::unique_ptr<StartedWindow> w_;
@@ -124,16 +124,16 @@ TEST_F(ReplayTicks, AtTheEndAutoNextLoadsTheNextRaceOnceTheTickHasReturned)
     TForm1& f = Start();
     ASSERT_EQ(f.model.paths.RaceCount, 2);
     const std::string first = f.model.header.RaceTitle;
-    const int loads = f.LoadCount();
+    const int loads = f.Load().LoadCount();
     f.Timer2.Fire();
     f.clock.ReplayTime = f.model.header.TimelineEnd - 0.01;
     f.Timer1.Fire();
     // Inside the tick the replay only went back to the start; the path names the next race.
-    EXPECT_EQ(f.LoadCount(), loads);
+    EXPECT_EQ(f.Load().LoadCount(), loads);
     EXPECT_EQ(f.model.header.RaceTitle, first);
     EXPECT_NE(ShownFile(f), "");
     WaitMs(50);
-    EXPECT_EQ(f.LoadCount(), loads + 1);
+    EXPECT_EQ(f.Load().LoadCount(), loads + 1);
     EXPECT_NE(f.model.header.RaceTitle, first);
     EXPECT_EQ(f.model.paths.RaceAdminPath, f.model.paths.AppDir + "raceadmin/" + ShownFile(f));
     // And from the last race of the list back to the first.
@@ -141,7 +141,7 @@ TEST_F(ReplayTicks, AtTheEndAutoNextLoadsTheNextRaceOnceTheTickHasReturned)
     f.clock.ReplayTime = f.model.header.TimelineEnd - 0.01;
     f.Timer1.Fire();
     WaitMs(50);
-    EXPECT_EQ(f.LoadCount(), loads + 2);
+    EXPECT_EQ(f.Load().LoadCount(), loads + 2);
     EXPECT_EQ(f.model.header.RaceTitle, first);
 }
 
@@ -151,14 +151,14 @@ TEST_F(ReplayTicks, WithoutAutoNextTheReplayStartsAgain)
     TForm1& f = Start();
     f.Controls().autoNextBox->setChecked(false);
     EXPECT_EQ(f.settings.AutoNext, 0);
-    const int loads = f.LoadCount();
+    const int loads = f.Load().LoadCount();
     f.Timer2.Fire();
     f.clock.ReplayTime = f.model.header.TimelineEnd - 0.01;
     f.Timer1.Fire();
     EXPECT_DOUBLE_EQ(f.clock.ReplayTime, f.model.header.TimelineStart);
     EXPECT_TRUE(f.Timer1.Running());
     WaitMs(50);
-    EXPECT_EQ(f.LoadCount(), loads);
+    EXPECT_EQ(f.Load().LoadCount(), loads);
 }
 
 TEST_F(ReplayTicks, ARepeatSpanLoopsWithABeep)

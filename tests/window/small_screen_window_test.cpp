@@ -130,15 +130,15 @@ TEST_F(SmallScreenWindow, WithAutoNextTheNextRaceLoadsOnceTheResultsHaveStood)
     ASSERT_EQ(f.model.paths.RaceCount, 2);
     ASSERT_EQ(f.settings.AutoNext, 1);
     const std::string first = ShownFile(f);
-    const int loads = f.LoadCount();
+    const int loads = f.Load().LoadCount();
     f.Timer2.Fire();
     f.Controls().smallScreenBox->setChecked(true);
     TickPastTheEnd(f);
     WaitMs(50);
     EXPECT_TRUE(f.Finish().finishList->isVisible());
     EXPECT_TRUE(f.Finish().fullResultsPicture->isVisible());
-    EXPECT_EQ(f.LoadCount(), loads);
-    EXPECT_TRUE(WaitUntil([&f, loads] { return f.LoadCount() == loads + 1; }, ResultsEndWaitMs));
+    EXPECT_EQ(f.Load().LoadCount(), loads);
+    EXPECT_TRUE(WaitUntil([&f, loads] { return f.Load().LoadCount() == loads + 1; }, ResultsEndWaitMs));
     EXPECT_NE(ShownFile(f), first);
 }
 

@@ -22,7 +22,7 @@ TEST_F(WindowTest, RaceFileStNamesTheRaceAndItsPlaceInTheListIsLookedUp)
     ASSERT_GE(f.model.paths.RaceIndex, 1);
     EXPECT_EQ(f.model.paths.RaceList[f.model.paths.RaceIndex], "bravo.txt");
     EXPECT_EQ(f.ui.EditMode, 0);
-    EXPECT_FALSE(f.LoadFailed());
+    EXPECT_FALSE(f.Load().LoadFailed());
 }
 
 TEST_F(WindowTest, WithoutRaceFileStTheFirstFileOfTheFolderSearchIsLoaded)
@@ -42,7 +42,7 @@ TEST_F(WindowTest, RaceFileStNamingAMissingFileFallsBackToTheFolderSearch)
     folder.Write("raceadmin/racefile.st", "gone.txt\r\n");
     auto w = StartWindow(folder);
     EXPECT_EQ(ShownFile(*w->form), "only.txt");
-    EXPECT_FALSE(w->form->LoadFailed());
+    EXPECT_FALSE(w->form->Load().LoadFailed());
 }
 
 TEST_F(WindowTest, EditFileWithThreeLinesLoadsTheThirdInEditMode)
@@ -104,7 +104,7 @@ TEST_F(WindowTest, BoatWithoutItsTrackFileIsLeftOutWithOneWarning)
     std::filesystem::remove(folder.AppDir() + "gpsdat/gone.gpx");
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
-    ASSERT_FALSE(f.LoadFailed());
+    ASSERT_FALSE(f.Load().LoadFailed());
     EXPECT_EQ(f.model.boats.BoatCount, 2);
     EXPECT_EQ(w->terminations, 0);
     ASSERT_EQ(w->boxes.Count("message"), 1);
@@ -118,7 +118,7 @@ TEST_F(WindowTest, LoadShowsTitlesComboTextAndStartsTheOneSecondTimer)
     AddRace(folder, "cup.txt", RaceText().Title("Spring Cup").Subtitle("Day 2").NorthUp(1));
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
-    ASSERT_FALSE(f.LoadFailed()) << (w->boxes.boxes.empty() ? "" : w->boxes.boxes.back().text);
+    ASSERT_FALSE(f.Load().LoadFailed()) << (w->boxes.boxes.empty() ? "" : w->boxes.boxes.back().text);
     EXPECT_TRUE(w->boxes.boxes.empty());
     EXPECT_EQ(f.windowTitle().toStdString(), f.model.header.RaceTitle);
     EXPECT_EQ(f.Splash().title->Text(), f.model.header.RaceTitle);
@@ -281,7 +281,7 @@ TEST_P(SplashParts, NothingOverlaps)
     auto w =
         StartWindow(folder, c.edition, [](FormOptions& o) { o.workArea = QRect(0, 0, c.width, c.height); });
     TForm1& f = *w->form;
-    ASSERT_FALSE(f.LoadFailed());
+    ASSERT_FALSE(f.Load().LoadFailed());
     const std::vector<QWidget*> parts = {
         f.Splash().subtitle,    f.Splash().title,        f.Splash().coverPicture,   f.Splash().progressLine,
         f.Splash().progressBar, f.Splash().versionLabel, f.Splash().poweredByLabel, f.Splash().makerLabel};
@@ -392,7 +392,7 @@ TEST_F(WindowTest, TheBundledSampleRaceLoadsWithoutAnError)
     FormOptions o = OptionsFor(folder, w);
     o.programFolder = sample;
     w.form = std::make_unique<TForm1>(o);
-    EXPECT_FALSE(w.form->LoadFailed()) << (w.boxes.boxes.empty() ? "" : w.boxes.boxes.back().text);
+    EXPECT_FALSE(w.form->Load().LoadFailed()) << (w.boxes.boxes.empty() ? "" : w.boxes.boxes.back().text);
     EXPECT_TRUE(w.boxes.boxes.empty());
     EXPECT_GT(w.form->model.boats.BoatCount, 0);
     EXPECT_GE(w.form->model.paths.RaceIndex, 1);
@@ -435,7 +435,7 @@ TEST_P(CourseLength, ACourseBeyondTheTimedItemsIsToldOncePerLoad)
     AddRace(folder, "cup.txt", race);
     auto w = StartWindow(folder);
     TForm1& f = *w->form;
-    ASSERT_FALSE(f.LoadFailed());
+    ASSERT_FALSE(f.Load().LoadFailed());
     ASSERT_EQ(f.model.course.CourseCount, items);
     const int expected = items > MaxTimedCourseItems ? 1 : 0;
     EXPECT_EQ(UntimedWarnings(w->boxes), expected);

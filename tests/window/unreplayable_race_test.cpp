@@ -66,7 +66,7 @@ TEST_P(UnreplayableHeader, IsToldOnceAndTheWindowStaysOnIt)
     const std::string said = w->boxes.boxes.empty() ? "" : w->boxes.boxes.back().text;
     EXPECT_NE(said.find("bad.txt"), std::string::npos) << said;
     EXPECT_NE(said.find(c.says), std::string::npos) << said;
-    EXPECT_TRUE(f.LoadFailed());
+    EXPECT_TRUE(f.Load().LoadFailed());
 
     f.Button1Click(); // "EXIT"
     EXPECT_EQ(ReadFileBytes(good), goodBefore);
@@ -97,7 +97,7 @@ TEST_F(WindowTest, AHeaderAtTheEdgesOfAReplayLoads)
     AddRace(folder, "cup.txt", race);
     folder.Write("raceadmin/cup.txt", text);
     auto w = StartWindow(folder);
-    EXPECT_FALSE(w->form->LoadFailed()) << (w->boxes.boxes.empty() ? "" : w->boxes.boxes.back().text);
+    EXPECT_FALSE(w->form->Load().LoadFailed()) << (w->boxes.boxes.empty() ? "" : w->boxes.boxes.back().text);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/gui/dialogs.h"
 #include "window/control_panel.h"
 #include "window/form1.h"
+#include "window/race_load.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -43,8 +43,8 @@ constexpr double MinHullPx = 6.0;
 // Boats of a frame that serve the comparisons (the first two) and the insets.
 constexpr int FocusSlotCount = 4;
 
-// What a frame reads from the window's controls. The form fills it from its buttons and check
-// boxes before every frame; tests fill it by hand.
+// What a frame reads from the window's controls. The chart area fills it from the buttons and
+// check boxes it reads through its routes before every frame; tests fill it by hand.
 struct FrameControls {
     bool NorthUpChecked = true;         // RadioN ("Northwd")
     bool AutoTraceChecked = true;       // CheckBox1 ("Auto Trace")

@@ -1,10 +1,13 @@
 #pragma once
 // The window's modes, hover state and mouse-driven switches.
 
-#include "racedata/chart_geometry.h"
 #include "racedata/model_bounds.h"
 
 namespace qarvel {
+
+// The ruler's base where no ruler is set: a latitude and longitude no chart shows.
+constexpr double RulerUnsetLat = -6000.0;
+constexpr double RulerUnsetLon = -12000.0;
 
 // Values of TUiState::PageMode.
 constexpr int TrackPage = 1;
