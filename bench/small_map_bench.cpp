@@ -1,6 +1,7 @@
 // The small map of a full fleet: 81 boats of 10,800 points each (three hours logged every second),
 // drawn at load and at every orientation change, against drawing every point as its own line.
 #include "racedata/chart_geometry.h"
+#include "racedata/race_extent.h"
 #include "racedata/race_model.h"
 #include "racedata/track_tables.h"
 #include "window/chart/colors.h"

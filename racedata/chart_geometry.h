@@ -32,30 +32,8 @@ struct TChartGeometry {
     double RacePxPerMinLon = 0;
 };
 
-struct RaceModel;
-
-// The sun and start times the replay clock copies: seconds after local midnight of the race day.
-struct ReplaySunTimes {
-    double Sunrise = 0;
-    double Sunset = 0;
-    double StartTimeOfDay = 0;
-};
-
-// The geometry half of the map set-up step: race extent over the timeline, centre, CosCenterLat,
-// spans and scales for a chart of chartWidth x chartHeight px, and the sun times. Beeps through
-// the window link at the end.
-ReplaySunTimes ComputeChartGeometry(RaceModel& model, int chartWidth, int chartHeight);
-
-// Sunrise, sunset and the gun's time of day of the race: at the race centre (ComputeRaceExtent
-// first), on the day of RaceStartLocal, in the race's zone.
-ReplaySunTimes CalcReplaySunTimes(const RaceModel& model);
-
 // The metre scales on the ground at the race's centre latitude (CosCenterLat).
 void SetMetreScales(TChartGeometry& geometry);
-
-// Extent, centre, spans and scales (the metre scales too) only. A race without any point inside the timeline
-// takes all its points, then its marks and lines; a zero extent gets the minimum spans.
-void ComputeRaceExtent(RaceModel& model, int chartWidth, int chartHeight);
 
 // Minutes of latitude shown at the least on the small map, so that a race at one point still has a
 // map (185 m); the longitude span follows on the ground.

@@ -4,7 +4,7 @@
 // window's own steps (titles, colours, map set-up, small map, result list, pictures) hang on it as
 // hooks, run where the loader needs them between the race data steps.
 
-#include "racedata/chart_geometry.h"
+#include "racedata/race_extent.h"
 #include "racedata/race_model.h"
 
 #include <functional>

@@ -1,6 +1,7 @@
 // The race's chart geometry and the sun times.
 #include "platform/core/date_time.h"
 #include "racedata/chart_geometry.h"
+#include "racedata/race_extent.h"
 #include "racedata/race_model.h"
 #include "racedata/track_tables.h"
 

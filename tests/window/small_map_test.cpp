@@ -3,6 +3,7 @@
 #include "window/panels/small_map.h"
 
 #include "platform/core/rounding.h"
+#include "racedata/race_extent.h"
 #include "racedata/race_model.h"
 #include "tests/racedata/synthetic_tracks.h"
 #include "window/chart/colors.h"

@@ -1,6 +1,7 @@
 // "geometry": the race's extents, centre and spans (TChartGeometry) and the sun and start times
 // the replay clock takes from the map set-up step.
 #include "racedata/chart_geometry.h"
+#include "racedata/race_extent.h"
 #include "tools/race-dump/dump_sections.h"
 
 namespace qarvel {
