@@ -65,6 +65,10 @@ std::string RaceFileProblem(const std::string& path)
 // ---------------------------------------------------------------------------------------------
 // Construction
 
+// The parts are made and taken down here, where every part's class is known.
+WindowPanels::WindowPanels() = default;
+WindowPanels::~WindowPanels() = default;
+
 TForm1::TForm1(const FormOptions& options, QWidget* parent)
     : QWidget(parent), surface(*this), Timer1(this, 0, true), Timer2(this, 1000, true), options_(options)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // The window's parts, each a class of its own that owns its widgets, its handlers and its state;
-// the form makes them once, in this order, and they are taken down in the reverse order.
+// the form makes them once, in this order, and they are taken down in the reverse order (in
+// form1.cpp, which knows every part's class).
 
 #include <memory>
 
