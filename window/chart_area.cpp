@@ -54,13 +54,13 @@ void ShowMemo(TextBox* memo, const PointerMemo& m)
 ChartArea::ChartArea(QWidget* window, ChartAreaRoutes routes)
     : lightsTimer(window, 1000, true), routes_(std::move(routes))
 {
-    const ChartAreaRoutes& r = routes_;
+    [[maybe_unused]] const ChartAreaRoutes& r = routes_;
     assert(r.smallMapPicture && r.northUpTicked && r.autoTraceTicked && r.showNameTicked && r.bigBoatTicked &&
            r.laylinesTicked && r.compLineTicked && r.boatTicked && r.timeBarHeight && r.moveTimePointer &&
            r.frameDrawn && r.beginFrame && r.endFrame && r.beep && r.replayRunning && r.runReplay &&
            r.showEditPanel && r.leaveSmallScreen && r.sideColumnsWidth && r.windMakingMove &&
            r.windMakingPress && r.showSidePanels && r.setCaption && r.showTip && r.hideTip &&
-           r.showCourseEditLists && r.placeSmallMapDots && r.writeClock);
+           r.showCourseEditLists && r.placeSmallMapDots && r.writeClock && r.restorePage);
     MakeControls(window, {
                              {&compassPanel, "Panel1", nullptr, {5, 5, 100, 120}},
                              {&compassRose, "compasss"},
@@ -390,8 +390,7 @@ void ChartArea::FormMouseMove(const MouseArgs& a)
         MoveOverWindow(ui, model, routes_.view, a.x, a.y, routes_.showNameTicked(), routes_.settings.Language);
     if (r.RestorePage) {
         // The page back over every hover drawing; the wind overlay is the boat list's alone.
-        routes_.surface.CopyFrom(routes_.bitmaps.PageBitmap, 0, 0, routes_.view.ChartWidth,
-                                 routes_.view.ChartHeight);
+        routes_.restorePage();
     }
     routes_.windMakingMove(a.x, a.y); // the cursor over the page just copied back
     if (Is2010()) {

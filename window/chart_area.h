@@ -82,6 +82,8 @@ struct ChartAreaRoutes {
     // replay time.
     std::function<void()> placeSmallMapDots;
     std::function<void(const std::string& text)> writeClock;
+    // The shown page copied back to the window over what the mouse drew on it.
+    std::function<void()> restorePage;
 };
 
 class ChartArea {

@@ -137,6 +137,7 @@ TForm1::TForm1(const FormOptions& options, QWidget* parent)
         *panels_.finish,
         *panels_.tips,
         [this] { panels_.pages->RedrawShown(); },
+        [this] { panels_.pages->CopyToWindow(); },
     });
     panels_.replay = std::make_unique<ReplayTicks>(ReplayTicksRoutes{
         model,
@@ -678,6 +679,7 @@ ChartAreaRoutes RoutesOfChartArea(TForm1& f)
         [&f] { f.ShowCourseEditLists(); },
         [&f] { PlaceSmallMapBoatDots(f); },
         [&f](const std::string& text) { f.Logo().clock->SetText(text); },
+        [&f] { f.Pages().CopyToWindow(); },
     };
 }
 // What the logo panel's mouse asks of the rest of the window.

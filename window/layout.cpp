@@ -59,7 +59,7 @@ void PlaceControlPanelControls(ControlPanel& controls, ReplayButtonsPanel& repla
 
 PanelLayout::PanelLayout(PanelLayoutRoutes routes) : routes_(std::move(routes))
 {
-    assert(routes_.redrawShownPage);
+    assert(routes_.redrawShownPage && routes_.restorePage);
 }
 
 void PanelLayout::ArrangeLayout()
@@ -88,14 +88,14 @@ void PanelLayout::ArrangeLayout()
                                         SideColumnWidth, ControlPanelHeight);
     PlaceControlPanelControls(routes_.controls, routes_.replayButtons);
     routes_.correctedTime.PlaceBanner(routes_.chart.compassPanel);
-    // The help label, checked anew at every routes_.layout.
+    // The help label, checked anew at every layout.
     routes_.model.paths.HelpPath = routes_.model.paths.AppDir + "help/index.html";
     routes_.controls.helpLabel->setVisible(FileExists(routes_.model.paths.HelpPath));
     // The small-screen title and "CT mode" belong to "Small Scr" only.
     ChartArea& chart = routes_.chart;
     chart.smallTitle->hide();
     chart.smallCtMode->hide();
-    // The start flags go by the chart width of the previous routes_.layout.
+    // The start flags go by the chart width of the previous layout.
     chart.PlaceStartFlags();
     routes_.boatList.Place(routes_.logo.panel, routes_.controls.panel);
     routes_.timeBar.column->setGeometry(routes_.logo.panel->x() - TimeBarColumnWidth, 0, TimeBarColumnWidth,
@@ -239,8 +239,7 @@ void PanelLayout::pnlTimeBarMouseMove()
 void PanelLayout::groupbox2move()
 {
     if (routes_.ui.PageMode == GraphPage || routes_.ui.PageMode == AnalysisPage) {
-        routes_.surface.CopyFrom(routes_.bitmaps.PageBitmap, 0, 0, routes_.view.ChartWidth,
-                                 routes_.view.ChartHeight);
+        routes_.restorePage();
     }
 }
 
@@ -251,8 +250,7 @@ void PanelLayout::pnlCTRLMouseMove()
     ClearTipsLeftBehind();
     ShowSidePanels();
     if (routes_.ui.PageMode == GraphPage) {
-        routes_.surface.CopyFrom(routes_.bitmaps.PageBitmap, 0, 0, routes_.view.ChartWidth,
-                                 routes_.view.ChartHeight);
+        routes_.restorePage();
     }
 }
 

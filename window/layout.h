@@ -68,6 +68,8 @@ struct PanelLayoutRoutes {
     TipsBox& tips;
     // The Graph or Analysis page, when shown, drawn anew and copied to the window.
     std::function<void()> redrawShownPage;
+    // The shown page copied back to the window as it was drawn.
+    std::function<void()> restorePage;
 };
 
 class PanelLayout {

@@ -52,6 +52,17 @@ void TipsBox::ConnectControlTips()
     OnMouseMove(box, [this](const MouseArgs&) { box->hide(); });
 }
 
+const TipsBox::TipNeighbours& TipsBox::Neighbours()
+{
+    if (neighbours_.bigBoat == nullptr) {
+        neighbours_.bigBoat = window_->findChild<QWidget*>(QStringLiteral("ChkBigBoat"));
+        neighbours_.boatList = window_->findChild<QWidget*>(QStringLiteral("pnlBOATlist"));
+        neighbours_.heading = window_->findChild<QWidget*>(QStringLiteral("Label1"));
+    }
+    assert(neighbours_.bigBoat != nullptr && neighbours_.boatList != nullptr && neighbours_.heading != nullptr);
+    return neighbours_;
+}
+
 void TipsBox::Show(const std::string& text, int width, int height)
 {
     // CR LF in a tip is a line break.
@@ -90,11 +101,7 @@ void TipsBox::ShowControlTip(const std::string& tipName, QWidget* control)
     if (rules.RestorePage) {
         routes_.restorePage();
     }
-    // The boat list and its heading, and the "Big Boat" box, by their names in the window.
-    const auto* bigBoat = window_->findChild<QWidget*>(QStringLiteral("ChkBigBoat"));
-    const auto* boatList = window_->findChild<QWidget*>(QStringLiteral("pnlBOATlist"));
-    const auto* heading = window_->findChild<QWidget*>(QStringLiteral("Label1"));
-    assert(bigBoat != nullptr && boatList != nullptr && heading != nullptr);
+    const auto& [bigBoat, boatList, heading] = Neighbours();
     TipGeometry g;
     g.Control = PlaceInWindow(rules.BesideBigBoat ? bigBoat : control, window_);
     if (rules.BesideBigBoat) {

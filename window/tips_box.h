@@ -58,8 +58,18 @@ public:
 private:
     bool Is2010() const { return routes_.model.Is2010(); }
 
+    // The boat list, its heading and the "Big Boat" box, which some tips are placed by: found in
+    // the window by name at the first tip, as the tips table names every control.
+    struct TipNeighbours {
+        const QWidget* bigBoat = nullptr;
+        const QWidget* boatList = nullptr;
+        const QWidget* heading = nullptr;
+    };
+    const TipNeighbours& Neighbours();
+
     QWidget* window_;
     TipsBoxRoutes routes_;
+    TipNeighbours neighbours_;
 };
 
 } // namespace qarvel

@@ -1,7 +1,8 @@
 #pragma once
 // The window's parts, each a class of its own that owns its widgets, its handlers and its state;
-// the form makes them once, in this order, and they are taken down in the reverse order (in
-// form1.cpp, which knows every part's class).
+// the form makes them once (CreateControls, in form1.cpp, which knows every part's class), and
+// they are taken down in the reverse of the order they stand here: the replay ticks and the link
+// first, as they act on the others.
 
 #include <memory>
 

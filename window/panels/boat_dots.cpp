@@ -96,13 +96,6 @@ void BoatDots::SetShown(int b, bool shown)
     update(Box(b));
 }
 
-void BoatDots::ShowAll(bool shown)
-{
-    for (int b = 1; b <= Count(); ++b) {
-        SetShown(b, shown);
-    }
-}
-
 void BoatDots::Place(const SmallMapDots& places)
 {
     if (!places.Move) {

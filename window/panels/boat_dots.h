@@ -42,7 +42,6 @@ public:
 
     void Move(int b, QPoint topLeft);
     void SetShown(int b, bool shown);
-    void ShowAll(bool shown);
     // Moves the dots to where a frame placed them (when it says they move).
     void Place(const SmallMapDots& places);
 
