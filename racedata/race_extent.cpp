@@ -2,6 +2,7 @@
 #include "racedata/race_extent.h"
 
 #include "platform/core/date_time.h"
+#include "racedata/race_math.h"
 #include "racedata/race_model.h"
 
 #include <algorithm>
@@ -11,7 +12,6 @@ namespace qarvel {
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 constexpr double SpanMargin = 1.2; // the small map shows the extent and a tenth more on each side
 
 struct Extent {
@@ -97,7 +97,7 @@ void ComputeRaceExtent(RaceModel& model, int chartWidth, int chartHeight)
 
     g.RaceCenterLat = (g.RaceMaxLat + g.RaceMinLat) / 2;
     g.RaceCenterLon = (g.RaceMaxLon + g.RaceMinLon) / 2;
-    g.CosCenterLat = std::cos(g.RaceCenterLat / 60 * Pi / 180);
+    g.CosCenterLat = std::cos(RadiansOf(g.RaceCenterLat / 60));
     SetMetreScales(g);
 
     // Equal on the ground, and never below the minimum span (a race at one point).

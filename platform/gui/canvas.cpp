@@ -601,15 +601,19 @@ public:
     static constexpr int MaxSide = 8; // boxes up to this size, a frame's dots and marks
     static constexpr int Margin = 2;  // room around the box for the pen
 
-    // Whether an ellipse of box (the painter's box) with this canvas's pen and brush can be
-    // stamped onto bitmap: a thin solid or no pen, a solid or no brush, no smoothing, a 32-bit
-    // bitmap, the box and its margin inside the bitmap.
-    static bool Fits(const Canvas& c, const QImage& bitmap, const QRect& box)
+    // Whether ellipses with this canvas's pen and brush can be stamped onto bitmap: a thin solid
+    // or no pen, a solid or no brush, no smoothing, a 32-bit bitmap.
+    static bool Stampable(const Canvas& c, const QImage& bitmap)
     {
         return !c.Antialias && c.PenWidth <= 1 &&
                (c.PenMode == PenStyle::Solid || c.PenMode == PenStyle::Clear) &&
-               (bitmap.format() == QImage::Format_RGB32 || bitmap.format() == QImage::Format_ARGB32) &&
-               box.width() <= MaxSide && box.height() <= MaxSide && box.width() > 0 && box.height() > 0 &&
+               (bitmap.format() == QImage::Format_RGB32 || bitmap.format() == QImage::Format_ARGB32);
+    }
+    // Whether an ellipse of box (the painter's box) is small enough to stamp, and the box with its
+    // margin inside the bitmap.
+    static bool Fits(const QImage& bitmap, const QRect& box)
+    {
+        return box.width() <= MaxSide && box.height() <= MaxSide && box.width() > 0 && box.height() > 0 &&
                bitmap.rect().adjusted(Margin, Margin, -Margin, -Margin).contains(box);
     }
 
@@ -676,6 +680,9 @@ void Canvas::Ellipses(const std::vector<QRect>& boxes)
     if (bitmap_->isNull() || boxes.empty()) {
         return;
     }
+    const bool stampable = EllipseStamps::Stampable(*this, *bitmap_);
+    const PenKey pen = PenOf(*this);
+    const BrushKey brush = BrushOf(*this);
     std::optional<PainterFor> painter;
     for (const QRect& b : boxes) {
         // Edges from the box's corners, so that boxes at the ends of the int range keep their size.
@@ -687,15 +694,15 @@ void Canvas::Ellipses(const std::vector<QRect>& boxes)
             continue;
         }
         const QRect box = ClampedBox(*bitmap_, x1, y1, x2, y2, CurveMargin).adjusted(0, 0, -1, -1);
-        if (EllipseStamps::Fits(*this, *bitmap_, box)) {
-            Stamps().Stamp(*bitmap_, box, PenOf(*this), BrushOf(*this));
+        if (stampable && EllipseStamps::Fits(*bitmap_, box)) {
+            Stamps().Stamp(*bitmap_, box, pen, brush);
             continue;
         }
         if (!painter) {
             painter.emplace(*bitmap_);
             (*painter).Antialias(Antialias);
-            (*painter).Pen(PenOf(*this));
-            (*painter).Brush(BrushOf(*this));
+            (*painter).Pen(pen);
+            (*painter).Brush(brush);
         }
         (*painter)->drawEllipse(box);
     }

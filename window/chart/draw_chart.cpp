@@ -24,16 +24,12 @@ struct Layers {
     const FrameControls& controls;
     const FrameState& state;
     const ChartProjection& p;
+    const ChartProjection& smallMap; // the small map turned as this frame's chart is
     ChartBoats boats;
     double gridStep = 0;
 
     const TChartView& View() const { return state.View; }
     ChartWind Wind() const { return {state.Wind, scene.model.wind.MeanWindDirTrue}; }
-    // The small map turned as this frame's chart is.
-    ChartProjection SmallMap() const
-    {
-        return SmallMapProjectionOf(scene.model.geometry, state.View, scene.model.wind.MeanWindDirTrue);
-    }
 
     bool Is2010() const { return scene.model.Is2010(); }
     bool AutoTrace() const { return scene.ui.AutoTrace == 1; }
@@ -83,7 +79,7 @@ void PlaceSmallMapViewFrame(Layers& l, ChartFrame& frame)
 {
     if (!l.Is2010()) {
         frame.ViewFrame =
-            DrawSmallMapViewFrame(l.SmallMap(), l.View(), l.scene.model.edition);
+            DrawSmallMapViewFrame(l.smallMap, l.View(), l.scene.model.edition);
     }
 }
 
@@ -125,7 +121,7 @@ void DrawSmallMapInset(Layers& l, ChartFrame& frame)
     if (l.scene.ui.SmallMapOn == 1) {
         l.c.CopyRect(QRect(l.View().ChartWidth - w, 0, w, h), l.scene.insets.SmallMap, QRect(0, 0, w, h));
     }
-    frame.Dots = PlaceSmallMapBoatDots(l.c, l.SmallMap(), m.boats, l.scene.boats,
+    frame.Dots = PlaceSmallMapBoatDots(l.c, l.smallMap, m.boats, l.scene.boats,
                                        l.scene.announced, l.scene.ui, l.View().ChartWidth);
 }
 
@@ -226,7 +222,9 @@ FrameState DrawChart(Canvas& canvas, ChartScene& scene, const FrameControls& con
     ChartFrame& frame = state.Frame;
     if (frame.Complete) {
         const ChartProjection projection(state.View, frame);
-        Layers layers{canvas, scene, controls, state, projection, BoatsOf(scene, state)};
+        const ChartProjection smallMap =
+            SmallMapProjectionOf(scene.model.geometry, state.View, scene.model.wind.MeanWindDirTrue);
+        Layers layers{canvas, scene, controls, state, projection, smallMap, BoatsOf(scene, state)};
         DrawLightsGridAndWindArrow(layers);
         PlaceSmallMapViewFrame(layers, frame);
         DrawCoastAndCourse(layers);

@@ -230,14 +230,9 @@ void KeepFixedChartView(TChartView& view, const FixedChartDrawn& drawn)
     if (!drawn.Drawn) {
         return;
     }
-    const TChartView& d = drawn.View;
-    view.DrawnHalfWidth = d.DrawnHalfWidth;
-    view.DrawnHalfHeight = d.DrawnHalfHeight;
-    view.DrawnAngle = d.DrawnAngle;
-    view.DrawCenterLat = d.DrawCenterLat;
-    view.DrawCenterLon = d.DrawCenterLon;
-    view.DrawPxPerMinLat = d.DrawPxPerMinLat;
-    view.DrawPxPerMinLon = d.DrawPxPerMinLon;
+    // The drawn view started from this one and changed only its drawn centre, scale, half sizes
+    // and angle.
+    view = drawn.View;
 }
 
 void PlaceBoatsAtTime(TBoatFrame& boats, const TTrackTables& tracks, int boatCount, double t)

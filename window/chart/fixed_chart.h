@@ -93,7 +93,8 @@ struct FixedChartDrawn {
 FixedChartDrawn DrawFixedChart(TPageBitmaps& bitmaps, const RaceModel& model, const TChartView& view,
                                const TSettings& settings, const TUiState& ui);
 
-// Keeps what a drawn fixed chart hands back in the window's view (nothing when none was drawn):
+// Keeps what a drawn fixed chart hands back in the window's view, the one it was drawn from
+// (nothing when none was drawn):
 // the drawn half sizes and turn, and the drawing centre and scale the next frame starts from.
 void KeepFixedChartView(TChartView& view, const FixedChartDrawn& drawn);
 

@@ -453,16 +453,9 @@ void KeepFrameState(RaceModel& m, TChartView& view, const FrameState& s)
 {
     KeepWind(m.wind, s.Wind);
     m.boats.BoatFocused = s.BoatFocused;
-    view.NorthUp = s.View.NorthUp;
-    view.ViewMaxLat = s.View.ViewMaxLat;
-    view.ViewMinLat = s.View.ViewMinLat;
-    view.ViewMaxLon = s.View.ViewMaxLon;
-    view.ViewMinLon = s.View.ViewMinLon;
-    view.DrawCenterLat = s.View.DrawCenterLat;
-    view.DrawCenterLon = s.View.DrawCenterLon;
-    view.DrawPxPerMinLat = s.View.DrawPxPerMinLat;
-    view.DrawPxPerMinLon = s.View.DrawPxPerMinLon;
-    view.PxPerKm = s.View.PxPerKm;
+    // The frame's view started from this one and changed only its orientation, box, centre and
+    // scale.
+    view = s.View;
 }
 
 } // namespace qarvel

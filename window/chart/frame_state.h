@@ -207,8 +207,8 @@ double HullLengthPx(double pxPerMinLat, double boatLength, bool bigBoat);
 FrameState ComputeFrameState(const RaceModel& model, const TChartView& view, TBoatFrame& boats,
                              const TReplayClock& clock, const TUiState& ui, const FrameControls& controls);
 
-// Keeps what outlasts a frame: the orientation, view box, centre and scale in the window's view,
-// the wind in model.wind, the focus in BoatFocused. The mouse, the pages and the next frame read
+// Keeps what outlasts a frame: the orientation, view box, centre and scale in the window's view
+// (the one the frame started from), the wind in model.wind, the focus in BoatFocused. The mouse, the pages and the next frame read
 // them there.
 void KeepFrameState(RaceModel& model, TChartView& view, const FrameState& state);
 
