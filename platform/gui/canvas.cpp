@@ -10,11 +10,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <limits>
 #include <numbers>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace qarvel {
 
@@ -136,6 +138,7 @@ struct ShapedText {
     int width = 0;
     bool plain = true; // no control characters: drawn from the glyphs kept here
     QList<QGlyphRun> runs;
+    QRect ink; // what the glyphs may set, from the text's top left; empty when unknown
 };
 
 // A font built once, with its metrics and the texts shaped in it. The texts are kept in two
@@ -202,12 +205,19 @@ ShapedText Shape(const FontEntry& f, const std::string& text)
     // Glyph positions from the baseline, as the painter places a text's glyphs from its point.
     const qreal ascent = line.ascent();
     t.runs = layout.glyphRuns();
+    QRectF ink;
     for (QGlyphRun& run : t.runs) {
         QList<QPointF> positions = run.positions();
         for (QPointF& at : positions) {
             at.ry() -= ascent;
         }
         run.setPositions(positions);
+        ink |= run.boundingRect();
+    }
+    // From the baseline's glyph boxes to the top left the text is written from, with room for
+    // hinted glyphs rounded to whole pixels.
+    if (!ink.isEmpty()) {
+        t.ink = ink.translated(0, ascent).toAlignedRect().adjusted(-3, -3, 3, 3);
     }
     return t;
 }
@@ -585,6 +595,189 @@ void Canvas::FillRect(int x1, int y1, int x2, int y2)
     painter->fillRect(ClampedBox(*bitmap_, x1, y1, x2, y2, RectMargin), ToQColor(BrushColor));
 }
 
+namespace {
+
+// A text sets whole pixels to the font's colour (its glyphs are not smoothed) and, on a brush, the
+// brush's colour, and leaves the rest as it was whatever the bitmap held; moved by whole pixels it
+// sets the same pixels moved. A text met a second time is drawn once on a clear picture, and what
+// it set is kept: from then on those pixels are set in its place. A frame's 81 boat names are
+// drawn so.
+class SetPixelStamps {
+public:
+    struct Key {
+        BrushKey brush;
+        const FontEntry* font = nullptr;
+        TColor fontColor = 0;
+        QSize size; // of the footprint
+        std::string text;
+        bool operator==(const Key&) const = default;
+    };
+    // What a step set over its footprint, or that it cannot be kept so.
+    struct Stamp {
+        bool usable = false;
+        QImage picture; // premultiplied: what the step set is opaque, the rest clear
+    };
+
+    // Footprints up to this many pixels, so that a generation of stamps stays small.
+    static constexpr int MaxPixels = 64 * 64 * 4;
+
+    static uint64_t HashOf(const Key& k)
+    {
+        uint64_t h = 0xCBF29CE484222325ull;
+        const auto add = [&h](uint64_t v) {
+            h = (h ^ v) * 0x9E3779B97F4A7C15ull;
+            h ^= h >> 31;
+        };
+        add(static_cast<uint64_t>(k.brush.none));
+        add((static_cast<uint64_t>(k.brush.color) << 32) | k.fontColor);
+        add(reinterpret_cast<uintptr_t>(k.font));
+        add((static_cast<uint64_t>(static_cast<uint32_t>(k.size.width())) << 32) |
+            static_cast<uint32_t>(k.size.height()));
+        add(std::hash<std::string>{}(k.text));
+        return h;
+    }
+
+    const Stamp* Find(const Key& key, uint64_t hash)
+    {
+        if (auto it = newer_.find(hash); it != newer_.end() && it->second.key == key) {
+            return &it->second.stamp;
+        }
+        if (auto it = older_.find(hash); it != older_.end() && it->second.key == key) {
+            return &Keep(key, hash, std::move(it->second.stamp));
+        }
+        return nullptr;
+    }
+    // Whether the key was met before; the first time it is noted.
+    bool MetBefore(uint64_t hash)
+    {
+        if (metNewer_.count(hash) != 0 || metOlder_.count(hash) != 0) {
+            return true;
+        }
+        if (metNewer_.size() >= MaxKept) {
+            metOlder_ = std::move(metNewer_);
+            metNewer_.clear();
+        }
+        metNewer_.insert(hash);
+        return false;
+    }
+    const Stamp& Keep(const Key& key, uint64_t hash, Stamp stamp)
+    {
+        if (newer_.size() >= MaxKept || newerBytes_ >= MaxBytes) {
+            older_ = std::move(newer_);
+            newer_.clear();
+            newerBytes_ = 0;
+        }
+        newerBytes_ += static_cast<size_t>(stamp.picture.sizeInBytes());
+        Entry& e = newer_[hash];
+        e.key = key;
+        e.stamp = std::move(stamp);
+        return e.stamp;
+    }
+
+private:
+    // Per generation: so many stamps, so many bytes of pictures.
+    static constexpr size_t MaxKept = 1024;
+    static constexpr size_t MaxBytes = size_t{8} << 20;
+    size_t newerBytes_ = 0;
+    struct Entry {
+        Key key;
+        Stamp stamp;
+    };
+    std::unordered_map<uint64_t, Entry> newer_, older_;
+    std::unordered_set<uint64_t> metNewer_, metOlder_;
+};
+
+SetPixelStamps& SetPixels()
+{
+    static thread_local SetPixelStamps stamps;
+    return stamps;
+}
+
+// While a stamp's picture is drawn, the steps on it go to the painter.
+thread_local bool drawingStamp = false;
+
+// Room around a footprint on a new stamp's picture: a pixel set there shows that the footprint was
+// too small, and the step is left to the painter.
+constexpr int StampRoom = 8;
+
+// A new stamp from a step drawn on a clear picture of the footprint with room around it.
+SetPixelStamps::Stamp StampOf(const QImage& drawn)
+{
+    SetPixelStamps::Stamp s;
+    const QRect inner = drawn.rect().adjusted(StampRoom, StampRoom, -StampRoom, -StampRoom);
+    for (int y = 0; y < drawn.height(); ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(drawn.constScanLine(y));
+        for (int x = 0; x < drawn.width(); ++x) {
+            const uint32_t a = qAlpha(row[x]);
+            if (a != 0 && (a != 255 || !inner.contains(x, y))) {
+                return s; // blended, or outside the footprint
+            }
+        }
+    }
+    s.usable = true;
+    s.picture = drawn.copy(inner);
+    return s;
+}
+
+void PutStamp(QImage& bitmap, QPoint at, const QImage& picture)
+{
+    const int width = picture.width();
+    const int height = picture.height();
+    const ptrdiff_t toStride = bitmap.bytesPerLine() / 4;
+    const ptrdiff_t fromStride = picture.bytesPerLine() / 4;
+    auto* to = reinterpret_cast<uint32_t*>(bitmap.bits()) + at.y() * toStride + at.x();
+    const auto* from = reinterpret_cast<const uint32_t*>(picture.constBits());
+    for (int y = 0; y < height; ++y, to += toStride, from += fromStride) {
+        for (int x = 0; x < width; ++x) {
+            if (from[x] != 0) {
+                to[x] = from[x];
+            }
+        }
+    }
+}
+
+// Whether a step of this footprint may be drawn as a stamp on bitmap: a small footprint all inside
+// a 32-bit bitmap.
+bool MayStamp(const QImage& b, const QRect& footprint)
+{
+    return !drawingStamp && (b.format() == QImage::Format_RGB32 || b.format() == QImage::Format_ARGB32) &&
+           !footprint.isEmpty() && b.rect().contains(footprint) &&
+           footprint.width() * footprint.height() <= SetPixelStamps::MaxPixels;
+}
+
+// Draws a step, whose footprint MayStamp allowed, as its stamp when it was met before;
+// draw(canvas) draws it, moved to the footprint's top left, on a canvas with the same pen, brush
+// and font. False when the step is left to the painter.
+template <class Draw> bool DrawnAsStamp(Canvas& c, const QRect& footprint, SetPixelStamps::Key& key, Draw draw)
+{
+    QImage& b = c.Bitmap();
+    key.size = footprint.size();
+    const uint64_t hash = SetPixelStamps::HashOf(key);
+    SetPixelStamps& stamps = SetPixels();
+    const SetPixelStamps::Stamp* stamp = stamps.Find(key, hash);
+    if (stamp == nullptr) {
+        if (!stamps.MetBefore(hash)) {
+            return false; // drawn by the painter, as a step met once
+        }
+        QImage drawn(footprint.size() + QSize(2 * StampRoom, 2 * StampRoom), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        {
+            Canvas on = c.WithBitmap(drawn);
+            drawingStamp = true;
+            draw(on);
+            drawingStamp = false;
+        }
+        stamp = &stamps.Keep(key, hash, StampOf(drawn));
+    }
+    if (!stamp->usable) {
+        return false;
+    }
+    PutStamp(b, footprint.topLeft(), stamp->picture);
+    return true;
+}
+
+} // namespace
+
 void Canvas::Ellipse(int x1, int y1, int x2, int y2)
 {
     Ellipses({QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1))});
@@ -834,10 +1027,26 @@ void Canvas::TextOut(int x, int y, const std::string& text)
     // Text that starts far off the bitmap cannot reach into it; it is not drawn at all.
     const bool reaches =
         int64_t{x} + width > 0 && x < bitmap_->width() && int64_t{y} + height > 0 && y < bitmap_->height();
+    const bool opaque = BrushMode != BrushStyle::Clear;
+    if (!bitmap_->isNull() && !text.empty() && reaches && shaped.plain && !shaped.ink.isEmpty()) {
+        const QRect drawn = opaque ? shaped.ink | QRect(0, 0, width, height) : shaped.ink;
+        if (const QRect footprint = drawn.translated(x, y); MayStamp(*bitmap_, footprint)) {
+            SetPixelStamps::Key key;
+            key.brush = BrushOf(*this);
+            key.font = &font;
+            key.fontColor = FontColor;
+            key.text = text;
+            const QPoint to(x - footprint.left() + StampRoom, y - footprint.top() + StampRoom);
+            if (DrawnAsStamp(*this, footprint, key, [&](Canvas& c) { c.TextOut(to.x(), to.y(), text); })) {
+                penPos_ = QPoint(SaturatingAdd(x, width), y);
+                return;
+            }
+        }
+    }
     if (!bitmap_->isNull() && !text.empty() && reaches) {
         PainterFor painter(*bitmap_);
         painter.Antialias(false);
-        if (BrushMode != BrushStyle::Clear) {
+        if (opaque) {
             painter->fillRect(QRect(x, y, width, height), ToQColor(BrushColor));
         }
         painter.Pen(TextPenKey(FontColor));

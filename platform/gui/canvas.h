@@ -43,6 +43,13 @@ public:
     explicit Canvas(QImage& bitmap);
 
     QImage& Bitmap() { return *bitmap_; }
+    // A canvas on another bitmap with this one's pen, brush, font and pen position.
+    Canvas WithBitmap(QImage& bitmap) const
+    {
+        Canvas c = *this;
+        c.bitmap_ = &bitmap;
+        return c;
+    }
 
     // Pen
     TColor PenColor = 0x000000;

@@ -557,3 +557,62 @@ TEST(Canvas, TextWidthsAreTheMetricsWidths)
 
 } // namespace
 } // namespace qarvel
+
+namespace qarvel {
+namespace {
+
+// A text drawn again is set from what it set the first times: the same pixels as the painter's own
+// text, over any background, in every font the labels use, opaque or not, at the bitmap's edges.
+TEST(Canvas, TextsDrawnAgainSetThePaintersPixels)
+{
+    const QString pool = QString::fromUtf8("abcdefgjpqyABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 .,:;-+()[]&<>/'\"風上艇ﾌﾞｲÖōéÅ–_#%");
+    std::mt19937 random(71);
+    std::uniform_int_distribution<int> placeX(-30, 250);
+    std::uniform_int_distribution<int> placeY(-20, 80);
+    const TColor colours[] = {Red, Blue, White, 0x00FF00, 0x336699, 0x000000};
+    QImage expected(240, 70, QImage::Format_RGB32);
+    // A background of every colour, so that a text set from a kept picture shows where it differs.
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            expected.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x ^ y) % 256));
+        }
+    }
+    QImage drawn = expected.copy();
+    for (int round = 0; round < 300; ++round) {
+        QString s;
+        for (int k = 0, n = 1 + static_cast<int>(random() % 14); k < n; ++k) {
+            s += pool[static_cast<int>(random() % pool.size())];
+        }
+        const std::string text = s.toStdString();
+        Canvas c(drawn);
+        c.FontSize = std::array{7, 9, 12, 15, 50}[random() % 5];
+        c.FontBold = random() % 2 == 0;
+        c.FontColor = colours[random() % 6];
+        c.BrushColor = colours[random() % 6];
+        c.BrushMode = random() % 3 == 0 ? BrushStyle::Clear : BrushStyle::Solid;
+        const QFont font = c.Font();
+        const QFontMetrics metrics(font);
+        // Four times each: by the painter, then set from the picture made the second time.
+        for (int k = 0; k < 4; ++k) {
+            const int x = placeX(random);
+            const int y = placeY(random);
+            {
+                QPainter painter(&expected);
+                painter.setClipRect(expected.rect());
+                if (c.BrushMode == BrushStyle::Solid) {
+                    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()), ToQColor(c.BrushColor));
+                }
+                painter.setFont(font);
+                painter.setPen(ToQColor(c.FontColor));
+                painter.drawText(QPoint(x, y + metrics.ascent()), s);
+            }
+            c.TextOut(x, y, text);
+            ASSERT_TRUE(drawn == expected) << "round " << round << " time " << k + 1 << " \"" << text << "\" size "
+                                           << c.FontSize << (c.FontBold ? " bold" : "") << " at " << x << ", " << y;
+            EXPECT_EQ(c.PenPos(), QPoint(x + metrics.horizontalAdvance(s), y));
+        }
+    }
+}
+
+} // namespace
+} // namespace qarvel
