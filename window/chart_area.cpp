@@ -259,12 +259,14 @@ void ChartArea::DrawReplayFrame(bool hoverHighlight)
     }
     routes_.beginFrame();
     routes_.surface.LetGo(bitmaps.ChartBitmap); // copied again below: drawn without a copy first
+    QRegion changed;
     {
         Canvas canvas(bitmaps.ChartBitmap);
         ChartScene scene{routes_.model, routes_.view,     routes_.frame, routes_.clock, routes_.announced,
                          routes_.ui,    routes_.settings, routes_.style, Insets()};
         const FrameState drawn =
-            qarvel::DrawReplayFrame(canvas, scene, bitmaps, ReadFrameControls(), hoverHighlight);
+            qarvel::DrawReplayFrame(canvas, frameMemory_, scene, bitmaps, ReadFrameControls(), hoverHighlight);
+        changed = drawn.ChangedArea;
         if (!drawn.Frame.Skipped) {
             // The view, the wind and the focus outlast the frame: the mouse, the pages and the
             // next frame read them.
@@ -273,7 +275,7 @@ void ChartArea::DrawReplayFrame(bool hoverHighlight)
         }
     }
     routes_.endFrame();
-    routes_.surface.CopyFrom(bitmaps.ChartBitmap, 0, 0, view.ChartWidth, view.ChartHeight);
+    routes_.surface.CopyFrom(bitmaps.ChartBitmap, 0, 0, view.ChartWidth, view.ChartHeight, changed);
 }
 
 void ChartArea::ActOnFrame(const ChartFrame& drawn)

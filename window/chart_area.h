@@ -177,6 +177,9 @@ private:
     bool Is2010() const { return routes_.model.Is2010(); }
 
     ChartAreaRoutes routes_;
+    // What the last replay frame drew on the chart bitmap, so that the window repaints only where
+    // the next one differs.
+    StepMemory frameMemory_;
 };
 
 } // namespace qarvel

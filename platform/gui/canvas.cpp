@@ -384,6 +384,7 @@ struct PaintPass::Open {
     QImage* image;
     QPainter painter;
     PainterState state;
+    MarkedPass::Marks* marks = nullptr; // a marked pass's marks of the steps
 };
 
 namespace {
@@ -495,6 +496,274 @@ PaintPass::~PaintPass()
     open_->painter.end();
 }
 
+// ---------------------------------------------------------------------------------------------
+// Frames that say where they changed
+
+struct MarkedPass::Marks {
+    std::vector<StepMemory::Step> steps;
+    bool unknown = false; // a step read pixels outside its box: the frame changed all over
+};
+
+namespace {
+
+MarkedPass::Marks* MarksOn(const QImage& image)
+{
+    PaintPass::Open* pass = PassHolding(image);
+    return pass != nullptr ? pass->marks : nullptr;
+}
+
+// A 64-bit mark of a step: equal steps have equal marks, and different ones differ but by a
+// chance too small to meet.
+class Marker {
+public:
+    void Add(uint64_t v)
+    {
+        h_ = (h_ ^ v) * 0x9E3779B97F4A7C15ull;
+        h_ ^= h_ >> 31;
+    }
+    void Add(int a, int b) { Add((static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b)); }
+    void Add(const std::string& text)
+    {
+        Add(static_cast<uint64_t>(text.size()));
+        for (size_t i = 0; i < text.size(); i += 8) {
+            uint64_t word = 0;
+            std::memcpy(&word, text.data() + i, std::min<size_t>(8, text.size() - i));
+            Add(word);
+        }
+    }
+    uint64_t Value() const { return h_; }
+
+private:
+    uint64_t h_ = 0xCBF29CE484222325ull;
+};
+
+// The box from (l, t) to (r, b), both included, grown by margin on every side and cut to the
+// bitmap; computed wide, as points far off the chart saturate at the int range.
+QRect BoxOn(const QImage& bitmap, int64_t l, int64_t t, int64_t r, int64_t b, int64_t margin)
+{
+    const int64_t left = std::max<int64_t>(l - margin, 0);
+    const int64_t top = std::max<int64_t>(t - margin, 0);
+    const int64_t right = std::min<int64_t>(r + margin, int64_t{bitmap.width()} - 1);
+    const int64_t bottom = std::min<int64_t>(b + margin, int64_t{bitmap.height()} - 1);
+    if (left > right || top > bottom) {
+        return {};
+    }
+    return QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
+                 QPoint(static_cast<int>(right), static_cast<int>(bottom)));
+}
+
+// How far a line, an outline or a smooth edge may reach beyond the points it is drawn through.
+int64_t PenMargin(const Canvas& c)
+{
+    return int64_t{std::max(c.PenWidth, 1)} + 2;
+}
+
+QRect PointsBox(const QImage& bitmap, const std::vector<QPoint>& points, int64_t margin)
+{
+    int64_t l = std::numeric_limits<int64_t>::max(), t = l;
+    int64_t r = std::numeric_limits<int64_t>::min(), b = r;
+    for (QPoint p : points) {
+        l = std::min<int64_t>(l, p.x());
+        r = std::max<int64_t>(r, p.x());
+        t = std::min<int64_t>(t, p.y());
+        b = std::max<int64_t>(b, p.y());
+    }
+    return BoxOn(bitmap, l, t, r, b, margin);
+}
+
+// The boxes where this frame's steps may differ from the last one's: the steps of either frame
+// that the other has not, and those that moved in the order. Equal steps are paired first come
+// first; of the pairs, the longest run kept in the same order stays, the rest counts as moved.
+std::vector<QRect> ChangedBoxes(const std::vector<StepMemory::Step>& last, const std::vector<StepMemory::Step>& now)
+{
+    std::vector<std::pair<uint64_t, int>> byMark(last.size());
+    for (size_t i = 0; i < last.size(); ++i) {
+        byMark[i] = {last[i].mark, static_cast<int>(i)};
+    }
+    std::sort(byMark.begin(), byMark.end());
+    std::vector<int> takenOfGroup(byMark.size(), 0); // at each group's first entry
+    std::vector<int> pairedWith(now.size(), -1);     // the last frame's step, or -1
+    for (size_t i = 0; i < now.size(); ++i) {
+        const auto first = std::lower_bound(byMark.begin(), byMark.end(),
+                                            std::pair<uint64_t, int>{now[i].mark, std::numeric_limits<int>::min()});
+        if (first == byMark.end() || first->first != now[i].mark) {
+            continue;
+        }
+        const size_t group = static_cast<size_t>(first - byMark.begin());
+        const size_t at = group + static_cast<size_t>(takenOfGroup[group]);
+        if (at < byMark.size() && byMark[at].first == now[i].mark) {
+            pairedWith[i] = byMark[at].second;
+            ++takenOfGroup[group];
+        }
+    }
+    // The longest run of pairs whose places in the last frame rise (patience sorting).
+    std::vector<int> tails;                  // the step ending the best run of each length
+    std::vector<int> before(now.size(), -1); // the step before it in its run
+    for (size_t i = 0; i < now.size(); ++i) {
+        if (pairedWith[i] < 0) {
+            continue;
+        }
+        const auto place = std::lower_bound(tails.begin(), tails.end(), pairedWith[i], [&](int step, int value) {
+            return pairedWith[static_cast<size_t>(step)] < value;
+        });
+        if (place != tails.begin()) {
+            before[i] = *(place - 1);
+        }
+        if (place == tails.end()) {
+            tails.push_back(static_cast<int>(i));
+        } else {
+            *place = static_cast<int>(i);
+        }
+    }
+    std::vector<bool> keptNow(now.size(), false);
+    std::vector<bool> keptLast(last.size(), false);
+    for (int i = tails.empty() ? -1 : tails.back(); i >= 0; i = before[static_cast<size_t>(i)]) {
+        keptNow[static_cast<size_t>(i)] = true;
+        keptLast[static_cast<size_t>(pairedWith[static_cast<size_t>(i)])] = true;
+    }
+    std::vector<QRect> changed;
+    for (size_t i = 0; i < now.size(); ++i) {
+        if (!keptNow[i]) {
+            changed.push_back(now[i].box);
+        }
+    }
+    for (size_t i = 0; i < last.size(); ++i) {
+        if (!keptLast[i]) {
+            changed.push_back(last[i].box);
+        }
+    }
+    return changed;
+}
+
+// The boxes as a region in bands of 32 rows, the boxes of a band joined where they lie less than
+// 64 pixels apart: a few large rectangles, each of which costs the window's painting and the
+// display more than the pixels it adds.
+QRegion BandsOf(const std::vector<QRect>& boxes, QSize size)
+{
+    constexpr int Band = 32;
+    constexpr int Gap = 64;
+    const int bands = (size.height() + Band - 1) / Band;
+    std::vector<std::vector<std::pair<int, int>>> spans(static_cast<size_t>(std::max(bands, 0)));
+    for (const QRect& box : boxes) {
+        for (int b = box.top() / Band; b <= box.bottom() / Band && b < bands; ++b) {
+            spans[static_cast<size_t>(b)].emplace_back(box.left(), box.right());
+        }
+    }
+    std::vector<QRect> rects;
+    for (int b = 0; b < bands; ++b) {
+        auto& band = spans[static_cast<size_t>(b)];
+        if (band.empty()) {
+            continue;
+        }
+        std::sort(band.begin(), band.end());
+        const int top = b * Band;
+        const int height = std::min(Band, size.height() - top);
+        auto [left, right] = band.front();
+        for (const auto& [l, r] : band) {
+            if (l > right + Gap) {
+                rects.emplace_back(left, top, right - left + 1, height);
+                left = l;
+            }
+            right = std::max(right, r);
+        }
+        rects.emplace_back(left, top, right - left + 1, height);
+    }
+    QRegion region;
+    region.setRects(rects.data(), static_cast<int>(rects.size()));
+    return region;
+}
+
+} // namespace
+
+bool Canvas::Marking() const
+{
+    return MarksOn(*bitmap_) != nullptr;
+}
+
+void Canvas::Mark(StepKind kind, std::initializer_list<int> values, QRect box, const std::vector<QPoint>* points,
+                  const std::string* text, const QImage* source) const
+{
+    MarkedPass::Marks* marks = MarksOn(*bitmap_);
+    if (marks == nullptr || box.isEmpty()) {
+        return;
+    }
+    Marker m;
+    m.Add(static_cast<uint64_t>(kind) | (static_cast<uint64_t>(PenMode) << 8) |
+          (static_cast<uint64_t>(BrushMode) << 16) | (static_cast<uint64_t>(FontBold) << 24) |
+          (static_cast<uint64_t>(Antialias) << 25));
+    m.Add(static_cast<int>(PenColor), PenWidth);
+    m.Add(static_cast<int>(BrushColor), static_cast<int>(FontColor));
+    m.Add(FontSize, 0);
+    for (int v : values) {
+        m.Add(static_cast<uint64_t>(static_cast<uint32_t>(v)));
+    }
+    if (points != nullptr) {
+        m.Add(static_cast<uint64_t>(points->size()));
+        for (QPoint p : *points) {
+            m.Add(p.x(), p.y());
+        }
+    }
+    if (text != nullptr) {
+        m.Add(*text);
+        m.Add(FontName);
+    }
+    if (source != nullptr) {
+        // A picture is known by its key, which changes whenever it is drawn on.
+        m.Add(static_cast<uint64_t>(source->cacheKey()));
+    }
+    marks->steps.push_back({m.Value(), box});
+}
+
+MarkedPass::MarkedPass(QImage& bitmap, StepMemory& memory) : bitmap_(&bitmap), memory_(&memory)
+{
+    const qint64 keyBefore = bitmap.cacheKey();
+    const bool outerPass = PassHolding(bitmap) != nullptr;
+    pass_ = std::make_unique<PaintPass>(bitmap);
+    if (outerPass || bitmap.isNull()) {
+        return;
+    }
+    PaintPass::Open* open = PassHolding(bitmap);
+    if (open == nullptr) {
+        return;
+    }
+    marks_ = std::make_unique<Marks>();
+    open->marks = marks_.get();
+    if (!(memory.held_ && memory.size_ == bitmap.size() && memory.bitmapKey_ == keyBefore)) {
+        marks_->unknown = true; // not drawn over the last frame of this memory
+    }
+}
+
+MarkedPass::~MarkedPass()
+{
+    Finish();
+}
+
+QRegion MarkedPass::Finish()
+{
+    if (finished_) {
+        return QRegion();
+    }
+    finished_ = true;
+    if (PaintPass::Open* open = PassHolding(*bitmap_); open != nullptr && open->marks == marks_.get()) {
+        open->marks = nullptr;
+    }
+    pass_.reset(); // ends the painter
+    const QRegion all(bitmap_->rect());
+    if (!marks_) {
+        return all;
+    }
+    StepMemory& memory = *memory_;
+    QRegion changed = all;
+    if (!marks_->unknown) {
+        changed = BandsOf(ChangedBoxes(memory.steps_, marks_->steps), bitmap_->size());
+    }
+    memory.steps_ = std::move(marks_->steps);
+    memory.held_ = true;
+    memory.size_ = bitmap_->size();
+    memory.bitmapKey_ = bitmap_->cacheKey();
+    return changed;
+}
+
 QImage MakeBitmap(int width, int height)
 {
     QImage image(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
@@ -511,6 +780,9 @@ void ResizeBitmap(QImage& bitmap, int width, int height)
     }
     // A pass open on the bitmap lets go of it while its image is replaced, then paints on the new one.
     PaintPass::Open* pass = PassHolding(bitmap);
+    if (pass != nullptr && pass->marks != nullptr) {
+        pass->marks->unknown = true;
+    }
     if (pass != nullptr && pass->painter.isActive()) {
         pass->painter.end();
     }
@@ -547,6 +819,9 @@ void Canvas::LineTo(int x, int y)
         penPos_ = end;
         return;
     }
+    if (Marking()) {
+        Mark(StepKind::Line, {penPos_.x(), penPos_.y(), x, y}, PointsBox(*bitmap_, {penPos_, end}, PenMargin(*this)));
+    }
     // A thin line leaves its end point alone, so polylines drawn segment by segment meet cleanly.
     bool keepEnd = PenWidth <= 1 && bitmap_->rect().contains(end) && end != penPos_;
     QRgb endPixel = keepEnd ? bitmap_->pixel(end) : 0;
@@ -573,6 +848,10 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
     if (bitmap_->isNull() || x2 <= x1 || y2 <= y1) {
         return;
     }
+    if (Marking()) {
+        Mark(StepKind::Rectangle, {x1, y1, x2, y2},
+             BoxOn(*bitmap_, x1, y1, int64_t{x2} - 1, int64_t{y2} - 1, PenMargin(*this)));
+    }
     const QRect box = ClampedBox(*bitmap_, x1, y1, x2, y2, RectMargin);
     PainterFor painter(*bitmap_);
     painter.Antialias(false);
@@ -590,6 +869,9 @@ void Canvas::FillRect(int x1, int y1, int x2, int y2)
 {
     if (bitmap_->isNull() || x2 <= x1 || y2 <= y1 || BrushMode == BrushStyle::Clear) {
         return;
+    }
+    if (Marking()) {
+        Mark(StepKind::FillRect, {x1, y1, x2, y2}, BoxOn(*bitmap_, x1, y1, int64_t{x2} - 1, int64_t{y2} - 1, 0));
     }
     PainterFor painter(*bitmap_);
     painter->fillRect(ClampedBox(*bitmap_, x1, y1, x2, y2, RectMargin), ToQColor(BrushColor));
@@ -874,6 +1156,7 @@ void Canvas::Ellipses(const std::vector<QRect>& boxes)
         return;
     }
     const bool stampable = EllipseStamps::Stampable(*this, *bitmap_);
+    const bool marking = Marking();
     const PenKey pen = PenOf(*this);
     const BrushKey brush = BrushOf(*this);
     std::optional<PainterFor> painter;
@@ -885,6 +1168,10 @@ void Canvas::Ellipses(const std::vector<QRect>& boxes)
         const int y2 = SaturatingAdd(b.bottom(), 1);
         if (x2 <= x1 || y2 <= y1) {
             continue;
+        }
+        if (marking) {
+            Mark(StepKind::Ellipse, {x1, y1, x2, y2},
+                 BoxOn(*bitmap_, x1, y1, int64_t{x2} - 1, int64_t{y2} - 1, PenMargin(*this)));
         }
         const QRect box = ClampedBox(*bitmap_, x1, y1, x2, y2, CurveMargin).adjusted(0, 0, -1, -1);
         if (stampable && EllipseStamps::Fits(*bitmap_, box)) {
@@ -906,6 +1193,9 @@ void Canvas::Polygon(const std::vector<QPoint>& points)
     if (bitmap_->isNull() || points.empty()) {
         return;
     }
+    if (Marking()) {
+        Mark(StepKind::Polygon, {}, PointsBox(*bitmap_, points, PenMargin(*this)), &points);
+    }
     PainterFor painter(*bitmap_);
     painter.Antialias(Antialias);
     painter.Pen(PenOf(*this));
@@ -917,6 +1207,9 @@ void Canvas::Polyline(const std::vector<QPoint>& points)
 {
     if (bitmap_->isNull() || points.size() < 2) {
         return;
+    }
+    if (Marking()) {
+        Mark(StepKind::Polyline, {}, PointsBox(*bitmap_, points, PenMargin(*this)), &points);
     }
     if (IsThinSegment(points)) {
         ThinLine(*bitmap_).Draw(points[0], points[1], ThinLineColor());
@@ -934,7 +1227,12 @@ void Canvas::Polylines(const std::vector<std::vector<QPoint>>& runs)
         return;
     }
     std::optional<PainterFor> painter;
+    const bool marking = Marking();
     for (const std::vector<QPoint>& run : runs) {
+        if (marking && run.size() >= 2) {
+            // Each run as the polyline it draws the same pixels as.
+            Mark(StepKind::Polyline, {}, PointsBox(*bitmap_, run, PenMargin(*this)), &run);
+        }
         if (IsThinSegment(run)) {
             // A line of two points (the grid's) sets the same pixels as the painter's line.
             ThinLine(*bitmap_).Draw(run[0], run[1], ThinLineColor());
@@ -993,6 +1291,10 @@ void Canvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
     if (bitmap_->isNull() || x2 <= x1 || y2 <= y1) {
         return;
     }
+    if (Marking()) {
+        Mark(StepKind::Pie, {x1, y1, x2, y2, x3, y3, x4, y4},
+             BoxOn(*bitmap_, x1, y1, int64_t{x2} - 1, int64_t{y2} - 1, PenMargin(*this)));
+    }
     // The rays are taken from the real centre, the shape drawn in the clamped box.
     const QRectF real(x1, y1, double(x2) - x1 - 1, double(y2) - y1 - 1);
     const QRectF r = QRectF(ClampedBox(*bitmap_, x1, y1, x2, y2, CurveMargin)).adjusted(0, 0, -1, -1);
@@ -1008,6 +1310,10 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 {
     if (bitmap_->isNull() || x2 <= x1 || y2 <= y1) {
         return;
+    }
+    if (Marking()) {
+        Mark(StepKind::Arc, {x1, y1, x2, y2, x3, y3, x4, y4},
+             BoxOn(*bitmap_, x1, y1, int64_t{x2} - 1, int64_t{y2} - 1, PenMargin(*this)));
     }
     const QRectF real(x1, y1, double(x2) - x1 - 1, double(y2) - y1 - 1);
     const QRectF r = QRectF(ClampedBox(*bitmap_, x1, y1, x2, y2, CurveMargin)).adjusted(0, 0, -1, -1);
@@ -1028,6 +1334,19 @@ void Canvas::TextOut(int x, int y, const std::string& text)
     const bool reaches =
         int64_t{x} + width > 0 && x < bitmap_->width() && int64_t{y} + height > 0 && y < bitmap_->height();
     const bool opaque = BrushMode != BrushStyle::Clear;
+    if (!bitmap_->isNull() && !text.empty() && reaches && Marking()) {
+        // The glyphs' own boxes; a text the painter writes itself gets the room of a line all round.
+        QRect ink = shaped.plain ? shaped.ink : QRect(-height, -height, width + 2 * height, 3 * height);
+        if (opaque) {
+            ink |= QRect(0, 0, width, height);
+        }
+        if (!ink.isEmpty()) {
+            Mark(StepKind::Text, {x, y},
+                 BoxOn(*bitmap_, int64_t{x} + ink.left(), int64_t{y} + ink.top(), int64_t{x} + ink.right(),
+                       int64_t{y} + ink.bottom(), 0),
+                 nullptr, &text);
+        }
+    }
     if (!bitmap_->isNull() && !text.empty() && reaches && shaped.plain && !shaped.ink.isEmpty()) {
         const QRect drawn = opaque ? shaped.ink | QRect(0, 0, width, height) : shaped.ink;
         if (const QRect footprint = drawn.translated(x, y); MayStamp(*bitmap_, footprint)) {
@@ -1087,6 +1406,9 @@ void Canvas::SetPixel(int x, int y, TColor color)
     if (!bitmap_->rect().contains(x, y)) {
         return;
     }
+    if (Marking()) {
+        Mark(StepKind::Pixel, {x, y, static_cast<int>(color)}, QRect(x, y, 1, 1));
+    }
     bitmap_->setPixel(x, y, ToQColor(color).rgb());
 }
 
@@ -1094,6 +1416,13 @@ void Canvas::CopyRect(const QRect& dest, const QImage& source, const QRect& sour
 {
     if (bitmap_->isNull() || source.isNull() || dest.isEmpty() || sourceRect.isEmpty()) {
         return;
+    }
+    if (MarkedPass::Marks* marks = MarksOn(*bitmap_)) {
+        marks->unknown = marks->unknown || &source == bitmap_; // it reads pixels outside its box
+        Mark(StepKind::Copy,
+             {dest.x(), dest.y(), dest.width(), dest.height(), sourceRect.x(), sourceRect.y(), sourceRect.width(),
+              sourceRect.height()},
+             BoxOn(*bitmap_, dest.left(), dest.top(), dest.right(), dest.bottom(), 1), nullptr, nullptr, &source);
     }
     PainterFor painter(*bitmap_);
     painter.Antialias(false);
@@ -1110,6 +1439,12 @@ void Canvas::Draw(int x, int y, const QImage& source)
 {
     if (bitmap_->isNull() || source.isNull()) {
         return;
+    }
+    if (MarkedPass::Marks* marks = MarksOn(*bitmap_)) {
+        marks->unknown = marks->unknown || &source == bitmap_;
+        Mark(StepKind::Copy, {x, y, -1},
+             BoxOn(*bitmap_, x, y, int64_t{x} + source.width() - 1, int64_t{y} + source.height() - 1, 1), nullptr,
+             nullptr, &source);
     }
     PainterFor painter(*bitmap_);
     painter.Antialias(false);

@@ -5,6 +5,9 @@
 // A drawing step opens a painter on the bitmap for itself, unless a PaintPass is open on that
 // bitmap: then every canvas on it draws through the pass's one painter, which changes pen, brush
 // and font only when they change. Fonts and the shaped glyphs of texts are kept between steps.
+//
+// A frame drawn through a MarkedPass also says where it may differ from the last frame drawn on
+// the same bitmap, so that the window repaints only there.
 
 #include "platform/core/color.h"
 
@@ -15,9 +18,12 @@
 #include <QPen>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -101,6 +107,12 @@ public:
     QFont Font() const;
 
 private:
+    enum class StepKind : uint8_t { Line, Rectangle, FillRect, Ellipse, Polygon, Polyline, Pie, Arc, Text, Pixel, Copy };
+    // While a marked pass is open on the bitmap: notes the step about to be drawn (its kind, this
+    // canvas's pen, brush and font, what it was asked) and the box of pixels it may touch.
+    void Mark(StepKind kind, std::initializer_list<int> values, QRect box, const std::vector<QPoint>* points = nullptr,
+              const std::string* text = nullptr, const QImage* source = nullptr) const;
+    bool Marking() const;
     // A line of two distinct points with a thin solid pen, drawn without the painter.
     bool IsThinSegment(const std::vector<QPoint>& points) const;
     uint32_t ThinLineColor() const;
@@ -126,6 +138,52 @@ public:
 
 private:
     std::unique_ptr<Open> open_; // empty when an outer pass holds the bitmap
+};
+
+// What the last frame drawn through a MarkedPass left on its bitmap: a mark of each drawing step
+// (what it drew, with what pen, brush, font and picture) and the box of pixels it may have touched.
+class StepMemory {
+public:
+    // The next frame counts as changed all over.
+    void Forget() { held_ = false; }
+
+    struct Step {
+        uint64_t mark = 0;
+        QRect box;
+    };
+
+private:
+    friend class MarkedPass;
+    std::vector<Step> steps_;
+    qint64 bitmapKey_ = 0; // the bitmap as the last frame left it
+    QSize size_;
+    bool held_ = false;
+};
+
+// A drawing pass (see PaintPass) that marks every step. Finish() ends it and hands back where the
+// bitmap may differ from the last frame drawn through the same memory: the boxes of the steps that
+// are new, gone or moved in the order, in bands of rows. A pixel outside them is touched by the
+// same steps in the same order as in the last frame, and holds what it held. All of the bitmap
+// when the memory holds no frame of this bitmap as it is now, or a step copied from the bitmap onto
+// itself (it reads pixels outside its box). The memory then holds this frame. A pass opened on a
+// bitmap that has one open already marks nothing, and Finish() says all of the bitmap.
+class MarkedPass {
+public:
+    MarkedPass(QImage& bitmap, StepMemory& memory);
+    ~MarkedPass();
+    MarkedPass(const MarkedPass&) = delete;
+    MarkedPass& operator=(const MarkedPass&) = delete;
+
+    QRegion Finish();
+
+    struct Marks;
+
+private:
+    QImage* bitmap_;
+    StepMemory* memory_;
+    std::unique_ptr<PaintPass> pass_;
+    std::unique_ptr<Marks> marks_; // empty when an outer pass holds the bitmap
+    bool finished_ = false;
 };
 
 } // namespace qarvel

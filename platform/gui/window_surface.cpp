@@ -27,6 +27,7 @@ WindowSurface::WindowSurface(QWidget& window) : window_(&window) {}
 void WindowSurface::Resize(int width, int height)
 {
     underControls_.clear();
+    lastCopy_.reset();
     TakeShown();
     ResizeBitmap(image_, width, height);
     window_->update();
@@ -35,6 +36,7 @@ void WindowSurface::Resize(int width, int height)
 QImage& WindowSurface::Image()
 {
     underControls_.clear(); // it may be drawn on
+    lastCopy_.reset();
     TakeShown();
     return image_;
 }
@@ -48,12 +50,14 @@ const QImage& WindowSurface::Image() const
 void WindowSurface::Changed()
 {
     underControls_.clear();
+    lastCopy_.reset();
     window_->update();
 }
 
 void WindowSurface::Changed(const QRect& rect)
 {
     underControls_.clear();
+    lastCopy_.reset();
     window_->update(rect);
 }
 
@@ -70,11 +74,19 @@ void WindowSurface::TakeShown() const
 
 void WindowSurface::CopyFrom(const QImage& bitmap, int x, int y, int width, int height)
 {
+    CopyFrom(bitmap, x, y, width, height, QRegion(0, 0, width, height));
+}
+
+void WindowSurface::CopyFrom(const QImage& bitmap, int x, int y, int width, int height, const QRegion& changed)
+{
+    const std::optional<LastCopy> last = lastCopy_;
+    lastCopy_.reset();
     if (image_.isNull() || bitmap.isNull() || width <= 0 || height <= 0) {
         underControls_.clear();
         return;
     }
     const QRect area(x, y, width, height);
+    const bool overLast = last && last->bitmap == &bitmap && last->area == area;
     if (shown_ && !area.contains(shown_->area)) {
         TakeShown(); // the part of it this copy leaves
     }
@@ -87,7 +99,12 @@ void WindowSurface::CopyFrom(const QImage& bitmap, int x, int y, int width, int 
     } else {
         Canvas(image_).CopyRect(area, bitmap, QRect(0, 0, width, height));
     }
-    window_->update(RepaintAfterCopy(bitmap, area));
+    QRegion repaint = RepaintAfterCopy(bitmap, area);
+    if (overLast) {
+        repaint &= changed.translated(x, y);
+    }
+    window_->update(repaint);
+    lastCopy_ = LastCopy{&bitmap, area};
 }
 
 QRegion WindowSurface::RepaintAfterCopy(const QImage& bitmap, const QRect& area)
@@ -120,6 +137,7 @@ QRegion WindowSurface::RepaintAfterCopy(const QImage& bitmap, const QRect& area)
 void WindowSurface::FillRect(const QRect& rect, TColor color)
 {
     underControls_.clear();
+    lastCopy_.reset();
     if (image_.isNull()) {
         return;
     }

@@ -46,6 +46,10 @@ public:
     // repaints the area but for the see-through controls over it with the same pixels under
     // them as after the last copy.
     void CopyFrom(const QImage& bitmap, int x, int y, int width, int height);
+    // The same copy of a bitmap of which only the part changed (in the bitmap's coordinates)
+    // differs from what was copied from it last: when that copy was to the same place and nothing
+    // has drawn on the window since, only that part is repainted.
+    void CopyFrom(const QImage& bitmap, int x, int y, int width, int height, const QRegion& changed);
     void FillRect(const QRect& rect, TColor color);
     // The bitmap last copied is about to be drawn anew and copied again: the surface lets go of
     // it without taking a copy, so the drawing does not copy it first (a shared image copies
@@ -81,6 +85,12 @@ private:
         QImage pixels;
     };
     std::vector<UnderControl> underControls_;
+    // The bitmap last copied and where to, while the window shows it as copied. Only compared.
+    struct LastCopy {
+        const QImage* bitmap;
+        QRect area;
+    };
+    std::optional<LastCopy> lastCopy_;
 };
 
 } // namespace qarvel

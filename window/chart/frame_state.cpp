@@ -412,7 +412,7 @@ FrameState ComputeFrameState(const RaceModel& m, const TChartView& kept, TBoatFr
 {
     const double t = clock.ReplayTime;
     FrameState s{ChartFrame{}, kept, WindAtReplayTime(m.wind, m.header.MagVariation, t, m.edition),
-                 m.boats.BoatFocused};
+                 m.boats.BoatFocused, QRegion()};
     ChartFrame& frame = s.Frame;
     frame.ReplayTime = t;
     TChartView& view = s.View;

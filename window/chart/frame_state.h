@@ -18,6 +18,7 @@
 #include "window/state/ui_state.h"
 
 #include <QPoint>
+#include <QRegion>
 
 #include <optional>
 #include <string>
@@ -168,6 +169,9 @@ struct FrameState {
     TWindNow Wind;
     // The boat check boxes' focus, every boat focused when no active one was.
     Table<int, MaxBoats> BoatFocused{};
+    // The part of the chart bitmap whose pixels the frame may have changed (the whole of it
+    // unless the frame was drawn over the last one).
+    QRegion ChangedArea;
 };
 
 // Every boat's bracket at t: BoatActive and CurPoint.

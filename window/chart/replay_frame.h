@@ -12,6 +12,12 @@ namespace qarvel {
 // boat's track highlighted when hoverHighlight is asked for and a boat is hovered; with Auto
 // Trace on, or while that picture is not drawn yet, it is the sea colour over ChartRect. Hands
 // back what DrawChart found.
+//
+// With the memory of the last frame drawn on this canvas, ChangedArea says where this frame may
+// differ from it; the memory then holds this frame.
+FrameState DrawReplayFrame(Canvas& canvas, StepMemory& memory, ChartScene& scene, const TPageBitmaps& bitmaps,
+                           const FrameControls& controls, bool hoverHighlight);
+// A frame whose ChangedArea is all of the canvas.
 FrameState DrawReplayFrame(Canvas& canvas, ChartScene& scene, const TPageBitmaps& bitmaps,
                            const FrameControls& controls, bool hoverHighlight);
 
