@@ -704,8 +704,7 @@ void Canvas::Mark(StepKind kind, std::initializer_list<int> values, QRect box, c
         }
     }
     if (text != nullptr) {
-        m.Add(*text);
-        m.Add(FontName);
+        m.Add(*text); // with the font among the values
     }
     if (source != nullptr) {
         // A picture is known by its key, which changes whenever it is drawn on.
@@ -1188,6 +1187,258 @@ void Canvas::Ellipses(const std::vector<QRect>& boxes)
     }
 }
 
+namespace {
+
+// Small shapes with smooth edges (a frame's 81 hulls, sails and wind vanes), filled and outlined
+// here rather than by the painter, which spends several microseconds setting up each one. Each
+// pixel's part inside the shape is its exact area there; the shape's colour is blended over the
+// pixel by that part as the painter blends. The outline is drawn as the painter's thin smooth
+// lines are. Inside and away from the edges the pixels are the painter's; on the edges they
+// differ from its by some levels.
+class SmoothShape {
+public:
+    static constexpr int MaxSide = 256;
+
+    // Whether a shape of these points with this pen and brush can be drawn here on bitmap: its box
+    // with room for the pen inside the bitmap and small, a thin solid pen or none, a solid brush
+    // or none, a 32-bit bitmap.
+    static std::optional<QRect> Footprint(const Canvas& c, const QImage& bitmap, const std::vector<QPoint>& points)
+    {
+        if (!c.Antialias || c.PenWidth > 1 || (c.PenMode != PenStyle::Solid && c.PenMode != PenStyle::Clear) ||
+            (bitmap.format() != QImage::Format_RGB32 && bitmap.format() != QImage::Format_ARGB32) || points.size() < 2) {
+            return std::nullopt;
+        }
+        int l = points[0].x(), r = l, t = points[0].y(), b = t;
+        for (QPoint p : points) {
+            l = std::min(l, p.x());
+            r = std::max(r, p.x());
+            t = std::min(t, p.y());
+            b = std::max(b, p.y());
+        }
+        const QRect box = QRect(QPoint(l, t), QPoint(r, b)).adjusted(-2, -2, 2, 2);
+        if (box.width() > MaxSide || box.height() > MaxSide || !bitmap.rect().contains(box)) {
+            return std::nullopt;
+        }
+        return box;
+    }
+
+    // Fills the closed polygon of points with fill, then outlines it (closed or not) with pen.
+    static void Draw(QImage& bitmap, const QRect& box, const std::vector<QPoint>& points, bool closed,
+                     std::optional<uint32_t> fill, std::optional<uint32_t> pen)
+    {
+        Coverage& area = Area();
+        const QPointF origin = box.topLeft();
+        if (fill) {
+            area.ResetEdges(box.size());
+            const size_t n = points.size();
+            for (size_t i = 0; i < n; ++i) {
+                area.Edge(QPointF(points[i]) - origin, QPointF(points[(i + 1) % n]) - origin);
+            }
+            area.Blend(bitmap, box.topLeft(), *fill, true);
+        }
+        if (pen) {
+            area.ResetLines(box.size());
+            const size_t n = points.size();
+            for (size_t i = 0; i + 1 < n || (closed && i < n); ++i) {
+                area.Line(QPointF(points[i]) - origin, QPointF(points[(i + 1) % n]) - origin);
+            }
+            area.BlendLines(bitmap, box.topLeft(), *pen);
+        }
+    }
+
+private:
+    // Signed areas of edges accumulated per pixel; a row's running sum is the part of each pixel
+    // inside the shape.
+    class Coverage {
+    public:
+        // For edges (fills) or for lines (outlines).
+        void ResetEdges(QSize size)
+        {
+            width_ = size.width();
+            height_ = size.height();
+            cells_.assign(static_cast<size_t>(width_ + 2) * static_cast<size_t>(height_), 0.f);
+        }
+        void ResetLines(QSize size)
+        {
+            width_ = size.width();
+            height_ = size.height();
+            clear_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 1.f);
+        }
+
+        // A thin line from p to q as the painter's smooth thin pen draws it: in each row (or
+        // column) of the longer direction whose centre lies on the line, flat at the ends, one
+        // pixel's worth shared by the two pixels nearest the line at that centre. Lines over one
+        // another let through what each lets through, as when they are blended one after the other.
+        void Line(QPointF p, QPointF q)
+        {
+            const bool steep = std::fabs(q.y() - p.y()) > std::fabs(q.x() - p.x());
+            double a1 = steep ? p.y() : p.x(), b1 = steep ? p.x() : p.y();
+            double a2 = steep ? q.y() : q.x(), b2 = steep ? q.x() : q.y();
+            if (a1 == a2) {
+                return;
+            }
+            if (a1 > a2) {
+                std::swap(a1, a2);
+                std::swap(b1, b2);
+            }
+            const double slope = (b2 - b1) / (a2 - a1);
+            const int first = static_cast<int>(std::floor(a1 + 0.5));
+            const int last = static_cast<int>(std::floor(a2 + 0.5));
+            for (int a = first; a < last; ++a) {
+                const double b = b1 + (a + 0.5 - a1) * slope - 0.5;
+                const int bi = static_cast<int>(std::floor(b));
+                const float f = static_cast<float>(b - bi);
+                Cover(steep ? bi : a, steep ? a : bi, 1.f - f);
+                Cover(steep ? bi + 1 : a, steep ? a : bi + 1, f);
+            }
+        }
+
+        void Edge(QPointF p, QPointF q)
+        {
+            if (p.y() == q.y()) {
+                return;
+            }
+            const float dir = p.y() < q.y() ? 1.f : -1.f;
+            if (p.y() > q.y()) {
+                std::swap(p, q);
+            }
+            const double dxdy = (q.x() - p.x()) / (q.y() - p.y());
+            double x = p.x();
+            const int yStart = std::max(0, static_cast<int>(std::floor(p.y())));
+            if (p.y() < 0) {
+                x -= p.y() * dxdy;
+            }
+            const int yEnd = std::min(height_, static_cast<int>(std::ceil(q.y())));
+            for (int y = yStart; y < yEnd; ++y) {
+                float* row = &cells_[static_cast<size_t>(y) * static_cast<size_t>(width_ + 2)];
+                const double dy = std::min<double>(y + 1, q.y()) - std::max<double>(y, p.y());
+                const double xNext = x + dxdy * dy;
+                const float d = static_cast<float>(dy) * dir;
+                const double x0 = std::min(x, xNext);
+                const double x1 = std::max(x, xNext);
+                const double x0Floor = std::floor(x0);
+                const int x0i = static_cast<int>(x0Floor);
+                const double x1Ceil = std::ceil(x1);
+                const int x1i = static_cast<int>(x1Ceil);
+                if (x1i <= x0i + 1) {
+                    const float xmf = static_cast<float>(0.5 * (x + xNext) - x0Floor);
+                    row[x0i] += d - d * xmf;
+                    row[x0i + 1] += d * xmf;
+                } else {
+                    const double s = 1.0 / (x1 - x0);
+                    const double x0f = x0 - x0Floor;
+                    const double a0 = 0.5 * s * (1 - x0f) * (1 - x0f);
+                    const double x1f = x1 - x1Ceil + 1;
+                    const double am = 0.5 * s * x1f * x1f;
+                    row[x0i] += static_cast<float>(d * a0);
+                    if (x1i == x0i + 2) {
+                        row[x0i + 1] += static_cast<float>(d * (1 - a0 - am));
+                    } else {
+                        const double a1 = s * (1.5 - x0f);
+                        row[x0i + 1] += static_cast<float>(d * (a1 - a0));
+                        for (int xi = x0i + 2; xi < x1i - 1; ++xi) {
+                            row[xi] += static_cast<float>(d * s);
+                        }
+                        const double a2 = a1 + (x1i - x0i - 3) * s;
+                        row[x1i - 1] += static_cast<float>(d * (1 - a2 - am));
+                    }
+                    row[x1i] += static_cast<float>(d * am);
+                }
+                x = xNext;
+            }
+        }
+
+        // Blends colour over the bitmap from at by each pixel's part: folded by twos for a fill
+        // (odd-even, as the painter fills a polygon), up to one for an outline.
+        void Blend(QImage& bitmap, QPoint at, uint32_t colour, bool oddEven) const
+        {
+            for (int y = 0; y < height_; ++y) {
+                const float* row = &cells_[static_cast<size_t>(y) * static_cast<size_t>(width_ + 2)];
+                auto* to = reinterpret_cast<uint32_t*>(bitmap.scanLine(at.y() + y)) + at.x();
+                float sum = 0;
+                for (int x = 0; x < width_; ++x) {
+                    sum += row[x];
+                    float part = std::fabs(sum);
+                    if (part < 1.f / 510) {
+                        continue;
+                    }
+                    if (part > 1) {
+                        if (oddEven) {
+                            part = std::fmod(part, 2.f);
+                            part = part > 1 ? 2 - part : part;
+                        } else {
+                            part = 1;
+                        }
+                    }
+                    const int coverage = static_cast<int>(part * 255.f + 0.5f);
+                    if (coverage == 255) {
+                        to[x] = colour;
+                    } else if (coverage > 0) {
+                        to[x] = ByteMul(colour, coverage) + ByteMul(to[x], 255 - coverage);
+                    }
+                }
+            }
+        }
+
+        void BlendLines(QImage& bitmap, QPoint at, uint32_t colour) const
+        {
+            for (int y = 0; y < height_; ++y) {
+                const float* row = &clear_[static_cast<size_t>(y) * static_cast<size_t>(width_)];
+                auto* to = reinterpret_cast<uint32_t*>(bitmap.scanLine(at.y() + y)) + at.x();
+                for (int x = 0; x < width_; ++x) {
+                    if (row[x] == 1.f) {
+                        continue;
+                    }
+                    const int coverage = static_cast<int>((1.f - row[x]) * 255.f + 0.5f);
+                    if (coverage >= 255) {
+                        to[x] = colour;
+                    } else if (coverage > 0) {
+                        to[x] = ByteMul(colour, coverage) + ByteMul(to[x], 255 - coverage);
+                    }
+                }
+            }
+        }
+
+    private:
+        void Cover(int x, int y, float part)
+        {
+            if (x >= 0 && x < width_ && y >= 0 && y < height_ && part > 0) {
+                clear_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] *= 1.f - part;
+            }
+        }
+
+        // Each of the four bytes of x times a / 255, rounded, as the painter blends.
+        static uint32_t ByteMul(uint32_t x, int a)
+        {
+            uint32_t t = (x & 0xff00ff) * static_cast<uint32_t>(a);
+            t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+            t &= 0xff00ff;
+            x = ((x >> 8) & 0xff00ff) * static_cast<uint32_t>(a);
+            x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
+            x &= 0xff00ff00;
+            return x | t;
+        }
+
+        int width_ = 0;
+        int height_ = 0;
+        std::vector<float> cells_;
+        std::vector<float> clear_; // what the lines let through of each pixel
+    };
+
+    static Coverage& Area()
+    {
+        static thread_local Coverage area;
+        return area;
+    }
+};
+
+uint32_t OpaquePixel(TColor c)
+{
+    return 0xFF000000u | (c & 0xFFFFFFu);
+}
+
+} // namespace
+
 void Canvas::Polygon(const std::vector<QPoint>& points)
 {
     if (bitmap_->isNull() || points.empty()) {
@@ -1195,6 +1446,12 @@ void Canvas::Polygon(const std::vector<QPoint>& points)
     }
     if (Marking()) {
         Mark(StepKind::Polygon, {}, PointsBox(*bitmap_, points, PenMargin(*this)), &points);
+    }
+    if (const std::optional<QRect> box = SmoothShape::Footprint(*this, *bitmap_, points)) {
+        SmoothShape::Draw(*bitmap_, *box, points, true,
+                          BrushMode == BrushStyle::Clear ? std::nullopt : std::optional(OpaquePixel(BrushColor)),
+                          PenMode == PenStyle::Clear ? std::nullopt : std::optional(OpaquePixel(PenColor)));
+        return;
     }
     PainterFor painter(*bitmap_);
     painter.Antialias(Antialias);
@@ -1210,6 +1467,11 @@ void Canvas::Polyline(const std::vector<QPoint>& points)
     }
     if (Marking()) {
         Mark(StepKind::Polyline, {}, PointsBox(*bitmap_, points, PenMargin(*this)), &points);
+    }
+    if (const std::optional<QRect> box = SmoothShape::Footprint(*this, *bitmap_, points);
+        box && PenMode != PenStyle::Clear) {
+        SmoothShape::Draw(*bitmap_, *box, points, false, std::nullopt, OpaquePixel(PenColor));
+        return;
     }
     if (IsThinSegment(points)) {
         ThinLine(*bitmap_).Draw(points[0], points[1], ThinLineColor());
@@ -1341,7 +1603,8 @@ void Canvas::TextOut(int x, int y, const std::string& text)
             ink |= QRect(0, 0, width, height);
         }
         if (!ink.isEmpty()) {
-            Mark(StepKind::Text, {x, y},
+            const auto fontKey = reinterpret_cast<uintptr_t>(&font);
+            Mark(StepKind::Text, {x, y, static_cast<int>(fontKey), static_cast<int>(fontKey >> 32)},
                  BoxOn(*bitmap_, int64_t{x} + ink.left(), int64_t{y} + ink.top(), int64_t{x} + ink.right(),
                        int64_t{y} + ink.bottom(), 0),
                  nullptr, &text);

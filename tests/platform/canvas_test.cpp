@@ -5,7 +5,9 @@
 
 #include <QPainter>
 
+#include <array>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <random>
 
@@ -612,6 +614,121 @@ TEST(Canvas, TextsDrawnAgainSetThePaintersPixels)
             EXPECT_EQ(c.PenPos(), QPoint(x + metrics.horizontalAdvance(s), y));
         }
     }
+}
+
+} // namespace
+} // namespace qarvel
+
+namespace qarvel {
+namespace {
+
+// The largest difference of a colour channel between two pictures, and how many pixels differ.
+std::pair<int, int> Difference(const QImage& a, const QImage& b)
+{
+    int most = 0;
+    int pixels = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                    std::abs(qBlue(p) - qBlue(q))});
+            most = std::max(most, d);
+            pixels += d > 0 ? 1 : 0;
+        }
+    }
+    return {most, pixels};
+}
+
+// Small smooth shapes (hulls, sails, vanes) are filled and outlined by the canvas itself: the
+// painter's pixels but for a few levels on a few edge pixels, for hull-like and random polygons,
+// with a pen or a brush or both, and for open outlines; a shape reaching past the bitmap is left
+// to the painter and comes out exactly as its.
+TEST(Canvas, SmallSmoothShapesAreThePaintersButForAFewLevelsOnTheirEdges)
+{
+    std::mt19937 random(2112);
+    std::uniform_real_distribution<double> turn(0, 2 * std::numbers::pi);
+    std::uniform_int_distribution<int> coordinate(-8, 72);
+    const TColor colours[] = {Red, Blue, White, 0x804000, 0x000000, 0xFFFF00};
+    int shapes = 0;
+    for (int round = 0; round < 400; ++round) {
+        QImage expected(64, 64, QImage::Format_RGB32);
+        expected.fill(ToQColor(colours[random() % 6]));
+        // Something under the shape, so that the blending shows.
+        {
+            QPainter p(&expected);
+            p.fillRect(QRect(0, 0, 64, 20), ToQColor(colours[random() % 6]));
+        }
+        QImage drawn = expected.copy();
+        Canvas c(drawn);
+        c.Antialias = true;
+        c.PenColor = colours[random() % 6];
+        c.BrushColor = colours[random() % 6];
+        c.PenMode = random() % 4 == 0 ? PenStyle::Clear : PenStyle::Solid;
+        c.BrushMode = random() % 4 == 0 ? BrushStyle::Clear : BrushStyle::Solid;
+        std::vector<QPoint> points;
+        const int kind = static_cast<int>(random() % 3);
+        if (kind == 0) { // a hull at any heading and size
+            const double a = turn(random);
+            const double size = 10 + static_cast<double>(random() % 30);
+            const double xs[] = {0, 12, 15, 10, -10, -15, -12, 0};
+            const double ys[] = {-50, -10, 20, 50, 50, 20, -10, -50};
+            for (int k = 0; k < 8; ++k) {
+                const double x = xs[k] * size / 100;
+                const double y = ys[k] * size / 100;
+                points.emplace_back(static_cast<int>(std::lround(32 + x * std::cos(a) - y * std::sin(a))),
+                                    static_cast<int>(std::lround(32 + x * std::sin(a) + y * std::cos(a))));
+            }
+        } else { // any points, crossing themselves, off the bitmap at times
+            for (int k = 0, n = 3 + static_cast<int>(random() % 5); k < n; ++k) {
+                points.emplace_back(coordinate(random), coordinate(random));
+            }
+        }
+        const bool outline = kind == 2;
+        {
+            QPainter p(&expected);
+            p.setRenderHint(QPainter::Antialiasing);
+            if (c.PenMode == PenStyle::Clear) {
+                p.setPen(Qt::NoPen);
+            } else {
+                QPen pen(ToQColor(c.PenColor));
+                pen.setCapStyle(Qt::FlatCap);
+                pen.setJoinStyle(Qt::RoundJoin);
+                p.setPen(pen);
+            }
+            p.setBrush(c.BrushMode == BrushStyle::Clear ? QBrush(Qt::NoBrush) : QBrush(ToQColor(c.BrushColor)));
+            if (outline) {
+                p.drawPolyline(points.data(), static_cast<int>(points.size()));
+            } else {
+                p.drawPolygon(points.data(), static_cast<int>(points.size()));
+            }
+        }
+        if (outline) {
+            c.Polyline(points);
+        } else {
+            c.Polygon(points);
+        }
+        bool inside = true;
+        for (QPoint p : points) {
+            inside = inside && QRect(2, 2, 60, 60).contains(p);
+        }
+        const auto [most, pixels] = Difference(drawn, expected);
+        if (!inside) {
+            EXPECT_EQ(most, 0) << "round " << round << ": a shape past the bitmap is the painter's";
+            continue;
+        }
+        ++shapes;
+        // A shape crossing itself folds its parts as the painter's odd-even fill, more coarsely.
+        const int allowed = kind == 1 ? 64 : 8;
+        EXPECT_LE(most, allowed) << "round " << round << (outline ? " outline" : " polygon");
+        // Edge pixels only: fewer than two for every pixel of the outline's length.
+        double length = 0;
+        for (size_t k = 0; k + 1 < points.size(); ++k) {
+            length += std::hypot(points[k + 1].x() - points[k].x(), points[k + 1].y() - points[k].y());
+        }
+        EXPECT_LE(pixels, kind == 1 ? 4 * length + 40 : 2 * length + 8) << "round " << round;
+    }
+    EXPECT_GT(shapes, 100);
 }
 
 } // namespace
