@@ -502,6 +502,14 @@ PaintPass::~PaintPass()
 struct MarkedPass::Marks {
     std::vector<StepMemory::Step> steps;
     bool unknown = false; // a step read pixels outside its box: the frame changed all over
+    const std::vector<StepMemory::Step>* last = nullptr; // the last frame's, while drawn over it
+    QSize size;
+
+    // When the step just marked is the frame's first and the last frame's first too, and lays
+    // every pixel it covers anew (an opaque fill or picture): the part of the bitmap where the last
+    // frame drew over it, which is all it needs to paint. Elsewhere the bitmap still holds what it
+    // laid there.
+    std::optional<QRegion> FirstStepAgain() const;
 };
 
 namespace {
@@ -675,6 +683,19 @@ QRegion BandsOf(const std::vector<QRect>& boxes, QSize size)
 
 } // namespace
 
+std::optional<QRegion> MarkedPass::Marks::FirstStepAgain() const
+{
+    if (unknown || last == nullptr || steps.size() != 1 || last->empty() || (*last)[0].mark != steps[0].mark) {
+        return std::nullopt;
+    }
+    std::vector<QRect> over;
+    over.reserve(last->size());
+    for (size_t i = 1; i < last->size(); ++i) {
+        over.push_back((*last)[i].box);
+    }
+    return BandsOf(over, size);
+}
+
 bool Canvas::Marking() const
 {
     return MarksOn(*bitmap_) != nullptr;
@@ -726,9 +747,12 @@ MarkedPass::MarkedPass(QImage& bitmap, StepMemory& memory) : bitmap_(&bitmap), m
         return;
     }
     marks_ = std::make_unique<Marks>();
+    marks_->size = bitmap.size();
     open->marks = marks_.get();
     if (!(memory.held_ && memory.size_ == bitmap.size() && memory.bitmapKey_ == keyBefore)) {
         marks_->unknown = true; // not drawn over the last frame of this memory
+    } else {
+        marks_->last = &memory.steps_;
     }
 }
 
@@ -869,11 +893,21 @@ void Canvas::FillRect(int x1, int y1, int x2, int y2)
     if (bitmap_->isNull() || x2 <= x1 || y2 <= y1 || BrushMode == BrushStyle::Clear) {
         return;
     }
-    if (Marking()) {
+    const QRect box = ClampedBox(*bitmap_, x1, y1, x2, y2, RectMargin);
+    std::optional<QRegion> again;
+    if (MarkedPass::Marks* marks = MarksOn(*bitmap_)) {
         Mark(StepKind::FillRect, {x1, y1, x2, y2}, BoxOn(*bitmap_, x1, y1, int64_t{x2} - 1, int64_t{y2} - 1, 0));
+        again = marks->FirstStepAgain();
     }
     PainterFor painter(*bitmap_);
-    painter->fillRect(ClampedBox(*bitmap_, x1, y1, x2, y2, RectMargin), ToQColor(BrushColor));
+    if (again) {
+        // The frame's background over the last one's: only where the last frame drew over it.
+        for (const QRect& r : *again & box) {
+            painter->fillRect(r, ToQColor(BrushColor));
+        }
+        return;
+    }
+    painter->fillRect(box, ToQColor(BrushColor));
 }
 
 namespace {
@@ -1610,7 +1644,10 @@ void Canvas::TextOut(int x, int y, const std::string& text)
                  nullptr, &text);
         }
     }
-    if (!bitmap_->isNull() && !text.empty() && reaches && shaped.plain && !shaped.ink.isEmpty()) {
+    // Up to 48 pixels high: larger glyphs are not kept by the painter as pictures but filled as
+    // outlines, and those are not always the same pixels moved.
+    if (!bitmap_->isNull() && !text.empty() && reaches && shaped.plain && !shaped.ink.isEmpty() &&
+        font.font.pixelSize() <= 48) {
         const QRect drawn = opaque ? shaped.ink | QRect(0, 0, width, height) : shaped.ink;
         if (const QRect footprint = drawn.translated(x, y); MayStamp(*bitmap_, footprint)) {
             SetPixelStamps::Key key;
@@ -1703,14 +1740,25 @@ void Canvas::Draw(int x, int y, const QImage& source)
     if (bitmap_->isNull() || source.isNull()) {
         return;
     }
+    std::optional<QRegion> again;
     if (MarkedPass::Marks* marks = MarksOn(*bitmap_)) {
         marks->unknown = marks->unknown || &source == bitmap_;
         Mark(StepKind::Copy, {x, y, -1},
              BoxOn(*bitmap_, x, y, int64_t{x} + source.width() - 1, int64_t{y} + source.height() - 1, 1), nullptr,
              nullptr, &source);
+        if (!source.hasAlphaChannel()) {
+            again = marks->FirstStepAgain();
+        }
     }
     PainterFor painter(*bitmap_);
     painter.Antialias(false);
+    if (again) {
+        // The fixed chart under the frame over the last one's: only where the last frame drew over it.
+        for (const QRect& r : *again & QRect(QPoint(x, y), source.size())) {
+            painter->drawImage(r.topLeft(), source, r.translated(-x, -y));
+        }
+        return;
+    }
     if (&source == bitmap_) {
         const QImage copy = source.copy();
         painter->drawImage(x, y, copy);

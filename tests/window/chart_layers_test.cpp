@@ -11,6 +11,7 @@
 #include "window/chart/chart_labels.h"
 #include "window/chart/chart_wind.h"
 #include "window/chart/draw_chart.h"
+#include "window/chart/replay_frame.h"
 
 #include "tests/racedata/synthetic_tracks.h"
 #include "tests/window/chart_scene_groups.h"
@@ -729,6 +730,48 @@ TEST(SpeedMemo, ShownInSmallScreenModeAlsoWithoutActiveBoats)
     s.ui.SmallScreenMode = 0;
     EXPECT_FALSE(s.Draw(60).ShowSpeedMemo);
     EXPECT_EQ(ReplaySpeedMemoText(2.5), "Play SPD= 2.5x");
+}
+
+// Frames drawn over the last one through one memory: the background laid again only where the
+// last frame drew over it, and the changed area saying where the frame may differ. Each is the
+// frame drawn whole on a fresh bitmap, and outside its changed area it is the frame before.
+TEST(ReplayFrames, AFrameDrawnOverTheLastIsTheFrameDrawnWholeAndChangesOnlyItsChangedArea)
+{
+    for (int autoTrace : {1, 0}) {
+        Scene s;
+        s.ui.AutoTrace = autoTrace;
+        s.ui.NameLevel = 2; // names and speeds, new texts as the boats speed up
+        s.view.ChartRect = {0, 0, 800, 600};
+        TPageBitmaps bitmaps;
+        bitmaps.ChartBitmap = MakeBitmap(800, 600);
+        bitmaps.StaticChartBitmap = MakeBitmap(800, 600);
+        bitmaps.StaticChartBitmap.fill(QColor(0x20, 0x60, 0x90));
+        Canvas over(bitmaps.ChartBitmap);
+        StepMemory memory;
+        int partial = 0;
+        for (double t = -40; t < 140; t += 3.7) {
+            s.clock.ReplayTime = t;
+            const QImage before = bitmaps.ChartBitmap.copy();
+            ChartScene scene = s.MakeScene();
+            const FrameState drawn = DrawReplayFrame(over, memory, scene, bitmaps, s.controls, false);
+            QImage fresh = MakeBitmap(800, 600);
+            Canvas whole(fresh);
+            ChartScene again = s.MakeScene();
+            DrawReplayFrame(whole, again, bitmaps, s.controls, false);
+            ASSERT_TRUE(bitmaps.ChartBitmap == fresh) << "t = " << t << ", Auto Trace " << autoTrace;
+            for (int y = 0; y < 600; ++y) {
+                for (int x = 0; x < 800; ++x) {
+                    if (!drawn.ChangedArea.contains(QPoint(x, y))) {
+                        ASSERT_EQ(bitmaps.ChartBitmap.pixel(x, y), before.pixel(x, y))
+                            << x << ", " << y << " outside the changed area at t = " << t;
+                    }
+                }
+            }
+            partial += drawn.ChangedArea != QRegion(0, 0, 800, 600) ? 1 : 0;
+            KeepFrameState(s.m, s.view, drawn);
+        }
+        EXPECT_GT(partial, 40) << "Auto Trace " << autoTrace; // all but the first of 49
+    }
 }
 
 } // namespace

@@ -286,6 +286,34 @@ TEST_F(ReplayTicks, ATickRepaintsTheStopWatchButtonOnlyWhenTheChartUnderItChange
     EXPECT_EQ(FromQColor(shown.pixelColor(0, 0)), 0x204060u);
 }
 
+// The window repaints only where a frame differs from the last one: what it shows after every
+// tick is what it shows when painted anew.
+TEST_F(ReplayTicks, TheWindowShowsEveryFrameItRepaintsOnlyInPart)
+{
+    TForm1& f = Start();
+    f.show();
+    f.Splash().panel->hide();
+    f.Timer2.Fire(); // the replay runs
+    RunTicks(f, 5);
+    const QRect chart(0, 0, f.view.ChartWidth, f.view.ChartHeight);
+    int movingFrames = 0;
+    for (int i = 0; i < 30; ++i) {
+        f.clock.TimeStep = 2; // two seconds of the race a frame: the boats move a few pixels
+        const QImage before = f.bitmaps.ChartBitmap.copy();
+        f.Timer1.Fire();
+        QApplication::processEvents();
+        movingFrames += f.bitmaps.ChartBitmap == before ? 0 : 1;
+        if (i % 10 == 9) {
+            WaitMs(20); // the window's repaint, which Qt may hold back a few milliseconds
+            const QImage shown = f.screen()->grabWindow(f.winId()).toImage().copy(chart);
+            const QImage fresh = f.grab(chart).toImage();
+            ASSERT_EQ(shown.convertToFormat(QImage::Format_RGB32), fresh.convertToFormat(QImage::Format_RGB32))
+                << "tick " << i;
+        }
+    }
+    EXPECT_EQ(movingFrames, 30);
+}
+
 TEST_F(ReplayTicks, TheEtCtPanelShowsOnceTheSplashIsGoneForARaceWithHandicaps)
 {
     RaceText race;
