@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <cwchar>
 #include <deque>
 #include <limits>
 #include <numbers>
@@ -509,7 +510,7 @@ struct MarkedPass::Marks {
     // every pixel it covers anew (an opaque fill or picture): the part of the bitmap where the last
     // frame drew over it, which is all it needs to paint. Elsewhere the bitmap still holds what it
     // laid there.
-    std::optional<QRegion> FirstStepAgain() const;
+    std::optional<std::vector<QRect>> FirstStepAgain() const;
 };
 
 namespace {
@@ -683,18 +684,77 @@ QRegion BandsOf(const std::vector<QRect>& boxes, QSize size)
 
 } // namespace
 
-std::optional<QRegion> MarkedPass::Marks::FirstStepAgain() const
+std::optional<std::vector<QRect>> MarkedPass::Marks::FirstStepAgain() const
 {
     if (unknown || last == nullptr || steps.size() != 1 || last->empty() || (*last)[0].mark != steps[0].mark) {
         return std::nullopt;
     }
-    std::vector<QRect> over;
-    over.reserve(last->size());
+    // The boxes of the last frame's other steps, in tiles of 8 x 8 pixels; each run of tiles in a
+    // row of them one rectangle.
+    constexpr int Shift = 3;
+    const int columns = (size.width() + 7) >> Shift;
+    const int rows = (size.height() + 7) >> Shift;
+    std::vector<uint8_t> tiles(static_cast<size_t>(columns) * static_cast<size_t>(rows), 0);
     for (size_t i = 1; i < last->size(); ++i) {
-        over.push_back((*last)[i].box);
+        const QRect& box = (*last)[i].box;
+        for (int r = box.top() >> Shift; r <= box.bottom() >> Shift; ++r) {
+            std::fill_n(tiles.begin() + static_cast<ptrdiff_t>(r) * columns + (box.left() >> Shift),
+                        (box.right() >> Shift) - (box.left() >> Shift) + 1, uint8_t{1});
+        }
     }
-    return BandsOf(over, size);
+    std::vector<QRect> over;
+    const QRect all(QPoint(0, 0), size);
+    for (int r = 0; r < rows; ++r) {
+        const uint8_t* row = tiles.data() + static_cast<ptrdiff_t>(r) * columns;
+        for (int col = 0; col < columns;) {
+            if (row[col] == 0) {
+                ++col;
+                continue;
+            }
+            const int first = col;
+            while (col < columns && row[col] != 0) {
+                ++col;
+            }
+            over.push_back(QRect(first << Shift, r << Shift, (col - first) << Shift, 1 << Shift) & all);
+        }
+    }
+    return over;
 }
+
+namespace {
+
+// Copies a rectangle of pixels (inside both) from one 32-bit bitmap to another, or fills it with
+// one pixel value, row by row.
+void CopyPixels(QImage& to, const QImage& from, const QRect& r, QPoint fromAt)
+{
+    const size_t rowBytes = static_cast<size_t>(r.width()) * 4;
+    uchar* target = to.bits() + static_cast<ptrdiff_t>(r.top()) * to.bytesPerLine() + r.left() * 4;
+    const uchar* source = from.constBits() + static_cast<ptrdiff_t>(fromAt.y()) * from.bytesPerLine() + fromAt.x() * 4;
+    for (int y = 0; y < r.height(); ++y, target += to.bytesPerLine(), source += from.bytesPerLine()) {
+        std::memcpy(target, source, rowBytes);
+    }
+}
+
+// The C library's wide-character fill sets 32-bit values as fast as memory takes them.
+static_assert(sizeof(wchar_t) == sizeof(uint32_t));
+
+void FillPixels(QImage& to, const QRect& r, uint32_t value)
+{
+    if (r.isEmpty()) {
+        return;
+    }
+    uchar* row = to.bits() + static_cast<ptrdiff_t>(r.top()) * to.bytesPerLine() + r.left() * 4;
+    for (int y = 0; y < r.height(); ++y, row += to.bytesPerLine()) {
+        std::wmemset(reinterpret_cast<wchar_t*>(row), static_cast<wchar_t>(value), static_cast<size_t>(r.width()));
+    }
+}
+
+bool Is32Bit(const QImage& b)
+{
+    return b.format() == QImage::Format_RGB32 || b.format() == QImage::Format_ARGB32;
+}
+
+} // namespace
 
 bool Canvas::Marking() const
 {
@@ -894,19 +954,22 @@ void Canvas::FillRect(int x1, int y1, int x2, int y2)
         return;
     }
     const QRect box = ClampedBox(*bitmap_, x1, y1, x2, y2, RectMargin);
-    std::optional<QRegion> again;
+    std::optional<std::vector<QRect>> again;
     if (MarkedPass::Marks* marks = MarksOn(*bitmap_)) {
         Mark(StepKind::FillRect, {x1, y1, x2, y2}, BoxOn(*bitmap_, x1, y1, int64_t{x2} - 1, int64_t{y2} - 1, 0));
-        again = marks->FirstStepAgain();
+        if (Is32Bit(*bitmap_)) {
+            again = marks->FirstStepAgain();
+        }
     }
-    PainterFor painter(*bitmap_);
     if (again) {
         // The frame's background over the last one's: only where the last frame drew over it.
-        for (const QRect& r : *again & box) {
-            painter->fillRect(r, ToQColor(BrushColor));
+        const uint32_t value = 0xFF000000u | (BrushColor & 0xFFFFFFu);
+        for (const QRect& r : *again) {
+            FillPixels(*bitmap_, r & box, value);
         }
         return;
     }
+    PainterFor painter(*bitmap_);
     painter->fillRect(box, ToQColor(BrushColor));
 }
 
@@ -1740,25 +1803,29 @@ void Canvas::Draw(int x, int y, const QImage& source)
     if (bitmap_->isNull() || source.isNull()) {
         return;
     }
-    std::optional<QRegion> again;
+    std::optional<std::vector<QRect>> again;
     if (MarkedPass::Marks* marks = MarksOn(*bitmap_)) {
         marks->unknown = marks->unknown || &source == bitmap_;
         Mark(StepKind::Copy, {x, y, -1},
              BoxOn(*bitmap_, x, y, int64_t{x} + source.width() - 1, int64_t{y} + source.height() - 1, 1), nullptr,
              nullptr, &source);
-        if (!source.hasAlphaChannel()) {
+        if (source.format() == bitmap_->format() && source.format() == QImage::Format_RGB32) {
             again = marks->FirstStepAgain();
         }
     }
-    PainterFor painter(*bitmap_);
-    painter.Antialias(false);
     if (again) {
         // The fixed chart under the frame over the last one's: only where the last frame drew over it.
-        for (const QRect& r : *again & QRect(QPoint(x, y), source.size())) {
-            painter->drawImage(r.topLeft(), source, r.translated(-x, -y));
+        const QRect covered = QRect(QPoint(x, y), source.size()) & bitmap_->rect();
+        for (const QRect& r : *again) {
+            const QRect part = r & covered;
+            if (!part.isEmpty()) {
+                CopyPixels(*bitmap_, source, part, part.topLeft() - QPoint(x, y));
+            }
         }
         return;
     }
+    PainterFor painter(*bitmap_);
+    painter.Antialias(false);
     if (&source == bitmap_) {
         const QImage copy = source.copy();
         painter->drawImage(x, y, copy);
