@@ -8,6 +8,10 @@
 //
 // A frame drawn through a MarkedPass also says where it may differ from the last frame drawn on
 // the same bitmap, so that the window repaints only there.
+//
+// Two kinds of step do not go through the painter each time: a text drawn again is set from the
+// pixels it set before, and a small smooth shape (a hull, a sail, a wind vane) is filled and
+// outlined by the canvas itself, a few levels off the painter's on its edge pixels.
 
 #include "platform/core/color.h"
 
