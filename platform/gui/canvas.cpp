@@ -1312,8 +1312,13 @@ public:
             t = std::min(t, p.y());
             b = std::max(b, p.y());
         }
+        // Inside the bitmap with room for the pen first: points far off the chart saturate at the
+        // int range, where a box's width would overflow.
+        if (l < 2 || t < 2 || r > bitmap.width() - 3 || b > bitmap.height() - 3) {
+            return std::nullopt;
+        }
         const QRect box = QRect(QPoint(l, t), QPoint(r, b)).adjusted(-2, -2, 2, 2);
-        if (box.width() > MaxSide || box.height() > MaxSide || !bitmap.rect().contains(box)) {
+        if (box.width() > MaxSide || box.height() > MaxSide) {
             return std::nullopt;
         }
         return box;
