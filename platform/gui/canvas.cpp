@@ -215,10 +215,10 @@ ShapedText Shape(const FontEntry& f, const std::string& text)
         run.setPositions(positions);
         ink |= run.boundingRect();
     }
-    // From the baseline's glyph boxes to the top left the text is written from, with room for
-    // hinted glyphs rounded to whole pixels.
+    // The runs' boxes are the layout's, from the top of the line, which is the top left the text
+    // is written from; with room for hinted glyphs rounded to whole pixels.
     if (!ink.isEmpty()) {
-        t.ink = ink.translated(0, ascent).toAlignedRect().adjusted(-3, -3, 3, 3);
+        t.ink = ink.toAlignedRect().adjusted(-3, -3, 3, 3);
     }
     return t;
 }
@@ -502,7 +502,8 @@ PaintPass::~PaintPass()
 
 struct MarkedPass::Marks {
     std::vector<StepMemory::Step> steps;
-    bool unknown = false; // a step read pixels outside its box: the frame changed all over
+    bool unknown = false; // not drawn over the last frame, or spoiled: the frame changed all over
+    bool spoiled = false; // a step read pixels outside its box, or the bitmap was resized
     const std::vector<StepMemory::Step>* last = nullptr; // the last frame's, while drawn over it
     QSize size;
 
@@ -696,7 +697,10 @@ std::optional<std::vector<QRect>> MarkedPass::Marks::FirstStepAgain() const
     const int rows = (size.height() + 7) >> Shift;
     std::vector<uint8_t> tiles(static_cast<size_t>(columns) * static_cast<size_t>(rows), 0);
     for (size_t i = 1; i < last->size(); ++i) {
-        const QRect& box = (*last)[i].box;
+        const QRect box = (*last)[i].box & QRect(QPoint(0, 0), size);
+        if (box.isEmpty()) {
+            continue;
+        }
         for (int r = box.top() >> Shift; r <= box.bottom() >> Shift; ++r) {
             std::fill_n(tiles.begin() + static_cast<ptrdiff_t>(r) * columns + (box.left() >> Shift),
                         (box.right() >> Shift) - (box.left() >> Shift) + 1, uint8_t{1});
@@ -841,7 +845,8 @@ QRegion MarkedPass::Finish()
         changed = BandsOf(ChangedBoxes(memory.steps_, marks_->steps), bitmap_->size());
     }
     memory.steps_ = std::move(marks_->steps);
-    memory.held_ = true;
+    // A frame a step spoiled is not one the next frame can be drawn over.
+    memory.held_ = !marks_->spoiled;
     memory.size_ = bitmap_->size();
     memory.bitmapKey_ = bitmap_->cacheKey();
     return changed;
@@ -865,6 +870,7 @@ void ResizeBitmap(QImage& bitmap, int width, int height)
     PaintPass::Open* pass = PassHolding(bitmap);
     if (pass != nullptr && pass->marks != nullptr) {
         pass->marks->unknown = true;
+        pass->marks->spoiled = true;
     }
     if (pass != nullptr && pass->painter.isActive()) {
         pass->painter.end();
@@ -1021,7 +1027,9 @@ public:
             return &it->second.stamp;
         }
         if (auto it = older_.find(hash); it != older_.end() && it->second.key == key) {
-            return &Keep(key, hash, std::move(it->second.stamp));
+            Stamp stamp = std::move(it->second.stamp);
+            older_.erase(it);
+            return &Keep(key, hash, std::move(stamp));
         }
         return nullptr;
     }
@@ -1298,11 +1306,11 @@ public:
 
     // Whether a shape of these points with this pen and brush can be drawn here on bitmap: its box
     // with room for the pen inside the bitmap and small, a thin solid pen or none, a solid brush
-    // or none, a 32-bit bitmap.
+    // or none, an opaque 32-bit bitmap (the blending takes every pixel as opaque).
     static std::optional<QRect> Footprint(const Canvas& c, const QImage& bitmap, const std::vector<QPoint>& points)
     {
         if (!c.Antialias || c.PenWidth > 1 || (c.PenMode != PenStyle::Solid && c.PenMode != PenStyle::Clear) ||
-            (bitmap.format() != QImage::Format_RGB32 && bitmap.format() != QImage::Format_ARGB32) || points.size() < 2) {
+            bitmap.format() != QImage::Format_RGB32 || points.size() < 2) {
             return std::nullopt;
         }
         int l = points[0].x(), r = l, t = points[0].y(), b = t;
@@ -1594,8 +1602,7 @@ void Canvas::Polylines(const std::vector<std::vector<QPoint>>& runs)
     const bool marking = Marking();
     for (const std::vector<QPoint>& run : runs) {
         if (marking && run.size() >= 2) {
-            // Each run as the polyline it draws the same pixels as.
-            Mark(StepKind::Polyline, {}, PointsBox(*bitmap_, run, PenMargin(*this)), &run);
+            Mark(StepKind::Run, {}, PointsBox(*bitmap_, run, PenMargin(*this)), &run);
         }
         if (IsThinSegment(run)) {
             // A line of two points (the grid's) sets the same pixels as the painter's line.
@@ -1786,7 +1793,8 @@ void Canvas::CopyRect(const QRect& dest, const QImage& source, const QRect& sour
         return;
     }
     if (MarkedPass::Marks* marks = MarksOn(*bitmap_)) {
-        marks->unknown = marks->unknown || &source == bitmap_; // it reads pixels outside its box
+        marks->spoiled = marks->spoiled || &source == bitmap_; // it reads pixels outside its box
+        marks->unknown = marks->unknown || marks->spoiled;
         Mark(StepKind::Copy,
              {dest.x(), dest.y(), dest.width(), dest.height(), sourceRect.x(), sourceRect.y(), sourceRect.width(),
               sourceRect.height()},
@@ -1810,7 +1818,8 @@ void Canvas::Draw(int x, int y, const QImage& source)
     }
     std::optional<std::vector<QRect>> again;
     if (MarkedPass::Marks* marks = MarksOn(*bitmap_)) {
-        marks->unknown = marks->unknown || &source == bitmap_;
+        marks->spoiled = marks->spoiled || &source == bitmap_;
+        marks->unknown = marks->unknown || marks->spoiled;
         Mark(StepKind::Copy, {x, y, -1},
              BoxOn(*bitmap_, x, y, int64_t{x} + source.width() - 1, int64_t{y} + source.height() - 1, 1), nullptr,
              nullptr, &source);

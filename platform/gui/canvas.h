@@ -111,7 +111,8 @@ public:
     QFont Font() const;
 
 private:
-    enum class StepKind : uint8_t { Line, Rectangle, FillRect, Ellipse, Polygon, Polyline, Pie, Arc, Text, Pixel, Copy };
+    // Run: a polyline of Polylines, which draws apart from Polyline.
+    enum class StepKind : uint8_t { Line, Rectangle, FillRect, Ellipse, Polygon, Polyline, Run, Pie, Arc, Text, Pixel, Copy };
     // While a marked pass is open on the bitmap: notes the step about to be drawn (its kind, this
     // canvas's pen, brush and font, what it was asked) and the box of pixels it may touch.
     void Mark(StepKind kind, std::initializer_list<int> values, QRect box, const std::vector<QPoint>* points = nullptr,
@@ -167,7 +168,9 @@ private:
 // A drawing pass (see PaintPass) that marks every step. Finish() ends it and hands back where the
 // bitmap may differ from the last frame drawn through the same memory: the boxes of the steps that
 // are new, gone or moved in the order, in bands of rows. A pixel outside them is touched by the
-// same steps in the same order as in the last frame, and holds what it held. All of the bitmap
+// same steps in the same order as in the last frame; it holds what it held when the frame's first
+// step lays every pixel anew (an opaque fill or picture over the whole bitmap, as a replay frame's
+// background does), or when no step touches it. All of the bitmap
 // when the memory holds no frame of this bitmap as it is now, or a step copied from the bitmap onto
 // itself (it reads pixels outside its box). The memory then holds this frame. A pass opened on a
 // bitmap that has one open already marks nothing, and Finish() says all of the bitmap.

@@ -733,3 +733,68 @@ TEST(Canvas, SmallSmoothShapesAreThePaintersButForAFewLevelsOnTheirEdges)
 
 } // namespace
 } // namespace qarvel
+
+namespace qarvel {
+namespace {
+
+// Frames of a background and texts that move, clear and on a brush, drawn over one another
+// through one memory: each is the frame drawn whole, and outside its changed area it is the frame
+// before. Texts hold marks and stamps of their own glyphs' boxes, accents and descenders too.
+TEST(Canvas, MarkedFramesOfMovingTextsAreTheFramesDrawnWhole)
+{
+    const char* texts[] = {"Boat 12  6.07Kts", "Ågjpqy ÉÖ", "MK1 風上", "330°/12.4", "10:00:54"};
+    QImage over = MakeBitmap(240, 160);
+    StepMemory memory;
+    int partial = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        const QImage before = over.copy();
+        const auto draw = [frame, &texts](Canvas& c) {
+            c.BrushColor = 0x336699;
+            c.FillRect(0, 0, 240, 160);
+            for (int k = 0; k < 5; ++k) {
+                c.FontSize = k == 3 ? 30 : 9 + k;
+                c.FontColor = White;
+                c.BrushColor = Red;
+                c.BrushMode = k % 2 == 0 ? BrushStyle::Clear : BrushStyle::Solid;
+                c.TextOut(5 + (frame * (k + 1)) % 90, 5 + k * 30 + (frame % 3), texts[(frame / 7 + k) % 5]);
+            }
+        };
+        QRegion changed;
+        {
+            Canvas c(over);
+            MarkedPass pass(over, memory);
+            draw(c);
+            changed = pass.Finish();
+        }
+        QImage whole = MakeBitmap(240, 160);
+        Canvas w(whole);
+        draw(w);
+        ASSERT_TRUE(over == whole) << "frame " << frame;
+        for (int y = 0; y < 160; ++y) {
+            for (int x = 0; x < 240; ++x) {
+                if (!changed.contains(QPoint(x, y))) {
+                    ASSERT_EQ(over.pixel(x, y), before.pixel(x, y)) << x << ", " << y << " in frame " << frame;
+                }
+            }
+        }
+        partial += changed != QRegion(0, 0, 240, 160) ? 1 : 0;
+    }
+    EXPECT_GT(partial, 30);
+    // A resize in a pass spoils the memory: the frame after it is drawn whole.
+    {
+        Canvas c(over);
+        MarkedPass pass(over, memory);
+        c.FillRect(0, 0, 240, 160);
+        ResizeBitmap(over, 120, 80);
+        EXPECT_EQ(pass.Finish(), QRegion(0, 0, 120, 80));
+    }
+    Canvas c(over);
+    MarkedPass pass(over, memory);
+    c.BrushColor = Blue;
+    c.FillRect(0, 0, 120, 80);
+    EXPECT_EQ(pass.Finish(), QRegion(0, 0, 120, 80));
+    EXPECT_EQ(c.Pixel(100, 70), Blue);
+}
+
+} // namespace
+} // namespace qarvel
