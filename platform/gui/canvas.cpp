@@ -1296,10 +1296,10 @@ namespace {
 
 // Small shapes with smooth edges (a frame's 81 hulls, sails and wind vanes), filled and outlined
 // here rather than by the painter, which spends several microseconds setting up each one. Each
-// pixel's part inside the shape is its exact area there; the shape's colour is blended over the
-// pixel by that part as the painter blends. The outline is drawn as the painter's thin smooth
-// lines are. Inside and away from the edges the pixels are the painter's; on the edges they
-// differ from its by some levels.
+// pixel's part inside the shape is its area there (exact unless the shape crosses itself), and
+// the shape's colour is blended over the pixel by that part as the painter blends. The outline
+// is drawn as the painter's thin smooth lines are. Inside and away from the edges the pixels are
+// the painter's; on the edges they differ from its by some levels.
 class SmoothShape {
 public:
     static constexpr int MaxSide = 256;
