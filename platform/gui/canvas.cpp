@@ -568,17 +568,30 @@ int64_t PenMargin(const Canvas& c)
     return int64_t{std::max(c.PenWidth, 1)} + 2;
 }
 
+// The smallest and largest x and y of some points.
+struct Extent {
+    int64_t left = std::numeric_limits<int64_t>::max();
+    int64_t top = std::numeric_limits<int64_t>::max();
+    int64_t right = std::numeric_limits<int64_t>::min();
+    int64_t bottom = std::numeric_limits<int64_t>::min();
+};
+
+Extent ExtentOf(const std::vector<QPoint>& points)
+{
+    Extent e;
+    for (QPoint p : points) {
+        e.left = std::min<int64_t>(e.left, p.x());
+        e.right = std::max<int64_t>(e.right, p.x());
+        e.top = std::min<int64_t>(e.top, p.y());
+        e.bottom = std::max<int64_t>(e.bottom, p.y());
+    }
+    return e;
+}
+
 QRect PointsBox(const QImage& bitmap, const std::vector<QPoint>& points, int64_t margin)
 {
-    int64_t l = std::numeric_limits<int64_t>::max(), t = l;
-    int64_t r = std::numeric_limits<int64_t>::min(), b = r;
-    for (QPoint p : points) {
-        l = std::min<int64_t>(l, p.x());
-        r = std::max<int64_t>(r, p.x());
-        t = std::min<int64_t>(t, p.y());
-        b = std::max<int64_t>(b, p.y());
-    }
-    return BoxOn(bitmap, l, t, r, b, margin);
+    const Extent e = ExtentOf(points);
+    return BoxOn(bitmap, e.left, e.top, e.right, e.bottom, margin);
 }
 
 // The boxes where this frame's steps may differ from the last one's: the steps of either frame
@@ -1007,18 +1020,13 @@ public:
 
     static uint64_t HashOf(const Key& k)
     {
-        uint64_t h = 0xCBF29CE484222325ull;
-        const auto add = [&h](uint64_t v) {
-            h = (h ^ v) * 0x9E3779B97F4A7C15ull;
-            h ^= h >> 31;
-        };
-        add(static_cast<uint64_t>(k.brush.none));
-        add((static_cast<uint64_t>(k.brush.color) << 32) | k.fontColor);
-        add(reinterpret_cast<uintptr_t>(k.font));
-        add((static_cast<uint64_t>(static_cast<uint32_t>(k.size.width())) << 32) |
-            static_cast<uint32_t>(k.size.height()));
-        add(std::hash<std::string>{}(k.text));
-        return h;
+        Marker m;
+        m.Add(static_cast<uint64_t>(k.brush.none));
+        m.Add(static_cast<int>(k.brush.color), static_cast<int>(k.fontColor));
+        m.Add(reinterpret_cast<uintptr_t>(k.font));
+        m.Add(k.size.width(), k.size.height());
+        m.Add(k.text);
+        return m.Value();
     }
 
     const Stamp* Find(const Key& key, uint64_t hash)
@@ -1313,19 +1321,13 @@ public:
             bitmap.format() != QImage::Format_RGB32 || points.size() < 2) {
             return std::nullopt;
         }
-        int l = points[0].x(), r = l, t = points[0].y(), b = t;
-        for (QPoint p : points) {
-            l = std::min(l, p.x());
-            r = std::max(r, p.x());
-            t = std::min(t, p.y());
-            b = std::max(b, p.y());
-        }
         // Inside the bitmap with room for the pen first: points far off the chart saturate at the
         // int range, where a box's width would overflow.
-        if (l < 2 || t < 2 || r > bitmap.width() - 3 || b > bitmap.height() - 3) {
+        const Extent e = ExtentOf(points);
+        if (e.left < 2 || e.top < 2 || e.right > bitmap.width() - 3 || e.bottom > bitmap.height() - 3) {
             return std::nullopt;
         }
-        const QRect box = QRect(QPoint(l, t), QPoint(r, b)).adjusted(-2, -2, 2, 2);
+        const QRect box = BoxOn(bitmap, e.left, e.top, e.right, e.bottom, 2);
         if (box.width() > MaxSide || box.height() > MaxSide) {
             return std::nullopt;
         }
@@ -1705,12 +1707,13 @@ void Canvas::TextOut(int x, int y, const std::string& text)
     const bool reaches =
         int64_t{x} + width > 0 && x < bitmap_->width() && int64_t{y} + height > 0 && y < bitmap_->height();
     const bool opaque = BrushMode != BrushStyle::Clear;
+    // What the text may set, from (x, y): its glyphs' own boxes (a text the painter writes itself
+    // gets the room of a line all round) and its brush's box.
+    QRect ink = shaped.plain ? shaped.ink : QRect(-height, -height, width + 2 * height, 3 * height);
+    if (opaque) {
+        ink |= QRect(0, 0, width, height);
+    }
     if (!bitmap_->isNull() && !text.empty() && reaches && Marking()) {
-        // The glyphs' own boxes; a text the painter writes itself gets the room of a line all round.
-        QRect ink = shaped.plain ? shaped.ink : QRect(-height, -height, width + 2 * height, 3 * height);
-        if (opaque) {
-            ink |= QRect(0, 0, width, height);
-        }
         if (!ink.isEmpty()) {
             const auto fontKey = reinterpret_cast<uintptr_t>(&font);
             Mark(StepKind::Text, {x, y, static_cast<int>(fontKey), static_cast<int>(fontKey >> 32)},
@@ -1723,8 +1726,7 @@ void Canvas::TextOut(int x, int y, const std::string& text)
     // outlines, and those are not always the same pixels moved.
     if (!bitmap_->isNull() && !text.empty() && reaches && shaped.plain && !shaped.ink.isEmpty() &&
         font.font.pixelSize() <= 48) {
-        const QRect drawn = opaque ? shaped.ink | QRect(0, 0, width, height) : shaped.ink;
-        if (const QRect footprint = drawn.translated(x, y); MayStamp(*bitmap_, footprint)) {
+        if (const QRect footprint = ink.translated(x, y); MayStamp(*bitmap_, footprint)) {
             SetPixelStamps::Key key;
             key.brush = BrushOf(*this);
             key.font = &font;

@@ -149,9 +149,6 @@ private:
 // (what it drew, with what pen, brush, font and picture) and the box of pixels it may have touched.
 class StepMemory {
 public:
-    // The next frame counts as changed all over.
-    void Forget() { held_ = false; }
-
     struct Step {
         uint64_t mark = 0;
         QRect box;
